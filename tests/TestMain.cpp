@@ -1,0 +1,8 @@
+// The main function of every GoogleTest executable. Start-up registrations that the module entry
+// makes (formats, field types, ...) are made here too as the areas add them.
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
