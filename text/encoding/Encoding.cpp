@@ -170,6 +170,10 @@ public:
         // Where two bytes decode to one character, the lower byte is the one written back.
         std::stable_sort(backend->encode_.begin(), backend->encode_.end(),
                          [](const auto& x, const auto& y) { return x.first < y.first; });
+        backend->latin_.fill(static_cast<uint8_t>('?'));
+        for (auto it = backend->encode_.rbegin(); it != backend->encode_.rend(); ++it)
+            if (it->first < backend->latin_.size())
+                backend->latin_[it->first] = it->second;
         return backend;
     }
     bool IsSingleByte() const noexcept override { return true; }
@@ -191,6 +195,8 @@ public:
 private:
     SingleByteBackend() = default;
     uint8_t Lookup(char16_t c) const noexcept {
+        if (c < latin_.size())
+            return static_cast<uint8_t>(latin_[c]);
         auto it = std::lower_bound(encode_.begin(), encode_.end(), c,
                                    [](const auto& entry, char16_t key) { return entry.first < key; });
         return it != encode_.end() && it->first == c ? it->second : static_cast<uint8_t>('?');
@@ -198,6 +204,8 @@ private:
 
     std::array<char16_t, 256> decode_{};
     std::vector<std::pair<char16_t, uint8_t>> encode_;
+    // The bytes of U+0000-U+00FF directly, as most text stays there.
+    std::array<uint8_t, 256> latin_{};
 };
 
 // glibc iconv, for the pages ICU lacks -------------------------------------------------------
