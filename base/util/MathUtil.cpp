@@ -76,10 +76,21 @@ int32_t MathUtil::FitToRange(int32_t value, int32_t min, int32_t max) noexcept {
     return std::min(max, std::max(value, min));
 }
 
+// The range test comes first and also rejects NaN, the infinities and the largest double; inside it
+// the cast to 64 bits is exact and the fraction is taken without rounding.
 int32_t MathUtil::DoubleToInt(double x) noexcept {
-    if (!std::isfinite(x) || x == std::numeric_limits<double>::max())
+    if (!(x >= kInt32Low - 0.5 && x <= kInt32High + 0.5))
         return std::numeric_limits<int32_t>::min();
-    return ToInt32OrMin(RoundHalfToEven(x));
+    auto whole = static_cast<int64_t>(x);
+    double fraction = x - static_cast<double>(whole);
+    if (fraction > 0.5 || (fraction == 0.5 && (whole & 1) != 0)) {
+        ++whole;
+    } else if (fraction < -0.5 || (fraction == -0.5 && (whole & 1) != 0)) {
+        --whole;
+    }
+    if (whole < std::numeric_limits<int32_t>::min() || whole > std::numeric_limits<int32_t>::max())
+        return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(whole);
 }
 
 int32_t MathUtil::Truncate(double x) noexcept {
