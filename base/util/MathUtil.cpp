@@ -42,6 +42,17 @@ int32_t ToInt32OrMin(double whole) noexcept {
     return static_cast<int32_t>(whole);
 }
 
+// Folds the values with `pick` from `start`; a NaN element is the result.
+template <typename Pick>
+float PickFloat(std::span<const float> values, float start, Pick pick) noexcept {
+    for (float v : values) {
+        if (std::isnan(v))
+            return v;
+        start = pick(start, v);
+    }
+    return start;
+}
+
 [[noreturn]] void ThrowDivideByZero() {
     throw DivideByZeroException();
 }
@@ -166,23 +177,13 @@ int32_t MathUtil::Max(std::span<const int32_t> values) {
 }
 
 float MathUtil::Min(std::span<const float> values) noexcept {
-    float result = std::numeric_limits<float>::max();
-    for (float v : values) {
-        if (std::isnan(v))
-            return v;
-        result = std::min(result, v);
-    }
-    return result;
+    return PickFloat(values, std::numeric_limits<float>::max(),
+                     [](float a, float b) { return std::min(a, b); });
 }
 
 float MathUtil::Max(std::span<const float> values) noexcept {
-    float result = std::numeric_limits<float>::lowest();
-    for (float v : values) {
-        if (std::isnan(v))
-            return v;
-        result = std::max(result, v);
-    }
-    return result;
+    return PickFloat(values, std::numeric_limits<float>::lowest(),
+                     [](float a, float b) { return std::max(a, b); });
 }
 
 double MathUtil::GetMean(std::span<const double> values) noexcept {
