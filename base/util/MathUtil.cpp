@@ -186,6 +186,10 @@ float MathUtil::Max(std::span<const float> values) noexcept {
                      [](float a, float b) { return std::max(a, b); });
 }
 
+void MathUtil::ThrowBadPolyline() {
+    throw ArgumentException(u"The array of points is given incorrectly.");
+}
+
 double MathUtil::GetMean(std::span<const double> values) noexcept {
     double sum = 0;
     for (double v : values)
