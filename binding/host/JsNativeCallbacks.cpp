@@ -2,6 +2,7 @@
 
 #include "base/core/Exceptions.h"
 #include "binding/host/GCHandleExt.h"
+#include "binding/host/JsCallScope.h"
 #include "binding/host/JsEnv.h"
 #include "binding/host/JsError.h"
 #include "binding/host/JsPropertiesBuilder.h"
@@ -31,6 +32,7 @@ JsMemberDelegate* AsMember(const Ref<Object>& data) noexcept { return dynamic_ca
 template <typename Body>
 napi_value Enter(napi_env env, napi_callback_info info, Body&& body) noexcept {
     napi_value result = nullptr;
+    JsCallScope scope;
     RunGuarded([&] {
         JsCallbackInfo call(env, info);
         result = body(call).Raw();

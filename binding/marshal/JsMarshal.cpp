@@ -9,6 +9,7 @@
 #include "base/core/Format.h"
 #include "binding/marshal/DateTimeConverter.h"
 #include "binding/marshal/GuidConverter.h"
+#include "binding/marshal/StreamConverter.h"
 #include "binding/marshal/TimeSpanConverter.h"
 
 namespace Quiren::NodeJs {
@@ -31,6 +32,7 @@ void AddBuiltIns(ConverterTables& tables) {
     tables.exact.emplace(std::type_index(typeid(TimeSpan)), std::make_shared<TimeSpanConverter>());
     tables.exact.emplace(std::type_index(typeid(DateTime)), std::make_shared<DateTimeConverter>());
     tables.exact.emplace(std::type_index(typeid(Guid)), std::make_shared<GuidConverter>());
+    tables.assignable.emplace_back(std::type_index(typeid(Ref<Stream>)), std::make_shared<StreamConverter>());
 }
 
 // The tables, with the built-in converters put in place once per process.
