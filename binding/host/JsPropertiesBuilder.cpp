@@ -155,11 +155,21 @@ JsValue JsPropertiesBuilder::BuildClass() {
     if (!type_) throw ArgumentNullException(u"type");
     void* data = constructor_ ? PinAndTrack(constructor_) : nullptr;
     std::vector<napi_property_descriptor> descriptors = Descriptors();
+    // The host would give prototype members a receiver check that throws for a foreign `this`;
+    // they are defined on the prototype afterwards instead, so such a call reaches the callback
+    // (which answers undefined).
+    std::vector<napi_property_descriptor> statics;
+    std::vector<napi_property_descriptor> instance;
+    for (const napi_property_descriptor& d : descriptors) ((d.attributes & kStatic) ? statics : instance).push_back(d);
     napi_value constructor = nullptr;
     StatusExt::ThrowIfFailed(NApiHost::DefineClass(env_, className_, &JsNativeCallbacks::NativeConstructorCallback,
-                                                   data, descriptors.size(),
-                                                   descriptors.empty() ? nullptr : descriptors.data(), &constructor));
+                                                   data, statics.size(), statics.empty() ? nullptr : statics.data(),
+                                                   &constructor));
     AttachHandleList(JsValue(constructor));
+    if (!instance.empty()) {
+        JsValue prototype = JsValue(constructor).GetProperty(u"prototype");
+        StatusExt::ThrowIfFailed(NApiHost::DefineProperties(env_, prototype.Raw(), instance.size(), instance.data()));
+    }
     JsValue(constructor).Seal();
     JsEnv::RegisterCtor(*type_, JsValue(constructor));
     return JsFunction(constructor);
