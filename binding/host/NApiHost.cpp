@@ -86,9 +86,33 @@ private:
 // attach, long enough not to spin a core.
 constexpr auto kDebuggerPollInterval = std::chrono::milliseconds(50);
 
+// Node-API's one-byte boolean, read back as true for any non-zero byte (never loaded as a bool,
+// which would be undefined for bytes other than 0 and 1).
+class ByteBool {
+public:
+    explicit ByteBool(bool* out) noexcept : out_(out) {}
+    ByteBool(const ByteBool&) = delete;
+    ByteBool& operator=(const ByteBool&) = delete;
+    ~ByteBool() {
+        unsigned char byte = 0;
+        std::memcpy(&byte, &storage_, 1);
+        *out_ = byte != 0;
+    }
+    bool* Ptr() noexcept { return &storage_; }
+
+private:
+    bool* out_;
+    bool storage_ = false;
+};
+
 void* ResolveFromMainProgram(void* handle, const char* name) { return dlsym(handle, name); }
 
 }  // namespace
+
+#define QUIREN_NAPI_CALL_BOOL_(slot, wrapper, result, ...)                                          \
+    if (!slots.slot) throw InvalidOperationException(u"Uninitialized Quiren.NodeJs.Runtime.NApiHost." wrapper); \
+    ByteBool out(result);                                                                           \
+    return static_cast<Status>(slots.slot(__VA_ARGS__, out.Ptr()))
 
 #define QUIREN_NAPI_CALL_(slot, wrapper, ...)                                                      \
     if (!slots.slot) throw InvalidOperationException(u"Uninitialized Quiren.NodeJs.Runtime.NApiHost." wrapper); \
@@ -186,10 +210,8 @@ Status NApiHost::GetValueInt64(napi_env env, napi_value value, int64_t* result) 
 Status NApiHost::GetValueBool(napi_env env, napi_value value, bool* result) {
     if (!slots.napi_get_value_bool)
         throw InvalidOperationException(u"Uninitialized Quiren.NodeJs.Runtime.NApiHost.GetValueBool");
-    bool raw = false;
-    auto status = static_cast<Status>(slots.napi_get_value_bool(env, value, &raw));
-    *result = raw;
-    return status;
+    ByteBool out(result);
+    return static_cast<Status>(slots.napi_get_value_bool(env, value, out.Ptr()));
 }
 Status NApiHost::GetValueDouble(napi_env env, napi_value value, double* result) {
     QUIREN_NAPI_CALL_(napi_get_value_double, u"GetValueDouble", env, value, result);
@@ -208,10 +230,10 @@ Status NApiHost::GetBufferInfo(napi_env env, napi_value value, void** data, size
     QUIREN_NAPI_CALL_(napi_get_buffer_info, u"GetBufferInfo", env, value, data, length);
 }
 Status NApiHost::IsArray(napi_env env, napi_value value, bool* result) {
-    QUIREN_NAPI_CALL_(napi_is_array, u"IsArray", env, value, result);
+    QUIREN_NAPI_CALL_BOOL_(napi_is_array, u"IsArray", result, env, value);
 }
 Status NApiHost::IsBuffer(napi_env env, napi_value value, bool* result) {
-    QUIREN_NAPI_CALL_(napi_is_buffer, u"IsBuffer", env, value, result);
+    QUIREN_NAPI_CALL_BOOL_(napi_is_buffer, u"IsBuffer", result, env, value);
 }
 Status NApiHost::AddEnvCleanupHook(napi_env env, void (*fun)(void*), void* arg) {
     QUIREN_NAPI_CALL_(napi_add_env_cleanup_hook, u"AddEnvCleanupHook", env, fun, arg);
@@ -246,13 +268,13 @@ Status NApiHost::CoerceToObject(napi_env env, napi_value value, napi_value* resu
     QUIREN_NAPI_CALL_(napi_coerce_to_object, u"CoerceToObject", env, value, result);
 }
 Status NApiHost::StrictEquals(napi_env env, napi_value lhs, napi_value rhs, bool* result) {
-    QUIREN_NAPI_CALL_(napi_strict_equals, u"StrictEquals", env, lhs, rhs, result);
+    QUIREN_NAPI_CALL_BOOL_(napi_strict_equals, u"StrictEquals", result, env, lhs, rhs);
 }
 Status NApiHost::GetProperty(napi_env env, napi_value object, napi_value key, napi_value* result) {
     QUIREN_NAPI_CALL_(napi_get_property, u"GetProperty", env, object, key, result);
 }
 Status NApiHost::HasProperty(napi_env env, napi_value object, napi_value key, bool* result) {
-    QUIREN_NAPI_CALL_(napi_has_property, u"HasProperty", env, object, key, result);
+    QUIREN_NAPI_CALL_BOOL_(napi_has_property, u"HasProperty", result, env, object, key);
 }
 Status NApiHost::SetNamedProperty(napi_env env, napi_value object, const String& name, napi_value value) {
     if (!slots.napi_set_named_property)
@@ -270,7 +292,8 @@ Status NApiHost::HasNamedProperty(napi_env env, napi_value object, const String&
     if (!slots.napi_has_named_property)
         throw InvalidOperationException(u"Uninitialized Quiren.NodeJs.Runtime.NApiHost.HasNamedProperty");
     Utf8Arg utf8(name);
-    return static_cast<Status>(slots.napi_has_named_property(env, object, utf8.Ptr(), result));
+    ByteBool out(result);
+    return static_cast<Status>(slots.napi_has_named_property(env, object, utf8.Ptr(), out.Ptr()));
 }
 Status NApiHost::Freeze(napi_env env, napi_value object) {
     QUIREN_NAPI_CALL_(napi_object_freeze, u"Freeze", env, object);
@@ -351,7 +374,7 @@ Status NApiHost::GetAndClearLastException(napi_env env, napi_value* result) {
     QUIREN_NAPI_CALL_(napi_get_and_clear_last_exception, u"GetAndClearLastException", env, result);
 }
 Status NApiHost::IsExceptionPending(napi_env env, bool* result) {
-    QUIREN_NAPI_CALL_(napi_is_exception_pending, u"IsExceptionPending", env, result);
+    QUIREN_NAPI_CALL_BOOL_(napi_is_exception_pending, u"IsExceptionPending", result, env);
 }
 Status NApiHost::CreateTypeError(napi_env env, napi_value code, napi_value message, napi_value* result) {
     QUIREN_NAPI_CALL_(napi_create_type_error, u"CreateTypeError", env, code, message, result);
