@@ -8,6 +8,7 @@
 
 #include "base/core/Format.h"
 #include "binding/marshal/DateTimeConverter.h"
+#include "binding/marshal/EncodingConverter.h"
 #include "binding/marshal/GuidConverter.h"
 #include "binding/marshal/StreamConverter.h"
 #include "binding/marshal/TimeSpanConverter.h"
@@ -29,6 +30,7 @@ ConverterTables& RawTables() {
 }
 
 void AddBuiltIns(ConverterTables& tables) {
+    tables.exact.emplace(std::type_index(typeid(Ref<Encoding>)), std::make_shared<EncodingConverter>());
     tables.exact.emplace(std::type_index(typeid(TimeSpan)), std::make_shared<TimeSpanConverter>());
     tables.exact.emplace(std::type_index(typeid(DateTime)), std::make_shared<DateTimeConverter>());
     tables.exact.emplace(std::type_index(typeid(Guid)), std::make_shared<GuidConverter>());

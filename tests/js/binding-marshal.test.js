@@ -135,6 +135,18 @@ test('GUIDs: any usual form in, upper-case hyphenated out', () => {
   assert.strictEqual(convert('guid', 5).ok, false);
 });
 
+test('encodings: Node names, registered names and code pages in, web names out', () => {
+  const rows = [
+    ['utf8', 'utf-8'], ['UTF8', 'utf-8'], ['uTf-8', 'utf-8'], ['binary', 'iso-8859-1'], ['latin1', 'iso-8859-1'],
+    ['ascii', 'us-ascii'], ['ucs2', 'utf-16'], ['utf16le', 'utf-16'], ['windows-1252', 'windows-1252'],
+    [1252, 'windows-1252'], [65001, 'utf-8'], ['Shift_JIS', 'shift_jis'],
+  ];
+  for (const [input, webName] of rows) assert.deepStrictEqual(convert('encoding', input), { ok: true, value: webName }, String(input));
+  for (const bad of ['base64', 'hex', 'no-such-encoding', 99999, -1, {}, true]) {
+    assert.strictEqual(convert('encoding', bad).ok, false, String(bad));
+  }
+});
+
 test('arrays and generators to sequences', () => {
   assert.deepStrictEqual(Probe.sequence('seq', [1, 'a', 2.5, 3]), [1, 3]);
   assert.strictEqual(Probe.sequence('array', [1, 'a', 2.5, 3]), null);

@@ -21,6 +21,7 @@
 #include "binding/marshal/JsObjectExt.h"
 #include "binding/marshal/JsSequence.h"
 #include "binding/marshal/WritableStream.h"
+#include "text/encoding/Encoding.h"
 
 namespace Quiren::Probe {
 
@@ -124,6 +125,7 @@ JsValue Convert(const JsArguments& args) {
     if (kind == u"date") return ConvertAndBack<DateTime>(value);
     if (kind == u"timespan") return ConvertAndBack<TimeSpan>(value);
     if (kind == u"guid") return ConvertAndBack<Guid>(value);
+    if (kind == u"encoding") return ConvertAndBack<Ref<Encoding>>(value);
     if (kind == u"color") return ConvertAndBack<CssColor>(value);
     if (kind == u"object") return ConvertAndBack<BoxedObject>(value);
     if (kind == u"counter") return ConvertAndBack<Ref<Counter>>(value);
