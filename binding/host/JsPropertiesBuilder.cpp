@@ -147,9 +147,21 @@ void JsPropertiesBuilder::AttachHandleList(JsValue target) {
                                          &JsNativeCallbacks::TypeFinalizerCallback, nullptr, nullptr);
     if (status != Runtime::Status::Ok) GCHandleExt::Free(token);
     StatusExt::ThrowIfFailed(status);
+    handlesAttached_ = true;
 }
 
-JsValue JsPropertiesBuilder::Build() { return IsStaticClass() ? BuildObjectWithProperties() : BuildClass(); }
+JsValue JsPropertiesBuilder::Build() {
+    try {
+        return IsStaticClass() ? BuildObjectWithProperties() : BuildClass();
+    } catch (...) {
+        // Until the handle list is attached nothing else frees the handles made for the members.
+        if (!handlesAttached_) {
+            for (intptr_t token : handles_->Tokens) GCHandleExt::Free(token);
+            handles_->Tokens.clear();
+        }
+        throw;
+    }
+}
 
 JsValue JsPropertiesBuilder::BuildClass() {
     if (!type_) throw ArgumentNullException(u"type");

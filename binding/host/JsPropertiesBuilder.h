@@ -136,6 +136,7 @@ private:
     std::vector<PropertyDescriptor> members_;
     Ref<JsHandleList> handles_;
     napi_env env_ = nullptr;
+    bool handlesAttached_ = false;
 };
 
 }  // namespace Quiren::NodeJs

@@ -153,3 +153,23 @@ test('a second environment (worker) fails at its first class with the duplicate-
   assert.ok(error, 'the worker load should fail');
   assert.match(error.message, /same key/);
 });
+
+test('JsArray operations go to the JavaScript array itself', () => {
+  const array = ['a', 'b', 'c'];
+  const report = Probe.arrayOps(array);
+  assert.strictEqual(report.count, 3);
+  assert.strictEqual(report.indexOfText, 1); // another handle of the same text is found
+  assert.strictEqual(report.indexOfObject, -1);
+  assert.strictEqual(report.removeMissing, false);
+  assert.strictEqual(report.removeB, true);
+  assert.strictEqual(report.pushed, 6);
+  assert.strictEqual(report.copyTo, 'Destination array is not long enough');
+  assert.strictEqual(report.freshCurrent, 'Invalid JsArray.Enumerator state');
+  assert.deepStrictEqual(report.removed, ['first', 'a']);
+  assert.strictEqual(report.afterSplice, 4);
+  assert.strictEqual(report.afterClear, undefined); // an enumerator made before Clear reads undefined
+  assert.deepStrictEqual(array, []);
+  const noPush = ['x'];
+  noPush.push = 5;
+  assert.throws(() => Probe.arrayOps(noPush), { message: "No 'push' function on JsArray" });
+});

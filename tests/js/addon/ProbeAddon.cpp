@@ -236,6 +236,39 @@ JsValue ApplyTransform(const JsArguments& args) {
     return JsEnv::NewValue(transform->Invoke(x));
 }
 
+// Runs the list operations of JsArray on the given array and reports what each answered.
+JsValue ArrayOps(const JsArguments& args) {
+    JsArray array = Arg(args, 0).AsArray();
+    JsObject report = JsEnv::NewObject();
+    report.Set(u"count", JsEnv::NewValue(array.Count()));
+    report.Set(u"indexOfText", JsEnv::NewValue(array.IndexOf(JsEnv::NewValue(String(u"b")))));
+    report.Set(u"indexOfObject", JsEnv::NewValue(array.IndexOf(JsEnv::NewObject())));
+    report.Set(u"removeMissing", JsEnv::NewValue(array.Remove(JsEnv::NewValue(String(u"zz")))));
+    report.Set(u"removeB", JsEnv::NewValue(array.Remove(JsEnv::NewValue(String(u"b")))));
+    array.Insert(0, JsEnv::NewValue(String(u"first")));
+    array.Add(JsEnv::NewValue(String(u"last")));
+    report.Set(u"pushed", JsEnv::NewValue(array.Push({JsEnv::NewValue(1), JsEnv::NewValue(2)})));
+    Array<JsValue> small(3);
+    try {
+        array.CopyTo(small, 1);
+        report.Set(u"copyTo", JsEnv::NewValue(String(u"copied")));
+    } catch (const ArgumentException& e) {
+        report.Set(u"copyTo", JsEnv::NewValue(e.Message()));
+    }
+    JsArray::Enumerator enumerator = array.GetEnumerator();
+    try {
+        (void)enumerator.Current();
+    } catch (const InvalidOperationException& e) {
+        report.Set(u"freshCurrent", JsEnv::NewValue(e.Message()));
+    }
+    (void)enumerator.MoveNext();
+    report.Set(u"removed", array.Splice(0, 2, {}));
+    report.Set(u"afterSplice", JsEnv::NewValue(array.Count()));
+    array.Clear();
+    report.Set(u"afterClear", enumerator.Current());
+    return report;
+}
+
 void RegisterTransform() {
     JsEnv::RegisterDelegate<IntTransform>(
         [](Object& delegate, const JsArguments& args) -> JsValue {
@@ -379,6 +412,7 @@ void RegisterFunctions(JsObject ns) {
                              return JsEnv::NewValue(ok && transform.Get() == keptTransform.Get());
                          }))
         .AddStaticMethod(u"applyTransform", Static(&ApplyTransform))
+        .AddStaticMethod(u"arrayOps", Static(&ArrayOps))
         .AddStaticMethod(u"keepTransform", Static([](const JsArguments& args) -> JsValue {
                              Ref<IntTransform> transform;
                              if (!JsMarshal::TryConvert(Arg(args, 0), transform)) return Refuse(u"keepTransform");
