@@ -11,8 +11,8 @@ void RegisterWrappedTypes(Quiren::NodeJs::JsObject /*exports*/) {}
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) napi_value napi_register_module_v1(napi_env env,
-                                                                                     napi_value exports) noexcept {
+extern "C" __attribute__((visibility("default"))) napi_value napi_register_module_v1(
+    napi_env env, napi_value exports) noexcept {
     // No C++ exception may cross into Node: the start-up sequence catches everything itself.
     try {
         return Quiren::NodeJs::JsModuleStartup::RegisterModule(env, exports, &RegisterWrappedTypes);

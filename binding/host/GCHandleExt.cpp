@@ -36,18 +36,22 @@ HandleTable& Table() {
 // The slot a token names, or null; the caller holds the lock.
 Slot* Find(HandleTable& table, intptr_t token) {
     auto bits = static_cast<uint64_t>(token);
-    if ((bits & ~((kTokenTag << 1) - 1)) != 0 || (bits & kTokenTag) == 0) return nullptr;
+    if ((bits & ~((kTokenTag << 1) - 1)) != 0 || (bits & kTokenTag) == 0)
+        return nullptr;
     uint64_t index = (bits & 0xFFFFFFFFu);
-    if (index == 0 || index > table.slots.size()) return nullptr;
+    if (index == 0 || index > table.slots.size())
+        return nullptr;
     Slot& slot = table.slots[index - 1];
-    if (!slot.live || slot.generation != ((bits >> 32) & kGenerationMask)) return nullptr;
+    if (!slot.live || slot.generation != ((bits >> 32) & kGenerationMask))
+        return nullptr;
     return &slot;
 }
 
 }  // namespace
 
 intptr_t GCHandleExt::Pin(Ref<Object> value, GCHandleKind kind) {
-    if (!value) throw ArgumentNullException(u"value");
+    if (!value)
+        throw ArgumentNullException(u"value");
     HandleTable& table = Table();
     std::lock_guard lock(table.mutex);
     uint32_t index;
@@ -55,7 +59,8 @@ intptr_t GCHandleExt::Pin(Ref<Object> value, GCHandleKind kind) {
         index = table.freeSlots.back();
         table.freeSlots.pop_back();
     } else {
-        if (table.slots.size() >= 0xFFFFFFFEu) throw OutOfMemoryException();
+        if (table.slots.size() >= 0xFFFFFFFEu)
+            throw OutOfMemoryException();
         table.slots.emplace_back();
         index = static_cast<uint32_t>(table.slots.size() - 1);
     }
@@ -69,7 +74,8 @@ intptr_t GCHandleExt::Pin(Ref<Object> value, GCHandleKind kind) {
 }
 
 Ref<Object> GCHandleExt::PinnedAsObject(intptr_t token) {
-    if (token == 0) return nullptr;
+    if (token == 0)
+        return nullptr;
     HandleTable& table = Table();
     std::lock_guard lock(table.mutex);
     Slot* slot = Find(table, token);
@@ -77,7 +83,8 @@ Ref<Object> GCHandleExt::PinnedAsObject(intptr_t token) {
 }
 
 Ref<Object> GCHandleExt::PinnedAsObject(intptr_t token, GCHandleKind kind) {
-    if (token == 0) return nullptr;
+    if (token == 0)
+        return nullptr;
     HandleTable& table = Table();
     std::lock_guard lock(table.mutex);
     Slot* slot = Find(table, token);
@@ -90,7 +97,8 @@ void GCHandleExt::Free(intptr_t token) noexcept {
         HandleTable& table = Table();
         std::lock_guard lock(table.mutex);
         Slot* slot = Find(table, token);
-        if (!slot) return;
+        if (!slot)
+            return;
         released = std::move(slot->value);
         slot->live = false;
         slot->generation = static_cast<uint32_t>((slot->generation + 1) & kGenerationMask);

@@ -12,15 +12,22 @@ thread_local const JsCallScope* innermost = nullptr;
 
 }  // namespace
 
-JsCallScope::JsCallScope() noexcept : id_(nextCall++), outer_(innermost) { innermost = this; }
+JsCallScope::JsCallScope() noexcept : id_(nextCall++), outer_(innermost) {
+    innermost = this;
+}
 
-JsCallScope::~JsCallScope() { innermost = outer_; }
+JsCallScope::~JsCallScope() {
+    innermost = outer_;
+}
 
-uint64_t JsCallScope::Current() noexcept { return innermost ? innermost->id_ : 0; }
+uint64_t JsCallScope::Current() noexcept {
+    return innermost ? innermost->id_ : 0;
+}
 
 bool JsCallScope::IsActive(uint64_t call) noexcept {
     for (const JsCallScope* scope = innermost; scope; scope = scope->outer_)
-        if (scope->id_ == call) return true;
+        if (scope->id_ == call)
+            return true;
     return false;
 }
 

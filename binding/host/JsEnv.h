@@ -99,7 +99,8 @@ public:
 
     // Delegates. A type registered twice raises the duplicate-key error.
     template <typename T>
-    static void RegisterDelegate(decltype(DelegateInfo::Resolver) resolver, decltype(DelegateInfo::Maker) maker) {
+    static void RegisterDelegate(decltype(DelegateInfo::Resolver) resolver,
+                                 decltype(DelegateInfo::Maker) maker) {
         RegisterDelegate(std::type_index(typeid(T)), std::move(resolver), std::move(maker));
     }
     static void RegisterDelegate(std::type_index type, decltype(DelegateInfo::Resolver) resolver,

@@ -13,8 +13,10 @@ using Runtime::StatusExt;
 JsErrorInfo JsErrorInfo::GetLast(Runtime::Status failed) {
     const napi_extended_error_info* info = nullptr;
     if (NApiHost::GetLastErrorInfo(JsEnv::ModuleEnv(), &info) != Runtime::Status::Ok)
-        throw InvalidOperationException(Format(u"Operation failed with {0} status.", Runtime::StatusName(failed)));
-    if (!info) return JsErrorInfo{String::Empty(), Runtime::Status::Ok};
+        throw InvalidOperationException(
+            Format(u"Operation failed with {0} status.", Runtime::StatusName(failed)));
+    if (!info)
+        return JsErrorInfo{String::Empty(), Runtime::Status::Ok};
     return JsErrorInfo{Runtime::ExtendedErrorInfoExt::GetErrorMessageString(info),
                        static_cast<Runtime::Status>(info->error_code)};
 }
@@ -36,14 +38,17 @@ napi_value JsError::FromLastError(Status status) {
     napi_value message = JsEnv::NewValue(info.Message).Raw();
     auto code = static_cast<int32_t>(info.Status);
     if (code >= 2 && code <= 8)
-        StatusExt::FatalIfFailed(NApiHost::CreateTypeError(env, nullptr, message, &result), u"FromLastError", 109);
+        StatusExt::FatalIfFailed(NApiHost::CreateTypeError(env, nullptr, message, &result), u"FromLastError",
+                                 109);
     else
-        StatusExt::FatalIfFailed(NApiHost::CreateError(env, nullptr, message, &result), u"FromLastError", 114);
+        StatusExt::FatalIfFailed(NApiHost::CreateError(env, nullptr, message, &result), u"FromLastError",
+                                 114);
     return result;
 }
 
 JsError::JsError(napi_value value) : Exception() {
-    if (!value) return;
+    if (!value)
+        return;
     napi_ref ref = nullptr;
     if (NApiHost::CreateReference(JsEnv::ModuleEnv(), value, 1, &ref) == Status::Ok)
         reference_ = std::make_shared<JsReference>(ref);
@@ -52,13 +57,15 @@ JsError::JsError(napi_value value) : Exception() {
 }
 
 JsValue JsError::Value() const {
-    if (reference_) return reference_->GetValue();
+    if (reference_)
+        return reference_->GetValue();
     return JsValue(raw_);
 }
 
 void JsError::ThrowAsJavaScriptException() const {
     JsValue value = Value();
-    if (value.IsMissing()) return;
+    if (value.IsMissing())
+        return;
     StatusExt::ThrowIfFailed(NApiHost::Throw(JsEnv::ModuleEnv(), value.Raw()));
 }
 

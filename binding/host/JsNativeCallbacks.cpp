@@ -26,7 +26,9 @@ napi_value Undefined(napi_env env) noexcept {
     return result;
 }
 
-JsMemberDelegate* AsMember(const Ref<Object>& data) noexcept { return dynamic_cast<JsMemberDelegate*>(data.Get()); }
+JsMemberDelegate* AsMember(const Ref<Object>& data) noexcept {
+    return dynamic_cast<JsMemberDelegate*>(data.Get());
+}
 
 // Runs one call's body inside the error translation; undefined when it did not produce a value.
 template <typename Body>
@@ -48,14 +50,17 @@ JsCallbackInfo::JsCallbackInfo(napi_env env, napi_callback_info info) : env_(env
     void* data = nullptr;
     StatusExt::ThrowIfFailed(NApiHost::GetCallbackInfo(env, info, &argc, nullptr, &thisArg, &data));
     This = JsValue(thisArg);
-    if (data) Data = GCHandleExt::PinnedAsObject(reinterpret_cast<intptr_t>(data));
+    if (data)
+        Data = GCHandleExt::PinnedAsObject(reinterpret_cast<intptr_t>(data));
     std::vector<napi_value> argv(argc);
     if (argc > 0) {
         size_t filled = argc;
-        StatusExt::ThrowIfFailed(NApiHost::GetCallbackInfo(env, info, &filled, argv.data(), nullptr, nullptr));
+        StatusExt::ThrowIfFailed(
+            NApiHost::GetCallbackInfo(env, info, &filled, argv.data(), nullptr, nullptr));
     }
     Arguments.reserve(argc);
-    for (napi_value arg : argv) Arguments.emplace_back(arg);
+    for (napi_value arg : argv)
+        Arguments.emplace_back(arg);
     napi_value newTarget = nullptr;
     StatusExt::ThrowIfFailed(NApiHost::GetNewTarget(env, info, &newTarget));
     IsConstructorCall = newTarget != nullptr;
@@ -63,13 +68,15 @@ JsCallbackInfo::JsCallbackInfo(napi_env env, napi_callback_info info) : env_(env
 
 Ref<Object> JsCallbackInfo::UnwrapThis() const {
     void* token = nullptr;
-    if (NApiHost::Unwrap(env_, This.Raw(), &token) != Runtime::Status::Ok) return nullptr;
+    if (NApiHost::Unwrap(env_, This.Raw(), &token) != Runtime::Status::Ok)
+        return nullptr;
     return GCHandleExt::PinnedAsObject(reinterpret_cast<intptr_t>(token));
 }
 
 bool JsCallbackInfo::TryGetExistingObject(Ref<Object>& value) const {
     value = nullptr;
-    if (Arguments.size() != 1 || Arguments[0].GetJsType() != JsValueType::External) return false;
+    if (Arguments.size() != 1 || Arguments[0].GetJsType() != JsValueType::External)
+        return false;
     value = Arguments[0].AsExternal().GetObject();
     return true;
 }
@@ -89,13 +96,15 @@ napi_value JsNativeCallbacks::NativeConstructorCallback(napi_env env, napi_callb
             }
             value = (*static_cast<Builder::Constructor*>(constructor))(call.Arguments);
         }
-        if (!value) return JsValue();
+        if (!value)
+            return JsValue();
         intptr_t token = GCHandleExt::Pin(value);
         Runtime::Status status = NApiHost::Seal(env, call.This.Raw());
         if (status == Runtime::Status::Ok)
             status = NApiHost::Wrap(env, call.This.Raw(), reinterpret_cast<void*>(token),
                                     &JsNativeCallbacks::GCHandleFinalizerCallback, nullptr, nullptr);
-        if (status != Runtime::Status::Ok) GCHandleExt::Free(token);
+        if (status != Runtime::Status::Ok)
+            GCHandleExt::Free(token);
         StatusExt::ThrowIfFailed(status);
         return call.This;
     });
@@ -104,16 +113,19 @@ napi_value JsNativeCallbacks::NativeConstructorCallback(napi_env env, napi_callb
 napi_value JsNativeCallbacks::MethodCallback(napi_env env, napi_callback_info info) noexcept {
     return Enter(env, info, [&](JsCallbackInfo& call) -> JsValue {
         auto* member = AsMember(call.Data);
-        if (!member) return JsValue();
+        if (!member)
+            return JsValue();
         switch (member->MemberKind()) {
             case Kind::Method: {
                 Ref<Object> self = call.UnwrapThis();
-                if (!self) return JsValue();
+                if (!self)
+                    return JsValue();
                 return (*static_cast<Builder::Method*>(member))(*self, call.Arguments);
             }
             case Kind::VoidMethod: {
                 Ref<Object> self = call.UnwrapThis();
-                if (self) (*static_cast<Builder::VoidMethod*>(member))(*self, call.Arguments);
+                if (self)
+                    (*static_cast<Builder::VoidMethod*>(member))(*self, call.Arguments);
                 return JsValue();
             }
             case Kind::StaticMethod:
@@ -132,21 +144,26 @@ napi_value JsNativeCallbacks::GetterCallback(napi_env env, napi_callback_info in
         auto* member = AsMember(call.Data);
         if (member && member->MemberKind() == Kind::FullProperty)
             member = static_cast<Builder::FullProperty*>(member)->GetterDelegate.Get();
-        if (!member) return JsValue();
+        if (!member)
+            return JsValue();
         Ref<Object> self = call.UnwrapThis();
-        if (member->MemberKind() == Kind::Getter && self) return (*static_cast<Builder::Getter*>(member))(*self);
-        if (member->MemberKind() == Kind::StaticGetter) return (*static_cast<Builder::StaticGetter*>(member))();
+        if (member->MemberKind() == Kind::Getter && self)
+            return (*static_cast<Builder::Getter*>(member))(*self);
+        if (member->MemberKind() == Kind::StaticGetter)
+            return (*static_cast<Builder::StaticGetter*>(member))();
         return JsValue();
     });
 }
 
 napi_value JsNativeCallbacks::SetterCallback(napi_env env, napi_callback_info info) noexcept {
     return Enter(env, info, [&](JsCallbackInfo& call) -> JsValue {
-        if (call.Arguments.size() != 1) return JsValue();
+        if (call.Arguments.size() != 1)
+            return JsValue();
         auto* member = AsMember(call.Data);
         if (member && member->MemberKind() == Kind::FullProperty)
             member = static_cast<Builder::FullProperty*>(member)->SetterDelegate.Get();
-        if (!member) return JsValue();
+        if (!member)
+            return JsValue();
         Ref<Object> self = call.UnwrapThis();
         if (member->MemberKind() == Kind::Setter && self)
             (*static_cast<Builder::Setter*>(member))(*self, call.Arguments[0]);
@@ -168,14 +185,16 @@ void JsNativeCallbacks::TypeFinalizerCallback(napi_env /*env*/, void* data, void
     Ref<Object> list = GCHandleExt::PinnedAsObject(token);
     if (auto* handles = dynamic_cast<JsHandleList*>(list.Get())) {
         for (intptr_t member : handles->Tokens)
-            if (member != 0) GCHandleExt::Free(member);
+            if (member != 0)
+                GCHandleExt::Free(member);
         handles->Tokens.clear();
     }
     GCHandleExt::Free(token);
 }
 
 void JsNativeCallbacks::GCHandleFinalizerCallback(napi_env /*env*/, void* data, void* /*hint*/) noexcept {
-    if (data) GCHandleExt::Free(reinterpret_cast<intptr_t>(data));
+    if (data)
+        GCHandleExt::Free(reinterpret_cast<intptr_t>(data));
 }
 
 }  // namespace Quiren::NodeJs

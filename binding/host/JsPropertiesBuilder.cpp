@@ -19,11 +19,13 @@ constexpr int kEnumerable = napi_enumerable;
 constexpr int kStatic = napi_static;
 
 void RequireName(const String& name) {
-    if (name.IsEmpty()) throw ArgumentException(u"Value cannot be null or empty.", u"name");
+    if (name.IsEmpty())
+        throw ArgumentException(u"Value cannot be null or empty.", u"name");
 }
 
 void RequireDelegate(const Ref<JsMemberDelegate>& delegate, const char16_t* paramName) {
-    if (!delegate) throw ArgumentNullException(String(std::u16string_view(paramName)));
+    if (!delegate)
+        throw ArgumentNullException(String(std::u16string_view(paramName)));
 }
 
 }  // namespace
@@ -75,7 +77,8 @@ JsPropertiesBuilder& JsPropertiesBuilder::AddStaticProperty(const String& name, 
     RequireName(name);
     RequireDelegate(getter, u"getter");
     RequireDelegate(setter, u"setter");
-    return Add(name, nullptr, std::move(getter), std::move(setter), JsValue(), kStatic | kEnumerable | kWritable);
+    return Add(name, nullptr, std::move(getter), std::move(setter), JsValue(),
+               kStatic | kEnumerable | kWritable);
 }
 
 JsPropertiesBuilder& JsPropertiesBuilder::AddIterator(Ref<JsMemberDelegate> iter) {
@@ -89,7 +92,8 @@ JsPropertiesBuilder& JsPropertiesBuilder::AddIterator(Ref<JsMemberDelegate> iter
 }
 
 JsPropertiesBuilder& JsPropertiesBuilder::AddConst(const String& name, std::function<JsValue()> factory) {
-    return Add(name, nullptr, MakeRef<StaticGetter>(std::move(factory)), nullptr, JsValue(), kStatic | kEnumerable);
+    return Add(name, nullptr, MakeRef<StaticGetter>(std::move(factory)), nullptr, JsValue(),
+               kStatic | kEnumerable);
 }
 
 JsPropertiesBuilder& JsPropertiesBuilder::AddConst(const String& name, char16_t value) {
@@ -137,7 +141,8 @@ napi_property_descriptor JsPropertiesBuilder::ToPropertyDescriptor(const Propert
 std::vector<napi_property_descriptor> JsPropertiesBuilder::Descriptors() {
     std::vector<napi_property_descriptor> descriptors;
     descriptors.reserve(members_.size());
-    for (const PropertyDescriptor& member : members_) descriptors.push_back(ToPropertyDescriptor(member));
+    for (const PropertyDescriptor& member : members_)
+        descriptors.push_back(ToPropertyDescriptor(member));
     return descriptors;
 }
 
@@ -145,7 +150,8 @@ void JsPropertiesBuilder::AttachHandleList(JsValue target) {
     intptr_t token = GCHandleExt::Pin(handles_);
     auto status = NApiHost::AddFinalizer(env_, target.Raw(), reinterpret_cast<void*>(token),
                                          &JsNativeCallbacks::TypeFinalizerCallback, nullptr, nullptr);
-    if (status != Runtime::Status::Ok) GCHandleExt::Free(token);
+    if (status != Runtime::Status::Ok)
+        GCHandleExt::Free(token);
     StatusExt::ThrowIfFailed(status);
     handlesAttached_ = true;
 }
@@ -156,7 +162,8 @@ JsValue JsPropertiesBuilder::Build() {
     } catch (...) {
         // Until the handle list is attached nothing else frees the handles made for the members.
         if (!handlesAttached_) {
-            for (intptr_t token : handles_->Tokens) GCHandleExt::Free(token);
+            for (intptr_t token : handles_->Tokens)
+                GCHandleExt::Free(token);
             handles_->Tokens.clear();
         }
         throw;
@@ -164,7 +171,8 @@ JsValue JsPropertiesBuilder::Build() {
 }
 
 JsValue JsPropertiesBuilder::BuildClass() {
-    if (!type_) throw ArgumentNullException(u"type");
+    if (!type_)
+        throw ArgumentNullException(u"type");
     void* data = constructor_ ? PinAndTrack(constructor_) : nullptr;
     std::vector<napi_property_descriptor> descriptors = Descriptors();
     // The host would give prototype members a receiver check that throws for a foreign `this`;
@@ -172,15 +180,17 @@ JsValue JsPropertiesBuilder::BuildClass() {
     // (which answers undefined).
     std::vector<napi_property_descriptor> statics;
     std::vector<napi_property_descriptor> instance;
-    for (const napi_property_descriptor& d : descriptors) ((d.attributes & kStatic) ? statics : instance).push_back(d);
+    for (const napi_property_descriptor& d : descriptors)
+        ((d.attributes & kStatic) ? statics : instance).push_back(d);
     napi_value constructor = nullptr;
-    StatusExt::ThrowIfFailed(NApiHost::DefineClass(env_, className_, &JsNativeCallbacks::NativeConstructorCallback,
-                                                   data, statics.size(), statics.empty() ? nullptr : statics.data(),
-                                                   &constructor));
+    StatusExt::ThrowIfFailed(
+        NApiHost::DefineClass(env_, className_, &JsNativeCallbacks::NativeConstructorCallback, data,
+                              statics.size(), statics.empty() ? nullptr : statics.data(), &constructor));
     AttachHandleList(JsValue(constructor));
     if (!instance.empty()) {
         JsValue prototype = JsValue(constructor).GetProperty(u"prototype");
-        StatusExt::ThrowIfFailed(NApiHost::DefineProperties(env_, prototype.Raw(), instance.size(), instance.data()));
+        StatusExt::ThrowIfFailed(
+            NApiHost::DefineProperties(env_, prototype.Raw(), instance.size(), instance.data()));
     }
     JsValue(constructor).Seal();
     JsEnv::RegisterCtor(*type_, JsValue(constructor));

@@ -84,7 +84,9 @@ public:
     class FullProperty : public JsMemberDelegate {
     public:
         FullProperty(Ref<JsMemberDelegate> setter, Ref<JsMemberDelegate> getter)
-            : JsMemberDelegate(Kind::FullProperty), SetterDelegate(std::move(setter)), GetterDelegate(std::move(getter)) {}
+            : JsMemberDelegate(Kind::FullProperty),
+              SetterDelegate(std::move(setter)),
+              GetterDelegate(std::move(getter)) {}
         Ref<JsMemberDelegate> SetterDelegate;
         Ref<JsMemberDelegate> GetterDelegate;
     };
@@ -106,7 +108,8 @@ public:
     JsPropertiesBuilder& AddMethod(const String& name, Ref<JsMemberDelegate> method);
     JsPropertiesBuilder& AddStaticMethod(const String& name, Ref<JsMemberDelegate> method);
     // Both accessors are required ("getter", "setter"); a read-only property has a refusing setter.
-    JsPropertiesBuilder& AddProperty(const String& name, Ref<JsMemberDelegate> getter, Ref<JsMemberDelegate> setter);
+    JsPropertiesBuilder& AddProperty(const String& name, Ref<JsMemberDelegate> getter,
+                                     Ref<JsMemberDelegate> setter);
     JsPropertiesBuilder& AddStaticProperty(const String& name, Ref<JsMemberDelegate> getter,
                                            Ref<JsMemberDelegate> setter);
     // Under Symbol.iterator on the prototype; null refused naming "iter".

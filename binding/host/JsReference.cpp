@@ -12,7 +12,8 @@ using Runtime::StatusExt;
 JsReference::JsReference(JsValue value) : raw_(CreateRawReference(value)) {}
 
 JsReference::~JsReference() {
-    if (released_) return;
+    if (released_)
+        return;
     // The release at destruction never raises: after the environment has exited, or on a thread
     // without one, the reference is only marked released.
     if (JsEnv::ModuleEnv() != nullptr && !JsEnv::ModuleEnvExited())
@@ -33,8 +34,10 @@ JsValue JsReference::GetValue() const {
 }
 
 void JsReference::Dispose(bool /*disposing*/) {
-    if (released_) return;
-    if (JsEnv::ModuleEnvExited()) throw InvalidOperationException(u"JsEnv.ModuleEnvExited in Dispose!");
+    if (released_)
+        return;
+    if (JsEnv::ModuleEnvExited())
+        throw InvalidOperationException(u"JsEnv.ModuleEnvExited in Dispose!");
     if (JsEnv::ModuleEnv() != nullptr)
         StatusExt::ThrowIfFailed(NApiHost::DeleteReference(JsEnv::ModuleEnv(), raw_));
     released_ = true;
@@ -43,7 +46,8 @@ void JsReference::Dispose(bool /*disposing*/) {
 JsEscapableScope::JsEscapableScope() : raw_(CreateNew()) {}
 
 JsEscapableScope::~JsEscapableScope() {
-    if (!closed_) (void)NApiHost::CloseEscapableScope(JsEnv::ModuleEnv(), raw_);
+    if (!closed_)
+        (void)NApiHost::CloseEscapableScope(JsEnv::ModuleEnv(), raw_);
 }
 
 napi_escapable_handle_scope JsEscapableScope::CreateNew() {
@@ -59,7 +63,8 @@ JsValue JsEscapableScope::Escape(JsValue value) {
 }
 
 void JsEscapableScope::Dispose() {
-    if (closed_) return;
+    if (closed_)
+        return;
     closed_ = true;
     StatusExt::ThrowIfFailed(NApiHost::CloseEscapableScope(JsEnv::ModuleEnv(), raw_));
 }

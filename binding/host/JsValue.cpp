@@ -15,32 +15,59 @@ using Runtime::StatusExt;
 
 namespace {
 
-napi_env Env() noexcept { return JsEnv::ModuleEnv(); }
+napi_env Env() noexcept {
+    return JsEnv::ModuleEnv();
+}
 
-void Check(Runtime::Status status) { StatusExt::ThrowIfFailed(status); }
+void Check(Runtime::Status status) {
+    StatusExt::ThrowIfFailed(status);
+}
 
 // The largest single-precision value, the bound of every float conversion.
 constexpr double kFloatMax = 3.4028234663852886e38;
 
 void RequirePresent(JsValue value, const char16_t* paramName) {
-    if (value.IsMissing()) throw ArgumentNullException(String(std::u16string_view(paramName)));
+    if (value.IsMissing())
+        throw ArgumentNullException(String(std::u16string_view(paramName)));
 }
 
 }  // namespace
 
-JsValue JsValue::Undefined() { return JsEnv::GetUndefined(); }
-JsValue JsValue::Null() { return JsEnv::GetNull(); }
-JsObject JsValue::Global() { return JsEnv::GetGlobal(); }
+JsValue JsValue::Undefined() {
+    return JsEnv::GetUndefined();
+}
+JsValue JsValue::Null() {
+    return JsEnv::GetNull();
+}
+JsObject JsValue::Global() {
+    return JsEnv::GetGlobal();
+}
 
-JsValue JsValue::SymbolIterator() { return Global().Get(u"Symbol").GetProperty(u"iterator"); }
+JsValue JsValue::SymbolIterator() {
+    return Global().Get(u"Symbol").GetProperty(u"iterator");
+}
 
-JsBool JsValue::AsBool() const noexcept { return JsBool(raw_); }
-JsNumber JsValue::AsNumber() const noexcept { return JsNumber(raw_); }
-JsString JsValue::AsString() const noexcept { return JsString(raw_); }
-JsObject JsValue::AsObject() const noexcept { return JsObject(raw_); }
-JsExternal JsValue::AsExternal() const noexcept { return JsExternal(raw_); }
-JsFunction JsValue::AsFunction() const noexcept { return JsFunction(raw_); }
-JsArray JsValue::AsArray() const noexcept { return JsArray(raw_); }
+JsBool JsValue::AsBool() const noexcept {
+    return JsBool(raw_);
+}
+JsNumber JsValue::AsNumber() const noexcept {
+    return JsNumber(raw_);
+}
+JsString JsValue::AsString() const noexcept {
+    return JsString(raw_);
+}
+JsObject JsValue::AsObject() const noexcept {
+    return JsObject(raw_);
+}
+JsExternal JsValue::AsExternal() const noexcept {
+    return JsExternal(raw_);
+}
+JsFunction JsValue::AsFunction() const noexcept {
+    return JsFunction(raw_);
+}
+JsArray JsValue::AsArray() const noexcept {
+    return JsArray(raw_);
+}
 
 JsNumber JsValue::ToNumber() const {
     napi_value result = nullptr;
@@ -72,15 +99,21 @@ bool JsValue::IsBuffer() const {
     return result;
 }
 
-void JsValue::Freeze() const { Check(NApiHost::Freeze(Env(), raw_)); }
-void JsValue::Seal() const { Check(NApiHost::Seal(Env(), raw_)); }
+void JsValue::Freeze() const {
+    Check(NApiHost::Freeze(Env(), raw_));
+}
+void JsValue::Seal() const {
+    Check(NApiHost::Seal(Env(), raw_));
+}
 
 bool JsValue::TryGetArrayLength(int32_t& length) const {
     length = 0;
     uint32_t raw = 0;
-    if (NApiHost::GetArrayLength(Env(), raw_, &raw) != Runtime::Status::Ok) return false;
+    if (NApiHost::GetArrayLength(Env(), raw_, &raw) != Runtime::Status::Ok)
+        return false;
     // Longer arrays than int32 can count are refused rather than read with a wrapped length.
-    if (raw > static_cast<uint32_t>(std::numeric_limits<int32_t>::max())) return false;
+    if (raw > static_cast<uint32_t>(std::numeric_limits<int32_t>::max()))
+        return false;
     length = static_cast<int32_t>(raw);
     return true;
 }
@@ -88,7 +121,8 @@ bool JsValue::TryGetArrayLength(int32_t& length) const {
 bool JsValue::TryUnwrapThis(intptr_t& token) const {
     token = 0;
     void* data = nullptr;
-    if (NApiHost::Unwrap(Env(), raw_, &data) != Runtime::Status::Ok) return false;
+    if (NApiHost::Unwrap(Env(), raw_, &data) != Runtime::Status::Ok)
+        return false;
     token = reinterpret_cast<intptr_t>(data);
     return true;
 }
@@ -97,7 +131,8 @@ bool JsValue::TryGetBufferInfo(uint8_t*& data, size_t& length) const {
     void* raw = nullptr;
     length = 0;
     data = nullptr;
-    if (NApiHost::GetBufferInfo(Env(), raw_, &raw, &length) != Runtime::Status::Ok) return false;
+    if (NApiHost::GetBufferInfo(Env(), raw_, &raw, &length) != Runtime::Status::Ok)
+        return false;
     data = static_cast<uint8_t*>(raw);
     return true;
 }
@@ -142,21 +177,33 @@ bool JsValue::HasProperty(JsValue key) const {
     return result;
 }
 
-JsBool JsValue::From(bool value) { return value ? JsBool::True() : JsBool::False(); }
-JsNumber JsValue::From(int32_t value) { return JsEnv::NewValue(value); }
-JsNumber JsValue::From(int64_t value) { return JsEnv::NewValue(value); }
-JsString JsValue::From(const String& value) { return JsEnv::NewValue(value); }
-JsString JsValue::From(char16_t value) { return JsEnv::NewValue(String(value, 1)); }
+JsBool JsValue::From(bool value) {
+    return value ? JsBool::True() : JsBool::False();
+}
+JsNumber JsValue::From(int32_t value) {
+    return JsEnv::NewValue(value);
+}
+JsNumber JsValue::From(int64_t value) {
+    return JsEnv::NewValue(value);
+}
+JsString JsValue::From(const String& value) {
+    return JsEnv::NewValue(value);
+}
+JsString JsValue::From(char16_t value) {
+    return JsEnv::NewValue(String(value, 1));
+}
 
 bool JsValue::Equals(JsValue other) const {
-    if (other.IsMissing() || IsMissing()) return false;
+    if (other.IsMissing() || IsMissing())
+        return false;
     bool result = false;
     Check(NApiHost::StrictEquals(Env(), raw_, other.raw_, &result));
     return result;
 }
 
 bool JsValue::Equals(const String& text) const {
-    if (text.IsNull() || GetJsType() != JsValueType::String) return false;
+    if (text.IsNull() || GetJsType() != JsValueType::String)
+        return false;
     return AsString().GetValue() == text;
 }
 
@@ -209,35 +256,40 @@ double JsNumber::GetDouble() const {
 
 bool JsNumber::TryGetByte(uint8_t& value) const {
     uint32_t raw = GetUInt32();
-    if (raw >= 256) return false;
+    if (raw >= 256)
+        return false;
     value = static_cast<uint8_t>(raw);
     return true;
 }
 
 bool JsNumber::TryGetSByte(int8_t& value) const {
     int32_t raw = GetInt32();
-    if (raw < -128 || raw > 127) return false;
+    if (raw < -128 || raw > 127)
+        return false;
     value = static_cast<int8_t>(raw);
     return true;
 }
 
 bool JsNumber::TryGetShort(int16_t& value) const {
     int32_t raw = GetInt32();
-    if (raw < -32768 || raw > 32767) return false;
+    if (raw < -32768 || raw > 32767)
+        return false;
     value = static_cast<int16_t>(raw);
     return true;
 }
 
 bool JsNumber::TryGetUShort(uint16_t& value) const {
     uint32_t raw = GetUInt32();
-    if (raw >= 65536) return false;
+    if (raw >= 65536)
+        return false;
     value = static_cast<uint16_t>(raw);
     return true;
 }
 
 bool JsNumber::TryGetFloat(float& value) const {
     double raw = GetDouble();
-    if (!(raw >= -kFloatMax && raw <= kFloatMax)) return false;
+    if (!(raw >= -kFloatMax && raw <= kFloatMax))
+        return false;
     value = static_cast<float>(raw);
     return true;
 }
@@ -245,20 +297,25 @@ bool JsNumber::TryGetFloat(float& value) const {
 String JsString::GetValue() const {
     size_t length = 0;
     Check(NApiHost::GetValueStringUtf16(Env(), raw_, nullptr, 0, &length));
-    if (length == 0) return String::Empty();
+    if (length == 0)
+        return String::Empty();
     std::u16string buffer(length + 1, u'\0');
     size_t copied = 0;
     Check(NApiHost::GetValueStringUtf16(Env(), raw_, buffer.data(), buffer.size(), &copied));
     return String(std::u16string_view(buffer.data(), copied));
 }
 
-void JsObject::Set(const String& name, int32_t value) const { SetProperty(name, JsEnv::NewValue(value)); }
+void JsObject::Set(const String& name, int32_t value) const {
+    SetProperty(name, JsEnv::NewValue(value));
+}
 
 bool JsObject::TryGet(const String& name, JsValueType expected, JsValue& value) const {
     value = JsValue();
-    if (!Has(name)) return false;
+    if (!Has(name))
+        return false;
     JsValue read = Get(name);
-    if (read.GetJsType() != expected) return false;
+    if (read.GetJsType() != expected)
+        return false;
     value = read;
     return true;
 }
@@ -267,7 +324,8 @@ Ref<Object> JsExternal::GetObject() const {
     void* data = nullptr;
     Check(NApiHost::GetValueExternal(Env(), raw_, &data));
     Ref<Object> value = GCHandleExt::PinnedAsObject(reinterpret_cast<intptr_t>(data));
-    if (!value) throw InvalidOperationException(u"Null external!");
+    if (!value)
+        throw InvalidOperationException(u"Null external!");
     return value;
 }
 
@@ -288,13 +346,15 @@ JsValue JsFunction::Call(JsValue receiver, std::span<const JsValue> args) const 
 JsArray::Enumerator::Enumerator(JsArray array) : array_(array.Raw()), count_(array.Count()) {}
 
 bool JsArray::Enumerator::MoveNext() noexcept {
-    if (count_ == 0 || position_ >= count_) return false;
+    if (count_ == 0 || position_ >= count_)
+        return false;
     ++position_;
     return true;
 }
 
 JsValue JsArray::Enumerator::Current() const {
-    if (position_ <= 0 || position_ > count_) throw InvalidOperationException(u"Invalid JsArray.Enumerator state");
+    if (position_ <= 0 || position_ > count_)
+        throw InvalidOperationException(u"Invalid JsArray.Enumerator state");
     return JsArray(array_).Get(position_ - 1);
 }
 
@@ -321,7 +381,8 @@ int32_t JsArray::IndexOf(JsValue item, int32_t startIndex) const {
 
 bool JsArray::Remove(JsValue item) const {
     int32_t index = IndexOf(item);
-    if (index < 0) return false;
+    if (index < 0)
+        return false;
     RemoveAt(index);
     return true;
 }
@@ -335,14 +396,17 @@ JsArray JsArray::Splice(int32_t start, int32_t deleteCount, std::span<const JsVa
     return Method(u"splice").Call(*this, args).AsArray();
 }
 
-void JsArray::Clear() const { SetProperty(u"length", JsEnv::NewValue(int32_t{0})); }
+void JsArray::Clear() const {
+    SetProperty(u"length", JsEnv::NewValue(int32_t{0}));
+}
 
 void JsArray::CopyTo(const Array<JsValue>& target, int32_t targetIndex) const {
     int32_t count = Count();
     if (targetIndex < 0 || static_cast<int64_t>(target.Length()) < static_cast<int64_t>(targetIndex) + count)
         throw ArgumentException(u"Destination array is not long enough");
     Enumerator enumerator = GetEnumerator();
-    for (int32_t i = 0; enumerator.MoveNext(); ++i) target[targetIndex + i] = enumerator.Current();
+    for (int32_t i = 0; enumerator.MoveNext(); ++i)
+        target[targetIndex + i] = enumerator.Current();
     enumerator.Dispose();
 }
 

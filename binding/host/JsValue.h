@@ -19,9 +19,10 @@
 
 namespace Quiren::NodeJs {
 
-#define QUIREN_JS_VALUE_TYPE(X)                                                                               \
-    X(Undefined, 0) X(Null, 1) X(Boolean, 2) X(Number, 3) X(String, 4) X(Symbol, 5) X(Object, 6) X(Function, 7) \
-    X(External, 8) X(Bigint, 9)
+#define QUIREN_JS_VALUE_TYPE(X)                                                                 \
+    X(Undefined, 0)                                                                             \
+    X(Null, 1) X(Boolean, 2) X(Number, 3) X(String, 4) X(Symbol, 5) X(Object, 6) X(Function, 7) \
+        X(External, 8) X(Bigint, 9)
 QUIREN_ENUM(JsValueType, QUIREN_JS_VALUE_TYPE)
 
 class JsBool;

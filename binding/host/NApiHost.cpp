@@ -29,7 +29,8 @@ Slots slots;
 class Utf8Arg {
 public:
     explicit Utf8Arg(const String& text) {
-        if (text.IsNull()) return;
+        if (text.IsNull())
+            return;
         size_t worst = static_cast<size_t>(text.Length()) * 3 + 1;
         char* out = stack_;
         if (worst > sizeof(stack_)) {
@@ -105,45 +106,55 @@ private:
     bool storage_ = false;
 };
 
-void* ResolveFromMainProgram(void* handle, const char* name) { return dlsym(handle, name); }
+void* ResolveFromMainProgram(void* handle, const char* name) {
+    return dlsym(handle, name);
+}
 
 }  // namespace
 
-#define QUIREN_NAPI_CALL_BOOL_(slot, wrapper, result, ...)                                          \
-    if (!slots.slot) throw InvalidOperationException(u"Uninitialized Quiren.NodeJs.Runtime.NApiHost." wrapper); \
-    ByteBool out(result);                                                                           \
+#define QUIREN_NAPI_CALL_BOOL_(slot, wrapper, result, ...)                                         \
+    if (!slots.slot)                                                                               \
+        throw InvalidOperationException(u"Uninitialized Quiren.NodeJs.Runtime.NApiHost." wrapper); \
+    ByteBool out(result);                                                                          \
     return static_cast<Status>(slots.slot(__VA_ARGS__, out.Ptr()))
 
 #define QUIREN_NAPI_CALL_(slot, wrapper, ...)                                                      \
-    if (!slots.slot) throw InvalidOperationException(u"Uninitialized Quiren.NodeJs.Runtime.NApiHost." wrapper); \
+    if (!slots.slot)                                                                               \
+        throw InvalidOperationException(u"Uninitialized Quiren.NodeJs.Runtime.NApiHost." wrapper); \
     return static_cast<Status>(slots.slot(__VA_ARGS__))
 
 void NApiHost::Init() {
-    if (std::getenv("QUIREN_NODE_HOST_DEBUG") != nullptr) WaitForDebugger([] { return IsDebuggerPresent(); });
+    if (std::getenv("QUIREN_NODE_HOST_DEBUG") != nullptr)
+        WaitForDebugger([] { return IsDebuggerPresent(); });
     // The global scope of the main program: no file is named or loaded.
     void* handle = dlopen(nullptr, RTLD_LAZY);
-    if (!handle) throw ArgumentException(u"The host program's symbol table is not available.", u"hModule");
+    if (!handle)
+        throw ArgumentException(u"The host program's symbol table is not available.", u"hModule");
     Init([handle](const char* name) { return ResolveFromMainProgram(handle, name); });
 }
 
 void NApiHost::Init(const Resolver& resolver) {
-#define QUIREN_NAPI_RESOLVE_(name)                                                                          \
-    {                                                                                                       \
-        void* address = resolver(#name);                                                                    \
-        if (!address)                                                                                       \
-            throw InvalidOperationException(Format(u"Unable to find an entry point named '{0}' in the host process.", \
-                                                   String::FromAscii(#name)));                              \
-        slots.name = reinterpret_cast<decltype(&::name)>(address);                                          \
+#define QUIREN_NAPI_RESOLVE_(name)                                                        \
+    {                                                                                     \
+        void* address = resolver(#name);                                                  \
+        if (!address)                                                                     \
+            throw InvalidOperationException(                                              \
+                Format(u"Unable to find an entry point named '{0}' in the host process.", \
+                       String::FromAscii(#name)));                                        \
+        slots.name = reinterpret_cast<decltype(&::name)>(address);                        \
     }
     QUIREN_NAPI_FUNCTIONS(QUIREN_NAPI_RESOLVE_)
 #undef QUIREN_NAPI_RESOLVE_
 }
 
-void NApiHost::ResetForTesting() { slots = Slots(); }
+void NApiHost::ResetForTesting() {
+    slots = Slots();
+}
 
 bool NApiHost::IsSlotFilledForTesting(const char* name) {
-#define QUIREN_NAPI_FILLED_(n) \
-    if (std::strcmp(name, #n) == 0) return slots.n != nullptr;
+#define QUIREN_NAPI_FILLED_(n)      \
+    if (std::strcmp(name, #n) == 0) \
+        return slots.n != nullptr;
     QUIREN_NAPI_FUNCTIONS(QUIREN_NAPI_FILLED_)
 #undef QUIREN_NAPI_FILLED_
     return false;
@@ -153,16 +164,19 @@ bool NApiHost::IsDebuggerPresent(const char* statusPath) {
     std::ifstream in(statusPath);
     std::string line;
     while (std::getline(in, line)) {
-        if (line.rfind("TracerPid:", 0) != 0) continue;
+        if (line.rfind("TracerPid:", 0) != 0)
+            continue;
         const char* p = line.c_str() + 10;
-        while (*p == ' ' || *p == '\t') ++p;
+        while (*p == ' ' || *p == '\t')
+            ++p;
         return *p != '\0' && std::strtol(p, nullptr, 10) != 0;
     }
     return false;
 }
 
 void NApiHost::WaitForDebugger(const std::function<bool()>& isPresent) {
-    while (!isPresent()) std::this_thread::sleep_for(kDebuggerPollInterval);
+    while (!isPresent())
+        std::this_thread::sleep_for(kDebuggerPollInterval);
 }
 
 Status NApiHost::GetBoolean(napi_env env, bool value, napi_value* result) {
@@ -192,7 +206,8 @@ Status NApiHost::CreateDouble(napi_env env, double value, napi_value* result) {
 Status NApiHost::CreateString(napi_env env, const String& value, napi_value* result) {
     if (!slots.napi_create_string_utf16)
         throw InvalidOperationException(u"Uninitialized Quiren.NodeJs.Runtime.NApiHost.CreateString");
-    if (value.IsNull()) throw ArgumentNullException(u"value");
+    if (value.IsNull())
+        throw ArgumentNullException(u"value");
     // The string's own UTF-16 storage, without a copy; the empty string still needs a pointer.
     const char16_t* data = value.Data() ? value.Data() : u"";
     return static_cast<Status>(
@@ -254,8 +269,10 @@ Status NApiHost::CreateArrayWithLength(napi_env env, size_t length, napi_value* 
 Status NApiHost::CreateBufferCopy(napi_env env, std::span<const uint8_t> data, napi_value* result) {
     if (!slots.napi_create_buffer_copy)
         throw InvalidOperationException(u"Uninitialized Quiren.NodeJs.Runtime.NApiHost.CreateBufferCopy");
-    auto status = static_cast<Status>(slots.napi_create_buffer_copy(env, data.size(), data.data(), nullptr, result));
-    if (status != Status::Ok) *result = nullptr;
+    auto status =
+        static_cast<Status>(slots.napi_create_buffer_copy(env, data.size(), data.data(), nullptr, result));
+    if (status != Status::Ok)
+        *result = nullptr;
     return status;
 }
 Status NApiHost::TypeOf(napi_env env, napi_value value, napi_valuetype* result) {
@@ -298,7 +315,9 @@ Status NApiHost::HasNamedProperty(napi_env env, napi_value object, const String&
 Status NApiHost::Freeze(napi_env env, napi_value object) {
     QUIREN_NAPI_CALL_(napi_object_freeze, u"Freeze", env, object);
 }
-Status NApiHost::Seal(napi_env env, napi_value object) { QUIREN_NAPI_CALL_(napi_object_seal, u"Seal", env, object); }
+Status NApiHost::Seal(napi_env env, napi_value object) {
+    QUIREN_NAPI_CALL_(napi_object_seal, u"Seal", env, object);
+}
 Status NApiHost::DefineProperties(napi_env env, napi_value object, size_t count,
                                   const napi_property_descriptor* properties) {
     QUIREN_NAPI_CALL_(napi_define_properties, u"DefineProperties", env, object, count, properties);
@@ -309,16 +328,17 @@ Status NApiHost::GetElement(napi_env env, napi_value object, uint32_t index, nap
 Status NApiHost::SetElement(napi_env env, napi_value object, uint32_t index, napi_value value) {
     QUIREN_NAPI_CALL_(napi_set_element, u"SetElement", env, object, index, value);
 }
-Status NApiHost::DefineClass(napi_env env, const String& name, napi_callback constructor, void* data, size_t count,
-                             const napi_property_descriptor* properties, napi_value* result) {
+Status NApiHost::DefineClass(napi_env env, const String& name, napi_callback constructor, void* data,
+                             size_t count, const napi_property_descriptor* properties, napi_value* result) {
     if (!slots.napi_define_class)
         throw InvalidOperationException(u"Uninitialized Quiren.NodeJs.Runtime.NApiHost.DefineClass");
-    if (name.IsNull()) throw ArgumentNullException(u"name");
+    if (name.IsNull())
+        throw ArgumentNullException(u"name");
     // The UTF-8 byte count: for the ASCII class names it equals the character count, and a
     // non-ASCII name is not cut short.
     Utf8Arg utf8(name);
-    return static_cast<Status>(
-        slots.napi_define_class(env, utf8.Ptr(), utf8.Length(), constructor, data, count, properties, result));
+    return static_cast<Status>(slots.napi_define_class(env, utf8.Ptr(), utf8.Length(), constructor, data,
+                                                       count, properties, result));
 }
 Status NApiHost::Wrap(napi_env env, napi_value object, void* nativeObject, napi_finalize finalizeCb,
                       void* finalizeHint, napi_ref* result) {
@@ -329,7 +349,8 @@ Status NApiHost::Unwrap(napi_env env, napi_value object, void** result) {
 }
 Status NApiHost::AddFinalizer(napi_env env, napi_value object, void* data, napi_finalize finalizeCb,
                               void* finalizeHint, napi_ref* result) {
-    QUIREN_NAPI_CALL_(napi_add_finalizer, u"AddFinalizer", env, object, data, finalizeCb, finalizeHint, result);
+    QUIREN_NAPI_CALL_(napi_add_finalizer, u"AddFinalizer", env, object, data, finalizeCb, finalizeHint,
+                      result);
 }
 Status NApiHost::GetCallbackInfo(napi_env env, napi_callback_info info, size_t* argc, napi_value* argv,
                                  napi_value* thisArg, void** data) {
@@ -342,14 +363,16 @@ Status NApiHost::NewInstance(napi_env env, napi_value constructor, size_t argc, 
                              napi_value* result) {
     QUIREN_NAPI_CALL_(napi_new_instance, u"NewInstance", env, constructor, argc, argv, result);
 }
-Status NApiHost::CallFunction(napi_env env, napi_value recv, napi_value func, size_t argc, const napi_value* argv,
-                              napi_value* result) {
+Status NApiHost::CallFunction(napi_env env, napi_value recv, napi_value func, size_t argc,
+                              const napi_value* argv, napi_value* result) {
     QUIREN_NAPI_CALL_(napi_call_function, u"CallFunction", env, recv, func, argc, argv, result);
 }
-Status NApiHost::CreateFunction(napi_env env, const String& name, napi_callback cb, void* data, napi_value* result) {
+Status NApiHost::CreateFunction(napi_env env, const String& name, napi_callback cb, void* data,
+                                napi_value* result) {
     if (!slots.napi_create_function)
         throw InvalidOperationException(u"Uninitialized Quiren.NodeJs.Runtime.NApiHost.CreateFunction");
-    if (name.IsNull()) throw ArgumentNullException(u"name");
+    if (name.IsNull())
+        throw ArgumentNullException(u"name");
     Utf8Arg utf8(name);
     return static_cast<Status>(slots.napi_create_function(env, utf8.Ptr(), utf8.Length(), cb, data, result));
 }
@@ -382,7 +405,9 @@ Status NApiHost::CreateTypeError(napi_env env, napi_value code, napi_value messa
 Status NApiHost::CreateError(napi_env env, napi_value code, napi_value message, napi_value* result) {
     QUIREN_NAPI_CALL_(napi_create_error, u"CreateError", env, code, message, result);
 }
-Status NApiHost::Throw(napi_env env, napi_value error) { QUIREN_NAPI_CALL_(napi_throw, u"Throw", env, error); }
+Status NApiHost::Throw(napi_env env, napi_value error) {
+    QUIREN_NAPI_CALL_(napi_throw, u"Throw", env, error);
+}
 Status NApiHost::CreateReference(napi_env env, napi_value value, uint32_t initialRefcount, napi_ref* result) {
     QUIREN_NAPI_CALL_(napi_create_reference, u"CreateReference", env, value, initialRefcount, result);
 }
@@ -404,7 +429,8 @@ Status NApiHost::EscapeHandle(napi_env env, napi_escapable_handle_scope scope, n
 }
 
 String ExtendedErrorInfoExt::GetErrorMessageString(const napi_extended_error_info* info) {
-    if (!info || !info->error_message) return String::Empty();
+    if (!info || !info->error_message)
+        return String::Empty();
     return String::FromUtf8(info->error_message);
 }
 

@@ -20,27 +20,37 @@
 namespace Quiren::NodeJs::Runtime {
 
 // The 76 names, in resolution order.
-#define QUIREN_NAPI_FUNCTIONS(X)                                                                              \
-    X(napi_get_boolean) X(napi_get_global) X(napi_get_null) X(napi_get_undefined) X(napi_create_int32)        \
-    X(napi_create_uint32) X(napi_create_int64) X(napi_create_double) X(napi_create_string_utf16)              \
-    X(napi_create_buffer) X(napi_create_buffer_copy) X(napi_get_value_int32) X(napi_get_value_uint32)         \
-    X(napi_get_value_int64) X(napi_get_value_double) X(napi_get_value_bool) X(napi_get_value_external)        \
-    X(napi_get_value_string_utf16) X(napi_get_array_length) X(napi_is_array) X(napi_is_buffer)                \
-    X(napi_create_object) X(napi_create_symbol) X(napi_create_array) X(napi_create_array_with_length)         \
-    X(napi_create_external) X(napi_typeof) X(napi_coerce_to_bool) X(napi_coerce_to_number)                   \
-    X(napi_coerce_to_object) X(napi_coerce_to_string) X(napi_strict_equals) X(napi_set_property)             \
-    X(napi_get_property) X(napi_has_property) X(napi_set_named_property) X(napi_get_named_property)           \
-    X(napi_has_named_property) X(napi_object_freeze) X(napi_object_seal) X(napi_define_properties)           \
-    X(napi_get_property_names) X(napi_get_all_property_names) X(napi_get_element) X(napi_set_element)        \
-    X(napi_has_element) X(napi_define_class) X(napi_wrap) X(napi_unwrap) X(napi_add_finalizer)               \
-    X(napi_create_function) X(napi_call_function) X(napi_new_instance) X(napi_get_new_target)                \
-    X(napi_get_cb_info) X(napi_throw_error) X(napi_throw_type_error) X(napi_get_last_error_info)             \
-    X(napi_get_and_clear_last_exception) X(napi_is_exception_pending) X(napi_create_error)                   \
-    X(napi_create_type_error) X(napi_throw) X(napi_create_reference) X(napi_delete_reference)                \
-    X(napi_get_reference_value) X(napi_open_handle_scope) X(napi_close_handle_scope)                         \
-    X(napi_open_escapable_handle_scope) X(napi_close_escapable_handle_scope) X(napi_escape_handle)           \
-    X(napi_get_version) X(napi_get_node_version) X(napi_get_buffer_info) X(napi_get_arraybuffer_info)        \
-    X(napi_add_env_cleanup_hook)
+#define QUIREN_NAPI_FUNCTIONS(X)                                                                             \
+    X(napi_get_boolean)                                                                                      \
+    X(napi_get_global) X(napi_get_null) X(napi_get_undefined) X(napi_create_int32) X(napi_create_uint32) X(  \
+        napi_create_int64) X(napi_create_double) X(napi_create_string_utf16) X(napi_create_buffer)           \
+        X(napi_create_buffer_copy) X(napi_get_value_int32) X(napi_get_value_uint32) X(                       \
+            napi_get_value_int64) X(napi_get_value_double) X(napi_get_value_bool) X(napi_get_value_external) \
+            X(napi_get_value_string_utf16) X(napi_get_array_length) X(napi_is_array) X(napi_is_buffer) X(    \
+                napi_create_object) X(napi_create_symbol) X(napi_create_array)                               \
+                X(napi_create_array_with_length) X(napi_create_external) X(napi_typeof) X(                   \
+                    napi_coerce_to_bool) X(napi_coerce_to_number) X(napi_coerce_to_object)                   \
+                    X(napi_coerce_to_string) X(napi_strict_equals) X(napi_set_property) X(                   \
+                        napi_get_property) X(napi_has_property) X(napi_set_named_property)                   \
+                        X(napi_get_named_property) X(napi_has_named_property) X(napi_object_freeze) X(       \
+                            napi_object_seal) X(napi_define_properties) X(napi_get_property_names)           \
+                            X(napi_get_all_property_names) X(napi_get_element) X(napi_set_element) X(        \
+                                napi_has_element) X(napi_define_class) X(napi_wrap) X(napi_unwrap)           \
+                                X(napi_add_finalizer) X(napi_create_function) X(napi_call_function) X(       \
+                                    napi_new_instance) X(napi_get_new_target) X(napi_get_cb_info)            \
+                                    X(napi_throw_error) X(napi_throw_type_error) X(napi_get_last_error_info) \
+                                        X(napi_get_and_clear_last_exception) X(napi_is_exception_pending)    \
+                                            X(napi_create_error) X(napi_create_type_error) X(napi_throw)     \
+                                                X(napi_create_reference) X(napi_delete_reference)            \
+                                                    X(napi_get_reference_value) X(napi_open_handle_scope)    \
+                                                        X(napi_close_handle_scope)                           \
+                                                            X(napi_open_escapable_handle_scope)              \
+                                                                X(napi_close_escapable_handle_scope) X(      \
+                                                                    napi_escape_handle) X(napi_get_version)  \
+                                                                    X(napi_get_node_version)                 \
+                                                                        X(napi_get_buffer_info)              \
+                                                                            X(napi_get_arraybuffer_info)     \
+                                                                                X(napi_add_env_cleanup_hook)
 
 class NApiHost {
 public:
@@ -119,9 +129,10 @@ public:
     static Status GetNewTarget(napi_env env, napi_callback_info info, napi_value* result);
     static Status NewInstance(napi_env env, napi_value constructor, size_t argc, const napi_value* argv,
                               napi_value* result);
-    static Status CallFunction(napi_env env, napi_value recv, napi_value func, size_t argc, const napi_value* argv,
-                               napi_value* result);
-    static Status CreateFunction(napi_env env, const String& name, napi_callback cb, void* data, napi_value* result);
+    static Status CallFunction(napi_env env, napi_value recv, napi_value func, size_t argc,
+                               const napi_value* argv, napi_value* result);
+    static Status CreateFunction(napi_env env, const String& name, napi_callback cb, void* data,
+                                 napi_value* result);
     static Status ThrowError(napi_env env, const String& code, const String& message);
     static Status ThrowTypeError(napi_env env, const String& code, const String& message);
     static Status GetLastErrorInfo(napi_env env, const napi_extended_error_info** result);

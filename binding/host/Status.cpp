@@ -12,13 +12,16 @@ String StatusName(Status status) {
 }
 
 void StatusExt::ThrowIfFailed(Status status) {
-    if (status == Status::Ok) return;
+    if (status == Status::Ok)
+        return;
     throw JsError(status);
 }
 
 void StatusExt::FatalIfFailed(Status status, const String& member, int32_t line) {
-    if (status == Status::Ok) return;
-    throw InvalidOperationException(Format(u"{0}:{1} fatal error. Status: {2}.", member, line, StatusName(status)));
+    if (status == Status::Ok)
+        return;
+    throw InvalidOperationException(
+        Format(u"{0}:{1} fatal error. Status: {2}.", member, line, StatusName(status)));
 }
 
 }  // namespace Quiren::NodeJs::Runtime

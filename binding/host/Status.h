@@ -10,12 +10,13 @@ namespace Quiren::NodeJs::Runtime {
 
 // Node-API's own numbers. A host may answer a value outside the list; it is carried as its number.
 #define QUIREN_NAPI_STATUS(X)                                                                            \
-    X(Ok, 0) X(InvalidArg, 1) X(ObjectExpected, 2) X(StringExpected, 3) X(NameExpected, 4)               \
-    X(FunctionExpected, 5) X(NumberExpected, 6) X(BooleanExpected, 7) X(ArrayExpected, 8)                \
-    X(GenericFailure, 9) X(PendingException, 10) X(Cancelled, 11) X(EscapeCalledTwice, 12)               \
-    X(HandleScopeMismatch, 13) X(CallbackScopeMismatch, 14) X(QueueFull, 15) X(Closing, 16)              \
-    X(BigintExpected, 17) X(DateExpected, 18) X(ArraybufferExpected, 19)                                 \
-    X(DetachableArraybufferExpected, 20) X(WouldDeadlock, 21)
+    X(Ok, 0)                                                                                             \
+    X(InvalidArg, 1) X(ObjectExpected, 2) X(StringExpected, 3) X(NameExpected, 4) X(FunctionExpected, 5) \
+        X(NumberExpected, 6) X(BooleanExpected, 7) X(ArrayExpected, 8) X(GenericFailure, 9)              \
+            X(PendingException, 10) X(Cancelled, 11) X(EscapeCalledTwice, 12) X(HandleScopeMismatch, 13) \
+                X(CallbackScopeMismatch, 14) X(QueueFull, 15) X(Closing, 16) X(BigintExpected, 17)       \
+                    X(DateExpected, 18) X(ArraybufferExpected, 19) X(DetachableArraybufferExpected, 20)  \
+                        X(WouldDeadlock, 21)
 QUIREN_ENUM(Status, QUIREN_NAPI_STATUS)
 
 // The member name of a status, or its decimal number when it has none.

@@ -7,15 +7,22 @@ namespace Quiren::NodeJs {
 
 bool ColorJsConverter::TryConvertFrom(JsValue value, std::any& result) {
     CssColor color;
-    if (value.GetJsType() == JsValueType::String) color = ParseCss(value.AsString().GetValue());
+    if (value.GetJsType() == JsValueType::String)
+        color = ParseCss(value.AsString().GetValue());
     result = color;
     return !color.IsEmpty();
 }
 
-JsValue ColorJsConverter::ConvertTo(const CssColor& value) { return JsEnv::NewValue(ToCssColor(value)); }
+JsValue ColorJsConverter::ConvertTo(const CssColor& value) {
+    return JsEnv::NewValue(ToCssColor(value));
+}
 
-CssColor ColorJsConverter::ParseCss(const String& text) { return CssColorParser::ParseColor(text); }
+CssColor ColorJsConverter::ParseCss(const String& text) {
+    return CssColorParser::ParseColor(text);
+}
 
-String ColorJsConverter::ToCssColor(CssColor color) { return CssColorParser::ToCssColor(color); }
+String ColorJsConverter::ToCssColor(CssColor color) {
+    return CssColorParser::ToCssColor(color);
+}
 
 }  // namespace Quiren::NodeJs

@@ -28,23 +28,39 @@ constexpr uint32_t kActiveBorder = 0xFFB4B4B4, kActiveCaption = 0xFF99B4D1, kApp
                    kWindowFrame = 0xFF646464, kWindowText = 0xFF000000;
 
 constexpr SystemColor kSystemColors[] = {
-    {u"activeborder", kActiveBorder},       {u"activecaption", kActiveCaption},
-    {u"appworkspace", kAppWorkspace},       {u"background", kControl},
-    {u"buttonface", kButtonFace},           {u"buttonhighlight", kButtonHighlight},
-    {u"buttonshadow", kButtonShadow},       {u"buttontext", kButtonFace},
-    {u"captiontext", kActiveCaption},       {u"graytext", kGrayText},
-    {u"highlight", kHighlight},             {u"highlighttext", kHighlightText},
-    {u"inactiveborder", kInactiveBorder},   {u"inactivecaption", kInactiveCaption},
-    {u"inactivecaptiontext", kInactiveCaptionText}, {u"infobackground", kControlLight},
-    {u"infotext", kInfoText},               {u"menu", kMenu},
-    {u"menutext", kMenuText},               {u"scrollbar", kScrollBar},
-    {u"threeddarkshadow", kButtonShadow},   {u"threedface", kButtonFace},
-    {u"threedhighlight", kButtonShadow},    {u"threedlightshadow", kButtonShadow},
-    {u"threedshadow", kButtonShadow},       {u"window", kWindow},
-    {u"windowframe", kWindowFrame},         {u"windowtext", kWindowText},
+    {u"activeborder", kActiveBorder},
+    {u"activecaption", kActiveCaption},
+    {u"appworkspace", kAppWorkspace},
+    {u"background", kControl},
+    {u"buttonface", kButtonFace},
+    {u"buttonhighlight", kButtonHighlight},
+    {u"buttonshadow", kButtonShadow},
+    {u"buttontext", kButtonFace},
+    {u"captiontext", kActiveCaption},
+    {u"graytext", kGrayText},
+    {u"highlight", kHighlight},
+    {u"highlighttext", kHighlightText},
+    {u"inactiveborder", kInactiveBorder},
+    {u"inactivecaption", kInactiveCaption},
+    {u"inactivecaptiontext", kInactiveCaptionText},
+    {u"infobackground", kControlLight},
+    {u"infotext", kInfoText},
+    {u"menu", kMenu},
+    {u"menutext", kMenuText},
+    {u"scrollbar", kScrollBar},
+    {u"threeddarkshadow", kButtonShadow},
+    {u"threedface", kButtonFace},
+    {u"threedhighlight", kButtonShadow},
+    {u"threedlightshadow", kButtonShadow},
+    {u"threedshadow", kButtonShadow},
+    {u"window", kWindow},
+    {u"windowframe", kWindowFrame},
+    {u"windowtext", kWindowText},
 };
 
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool IsDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
 
 // A cursor over the text for the two rgb patterns, which match anywhere, ignoring case.
 class Scanner {
@@ -52,27 +68,34 @@ public:
     Scanner(std::u16string_view text, size_t pos) : text_(text), pos_(pos) {}
 
     bool Literal(std::u16string_view word) {
-        if (pos_ + word.size() > text_.size()) return false;
+        if (pos_ + word.size() > text_.size())
+            return false;
         for (size_t i = 0; i < word.size(); ++i)
-            if (ToLowerInvariant(text_[pos_ + i]) != word[i]) return false;
+            if (ToLowerInvariant(text_[pos_ + i]) != word[i])
+                return false;
         pos_ += word.size();
         return true;
     }
     bool Char(char16_t c) {
-        if (pos_ >= text_.size() || text_[pos_] != c) return false;
+        if (pos_ >= text_.size() || text_[pos_] != c)
+            return false;
         ++pos_;
         return true;
     }
     void Spaces() {
-        while (pos_ < text_.size() && IsWhiteSpace(text_[pos_])) ++pos_;
+        while (pos_ < text_.size() && IsWhiteSpace(text_[pos_]))
+            ++pos_;
     }
     // \d{1,3}: a run of one to three digits that no fourth digit follows.
     std::optional<int32_t> Byte() {
         size_t start = pos_;
-        while (pos_ < text_.size() && IsDigit(text_[pos_]) && pos_ - start < 3) ++pos_;
-        if (pos_ == start || (pos_ < text_.size() && IsDigit(text_[pos_]))) return std::nullopt;
+        while (pos_ < text_.size() && IsDigit(text_[pos_]) && pos_ - start < 3)
+            ++pos_;
+        if (pos_ == start || (pos_ < text_.size() && IsDigit(text_[pos_])))
+            return std::nullopt;
         int32_t value = 0;
-        for (size_t i = start; i < pos_; ++i) value = value * 10 + (text_[i] - u'0');
+        for (size_t i = start; i < pos_; ++i)
+            value = value * 10 + (text_[i] - u'0');
         return value;
     }
     // (0|1|0?\.\d+) followed by \s*\): the alpha's text, or nothing.
@@ -80,16 +103,21 @@ public:
         size_t start = pos_;
         for (std::u16string_view whole : {std::u16string_view(u"0"), std::u16string_view(u"1")}) {
             pos_ = start;
-            if (Literal(whole) && Close()) return std::string(1, static_cast<char>(whole[0]));
+            if (Literal(whole) && Close())
+                return std::string(1, static_cast<char>(whole[0]));
         }
         pos_ = start;
         std::string digits;
-        if (Char(u'0')) digits = "0";
-        if (!Char(u'.')) return std::nullopt;
+        if (Char(u'0'))
+            digits = "0";
+        if (!Char(u'.'))
+            return std::nullopt;
         digits += '.';
         size_t fraction = pos_;
-        while (pos_ < text_.size() && IsDigit(text_[pos_])) digits += static_cast<char>(text_[pos_++]);
-        if (pos_ == fraction || !Close()) return std::nullopt;
+        while (pos_ < text_.size() && IsDigit(text_[pos_]))
+            digits += static_cast<char>(text_[pos_++]);
+        if (pos_ == fraction || !Close())
+            return std::nullopt;
         return digits;
     }
     bool Close() {
@@ -98,7 +126,8 @@ public:
     }
     bool Comma() {
         Spaces();
-        if (!Char(u',')) return false;
+        if (!Char(u','))
+            return false;
         Spaces();
         return true;
     }
@@ -117,22 +146,28 @@ struct RgbMatch {
 std::optional<RgbMatch> Search(std::u16string_view text, bool withAlpha) {
     for (size_t start = 0; start < text.size(); ++start) {
         Scanner s(text, start);
-        if (!s.Literal(withAlpha ? u"rgba(" : u"rgb(")) continue;
+        if (!s.Literal(withAlpha ? u"rgba(" : u"rgb("))
+            continue;
         s.Spaces();
         RgbMatch m;
         auto r = s.Byte();
-        if (!r || !s.Comma()) continue;
+        if (!r || !s.Comma())
+            continue;
         auto g = s.Byte();
-        if (!g || !s.Comma()) continue;
+        if (!g || !s.Comma())
+            continue;
         auto b = s.Byte();
-        if (!b) continue;
+        if (!b)
+            continue;
         m.r = *r;
         m.g = *g;
         m.b = *b;
         if (withAlpha) {
-            if (!s.Comma()) continue;
+            if (!s.Comma())
+                continue;
             auto alpha = s.AlphaThenClose();
-            if (!alpha) continue;
+            if (!alpha)
+                continue;
             m.alpha = *alpha;
         } else if (!s.Close()) {
             continue;
@@ -142,12 +177,17 @@ std::optional<RgbMatch> Search(std::u16string_view text, bool withAlpha) {
     return std::nullopt;
 }
 
-bool InByteRange(const RgbMatch& m) { return m.r <= 255 && m.g <= 255 && m.b <= 255; }
+bool InByteRange(const RgbMatch& m) {
+    return m.r <= 255 && m.g <= 255 && m.b <= 255;
+}
 
 int HexDigit(char16_t c) {
-    if (c >= u'0' && c <= u'9') return c - u'0';
-    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
     return -1;
 }
 
@@ -156,7 +196,8 @@ int HexDigit(char16_t c) {
 CssColor CssColorParser::ParseColor(const String& text) {
     for (auto parse : {&ParseColorName, &ParseHexColor, &ParseRGBColor, &ParseRGBAColor}) {
         CssColor color = parse(text);
-        if (!color.IsEmpty()) return color;
+        if (!color.IsEmpty())
+            return color;
     }
     return CssColor::Empty();
 }
@@ -170,32 +211,40 @@ CssColor CssColorParser::ParseColorName(const String& text) {
 CssColor CssColorParser::ParseSystemColor(const String& text) {
     String lower = text.ToLowerInvariant();
     for (const SystemColor& color : kSystemColors)
-        if (lower == std::u16string_view(color.name)) return CssColor::FromArgb(color.argb);
+        if (lower == std::u16string_view(color.name))
+            return CssColor::FromArgb(color.argb);
     return CssColor::Empty();
 }
 
 CssColor CssColorParser::ParseHexColor(const String& text) {
     std::u16string_view digits = text.View();
-    if (digits.starts_with(u'#')) digits.remove_prefix(1);
-    if (digits.size() != 3 && digits.size() != 6) return CssColor::Empty();
+    if (digits.starts_with(u'#'))
+        digits.remove_prefix(1);
+    if (digits.size() != 3 && digits.size() != 6)
+        return CssColor::Empty();
     uint32_t rgb = 0;
     for (char16_t c : digits) {
         int d = HexDigit(c);
-        if (d < 0) return CssColor::Empty();
-        rgb = digits.size() == 6 ? (rgb << 4) | static_cast<uint32_t>(d) : (rgb << 8) | static_cast<uint32_t>(d * 17);
+        if (d < 0)
+            return CssColor::Empty();
+        rgb = digits.size() == 6 ? (rgb << 4) | static_cast<uint32_t>(d)
+                                 : (rgb << 8) | static_cast<uint32_t>(d * 17);
     }
     return CssColor::FromArgb(0xFF000000u | rgb);
 }
 
 CssColor CssColorParser::ParseRGBColor(const String& text) {
     auto m = Search(text.View(), false);
-    if (!m || !InByteRange(*m)) return CssColor::Empty();
-    return CssColor::FromArgb(255, static_cast<uint8_t>(m->r), static_cast<uint8_t>(m->g), static_cast<uint8_t>(m->b));
+    if (!m || !InByteRange(*m))
+        return CssColor::Empty();
+    return CssColor::FromArgb(255, static_cast<uint8_t>(m->r), static_cast<uint8_t>(m->g),
+                              static_cast<uint8_t>(m->b));
 }
 
 CssColor CssColorParser::ParseRGBAColor(const String& text) {
     auto m = Search(text.View(), true);
-    if (!m || !InByteRange(*m)) return CssColor::Empty();
+    if (!m || !InByteRange(*m))
+        return CssColor::Empty();
     float alpha = 0;
     auto [end, error] = std::from_chars(m->alpha.data(), m->alpha.data() + m->alpha.size(), alpha);
     if (error != std::errc() || end != m->alpha.data() + m->alpha.size() || !(alpha >= 0.0f && alpha <= 1.0f))
@@ -203,12 +252,15 @@ CssColor CssColorParser::ParseRGBAColor(const String& text) {
     // Multiplied in single precision, then rounded to nearest with halves to even.
     float scaled = alpha * 255.0f;
     auto a = static_cast<uint8_t>(MathUtil::DoubleToInt(static_cast<double>(scaled)));
-    return CssColor::FromArgb(a, static_cast<uint8_t>(m->r), static_cast<uint8_t>(m->g), static_cast<uint8_t>(m->b));
+    return CssColor::FromArgb(a, static_cast<uint8_t>(m->r), static_cast<uint8_t>(m->g),
+                              static_cast<uint8_t>(m->b));
 }
 
 String CssColorParser::ToCssColor(CssColor color) {
-    if (color.IsEmpty()) return String::Empty();
-    if (color.A() == 255) return Format(u"#{0:X2}{1:X2}{2:X2}", color.R(), color.G(), color.B());
+    if (color.IsEmpty())
+        return String::Empty();
+    if (color.A() == 255)
+        return Format(u"#{0:X2}{1:X2}{2:X2}", color.R(), color.G(), color.B());
     float fraction = static_cast<float>(color.A()) / 255.0f;
     int32_t tenths = MathUtil::DoubleToInt(static_cast<double>(fraction) * 10.0);
     return Format(u"rgba({0}, {1}, {2}, {3}.{4})", color.R(), color.G(), color.B(), tenths / 10, tenths % 10);

@@ -29,7 +29,9 @@ bool CustomConverterModuleInitializer::RegisterConverters(JsObject /*exports*/) 
     return false;
 }
 
-void JsModuleStartup::CleanupHook(void* /*arg*/) noexcept { JsEnv::SetModuleEnvExited(true); }
+void JsModuleStartup::CleanupHook(void* /*arg*/) noexcept {
+    JsEnv::SetModuleEnvExited(true);
+}
 
 napi_value JsModuleStartup::RegisterModule(napi_env env, napi_value exports,
                                            const RegisterTypes& registerTypes) noexcept {
@@ -47,10 +49,12 @@ napi_value JsModuleStartup::RegisterModule(napi_env env, napi_value exports,
         StatusExt::FatalIfFailed(NApiHost::AddEnvCleanupHook(env, &JsModuleStartup::CleanupHook, nullptr),
                                  u"RegisterModule", __LINE__);
     });
-    if (JsEnv::ModuleEnv() != env) return exports;
+    if (JsEnv::ModuleEnv() != env)
+        return exports;
     RunGuarded([&] {
         JsObject wrapped(exports);
-        if (!CustomConverterModuleInitializer::RegisterConverters(wrapped)) registerTypes(wrapped);
+        if (!CustomConverterModuleInitializer::RegisterConverters(wrapped))
+            registerTypes(wrapped);
     });
     return exports;
 }

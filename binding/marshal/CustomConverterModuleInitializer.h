@@ -25,7 +25,8 @@ public:
     // The whole registration of one environment. Never throws: a failure after Node-API is
     // resolved becomes the module load's JavaScript exception (a JsError as its own value); the
     // types registered before a failing one stay on `exports`. Returns `exports`.
-    static napi_value RegisterModule(napi_env env, napi_value exports, const RegisterTypes& registerTypes) noexcept;
+    static napi_value RegisterModule(napi_env env, napi_value exports,
+                                     const RegisterTypes& registerTypes) noexcept;
     // The environment's clean-up hook: marks the thread's environment exited.
     static void CleanupHook(void* arg) noexcept;
 };

@@ -16,8 +16,9 @@ const DateTime& UnixEpoch() {
 }
 
 bool TryReadComponents(JsObject object, DateTime& result) {
-    static constexpr const char16_t* kGetters[] = {u"getFullYear", u"getMonth",   u"getDate",        u"getHours",
-                                                   u"getMinutes",  u"getSeconds", u"getMilliseconds"};
+    static constexpr const char16_t* kGetters[] = {u"getFullYear",    u"getMonth",   u"getDate",
+                                                   u"getHours",       u"getMinutes", u"getSeconds",
+                                                   u"getMilliseconds"};
     int32_t parts[7] = {};
     try {
         for (int i = 0; i < 7; ++i) {
@@ -38,13 +39,16 @@ bool DateTimeConverter::TryConvertFrom(JsValue value, std::any& result) {
     JsValueType type = value.GetJsType();
     if (type == JsValueType::Object) {
         DateTime read;
-        if (!TryReadComponents(value.AsObject(), read)) return false;
+        if (!TryReadComponents(value.AsObject(), read))
+            return false;
         result = read;
         return true;
     }
-    if (type != JsValueType::Number) return false;
+    if (type != JsValueType::Number)
+        return false;
     int64_t milliseconds = value.AsNumber().GetInt64();
-    if (milliseconds < kMinUnixMilliseconds || milliseconds > kMaxUnixMilliseconds) return false;
+    if (milliseconds < kMinUnixMilliseconds || milliseconds > kMaxUnixMilliseconds)
+        return false;
     try {
         result = UnixEpoch().AddTicks(milliseconds * TimeSpan::TicksPerMillisecond).ToLocalTime();
         return true;
@@ -54,9 +58,9 @@ bool DateTimeConverter::TryConvertFrom(JsValue value, std::any& result) {
 }
 
 JsValue DateTimeConverter::ConvertTo(const DateTime& value) {
-    JsValue args[] = {JsEnv::NewValue(value.Year()),   JsEnv::NewValue(value.Month() - 1),
-                      JsEnv::NewValue(value.Day()),    JsEnv::NewValue(value.Hour()),
-                      JsEnv::NewValue(value.Minute()), JsEnv::NewValue(value.Second()),
+    JsValue args[] = {JsEnv::NewValue(value.Year()),       JsEnv::NewValue(value.Month() - 1),
+                      JsEnv::NewValue(value.Day()),        JsEnv::NewValue(value.Hour()),
+                      JsEnv::NewValue(value.Minute()),     JsEnv::NewValue(value.Second()),
                       JsEnv::NewValue(value.Millisecond())};
     JsValue date = JsEnv::NewGlobalTypeInstance(u"Date", args);
     // The Date constructor reads the years 0-99 as 1900-1999; set the year itself so that the

@@ -13,14 +13,15 @@ struct NodeEncodingName {
 
 // Node.js's own names, after lower-casing.
 constexpr NodeEncodingName kNodeNames[] = {
-    {u"ascii", 20127},  {u"latin1", 28591},   {u"binary", 28591}, {u"utf8", 65001}, {u"utf-8", 65001},
+    {u"ascii", 20127},  {u"latin1", 28591},  {u"binary", 28591}, {u"utf8", 65001}, {u"utf-8", 65001},
     {u"utf16le", 1200}, {u"utf-16le", 1200}, {u"ucs2", 1200},    {u"ucs-2", 1200},
 };
 
 Ref<Encoding> FromName(const String& name) {
     String lower = name.ToLowerInvariant();
     for (const NodeEncodingName& entry : kNodeNames)
-        if (lower == std::u16string_view(entry.name)) return Encoding::TryGetEncoding(entry.codePage);
+        if (lower == std::u16string_view(entry.name))
+            return Encoding::TryGetEncoding(entry.codePage);
     return Encoding::TryGetEncoding(name);
 }
 
@@ -34,11 +35,14 @@ bool EncodingConverter::TryConvertFrom(JsValue value, std::any& result) {
         encoding = FromName(value.AsString().GetValue());
     else if (type == JsValueType::Number)
         encoding = Encoding::TryGetEncoding(value.AsNumber().GetInt32());
-    if (!encoding) return false;
+    if (!encoding)
+        return false;
     result = encoding;
     return true;
 }
 
-JsValue EncodingConverter::ConvertTo(const Ref<Encoding>& value) { return JsEnv::NewValue(value->WebName()); }
+JsValue EncodingConverter::ConvertTo(const Ref<Encoding>& value) {
+    return JsEnv::NewValue(value->WebName());
+}
 
 }  // namespace Quiren::NodeJs

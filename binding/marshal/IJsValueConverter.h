@@ -37,7 +37,8 @@ public:
         result = JsValue();
         if (const T* typed = std::any_cast<T>(&value)) {
             if constexpr (IsRef<T>::value) {
-                if (!*typed) return false;
+                if (!*typed)
+                    return false;
             }
             result = ConvertTo(*typed);
             return true;
@@ -45,7 +46,8 @@ public:
         if constexpr (IsRef<T>::value) {
             if (const Ref<Object>* object = std::any_cast<Ref<Object>>(&value)) {
                 T typed = DynamicCast<typename IsRef<T>::Element>(*object);
-                if (!typed) return false;
+                if (!typed)
+                    return false;
                 result = ConvertTo(typed);
                 return true;
             }

@@ -10,7 +10,8 @@ namespace Quiren::Tarnel {
 
 class JSRectangleF : public Object {
 public:
-    JSRectangleF(float x, float y, float width, float height) noexcept : x_(x), y_(y), width_(width), height_(height) {}
+    JSRectangleF(float x, float y, float width, float height) noexcept
+        : x_(x), y_(y), width_(width), height_(height) {}
 
     [[nodiscard]] float X() const noexcept { return x_; }
     [[nodiscard]] float Y() const noexcept { return y_; }

@@ -53,23 +53,30 @@ bool TraceEnabled() {
     return enabled;
 }
 
-bool IsDecimalStart(char16_t c) { return (c >= u'0' && c <= u'9') || c == u'-' || c == u'+'; }
+bool IsDecimalStart(char16_t c) {
+    return (c >= u'0' && c <= u'9') || c == u'-' || c == u'+';
+}
 
 // A decimal integer with an optional sign; false on anything else or on overflow.
 bool ParseInt64(std::u16string_view text, int64_t& value) {
     size_t i = 0;
     bool negative = false;
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) negative = text[i++] == u'-';
-    if (i >= text.size()) return false;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
+        negative = text[i++] == u'-';
+    if (i >= text.size())
+        return false;
     uint64_t magnitude = 0;
     constexpr uint64_t kLimit = uint64_t{1} << 63;
     for (; i < text.size(); ++i) {
-        if (text[i] < u'0' || text[i] > u'9') return false;
+        if (text[i] < u'0' || text[i] > u'9')
+            return false;
         uint64_t digit = static_cast<uint64_t>(text[i] - u'0');
-        if (magnitude > (kLimit - digit) / 10) return false;
+        if (magnitude > (kLimit - digit) / 10)
+            return false;
         magnitude = magnitude * 10 + digit;
     }
-    if (!negative && magnitude == kLimit) return false;
+    if (!negative && magnitude == kLimit)
+        return false;
     value = negative ? static_cast<int64_t>(0 - magnitude) : static_cast<int64_t>(magnitude);
     return true;
 }
@@ -82,11 +89,13 @@ bool JsMarshal::RegisterExactConverter(std::type_index type, std::shared_ptr<IJs
     return tables.exact.emplace(type, std::move(converter)).second;
 }
 
-bool JsMarshal::RegisterAssignableConverter(std::type_index type, std::shared_ptr<IJsValueConverter> converter) {
+bool JsMarshal::RegisterAssignableConverter(std::type_index type,
+                                            std::shared_ptr<IJsValueConverter> converter) {
     ConverterTables& tables = Tables();
     std::lock_guard lock(tables.mutex);
     for (const auto& entry : tables.assignable)
-        if (entry.first == type) return false;
+        if (entry.first == type)
+            return false;
     tables.assignable.emplace_back(type, std::move(converter));
     return true;
 }
@@ -102,7 +111,8 @@ std::shared_ptr<IJsValueConverter> JsMarshal::FindAssignable(std::type_index typ
     ConverterTables& tables = Tables();
     std::lock_guard lock(tables.mutex);
     for (const auto& entry : tables.assignable)
-        if (entry.first == type) return entry.second;
+        if (entry.first == type)
+            return entry.second;
     return nullptr;
 }
 
@@ -111,37 +121,44 @@ std::vector<std::shared_ptr<IJsValueConverter>> JsMarshal::AssignableConverters(
     std::lock_guard lock(tables.mutex);
     std::vector<std::shared_ptr<IJsValueConverter>> result;
     result.reserve(tables.assignable.size());
-    for (const auto& entry : tables.assignable) result.push_back(entry.second);
+    for (const auto& entry : tables.assignable)
+        result.push_back(entry.second);
     return result;
 }
 
 void JsMarshal::Trace(const String& line) {
-    if (!TraceEnabled()) return;
+    if (!TraceEnabled())
+        return;
     std::fprintf(stderr, "%s\n", line.ToUtf8().c_str());
 }
 
 void JsMarshal::TraceFailedConversion(const char16_t* typeName, JsValueType tag) {
-    if (!TraceEnabled()) return;
+    if (!TraceEnabled())
+        return;
     Trace(Format(u"Failed JsMarshal.TryConvert<{0}> from {1}", String(std::u16string_view(typeName)),
                  Enum::GetName(tag)));
 }
 
 void JsMarshal::TraceNoRoute(const char16_t* typeName) {
-    if (!TraceEnabled()) return;
+    if (!TraceEnabled())
+        return;
     Trace(Format(u"Not implemented JsMarshal.AsValue<Type: {0}>", String(std::u16string_view(typeName))));
 }
 
 bool JsMarshal::ParseEnumText(const String& text, std::span<const EnumMember> members, int64_t& value) {
     value = 0;
     String trimmed = text.Trim();
-    if (trimmed.IsEmpty()) return false;
-    if (IsDecimalStart(trimmed[0])) return ParseInt64(trimmed.View(), value);
+    if (trimmed.IsEmpty())
+        return false;
+    if (IsDecimalStart(trimmed[0]))
+        return ParseInt64(trimmed.View(), value);
     std::u16string_view rest = trimmed.View();
     int64_t combined = 0;
     while (true) {
         size_t comma = rest.find(u',');
         String piece = String(rest.substr(0, comma)).Trim();
-        if (piece.IsEmpty()) return false;
+        if (piece.IsEmpty())
+            return false;
         bool found = false;
         for (const EnumMember& member : members) {
             if (String(member.name).EqualsIgnoreCase(piece)) {
@@ -150,8 +167,10 @@ bool JsMarshal::ParseEnumText(const String& text, std::span<const EnumMember> me
                 break;
             }
         }
-        if (!found) return false;
-        if (comma == std::u16string_view::npos) break;
+        if (!found)
+            return false;
+        if (comma == std::u16string_view::npos)
+            break;
         rest = rest.substr(comma + 1);
     }
     value = combined;
@@ -166,7 +185,8 @@ bool JsMarshal::TryConvertToObject(JsValue arg, JsValueType tag, BoxedObject& re
             return true;
         case JsValueType::Number: {
             float narrowed = 0;
-            if (!arg.AsNumber().TryGetFloat(narrowed)) return false;
+            if (!arg.AsNumber().TryGetFloat(narrowed))
+                return false;
             // An integral value inside int32 becomes an integer; any other stays single precision.
             if (narrowed == std::trunc(narrowed) && narrowed >= -2147483648.0f && narrowed < 2147483648.0f)
                 result = MathUtil::DoubleToInt(narrowed);
@@ -184,7 +204,8 @@ bool JsMarshal::TryConvertToObject(JsValue arg, JsValueType tag, BoxedObject& re
                 return true;
             }
             Ref<Object> wrapped;
-            if (!TryConvertFromObject(arg, wrapped)) return false;
+            if (!TryConvertFromObject(arg, wrapped))
+                return false;
             result = std::move(wrapped);
             return true;
         }

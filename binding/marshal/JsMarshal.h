@@ -105,7 +105,8 @@ public:
     }
 
     static bool RegisterExactConverter(std::type_index type, std::shared_ptr<IJsValueConverter> converter);
-    static bool RegisterAssignableConverter(std::type_index type, std::shared_ptr<IJsValueConverter> converter);
+    static bool RegisterAssignableConverter(std::type_index type,
+                                            std::shared_ptr<IJsValueConverter> converter);
     static std::shared_ptr<IJsValueConverter> FindExact(std::type_index type);
     static std::shared_ptr<IJsValueConverter> FindAssignable(std::type_index type);
     static std::vector<std::shared_ptr<IJsValueConverter>> AssignableConverters();
@@ -123,22 +124,33 @@ private:
 // A short name of a type for the trace lines.
 template <typename T>
 constexpr const char16_t* JsMarshal::TypeNameOf() {
-    if constexpr (std::is_same_v<T, String>) return u"System.String";
-    else if constexpr (std::is_same_v<T, bool>) return u"System.Boolean";
-    else if constexpr (std::is_same_v<T, char16_t>) return u"System.Char";
-    else if constexpr (std::is_same_v<T, double>) return u"System.Double";
-    else if constexpr (std::is_same_v<T, float>) return u"System.Single";
-    else if constexpr (std::is_integral_v<T>) return u"System.Int";
-    else return u"?";
+    if constexpr (std::is_same_v<T, String>)
+        return u"System.String";
+    else if constexpr (std::is_same_v<T, bool>)
+        return u"System.Boolean";
+    else if constexpr (std::is_same_v<T, char16_t>)
+        return u"System.Char";
+    else if constexpr (std::is_same_v<T, double>)
+        return u"System.Double";
+    else if constexpr (std::is_same_v<T, float>)
+        return u"System.Single";
+    else if constexpr (std::is_integral_v<T>)
+        return u"System.Int";
+    else
+        return u"?";
 }
 
 template <typename T>
 bool JsMarshal::IsCombination(T value) noexcept {
     using U = std::underlying_type_t<T>;
     // Widened by the underlying type's own signedness, as the members are.
-    auto widen = [](U v) { return static_cast<uint64_t>(static_cast<std::conditional_t<std::is_signed_v<U>, int64_t, uint64_t>>(v)); };
+    auto widen = [](U v) {
+        return static_cast<uint64_t>(
+            static_cast<std::conditional_t<std::is_signed_v<U>, int64_t, uint64_t>>(v));
+    };
     uint64_t rest = widen(static_cast<U>(value));
-    for (const EnumMember& member : Enum::Members<T>()) rest &= ~widen(static_cast<U>(member.value));
+    for (const EnumMember& member : Enum::Members<T>())
+        rest &= ~widen(static_cast<U>(member.value));
     return rest == 0;
 }
 
@@ -156,26 +168,33 @@ bool JsMarshal::TryConvertEnum(JsValue arg, JsValueType tag, T& result) {
         } else if constexpr (std::is_same_v<U, int64_t>) {
             read = number.GetInt64();
         } else if constexpr (std::is_same_v<U, uint8_t>) {
-            if (!number.TryGetByte(read)) return false;
+            if (!number.TryGetByte(read))
+                return false;
         } else if constexpr (std::is_same_v<U, int8_t>) {
-            if (!number.TryGetSByte(read)) return false;
+            if (!number.TryGetSByte(read))
+                return false;
         } else if constexpr (std::is_same_v<U, int16_t>) {
-            if (!number.TryGetShort(read)) return false;
+            if (!number.TryGetShort(read))
+                return false;
         } else if constexpr (std::is_same_v<U, uint16_t>) {
-            if (!number.TryGetUShort(read)) return false;
+            if (!number.TryGetUShort(read))
+                return false;
         } else {
             return false;  // 64-bit unsigned enumerations never convert from a number
         }
         T value = static_cast<T>(read);
-        if (!Enum::IsDefined(value) && !IsCombination(value)) return false;
+        if (!Enum::IsDefined(value) && !IsCombination(value))
+            return false;
         result = value;
         return true;
     }
     if (tag == JsValueType::String) {
         int64_t value = 0;
-        if (!ParseEnumText(arg.AsString().GetValue(), Enum::Members<T>(), value)) return false;
+        if (!ParseEnumText(arg.AsString().GetValue(), Enum::Members<T>(), value))
+            return false;
         if (value < static_cast<int64_t>(std::numeric_limits<U>::min()) ||
-            (value > 0 && static_cast<uint64_t>(value) > static_cast<uint64_t>(std::numeric_limits<U>::max())))
+            (value > 0 &&
+             static_cast<uint64_t>(value) > static_cast<uint64_t>(std::numeric_limits<U>::max())))
             return false;
         result = static_cast<T>(static_cast<U>(value));
         return true;
@@ -187,7 +206,8 @@ template <typename U>
 bool JsMarshal::TryConvertFromObject(JsValue arg, Ref<U>& result) {
     result = nullptr;
     intptr_t token = 0;
-    if (!arg.TryUnwrapThis(token)) return false;
+    if (!arg.TryUnwrapThis(token))
+        return false;
     result = DynamicCast<U>(GCHandleExt::PinnedAsObject(token));
     return static_cast<bool>(result);
 }
@@ -201,7 +221,8 @@ bool JsMarshal::TryConvertPrimitiveType(JsValue arg, JsValueType tag, T& result)
             return true;
         } else if constexpr (std::is_same_v<T, char16_t>) {
             String text = arg.AsString().GetValue();
-            if (text.Length() != 1) return false;
+            if (text.Length() != 1)
+                return false;
             result = text[0];
             return true;
         }
@@ -215,10 +236,12 @@ bool JsMarshal::TryConvertPrimitiveType(JsValue arg, JsValueType tag, T& result)
         return false;
     }
     if (tag == JsValueType::Null) {
-        if constexpr (std::is_same_v<T, bool>) return true;  // false
+        if constexpr (std::is_same_v<T, bool>)
+            return true;  // false
         return false;
     }
-    if (tag != JsValueType::Number) return false;
+    if (tag != JsValueType::Number)
+        return false;
     if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char16_t>) {
         JsNumber number = arg.AsNumber();
         double x = number.GetDouble();
@@ -229,15 +252,19 @@ bool JsMarshal::TryConvertPrimitiveType(JsValue arg, JsValueType tag, T& result)
         } else if constexpr (std::is_same_v<T, float>) {
             return number.TryGetFloat(result);
         } else {
-            if (!integral) return false;
+            if (!integral)
+                return false;
             constexpr double kTwo63 = 9223372036854775808.0;
             if constexpr (std::is_same_v<T, uint64_t>) {
-                if (x < 0 || x >= 2 * kTwo63) return false;
+                if (x < 0 || x >= 2 * kTwo63)
+                    return false;
                 result = x < kTwo63 ? static_cast<uint64_t>(MathUtil::CastDoubleToInt(x))
-                                    : (uint64_t{1} << 63) | static_cast<uint64_t>(MathUtil::CastDoubleToInt(x - kTwo63));
+                                    : (uint64_t{1} << 63) |
+                                          static_cast<uint64_t>(MathUtil::CastDoubleToInt(x - kTwo63));
                 return true;
             } else if constexpr (std::is_same_v<T, int64_t>) {
-                if (x < -kTwo63 || x >= kTwo63) return false;
+                if (x < -kTwo63 || x >= kTwo63)
+                    return false;
                 result = number.GetInt64();
                 return true;
             } else {
@@ -270,24 +297,29 @@ template <typename T>
 bool JsMarshal::TryConvert(JsValue arg, T& result) {
     JsValueType tag = arg.GetJsType();
     if constexpr (IsArrayType<T>::value) {
-        throw InvalidOperationException(u"Use TryConvert<T>(JsValue arg, out T[]? array) overload for arrays");
+        throw InvalidOperationException(
+            u"Use TryConvert<T>(JsValue arg, out T[]? array) overload for arrays");
     } else if constexpr (std::is_enum_v<T>) {
         return TryConvertEnum(arg, tag, result);
     } else if constexpr (TypeExtension::IsDelegateType<T>()) {
         result = nullptr;
-        if (tag != JsValueType::Function) return false;
+        if (tag != JsValueType::Function)
+            return false;
         return JsEnv::TryGetDelegate(arg, result);
     } else {
         result = T{};
         constexpr bool kCanHoldNull =
             IsRef<T>::value || std::is_same_v<T, String> || std::is_same_v<T, BoxedObject>;
-        if (tag == JsValueType::Null && kCanHoldNull) return true;
+        if (tag == JsValueType::Null && kCanHoldNull)
+            return true;
         if constexpr (std::is_same_v<T, BoxedObject>) {
-            if (TryConvertToObject(arg, tag, result)) return true;
+            if (TryConvertToObject(arg, tag, result))
+                return true;
         }
         if (tag == JsValueType::Object) {
             if constexpr (IsRef<T>::value) {
-                if (TryConvertFromObject(arg, result)) return true;
+                if (TryConvertFromObject(arg, result))
+                    return true;
             }
         } else if (TryConvertPrimitiveType(arg, tag, result)) {
             return true;
@@ -312,13 +344,16 @@ template <typename T>
 bool JsMarshal::TryConvert(JsValue arg, Array<T>& result) {
     result = nullptr;
     int32_t length = 0;
-    if (!arg.TryGetArrayLength(length)) return false;
+    if (!arg.TryGetArrayLength(length))
+        return false;
     Array<T> converted(length);
     JsArray::Enumerator enumerator = arg.AsArray().GetEnumerator();
     for (int32_t i = 0; enumerator.MoveNext(); ++i) {
         T element{};
-        if (!TryConvert(enumerator.Current(), element)) return false;
-        if (i < length) converted[i] = std::move(element);
+        if (!TryConvert(enumerator.Current(), element))
+            return false;
+        if (i < length)
+            converted[i] = std::move(element);
     }
     result = std::move(converted);
     return true;
@@ -332,11 +367,12 @@ JsValue JsMarshal::AsValue(const T& value) {
         return JsEnv::NewValue(String(value, 1));
     } else if constexpr (std::is_same_v<T, String>) {
         return value.IsNull() ? JsEnv::GetNull() : JsValue(JsEnv::NewValue(value));
-    } else if constexpr (std::is_same_v<T, uint8_t> || std::is_same_v<T, int8_t> || std::is_same_v<T, int16_t> ||
-                         std::is_same_v<T, uint16_t> || std::is_same_v<T, int32_t>) {
+    } else if constexpr (std::is_same_v<T, uint8_t> || std::is_same_v<T, int8_t> ||
+                         std::is_same_v<T, int16_t> || std::is_same_v<T, uint16_t> ||
+                         std::is_same_v<T, int32_t>) {
         return JsEnv::NewValue(static_cast<int32_t>(value));
-    } else if constexpr (std::is_same_v<T, uint32_t> || std::is_same_v<T, int64_t> || std::is_same_v<T, uint64_t> ||
-                         std::is_same_v<T, double>) {
+    } else if constexpr (std::is_same_v<T, uint32_t> || std::is_same_v<T, int64_t> ||
+                         std::is_same_v<T, uint64_t> || std::is_same_v<T, double>) {
         return JsEnv::NewValue(value);
     } else if constexpr (std::is_same_v<T, float>) {
         return JsEnv::NewValue(static_cast<double>(value));
@@ -347,13 +383,17 @@ JsValue JsMarshal::AsValue(const T& value) {
         return std::visit(
             [](const auto& held) -> JsValue {
                 using H = std::decay_t<decltype(held)>;
-                if constexpr (std::is_same_v<H, std::monostate>) return JsEnv::GetNull();
+                if constexpr (std::is_same_v<H, std::monostate>)
+                    return JsEnv::GetNull();
                 else if constexpr (std::is_same_v<H, Ref<Object>>) {
-                    if (!held) return JsEnv::GetNull();
+                    if (!held)
+                        return JsEnv::GetNull();
                     JsValue result;
-                    if (JsEnv::TryConstruct<Object>(held, result)) return result;
+                    if (JsEnv::TryConstruct<Object>(held, result))
+                        return result;
                     for (const auto& converter : AssignableConverters())
-                        if (converter->TryConvertTo(std::any(held), result)) return result;
+                        if (converter->TryConvertTo(std::any(held), result))
+                            return result;
                     return JsEnv::GetUndefined();
                 } else
                     return AsValue(held);
@@ -361,25 +401,31 @@ JsValue JsMarshal::AsValue(const T& value) {
             value);
     } else if constexpr (IsRef<T>::value) {
         using U = typename IsRef<T>::Element;
-        if (!value) return JsEnv::GetNull();
+        if (!value)
+            return JsEnv::GetNull();
         JsValue result;
         if constexpr (TypeExtension::IsDelegateType<T>()) {
             JsFunction function;
-            if (JsEnv::TryConstructJsFunctionFromDelegate<U>(value, function)) return function;
+            if (JsEnv::TryConstructJsFunctionFromDelegate<U>(value, function))
+                return function;
             return JsEnv::GetUndefined();
         } else {
-            if (JsEnv::TryConstruct<U>(Ref<Object>(value), result)) return result;
+            if (JsEnv::TryConstruct<U>(Ref<Object>(value), result))
+                return result;
             if (auto converter = FindExact(std::type_index(typeid(T))))
-                if (converter->TryConvertTo(std::any(value), result)) return result;
+                if (converter->TryConvertTo(std::any(value), result))
+                    return result;
             for (const auto& converter : AssignableConverters())
-                if (converter->TryConvertTo(std::any(Ref<Object>(value)), result)) return result;
+                if (converter->TryConvertTo(std::any(Ref<Object>(value)), result))
+                    return result;
         }
         TraceNoRoute(u"Ref");
         return JsEnv::GetUndefined();
     } else {
         JsValue result;
         if (auto converter = FindExact(std::type_index(typeid(T))))
-            if (converter->TryConvertTo(std::any(value), result)) return result;
+            if (converter->TryConvertTo(std::any(value), result))
+                return result;
         TraceNoRoute(u"value");
         return JsEnv::GetUndefined();
     }
@@ -387,15 +433,18 @@ JsValue JsMarshal::AsValue(const T& value) {
 
 template <typename T>
 JsValue JsMarshal::AsValue(const Array<T>& values) {
-    if (values.IsNull()) return JsEnv::GetNull();
+    if (values.IsNull())
+        return JsEnv::GetNull();
     JsArray array = JsEnv::NewArray(values.Length());
-    for (int32_t i = 0; i < values.Length(); ++i) array.Set(i, AsValueWithPrimitivesCheck(values[i]));
+    for (int32_t i = 0; i < values.Length(); ++i)
+        array.Set(i, AsValueWithPrimitivesCheck(values[i]));
     return array;
 }
 
 template <typename T>
 JsValue JsMarshal::AsValue(const std::vector<T>& values) {
-    if (values.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max())) throw OutOfMemoryException();
+    if (values.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
+        throw OutOfMemoryException();
     JsArray array = JsEnv::NewArray(static_cast<int32_t>(values.size()));
     for (size_t i = 0; i < values.size(); ++i)
         array.Set(static_cast<int32_t>(i), AsValueWithPrimitivesCheck(static_cast<const T&>(values[i])));
@@ -405,7 +454,8 @@ JsValue JsMarshal::AsValue(const std::vector<T>& values) {
 template <typename Iterator>
 JsValue JsMarshal::AsValueUncounted(Iterator begin, Iterator end) {
     JsArray array = JsEnv::NewArray();
-    for (; begin != end; ++begin) array.Push({AsValueWithPrimitivesCheck(*begin)});
+    for (; begin != end; ++begin)
+        array.Push({AsValueWithPrimitivesCheck(*begin)});
     return array;
 }
 

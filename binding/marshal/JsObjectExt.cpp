@@ -11,7 +11,8 @@ JsObject JsObjectExt::GetOrCreateNamespace(JsObject root, const String& name) {
         size_t dot = rest.find(u'.');
         String part(rest.substr(0, dot));
         current = current.Has(part) ? current.Get(part).ToObject() : NewSubObject(current, part);
-        if (dot == std::u16string_view::npos) return current;
+        if (dot == std::u16string_view::npos)
+            return current;
         rest = rest.substr(dot + 1);
     }
 }

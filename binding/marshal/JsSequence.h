@@ -16,51 +16,76 @@
 namespace Quiren::NodeJs {
 
 namespace Detail {
+
 template <typename T>
-constexpr bool kNullableElement = IsRef<T>::value || std::is_same_v<T, String> || std::is_same_v<T, BoxedObject>;
-}
+constexpr bool kNullableElement =
+    IsRef<T>::value || std::is_same_v<T, String> || std::is_same_v<T, BoxedObject>;
+
+// What both walks share: the strong reference to the JavaScript value (shared by every copy) and
+// the current element.
+template <typename T>
+class ConvertingWalk {
+public:
+    // Without a current element: `invalidState` for nullable element types, zero for value types.
+    [[nodiscard]] T CurrentOr(const char16_t* invalidState) const {
+        if (current_)
+            return *current_;
+        if constexpr (kNullableElement<T>)
+            throw InvalidOperationException(String(std::u16string_view(invalidState)));
+        return T{};
+    }
+    void Dispose() {
+        if (reference_)
+            reference_->Dispose();
+    }
+
+protected:
+    explicit ConvertingWalk(std::shared_ptr<JsReference> reference) : reference_(std::move(reference)) {}
+    [[nodiscard]] bool IsLive() const noexcept { return reference_ && !reference_->IsReleased(); }
+    // Converts `value`; when it converts it becomes the current element.
+    bool TryTake(JsValue value) {
+        T converted{};
+        if (!JsMarshal::TryConvert(value, converted))
+            return false;
+        current_ = std::move(converted);
+        return true;
+    }
+
+    std::shared_ptr<JsReference> reference_;
+    std::optional<T> current_;
+};
+
+}  // namespace Detail
 
 class JsArrayEnumerator {
 public:
     template <typename T>
-    class TryConvertEnumerator {
+    class TryConvertEnumerator : public Detail::ConvertingWalk<T> {
     public:
         TryConvertEnumerator(std::shared_ptr<JsReference> array, int32_t length)
-            : array_(std::move(array)), length_(length) {}
+            : Detail::ConvertingWalk<T>(std::move(array)), length_(length) {}
 
+        // Elements that do not convert are skipped; holes and indexes past the present end read
+        // as undefined.
         bool MoveNext() {
-            while (array_ && !array_->IsReleased() && index_ < length_) {
-                JsValue element = array_->GetValue().GetElement(static_cast<uint32_t>(index_));
-                ++index_;
-                T value{};
-                if (JsMarshal::TryConvert(element, value)) {
-                    current_ = std::move(value);
+            while (this->IsLive() && index_ < length_) {
+                JsValue element = this->reference_->GetValue().GetElement(static_cast<uint32_t>(index_++));
+                if (this->TryTake(element))
                     return true;
-                }
             }
-            current_.reset();
+            this->current_.reset();
             return false;
         }
-        // "Invalid JsArray.TryConvertEnumerator state" without a current element (nullable
-        // element types); zero for value types.
         [[nodiscard]] T Current() const {
-            if (current_) return *current_;
-            if constexpr (Detail::kNullableElement<T>)
-                throw InvalidOperationException(u"Invalid JsArray.TryConvertEnumerator state");
-            return T{};
+            return this->CurrentOr(u"Invalid JsArray.TryConvertEnumerator state");
         }
         void Reset() {
             index_ = 0;
-            current_.reset();
-        }
-        void Dispose() {
-            if (array_) array_->Dispose();
+            this->current_.reset();
         }
         [[nodiscard]] TryConvertEnumerator GetEnumerator() const { return *this; }
 
     private:
-        std::shared_ptr<JsReference> array_;
-        std::optional<T> current_;
         int32_t index_ = 0;
         int32_t length_ = 0;
     };
@@ -74,42 +99,28 @@ public:
 };
 
 template <typename T>
-class GeneratorEnumerator {
+class GeneratorEnumerator : public Detail::ConvertingWalk<T> {
 public:
-    explicit GeneratorEnumerator(std::shared_ptr<JsReference> iterator) : iterator_(std::move(iterator)) {}
+    explicit GeneratorEnumerator(std::shared_ptr<JsReference> iterator)
+        : Detail::ConvertingWalk<T>(std::move(iterator)) {}
 
     // Calls "next" until a value converts; a value of undefined ends the walk ("done" is not read).
     bool MoveNext() {
-        while (iterator_ && !iterator_->IsReleased()) {
-            JsValue iterator = iterator_->GetValue();
-            JsValue step = iterator.GetProperty(u"next").AsFunction().Call(iterator);
-            JsValue value = step.GetProperty(u"value");
-            if (value.GetJsType() == JsValueType::Undefined) break;
-            T converted{};
-            if (JsMarshal::TryConvert(value, converted)) {
-                current_ = std::move(converted);
+        while (this->IsLive()) {
+            JsValue iterator = this->reference_->GetValue();
+            JsValue value = iterator.GetProperty(u"next").AsFunction().Call(iterator).GetProperty(u"value");
+            if (value.GetJsType() == JsValueType::Undefined)
+                break;
+            if (this->TryTake(value))
                 return true;
-            }
         }
-        current_.reset();
+        this->current_.reset();
         return false;
     }
-    [[nodiscard]] T Current() const {
-        if (current_) return *current_;
-        if constexpr (Detail::kNullableElement<T>)
-            throw InvalidOperationException(u"Invalid GeneratorEnumerator state");
-        return T{};
-    }
+    [[nodiscard]] T Current() const { return this->CurrentOr(u"Invalid GeneratorEnumerator state"); }
     // The iterator cannot be rewound: only the current element is cleared.
-    void Reset() { current_.reset(); }
-    void Dispose() {
-        if (iterator_) iterator_->Dispose();
-    }
+    void Reset() { this->current_.reset(); }
     [[nodiscard]] GeneratorEnumerator GetEnumerator() const { return *this; }
-
-private:
-    std::shared_ptr<JsReference> iterator_;
-    std::optional<T> current_;
 };
 
 template <typename T>
@@ -123,30 +134,36 @@ public:
     bool MoveNext() {
         return std::visit(
             [](auto& walk) {
-                if constexpr (std::is_same_v<std::decay_t<decltype(walk)>, std::monostate>) return false;
-                else return walk.MoveNext();
+                if constexpr (std::is_same_v<std::decay_t<decltype(walk)>, std::monostate>)
+                    return false;
+                else
+                    return walk.MoveNext();
             },
             walk_);
     }
     [[nodiscard]] T Current() const {
         return std::visit(
             [](const auto& walk) -> T {
-                if constexpr (std::is_same_v<std::decay_t<decltype(walk)>, std::monostate>) return T{};
-                else return walk.Current();
+                if constexpr (std::is_same_v<std::decay_t<decltype(walk)>, std::monostate>)
+                    return T{};
+                else
+                    return walk.Current();
             },
             walk_);
     }
     void Reset() {
         std::visit(
             [](auto& walk) {
-                if constexpr (!std::is_same_v<std::decay_t<decltype(walk)>, std::monostate>) walk.Reset();
+                if constexpr (!std::is_same_v<std::decay_t<decltype(walk)>, std::monostate>)
+                    walk.Reset();
             },
             walk_);
     }
     void Dispose() {
         std::visit(
             [](auto& walk) {
-                if constexpr (!std::is_same_v<std::decay_t<decltype(walk)>, std::monostate>) walk.Dispose();
+                if constexpr (!std::is_same_v<std::decay_t<decltype(walk)>, std::monostate>)
+                    walk.Dispose();
             },
             walk_);
     }
@@ -161,12 +178,15 @@ bool JsMarshal::TryConvert(JsValue arg, JsSequence<T>& result) {
     result = JsSequence<T>();
     int32_t length = 0;
     if (arg.TryGetArrayLength(length)) {
-        if (length > 0) result = JsSequence<T>(JsArrayEnumerator::AsEnumerable<T>(arg.AsArray()));
+        if (length > 0)
+            result = JsSequence<T>(JsArrayEnumerator::AsEnumerable<T>(arg.AsArray()));
         return true;
     }
-    if (arg.GetJsType() != JsValueType::Object) return false;
+    if (arg.GetJsType() != JsValueType::Object)
+        return false;
     JsValue iteratorKey = JsValue::SymbolIterator();
-    if (!arg.HasProperty(u"next") || !arg.HasProperty(iteratorKey)) return false;
+    if (!arg.HasProperty(u"next") || !arg.HasProperty(iteratorKey))
+        return false;
     JsValue iterator = arg.GetProperty(iteratorKey).AsFunction().Call(arg);
     result = JsSequence<T>(GeneratorEnumerator<T>(std::make_shared<JsReference>(iterator)));
     return true;

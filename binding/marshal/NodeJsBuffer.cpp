@@ -9,6 +9,8 @@ bool NodeJsBufferJsConverter::TryConvertFrom(JsValue, std::any& result) {
     return false;
 }
 
-JsValue NodeJsBufferJsConverter::ConvertTo(const Ref<NodeJsBuffer>& value) { return JsEnv::NewBuffer(value->Data()); }
+JsValue NodeJsBufferJsConverter::ConvertTo(const Ref<NodeJsBuffer>& value) {
+    return JsEnv::NewBuffer(value->Data());
+}
 
 }  // namespace Quiren::NodeJs

@@ -14,11 +14,14 @@ constexpr int32_t kCopyChunk = 81920;
 
 bool StreamConverter::TryConvertFrom(JsValue value, std::any& result) {
     result.reset();
-    if (!value.IsArray() && !value.IsBuffer()) return false;
+    if (!value.IsArray() && !value.IsBuffer())
+        return false;
     uint8_t* data = nullptr;
     size_t length = 0;
-    if (!value.TryGetBufferInfo(data, length)) return false;
-    if (length > StreamOnRawData::kMaxLength) return false;
+    if (!value.TryGetBufferInfo(data, length))
+        return false;
+    if (length > StreamOnRawData::kMaxLength)
+        return false;
     result = Ref<Stream>(StreamOnRawData::Create(value, data, static_cast<int32_t>(length)));
     return true;
 }
@@ -27,8 +30,10 @@ JsValue StreamConverter::ConvertTo(const Ref<Stream>& value) {
     Ref<MemoryStream> memory = MemoryStream::Create();
     ByteArray chunk(kCopyChunk);
     try {
-        for (int32_t read; (read = value->Read(chunk, 0, kCopyChunk)) > 0;) memory->Write(chunk, 0, read);
-        if (memory->Length() == 0) throw ArgumentException(u"NewBuffer: buffer cannot be empty.");
+        for (int32_t read; (read = value->Read(chunk, 0, kCopyChunk)) > 0;)
+            memory->Write(chunk, 0, read);
+        if (memory->Length() == 0)
+            throw ArgumentException(u"NewBuffer: buffer cannot be empty.");
         JsValue buffer = JsEnv::NewBuffer(memory->ContentSpan());
         memory->Close();
         return buffer;

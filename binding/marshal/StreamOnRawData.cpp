@@ -31,11 +31,15 @@ int64_t StreamOnRawData::SeekCore(int64_t offset, SeekOrigin origin) {
     return position_;
 }
 
-void StreamOnRawData::SetLengthCore(int64_t) { throw NotImplementedException(u"Stream: SetLength is not supported."); }
+void StreamOnRawData::SetLengthCore(int64_t) {
+    throw NotImplementedException(u"Stream: SetLength is not supported.");
+}
 
 int32_t StreamOnRawData::ReadCore(std::span<uint8_t> buffer) {
-    if (position_ >= length_) return 0;
-    auto n = static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(buffer.size()), length_ - position_));
+    if (position_ >= length_)
+        return 0;
+    auto n =
+        static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(buffer.size()), length_ - position_));
     if (n > 0) {
         std::memcpy(buffer.data(), data_ + position_, static_cast<size_t>(n));
         position_ += n;
@@ -43,10 +47,13 @@ int32_t StreamOnRawData::ReadCore(std::span<uint8_t> buffer) {
     return n;
 }
 
-void StreamOnRawData::WriteCore(std::span<const uint8_t>) { throw NotImplementedException(u"Stream: Write is not supported."); }
+void StreamOnRawData::WriteCore(std::span<const uint8_t>) {
+    throw NotImplementedException(u"Stream: Write is not supported.");
+}
 
 void StreamOnRawData::CloseCore() {
-    if (reference_ && !reference_->IsReleased()) reference_->Dispose();
+    if (reference_ && !reference_->IsReleased())
+        reference_->Dispose();
 }
 
 void StreamOnRawData::ThrowRefusal(StreamRefusal refusal, StreamOperation operation) const {

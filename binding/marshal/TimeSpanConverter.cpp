@@ -14,7 +14,8 @@ constexpr int64_t kMaxSeconds = 922'337'203'685;
 bool TryComponent(JsObject object, const String& name, int32_t& value) {
     value = 0;
     JsValue read;
-    if (!object.TryGet(name, JsValueType::Number, read)) return false;
+    if (!object.TryGet(name, JsValueType::Number, read))
+        return false;
     value = read.AsNumber().GetInt32();
     return true;
 }
@@ -32,14 +33,16 @@ bool TimeSpanConverter::TryConvertFrom(JsValue value, std::any& result) {
         result = TimeSpan(value.AsNumber().GetInt64());
         return true;
     }
-    if (type != JsValueType::Object) return false;
+    if (type != JsValueType::Object)
+        return false;
     JsObject object = value.AsObject();
     int32_t hours = 0, minutes = 0, seconds = 0, days = 0, milliseconds = 0, microseconds = 0;
     TryComponent(object, u"hours", hours);
     TryComponent(object, u"minutes", minutes);
     TryComponent(object, u"seconds", seconds);
     if (TryComponent(object, u"days", days)) {
-        if (TryComponent(object, u"milliseconds", milliseconds)) TryComponent(object, u"microseconds", microseconds);
+        if (TryComponent(object, u"milliseconds", milliseconds))
+            TryComponent(object, u"microseconds", microseconds);
         // 128-bit arithmetic: int32 days alone overflow 64 bits once counted in microseconds.
         __int128 total = ((static_cast<__int128>(days) * 86400 + static_cast<__int128>(hours) * 3600 +
                            static_cast<__int128>(minutes) * 60 + seconds) *
@@ -47,12 +50,14 @@ bool TimeSpanConverter::TryConvertFrom(JsValue value, std::any& result) {
                           milliseconds) *
                              1000 +
                          microseconds;
-        if (total > kMaxMicroseconds || total < -kMaxMicroseconds) ThrowTooLong();
+        if (total > kMaxMicroseconds || total < -kMaxMicroseconds)
+            ThrowTooLong();
         result = TimeSpan(static_cast<int64_t>(total) * 10);
         return true;
     }
     int64_t total = int64_t{hours} * 3600 + int64_t{minutes} * 60 + seconds;
-    if (total > kMaxSeconds || total < -kMaxSeconds) ThrowTooLong();
+    if (total > kMaxSeconds || total < -kMaxSeconds)
+        ThrowTooLong();
     result = TimeSpan(total * TimeSpan::TicksPerSecond);
     return true;
 }

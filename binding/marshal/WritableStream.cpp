@@ -6,15 +6,19 @@
 
 namespace Quiren::NodeJs {
 
-Ref<WritableStreamWrapper> WritableStreamWrapper::Create(JsFunction write, JsFunction end, JsValue boundValue) {
+Ref<WritableStreamWrapper> WritableStreamWrapper::Create(JsFunction write, JsFunction end,
+                                                         JsValue boundValue) {
     return Ref<WritableStreamWrapper>(new WritableStreamWrapper(write, end, boundValue));
 }
 
 WritableStreamWrapper::WritableStreamWrapper(JsFunction write, JsFunction end, JsValue boundValue)
     : write_(write), end_(end), boundValue_(boundValue), call_(JsCallScope::Current()) {
-    if (write.IsMissing()) throw ArgumentNullException(u"write");
-    if (end.IsMissing()) throw ArgumentNullException(u"end");
-    if (boundValue.IsMissing()) throw ArgumentNullException(u"boundValue");
+    if (write.IsMissing())
+        throw ArgumentNullException(u"write");
+    if (end.IsMissing())
+        throw ArgumentNullException(u"end");
+    if (boundValue.IsMissing())
+        throw ArgumentNullException(u"boundValue");
     memory_ = MemoryStream::Create();
 }
 
@@ -52,7 +56,8 @@ void WritableStreamWrapper::ThrowRefusal(StreamRefusal refusal, StreamOperation 
 bool WritableStreamJsConverter::TryConvertFrom(JsValue value, std::any& result) {
     result.reset();
     try {
-        if (value.GetJsType() != JsValueType::Object) return false;
+        if (value.GetJsType() != JsValueType::Object)
+            return false;
         JsObject object = value.AsObject();
         JsFunction write = object.Get(u"write").AsFunction();
         JsFunction end = object.Get(u"end").AsFunction();

@@ -36,8 +36,8 @@ TEST(GCHandleExtTest, ForeignAndStaleTokensNameNothing) {
     EXPECT_NE(first, second);
     EXPECT_EQ(GCHandleExt::PinnedAsObject(first), nullptr);
     int local = 0;
-    const intptr_t foreign[] = {0, 1, -1, reinterpret_cast<intptr_t>(&local), second + 1,
-                                static_cast<intptr_t>(INT64_MAX)};
+    const intptr_t foreign[] = {
+        0, 1, -1, reinterpret_cast<intptr_t>(&local), second + 1, static_cast<intptr_t>(INT64_MAX)};
     for (intptr_t token : foreign) {
         SCOPED_TRACE(token);
         EXPECT_EQ(GCHandleExt::PinnedAsObject(token), nullptr);

@@ -40,10 +40,14 @@ struct FakeHost {
 
     static NApiHost::Resolver Resolver(const char* missing = nullptr) {
         return [missing](const char* name) -> void* {
-            if (missing && std::strcmp(name, missing) == 0) return nullptr;
-            if (std::strcmp(name, "napi_set_named_property") == 0) return reinterpret_cast<void*>(&SetNamedProperty);
-            if (std::strcmp(name, "napi_throw_error") == 0) return reinterpret_cast<void*>(&ThrowError);
-            if (std::strcmp(name, "napi_get_value_bool") == 0) return reinterpret_cast<void*>(&GetValueBool);
+            if (missing && std::strcmp(name, missing) == 0)
+                return nullptr;
+            if (std::strcmp(name, "napi_set_named_property") == 0)
+                return reinterpret_cast<void*>(&SetNamedProperty);
+            if (std::strcmp(name, "napi_throw_error") == 0)
+                return reinterpret_cast<void*>(&ThrowError);
+            if (std::strcmp(name, "napi_get_value_bool") == 0)
+                return reinterpret_cast<void*>(&GetValueBool);
             return reinterpret_cast<void*>(&Placeholder);
         };
     }
@@ -93,7 +97,9 @@ TEST_F(NApiHostTest, WrapperBeforeInitThrowsUninitialized) {
 TEST_F(NApiHostTest, NamesAndMessagesGoAsUtf8AndEmptyIsNotNull) {
     NApiHost::Init(FakeHost::Resolver());
     (void)NApiHost::SetNamedProperty(nullptr, nullptr, u"na\u00efve\u20ac", nullptr);
-    EXPECT_EQ(FakeHost::lastName, "na\xc3\xaf" "ve\xe2\x82\xac");
+    EXPECT_EQ(FakeHost::lastName,
+              "na\xc3\xaf"
+              "ve\xe2\x82\xac");
     // A name longer than the stack buffer goes through the heap unchanged.
     std::u16string longName(300, u'\u00e9');
     (void)NApiHost::SetNamedProperty(nullptr, nullptr, String(longName), nullptr);

@@ -87,7 +87,9 @@ namespace Quiren::Probe {
 
 namespace {
 
-JsValue Arg(const JsArguments& args, size_t i) { return i < args.size() ? args[i] : JsValue::Undefined(); }
+JsValue Arg(const JsArguments& args, size_t i) {
+    return i < args.size() ? args[i] : JsValue::Undefined();
+}
 
 JsValue Refuse(const String& what) {
     JsError::ThrowTypeError(Format(u"Impossible to call '{0}' using supplied arguments!", what));
@@ -106,67 +108,97 @@ JsValue ConvertAndBack(JsValue value) {
 
 JsValue Convert(const JsArguments& args) {
     String kind;
-    if (!JsMarshal::TryConvert(Arg(args, 0), kind)) return Refuse(u"convert");
+    if (!JsMarshal::TryConvert(Arg(args, 0), kind))
+        return Refuse(u"convert");
     JsValue value = Arg(args, 1);
-    if (kind == u"int8") return ConvertAndBack<int8_t>(value);
-    if (kind == u"uint8") return ConvertAndBack<uint8_t>(value);
-    if (kind == u"int16") return ConvertAndBack<int16_t>(value);
-    if (kind == u"uint16") return ConvertAndBack<uint16_t>(value);
-    if (kind == u"int32") return ConvertAndBack<int32_t>(value);
-    if (kind == u"uint32") return ConvertAndBack<uint32_t>(value);
-    if (kind == u"int64") return ConvertAndBack<int64_t>(value);
-    if (kind == u"uint64") return ConvertAndBack<uint64_t>(value);
-    if (kind == u"float") return ConvertAndBack<float>(value);
-    if (kind == u"double") return ConvertAndBack<double>(value);
-    if (kind == u"bool") return ConvertAndBack<bool>(value);
-    if (kind == u"char") return ConvertAndBack<char16_t>(value);
-    if (kind == u"string") return ConvertAndBack<String>(value);
-    if (kind == u"enum") return ConvertAndBack<ProbeFlags>(value);
-    if (kind == u"date") return ConvertAndBack<DateTime>(value);
-    if (kind == u"timespan") return ConvertAndBack<TimeSpan>(value);
-    if (kind == u"guid") return ConvertAndBack<Guid>(value);
-    if (kind == u"encoding") return ConvertAndBack<Ref<Encoding>>(value);
-    if (kind == u"color") return ConvertAndBack<CssColor>(value);
-    if (kind == u"object") return ConvertAndBack<BoxedObject>(value);
-    if (kind == u"counter") return ConvertAndBack<Ref<Counter>>(value);
-    if (kind == u"special") return ConvertAndBack<Ref<SpecialCounter>>(value);
-    if (kind == u"delegate") return ConvertAndBack<Ref<IntTransform>>(value);
+    if (kind == u"int8")
+        return ConvertAndBack<int8_t>(value);
+    if (kind == u"uint8")
+        return ConvertAndBack<uint8_t>(value);
+    if (kind == u"int16")
+        return ConvertAndBack<int16_t>(value);
+    if (kind == u"uint16")
+        return ConvertAndBack<uint16_t>(value);
+    if (kind == u"int32")
+        return ConvertAndBack<int32_t>(value);
+    if (kind == u"uint32")
+        return ConvertAndBack<uint32_t>(value);
+    if (kind == u"int64")
+        return ConvertAndBack<int64_t>(value);
+    if (kind == u"uint64")
+        return ConvertAndBack<uint64_t>(value);
+    if (kind == u"float")
+        return ConvertAndBack<float>(value);
+    if (kind == u"double")
+        return ConvertAndBack<double>(value);
+    if (kind == u"bool")
+        return ConvertAndBack<bool>(value);
+    if (kind == u"char")
+        return ConvertAndBack<char16_t>(value);
+    if (kind == u"string")
+        return ConvertAndBack<String>(value);
+    if (kind == u"enum")
+        return ConvertAndBack<ProbeFlags>(value);
+    if (kind == u"date")
+        return ConvertAndBack<DateTime>(value);
+    if (kind == u"timespan")
+        return ConvertAndBack<TimeSpan>(value);
+    if (kind == u"guid")
+        return ConvertAndBack<Guid>(value);
+    if (kind == u"encoding")
+        return ConvertAndBack<Ref<Encoding>>(value);
+    if (kind == u"color")
+        return ConvertAndBack<CssColor>(value);
+    if (kind == u"object")
+        return ConvertAndBack<BoxedObject>(value);
+    if (kind == u"counter")
+        return ConvertAndBack<Ref<Counter>>(value);
+    if (kind == u"special")
+        return ConvertAndBack<Ref<SpecialCounter>>(value);
+    if (kind == u"delegate")
+        return ConvertAndBack<Ref<IntTransform>>(value);
     return Refuse(u"convert");
 }
 
 // The calendar fields and kind of a converted date-time.
 JsValue DateParts(const JsArguments& args) {
     DateTime date;
-    if (!JsMarshal::TryConvert(Arg(args, 0), date)) return JsEnv::GetNull();
-    std::vector<int32_t> parts = {date.Year(),   date.Month(),  date.Day(),         date.Hour(),
-                                  date.Minute(), date.Second(), date.Millisecond(), static_cast<int32_t>(date.Kind())};
+    if (!JsMarshal::TryConvert(Arg(args, 0), date))
+        return JsEnv::GetNull();
+    std::vector<int32_t> parts = {
+        date.Year(),   date.Month(),  date.Day(),         date.Hour(),
+        date.Minute(), date.Second(), date.Millisecond(), static_cast<int32_t>(date.Kind())};
     return JsMarshal::AsValue(parts);
 }
 
 JsValue TimeSpanTicks(const JsArguments& args) {
     TimeSpan span;
-    if (!JsMarshal::TryConvert(Arg(args, 0), span)) return JsEnv::GetNull();
+    if (!JsMarshal::TryConvert(Arg(args, 0), span))
+        return JsEnv::GetNull();
     return JsEnv::NewValue(static_cast<double>(span.Ticks()));
 }
 
 // Walks a converted sequence of `kind` and returns what it delivered; null when it did not convert.
 JsValue Sequence(const JsArguments& args) {
     String kind;
-    if (!JsMarshal::TryConvert(Arg(args, 0), kind)) return Refuse(u"sequence");
+    if (!JsMarshal::TryConvert(Arg(args, 0), kind))
+        return Refuse(u"sequence");
     JsValue value = Arg(args, 1);
     if (kind == u"array") {
         Array<int32_t> array;
         return JsMarshal::TryConvert(value, array) ? JsMarshal::AsValue(array) : JsEnv::GetNull();
     }
     JsSequence<int32_t> sequence;
-    if (!JsMarshal::TryConvert(value, sequence)) return JsEnv::GetNull();
+    if (!JsMarshal::TryConvert(value, sequence))
+        return JsEnv::GetNull();
     std::vector<int32_t> walked;
     JsSequence<int32_t> walk = sequence.GetEnumerator();
     if (kind == u"restart" && walk.MoveNext()) {
         walked.push_back(walk.Current());
         walk.Reset();
     }
-    while (walk.MoveNext()) walked.push_back(walk.Current());
+    while (walk.MoveNext())
+        walked.push_back(walk.Current());
     walk.Dispose();
     return JsMarshal::AsValue(walked);
 }
@@ -174,10 +206,12 @@ JsValue Sequence(const JsArguments& args) {
 JsValue WriteBytes(const JsArguments& args) {
     Ref<WritableStream> stream;
     int32_t count = 0;
-    if (!JsMarshal::TryConvert(Arg(args, 0), stream) || !JsMarshal::TryConvert(Arg(args, 1), count) || !stream)
+    if (!JsMarshal::TryConvert(Arg(args, 0), stream) || !JsMarshal::TryConvert(Arg(args, 1), count) ||
+        !stream)
         return Refuse(u"writeBytes");
     ByteArray bytes(count);
-    for (int32_t i = 0; i < count; ++i) bytes[i] = static_cast<uint8_t>(i);
+    for (int32_t i = 0; i < count; ++i)
+        bytes[i] = static_cast<uint8_t>(i);
     try {
         stream->Write(bytes, 0, count);
     } catch (...) {
@@ -190,7 +224,8 @@ JsValue WriteBytes(const JsArguments& args) {
 
 JsValue WriteAfterClose(const JsArguments& args) {
     Ref<WritableStream> stream;
-    if (!JsMarshal::TryConvert(Arg(args, 0), stream) || !stream) return Refuse(u"writeAfterClose");
+    if (!JsMarshal::TryConvert(Arg(args, 0), stream) || !stream)
+        return Refuse(u"writeAfterClose");
     stream->WriteByte(1);
     stream->Close();
     stream->WriteByte(2);
@@ -200,10 +235,12 @@ JsValue WriteAfterClose(const JsArguments& args) {
 // Reads a converted Buffer stream in steps of four bytes: [length, step sizes..., bytes...].
 JsValue ReadStream(const JsArguments& args) {
     Ref<Stream> stream;
-    if (!JsMarshal::TryConvert(Arg(args, 0), stream) || !stream) return JsEnv::GetNull();
+    if (!JsMarshal::TryConvert(Arg(args, 0), stream) || !stream)
+        return JsEnv::GetNull();
     std::vector<int32_t> result = {static_cast<int32_t>(stream->Length())};
     ByteArray buffer(4);
-    for (int32_t read; (read = stream->Read(buffer, 0, 4)) > 0;) result.push_back(read);
+    for (int32_t read; (read = stream->Read(buffer, 0, 4)) > 0;)
+        result.push_back(read);
     stream->Seek(-3, SeekOrigin::End);
     result.push_back(static_cast<int32_t>(stream->Position()));
     stream->Close();
@@ -273,7 +310,8 @@ void RegisterTransform() {
     JsEnv::RegisterDelegate<IntTransform>(
         [](Object& delegate, const JsArguments& args) -> JsValue {
             int32_t x = 0;
-            if (!JsMarshal::TryConvert(Arg(args, 0), x)) return JsEnv::GetUndefined();
+            if (!JsMarshal::TryConvert(Arg(args, 0), x))
+                return JsEnv::GetUndefined();
             return JsEnv::NewValue(static_cast<IntTransform&>(delegate).Invoke(x));
         },
         [](JsValue value) -> Ref<Object> { return MakeRef<JsTransform>(value.AsFunction()); });
@@ -288,27 +326,31 @@ void RegisterCounter(JsObject ns) {
     auto builder = JsEnv::NewClass<Counter>(u"Counter", [](const JsArguments& args) -> Ref<Object> {
         int32_t start = 0;
         if (args.size() != 1 || !JsMarshal::TryConvert(args[0], start)) {
-            JsError::ThrowTypeError(u"Impossible to construct 'Quiren.Probe.Counter' using supplied arguments!");
+            JsError::ThrowTypeError(
+                u"Impossible to construct 'Quiren.Probe.Counter' using supplied arguments!");
             return nullptr;
         }
         return MakeRef<Counter>(start);
     });
     builder
-        .AddProperty(u"value",
-                     MakeRef<Builder::Getter>([](Object& self) { return JsEnv::NewValue(static_cast<Counter&>(self).value_); }),
-                     MakeRef<Builder::Setter>([](Object& self, JsValue v) {
-                         int32_t value = 0;
-                         if (!JsMarshal::TryConvert(v, value)) {
-                             JsError::ThrowTypeError(u"Impossible to set property 'value' using supplied arguments!");
-                             return;
-                         }
-                         static_cast<Counter&>(self).value_ = value;
-                     }))
+        .AddProperty(
+            u"value", MakeRef<Builder::Getter>([](Object& self) {
+                return JsEnv::NewValue(static_cast<Counter&>(self).value_);
+            }),
+            MakeRef<Builder::Setter>([](Object& self, JsValue v) {
+                int32_t value = 0;
+                if (!JsMarshal::TryConvert(v, value)) {
+                    JsError::ThrowTypeError(u"Impossible to set property 'value' using supplied arguments!");
+                    return;
+                }
+                static_cast<Counter&>(self).value_ = value;
+            }))
         .AddMethod(u"increment", MakeRef<Builder::Method>([](Object& self, const JsArguments&) {
                        return JsEnv::NewValue(++static_cast<Counter&>(self).value_);
                    }))
-        .AddMethod(u"reset", MakeRef<Builder::VoidMethod>(
-                                 [](Object& self, const JsArguments&) { static_cast<Counter&>(self).value_ = 0; }))
+        .AddMethod(u"reset", MakeRef<Builder::VoidMethod>([](Object& self, const JsArguments&) {
+                       static_cast<Counter&>(self).value_ = 0;
+                   }))
         .AddMethod(u"fail", MakeRef<Builder::Method>([](Object&, const JsArguments& args) -> JsValue {
                        String message;
                        (void)JsMarshal::TryConvert(Arg(args, 0), message);
@@ -316,23 +358,27 @@ void RegisterCounter(JsObject ns) {
                    }))
         .AddStaticMethod(u"create", Static([](const JsArguments& args) -> JsValue {
                              int32_t start = 0;
-                             if (!JsMarshal::TryConvert(Arg(args, 0), start)) return Refuse(u"create");
+                             if (!JsMarshal::TryConvert(Arg(args, 0), start))
+                                 return Refuse(u"create");
                              return JsMarshal::AsValue(Ref<Counter>(MakeRef<Counter>(start)));
                          }))
-        .AddStaticProperty(u"live", MakeRef<Builder::StaticGetter>([] { return JsEnv::NewValue(Counter::live); }),
+        .AddStaticProperty(u"live",
+                           MakeRef<Builder::StaticGetter>([] { return JsEnv::NewValue(Counter::live); }),
                            MakeRef<Builder::StaticSetter>([](JsValue) {
                                throw InvalidOperationException(u"Unable to set read-only property 'live'.");
                            }))
         .AddConst(u"TAB", u'\t')
         .AddConst(u"NAME", String(u"counter"))
-        .AddConst(u"READS", [] {
-            static int32_t reads = 0;
-            return JsValue(JsEnv::NewValue(++reads));
-        })
+        .AddConst(u"READS",
+                  [] {
+                      static int32_t reads = 0;
+                      return JsValue(JsEnv::NewValue(++reads));
+                  })
         .AddIterator(MakeRef<Builder::Method>([](Object& self, const JsArguments&) -> JsValue {
             int32_t n = static_cast<Counter&>(self).value_;
             std::vector<int32_t> values;
-            for (int32_t i = 0; i < n && i < 1000; ++i) values.push_back(i);
+            for (int32_t i = 0; i < n && i < 1000; ++i)
+                values.push_back(i);
             JsValue array = JsMarshal::AsValue(values);
             return array.GetProperty(JsValue::SymbolIterator()).AsFunction().Call(array);
         }));
@@ -342,8 +388,8 @@ void RegisterCounter(JsObject ns) {
 void RegisterHidden(JsObject ns) {
     auto builder = JsEnv::NewClass<Hidden>(u"Hidden");
     builder.AddStaticMethod(u"make", Static([](const JsArguments&) {
-        return JsMarshal::AsValue(Ref<Hidden>(MakeRef<Hidden>()));
-    }));
+                                return JsMarshal::AsValue(Ref<Hidden>(MakeRef<Hidden>()));
+                            }));
     ns.Set(u"Hidden", builder.Build());
 }
 
@@ -355,22 +401,26 @@ void RegisterFunctions(JsObject ns) {
         .AddStaticMethod(u"sequence", Static(&Sequence))
         .AddStaticMethod(u"list", Static([](const JsArguments& args) -> JsValue {
                              int32_t n = 0;
-                             if (!JsMarshal::TryConvert(Arg(args, 0), n) || n < 0 || n > 1000000) return Refuse(u"list");
+                             if (!JsMarshal::TryConvert(Arg(args, 0), n) || n < 0 || n > 1000000)
+                                 return Refuse(u"list");
                              std::vector<int32_t> values;
-                             for (int32_t i = 1; i <= n; ++i) values.push_back(i);
+                             for (int32_t i = 1; i <= n; ++i)
+                                 values.push_back(i);
                              return JsMarshal::AsValue(values);
                          }))
         .AddStaticMethod(u"writeBytes", Static(&WriteBytes))
         .AddStaticMethod(u"writeAfterClose", Static(&WriteAfterClose))
         .AddStaticMethod(u"keepStream", Static([](const JsArguments& args) -> JsValue {
                              Ref<WritableStream> stream;
-                             if (!JsMarshal::TryConvert(Arg(args, 0), stream)) return Refuse(u"keepStream");
+                             if (!JsMarshal::TryConvert(Arg(args, 0), stream))
+                                 return Refuse(u"keepStream");
                              keptStream = stream;
                              return JsValue::Undefined();
                          }))
         .AddStaticMethod(u"closeKeptStream", Static([](const JsArguments&) -> JsValue {
                              Ref<WritableStream> stream = std::move(keptStream);
-                             if (stream) stream->Close();
+                             if (stream)
+                                 stream->Close();
                              return JsValue::Undefined();
                          }))
         .AddStaticMethod(u"readStream", Static(&ReadStream))
@@ -415,13 +465,15 @@ void RegisterFunctions(JsObject ns) {
         .AddStaticMethod(u"arrayOps", Static(&ArrayOps))
         .AddStaticMethod(u"keepTransform", Static([](const JsArguments& args) -> JsValue {
                              Ref<IntTransform> transform;
-                             if (!JsMarshal::TryConvert(Arg(args, 0), transform)) return Refuse(u"keepTransform");
+                             if (!JsMarshal::TryConvert(Arg(args, 0), transform))
+                                 return Refuse(u"keepTransform");
                              keptTransform = transform;
                              return JsValue::Undefined();
                          }))
         .AddStaticMethod(u"invokeKeptTransform", Static([](const JsArguments& args) -> JsValue {
                              int32_t x = 0;
-                             if (!keptTransform || !JsMarshal::TryConvert(Arg(args, 0), x)) return Refuse(u"invoke");
+                             if (!keptTransform || !JsMarshal::TryConvert(Arg(args, 0), x))
+                                 return Refuse(u"invoke");
                              return JsEnv::NewValue(keptTransform->Invoke(x));
                          }))
         .AddStaticMethod(u"makeSpecial", Static([](const JsArguments&) {
@@ -429,7 +481,8 @@ void RegisterFunctions(JsObject ns) {
                          }))
         .AddStaticMethod(u"sameObject", Static([](const JsArguments& args) -> JsValue {
                              Ref<Counter> a, b;
-                             bool ok = JsMarshal::TryConvert(Arg(args, 0), a) && JsMarshal::TryConvert(Arg(args, 1), b);
+                             bool ok = JsMarshal::TryConvert(Arg(args, 0), a) &&
+                                       JsMarshal::TryConvert(Arg(args, 1), b);
                              return JsEnv::NewValue(ok && a && a.Get() == b.Get());
                          }))
         .AddStaticMethod(u"liveHandles", Static([](const JsArguments&) {
@@ -460,8 +513,8 @@ void RegisterProbes(JsObject exports) {
 
 }  // namespace Quiren::Probe
 
-extern "C" __attribute__((visibility("default"))) napi_value napi_register_module_v1(napi_env env,
-                                                                                     napi_value exports) noexcept {
+extern "C" __attribute__((visibility("default"))) napi_value napi_register_module_v1(
+    napi_env env, napi_value exports) noexcept {
     try {
         return Quiren::NodeJs::JsModuleStartup::RegisterModule(env, exports, &Quiren::Probe::RegisterProbes);
     } catch (...) {
