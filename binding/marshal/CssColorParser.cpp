@@ -7,6 +7,7 @@
 
 #include "base/core/Format.h"
 #include "base/util/MathUtil.h"
+#include "base/util/StringUtil.h"
 #include "binding/marshal/CssKnownColors.h"
 
 namespace Quiren::NodeJs {
@@ -58,10 +59,6 @@ constexpr SystemColor kSystemColors[] = {
     {u"windowtext", kWindowText},
 };
 
-bool IsDigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
-}
-
 // A cursor over the text for the two rgb patterns, which match anywhere, ignoring case.
 class Scanner {
 public:
@@ -89,9 +86,9 @@ public:
     // \d{1,3}: a run of one to three digits that no fourth digit follows.
     std::optional<int32_t> Byte() {
         size_t start = pos_;
-        while (pos_ < text_.size() && IsDigit(text_[pos_]) && pos_ - start < 3)
+        while (pos_ < text_.size() && StringUtil::IsDigit(text_[pos_]) && pos_ - start < 3)
             ++pos_;
-        if (pos_ == start || (pos_ < text_.size() && IsDigit(text_[pos_])))
+        if (pos_ == start || (pos_ < text_.size() && StringUtil::IsDigit(text_[pos_])))
             return std::nullopt;
         int32_t value = 0;
         for (size_t i = start; i < pos_; ++i)
@@ -114,7 +111,7 @@ public:
             return std::nullopt;
         digits += '.';
         size_t fraction = pos_;
-        while (pos_ < text_.size() && IsDigit(text_[pos_]))
+        while (pos_ < text_.size() && StringUtil::IsDigit(text_[pos_]))
             digits += static_cast<char>(text_[pos_++]);
         if (pos_ == fraction || !Close())
             return std::nullopt;
@@ -181,16 +178,6 @@ bool InByteRange(const RgbMatch& m) {
     return m.r <= 255 && m.g <= 255 && m.b <= 255;
 }
 
-int HexDigit(char16_t c) {
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    return -1;
-}
-
 }  // namespace
 
 CssColor CssColorParser::ParseColor(const String& text) {
@@ -224,9 +211,9 @@ CssColor CssColorParser::ParseHexColor(const String& text) {
         return CssColor::Empty();
     uint32_t rgb = 0;
     for (char16_t c : digits) {
-        int d = HexDigit(c);
-        if (d < 0)
+        if (!StringUtil::IsHexDigit(c))
             return CssColor::Empty();
+        int32_t d = StringUtil::HexCharToDigit(c);
         rgb = digits.size() == 6 ? (rgb << 4) | static_cast<uint32_t>(d)
                                  : (rgb << 8) | static_cast<uint32_t>(d * 17);
     }
