@@ -173,3 +173,17 @@ test('JsArray operations go to the JavaScript array itself', () => {
   noPush.push = 5;
   assert.throws(() => Probe.arrayOps(noPush), { message: "No 'push' function on JsArray" });
 });
+
+test('QUIREN_NODE_HOST_DEBUG, even empty, makes start-up wait for a debugger', () => {
+  const { spawnSync } = require('node:child_process');
+  const load = `require(${JSON.stringify(probePath)}); console.log('loaded')`;
+  const env = { ...process.env };
+  delete env.QUIREN_NODE_HOST_DEBUG;
+  const plain = spawnSync(process.execPath, ['-e', load], { env, encoding: 'utf8', timeout: 30000 });
+  assert.strictEqual(plain.stdout.trim(), 'loaded');
+  const waiting = spawnSync(process.execPath, ['-e', load], {
+    env: { ...env, QUIREN_NODE_HOST_DEBUG: '' }, encoding: 'utf8', timeout: 1500, killSignal: 'SIGKILL',
+  });
+  assert.strictEqual(waiting.signal, 'SIGKILL');
+  assert.strictEqual(waiting.stdout, '');
+});
