@@ -224,3 +224,11 @@ test('Buffers as byte streams, library streams as Buffers', () => {
   assert.deepStrictEqual([...Probe.streamToBuffer([1, 2, 3, 4, 5, 6, 7, 8, 9, 10], 3)], [4, 5, 6, 7, 8, 9, 10]);
   assert.throws(() => Probe.streamToBuffer([1, 2], 2), { message: 'NewBuffer: buffer cannot be empty.' });
 });
+
+test('a NodeJsBuffer goes out as a Buffer holding a copy', () => {
+  const first = Probe.nodeBuffer();
+  assert.ok(Buffer.isBuffer(first.buffer));
+  assert.deepStrictEqual([...first.buffer], [1, 2, 3]);
+  first.buffer[0] = 99;
+  assert.deepStrictEqual(Probe.nodeBuffer().data, [1, 2, 3]);
+});

@@ -20,6 +20,7 @@
 #include "binding/marshal/JsMarshal.h"
 #include "binding/marshal/JsObjectExt.h"
 #include "binding/marshal/JsSequence.h"
+#include "binding/marshal/NodeJsBuffer.h"
 #include "binding/marshal/WritableStream.h"
 #include "text/encoding/Encoding.h"
 
@@ -463,6 +464,13 @@ void RegisterFunctions(JsObject ns) {
                          }))
         .AddStaticMethod(u"applyTransform", Static(&ApplyTransform))
         .AddStaticMethod(u"arrayOps", Static(&ArrayOps))
+        .AddStaticMethod(u"nodeBuffer", Static([](const JsArguments&) {
+                             static Ref<NodeJsBuffer> kept = MakeRef<NodeJsBuffer>(ByteArray{1, 2, 3});
+                             JsObject result = JsEnv::NewObject();
+                             result.Set(u"buffer", JsMarshal::AsValue(kept));
+                             result.Set(u"data", JsMarshal::AsValue(kept->Data()));
+                             return JsValue(result);
+                         }))
         .AddStaticMethod(u"keepTransform", Static([](const JsArguments& args) -> JsValue {
                              Ref<IntTransform> transform;
                              if (!JsMarshal::TryConvert(Arg(args, 0), transform))
