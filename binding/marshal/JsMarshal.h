@@ -265,27 +265,15 @@ bool JsMarshal::TryConvertPrimitiveType(JsValue arg, JsValueType tag, T& result)
             } else if constexpr (std::is_same_v<T, int64_t>) {
                 if (x < -kTwo63 || x >= kTwo63)
                     return false;
-                result = number.GetInt64();
+                result = MathUtil::CastDoubleToInt(x);
                 return true;
             } else {
                 if (x < static_cast<double>(std::numeric_limits<T>::min()) ||
                     x > static_cast<double>(std::numeric_limits<T>::max()))
                     return false;
-                if constexpr (std::is_same_v<T, int32_t>) {
-                    result = number.GetInt32();
-                } else if constexpr (std::is_same_v<T, uint32_t>) {
-                    result = number.GetUInt32();
-                } else if constexpr (std::is_same_v<T, int16_t>) {
-                    return number.TryGetShort(result);
-                } else if constexpr (std::is_same_v<T, uint16_t>) {
-                    return number.TryGetUShort(result);
-                } else if constexpr (std::is_same_v<T, uint8_t>) {
-                    return number.TryGetByte(result);
-                } else if constexpr (std::is_same_v<T, int8_t>) {
-                    return number.TryGetSByte(result);
-                } else {
-                    return false;
-                }
+                // The number is integral and inside T's range, so it is exactly a T: no further
+                // host read is needed (the value is what Node-API's 32-bit readers would give).
+                result = static_cast<T>(MathUtil::CastDoubleToInt(x));
                 return true;
             }
         }
