@@ -31,6 +31,24 @@ void RequirePresent(JsValue value, const char16_t* paramName) {
         throw ArgumentNullException(String(std::u16string_view(paramName)));
 }
 
+// One checked host read of a value of type T.
+template <typename T>
+T Read(napi_value raw, Runtime::Status (*read)(napi_env, napi_value, T*)) {
+    T result{};
+    Check(read(Env(), raw, &result));
+    return result;
+}
+
+// The value read by a 32-bit reader, accepted only inside T's range; the output is left alone
+// otherwise.
+template <typename T, typename Raw>
+bool Narrow(Raw raw, T& value) {
+    if (raw < std::numeric_limits<T>::min() || raw > std::numeric_limits<T>::max())
+        return false;
+    value = static_cast<T>(raw);
+    return true;
+}
+
 }  // namespace
 
 JsValue JsValue::Undefined() {
@@ -231,59 +249,35 @@ bool JsBool::GetValue() const {
 }
 
 int32_t JsNumber::GetInt32() const {
-    int32_t result = 0;
-    Check(NApiHost::GetValueInt32(Env(), raw_, &result));
-    return result;
+    return Read<int32_t>(raw_, &NApiHost::GetValueInt32);
 }
 
 uint32_t JsNumber::GetUInt32() const {
-    uint32_t result = 0;
-    Check(NApiHost::GetValueUInt32(Env(), raw_, &result));
-    return result;
+    return Read<uint32_t>(raw_, &NApiHost::GetValueUInt32);
 }
 
 int64_t JsNumber::GetInt64() const {
-    int64_t result = 0;
-    Check(NApiHost::GetValueInt64(Env(), raw_, &result));
-    return result;
+    return Read<int64_t>(raw_, &NApiHost::GetValueInt64);
 }
 
 double JsNumber::GetDouble() const {
-    double result = 0;
-    Check(NApiHost::GetValueDouble(Env(), raw_, &result));
-    return result;
+    return Read<double>(raw_, &NApiHost::GetValueDouble);
 }
 
 bool JsNumber::TryGetByte(uint8_t& value) const {
-    uint32_t raw = GetUInt32();
-    if (raw >= 256)
-        return false;
-    value = static_cast<uint8_t>(raw);
-    return true;
+    return Narrow(GetUInt32(), value);
 }
 
 bool JsNumber::TryGetSByte(int8_t& value) const {
-    int32_t raw = GetInt32();
-    if (raw < -128 || raw > 127)
-        return false;
-    value = static_cast<int8_t>(raw);
-    return true;
+    return Narrow(GetInt32(), value);
 }
 
 bool JsNumber::TryGetShort(int16_t& value) const {
-    int32_t raw = GetInt32();
-    if (raw < -32768 || raw > 32767)
-        return false;
-    value = static_cast<int16_t>(raw);
-    return true;
+    return Narrow(GetInt32(), value);
 }
 
 bool JsNumber::TryGetUShort(uint16_t& value) const {
-    uint32_t raw = GetUInt32();
-    if (raw >= 65536)
-        return false;
-    value = static_cast<uint16_t>(raw);
-    return true;
+    return Narrow(GetUInt32(), value);
 }
 
 bool JsNumber::TryGetFloat(float& value) const {
