@@ -40,11 +40,11 @@ public:
     // A string of `count` copies of `c`.
     String(char16_t c, int32_t count);
 
-    String(const String& other) noexcept
-        : data_(other.data_), length_(other.length_), buffer_(other.buffer_) {
+    String(const String& other) noexcept : data_(other.data_), length_(other.length_), buffer_(other.buffer_) {
         AddRef();
     }
-    String(String&& other) noexcept : data_(other.data_), length_(other.length_), buffer_(other.buffer_) {
+    String(String&& other) noexcept
+        : data_(other.data_), length_(other.length_), buffer_(other.buffer_) {
         other.data_ = nullptr;
         other.length_ = 0;
         other.buffer_ = nullptr;
@@ -92,9 +92,7 @@ public:
     [[nodiscard]] int32_t LastIndexOf(std::u16string_view value) const noexcept;
     [[nodiscard]] bool Contains(std::u16string_view value) const noexcept { return IndexOf(value) >= 0; }
     [[nodiscard]] bool Contains(char16_t c) const noexcept { return IndexOf(c) >= 0; }
-    [[nodiscard]] bool StartsWith(std::u16string_view value) const noexcept {
-        return View().starts_with(value);
-    }
+    [[nodiscard]] bool StartsWith(std::u16string_view value) const noexcept { return View().starts_with(value); }
     [[nodiscard]] bool EndsWith(std::u16string_view value) const noexcept { return View().ends_with(value); }
     [[nodiscard]] bool StartsWith(char16_t c) const noexcept { return length_ > 0 && data_[0] == c; }
     [[nodiscard]] bool EndsWith(char16_t c) const noexcept { return length_ > 0 && data_[length_ - 1] == c; }
@@ -123,9 +121,7 @@ public:
         return a.IsNull() == b.IsNull() && a.View() == b.View();
     }
     // Against a view: a null string equals nothing.
-    friend bool operator==(const String& a, std::u16string_view b) noexcept {
-        return !a.IsNull() && a.View() == b;
-    }
+    friend bool operator==(const String& a, std::u16string_view b) noexcept { return !a.IsNull() && a.View() == b; }
     template <size_t N>
     friend bool operator==(const String& a, const char16_t (&b)[N]) noexcept {
         return !a.IsNull() && a.View() == std::u16string_view(b, N - 1);
@@ -171,7 +167,5 @@ void PrintTo(const String& s, std::ostream* os);
 
 template <>
 struct std::hash<Quiren::String> {
-    size_t operator()(const Quiren::String& s) const noexcept {
-        return static_cast<uint32_t>(s.GetHashCode());
-    }
+    size_t operator()(const Quiren::String& s) const noexcept { return static_cast<uint32_t>(s.GetHashCode()); }
 };
