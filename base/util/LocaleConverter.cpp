@@ -67,7 +67,7 @@ struct Tables {
 template <typename Map, typename Key, typename Value>
 void AddUnique(Map& map, const Key& key, const Value& value) {
     if (!map.emplace(key, value).second)
-        throw ArgumentException(u"A value with the specified key has already been added.");
+        throw InvalidOperationException(u"A value with the specified key has already been added.");
 }
 
 Tables BuildTables() {
