@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/core/Exceptions.h"
+#include "base/util/StringViewUtil.h"
 
 namespace Quiren {
 namespace {
@@ -98,15 +99,6 @@ std::vector<Token> Tokenise(std::u16string_view s) {
     return tokens;
 }
 
-bool SameIgnoringCase(std::u16string_view a, std::u16string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (ToUpperInvariant(a[i]) != ToUpperInvariant(b[i]))
-            return false;
-    return true;
-}
-
 // 1-12 for a month name or abbreviation (a trailing full stop allowed), else 0.
 int32_t MonthFromName(std::u16string_view word, const DateTimeFormatInfo& data) {
     if (word.ends_with(u'.'))
@@ -116,7 +108,7 @@ int32_t MonthFromName(std::u16string_view word, const DateTimeFormatInfo& data) 
             std::u16string_view name = (*names)[i].View();
             if (name.ends_with(u'.'))
                 name.remove_suffix(1);
-            if (!name.empty() && SameIgnoringCase(word, name))
+            if (!name.empty() && StringViewUtil::EqualsIgnoreCase(word, name))
                 return static_cast<int32_t>(i) + 1;
         }
     }
@@ -128,7 +120,7 @@ bool IsDayName(std::u16string_view word, const DateTimeFormatInfo& data) {
         word.remove_suffix(1);
     for (const std::vector<String>* names : {&data.DayNames, &data.AbbreviatedDayNames})
         for (const String& name : *names)
-            if (!name.IsEmpty() && SameIgnoringCase(word, name.View()))
+            if (!name.IsEmpty() && StringViewUtil::EqualsIgnoreCase(word, name.View()))
                 return true;
     return false;
 }
@@ -177,16 +169,19 @@ bool ReadTime(const std::vector<Token>& t, size_t& i, Fields& f) {
 
 bool ReadWord(const Token& token, const DateTimeFormatInfo& data, Fields& f, ParsedDateTime& result) {
     std::u16string_view w = token.text;
-    if (SameIgnoringCase(w, data.AMDesignator.View()) || SameIgnoringCase(w, u"AM")) {
+    if (StringViewUtil::EqualsIgnoreCase(w, data.AMDesignator.View()) ||
+        StringViewUtil::EqualsIgnoreCase(w, u"AM")) {
         f.meridiem = 1;
-    } else if (SameIgnoringCase(w, data.PMDesignator.View()) || SameIgnoringCase(w, u"PM")) {
+    } else if (StringViewUtil::EqualsIgnoreCase(w, data.PMDesignator.View()) ||
+               StringViewUtil::EqualsIgnoreCase(w, u"PM")) {
         f.meridiem = 2;
-    } else if (SameIgnoringCase(w, u"Z") || SameIgnoringCase(w, u"GMT") || SameIgnoringCase(w, u"UTC")) {
+    } else if (StringViewUtil::EqualsIgnoreCase(w, u"Z") || StringViewUtil::EqualsIgnoreCase(w, u"GMT") ||
+               StringViewUtil::EqualsIgnoreCase(w, u"UTC")) {
         result.isUtc = true;
         result.offset = TimeSpan::Zero();
     } else if (int32_t month = MonthFromName(w, data); month > 0 && f.month == 0) {
         f.month = month;
-    } else if (!IsDayName(w, data) && !SameIgnoringCase(w, u"T")) {
+    } else if (!IsDayName(w, data) && !StringViewUtil::EqualsIgnoreCase(w, u"T")) {
         return false;
     }
     return true;

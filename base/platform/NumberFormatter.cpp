@@ -170,19 +170,24 @@ void NumberFormatter::Init(bool isGeneral, double value) {
     for (int32_t i = 1; i < kDefaultPrecision; ++i)
         digits_[i] = text[i + 1];
     digitCount_ = kDefaultPrecision;
-    if (text[kDefaultPrecision + 1] >= '5') {
-        // Half up from 17 to 15 digits: carry through the kept ones.
-        int32_t i = kDefaultPrecision - 1;
-        while (i >= 0 && digits_[i] == '9')
-            digits_[i--] = '0';
-        if (i >= 0) {
-            ++digits_[i];
-        } else {
-            digits_[0] = '1';
-            ++decimalPointPosition_;
-        }
-    }
+    // Half up from 17 to 15 digits.
+    if (text[kDefaultPrecision + 1] >= '5')
+        AddOneToLastDigit();
     RemoveTrailingZeros();
+}
+
+void NumberFormatter::AddOneToLastDigit() noexcept {
+    int32_t i = digitCount_ - 1;
+    while (i >= 0 && digits_[i] == '9')
+        digits_[i--] = '0';
+    if (i >= 0) {
+        ++digits_[i];
+        return;
+    }
+    // A carry out of the top digit: the number gains a digit in front.
+    digits_[0] = '1';
+    digitCount_ = 1;
+    ++decimalPointPosition_;
 }
 
 void NumberFormatter::RemoveTrailingZeros() noexcept {
@@ -216,18 +221,8 @@ void NumberFormatter::RoundBits(int32_t drop) noexcept {
     int32_t keep = digitCount_ - drop;
     bool up = digits_[keep] >= '5';
     digitCount_ = keep;
-    if (up) {
-        int32_t i = keep - 1;
-        while (i >= 0 && digits_[i] == '9')
-            digits_[i--] = '0';
-        if (i >= 0) {
-            ++digits_[i];
-        } else {
-            digits_[0] = '1';
-            digitCount_ = 1;
-            ++decimalPointPosition_;
-        }
-    }
+    if (up)
+        AddOneToLastDigit();
     RemoveTrailingZeros();
 }
 
