@@ -254,8 +254,11 @@ public:
         auto it = byLocale_.find(locale);
         if (it != byLocale_.end())
             return it->second;
-        CultureInfo* culture =
-            IsKnown(locale) ? Build(locale, static_cast<int32_t>(uloc_getLCID(locale.c_str()))) : nullptr;
+        // Unknown names are not remembered: names come from documents, and the cache must stay
+        // bounded by ICU's own list of locales.
+        if (!IsKnown(locale))
+            return nullptr;
+        CultureInfo* culture = Build(locale, static_cast<int32_t>(uloc_getLCID(locale.c_str())));
         byLocale_.emplace(locale, culture);
         return culture;
     }
@@ -270,7 +273,7 @@ private:
     }
 
     std::mutex mutex_;
-    std::unordered_map<std::string, CultureInfo*> byLocale_;  // null marks a name known to be no culture
+    std::unordered_map<std::string, CultureInfo*> byLocale_;
     std::unordered_set<std::string> available_;
 };
 
