@@ -2,6 +2,7 @@
 
 #include <unicode/uchar.h>
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -197,14 +198,20 @@ void NumberFormatter::RemoveTrailingZeros() noexcept {
         SetZero();
 }
 
+// A picture of a billion percent signs must not wrap the position around: it is kept well inside
+// the int range, which no real text reaches anyway.
+constexpr int64_t kPositionLimit = 1 << 30;
+
 void NumberFormatter::Multiply10(int32_t n) noexcept {
     if (n > 0 && !IsZero())
-        decimalPointPosition_ += n;
+        decimalPointPosition_ =
+            static_cast<int32_t>(std::min<int64_t>(int64_t{decimalPointPosition_} + n, kPositionLimit));
 }
 
 void NumberFormatter::Divide10(int32_t n) noexcept {
     if (n > 0 && !IsZero())
-        decimalPointPosition_ -= n;
+        decimalPointPosition_ =
+            static_cast<int32_t>(std::max<int64_t>(int64_t{decimalPointPosition_} - n, -kPositionLimit));
 }
 
 void NumberFormatter::RoundDecimal(int32_t decimals) noexcept {

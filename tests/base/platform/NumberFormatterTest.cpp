@@ -100,6 +100,7 @@ TEST(NumberFormatterTest, CustomPicturesLayOutSectionsPlaceholdersAndLiterals) {
         {u".00", 12.5, u".50"},
         {u",##0", 1234, u"1,234"},
         {u"$#,##0.00", 1234.5, u"$1,234.50"},
+        {u"x##", 111053, u"053"},
         {u"'Total: '0", -5, u"Total: -5"},
         {u".00", -12.5, u".50"},
         {u"0.##", 1.5, u"1.5 "},
