@@ -31,6 +31,10 @@ TEST(SystemStringAdapterTest, CharactersAreInternedPerUnit) {
     EXPECT_EQ(upper->ToSystemChar(), u'X');
     EXPECT_NE(upper.Get(), a->Item(0)->ToUpper().Get());
     EXPECT_THROW((void)a->Item(3), IndexOutOfRangeException);
+    std::u16string walked;
+    for (IChar* c : *a)
+        walked.push_back(c->ToSystemChar());
+    EXPECT_EQ(walked, u"xyx");
 }
 
 TEST(SystemStringAdapterTest, BuilderEditsThePlainBuffer) {
