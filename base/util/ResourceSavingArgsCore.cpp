@@ -1,6 +1,7 @@
 #include "base/util/ResourceSavingArgsCore.h"
 
 #include "base/core/Exceptions.h"
+#include "base/util/ArgumentUtil.h"
 #include "base/util/UriUtil.h"
 
 namespace Quiren::Warnings {
@@ -14,22 +15,17 @@ bool IsBareFileName(const String& name) {
     return !(name.Length() >= 2 && UriUtil::IsDriveLetter(name[0]) && name[1] == u':');
 }
 
-void CheckNotNullOrEmpty(const String& value, const String& paramName) {
-    if (value.IsEmpty())
-        throw ArgumentException(u"The argument cannot be null or empty string.", paramName);
-}
-
 }  // namespace
 
 void ResourceSavingArgsCore::SetResourceFileName(const String& value) {
-    CheckNotNullOrEmpty(value, u"ResourceFileName");
+    ArgumentUtil::CheckHasChars(value, u"ResourceFileName");
     if (!IsBareFileName(value))
         throw ArgumentException(u"ResourceFileName must be a file name without path.");
     resourceFileName_ = value;
 }
 
 void ResourceSavingArgsCore::SetResourceFileUri(const String& value) {
-    CheckNotNullOrEmpty(value, u"ResourceFileUri");
+    ArgumentUtil::CheckHasChars(value, u"ResourceFileUri");
     resourceFileUri_ = value;
     hasUserResourceFileUri_ = true;
 }
