@@ -22,6 +22,19 @@ int32_t StreamUtil::Read(Stream* stream, const ByteArray& buffer, int32_t offset
     return count;
 }
 
+void StreamUtil::ReadExactly(Stream* stream, std::span<uint8_t> buffer) {
+    size_t read = 0;
+    while (read < buffer.size()) {
+        int32_t n = stream->Read(buffer.subspan(read));
+        if (n <= 0) break;
+        read += static_cast<size_t>(n);
+    }
+    if (read < buffer.size()) {
+        throw EndOfStreamException(
+            Format(u"End of stream reached with {0} bytes left to read", static_cast<int64_t>(buffer.size() - read)));
+    }
+}
+
 int32_t StreamUtil::TryRead(Stream* stream, const ByteArray& buffer, int32_t offset, int32_t count) {
     int32_t read = 0;
     while (read < count) {

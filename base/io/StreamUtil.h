@@ -23,6 +23,8 @@ public:
     // Reads exactly `count` bytes and returns `count`; a premature end raises the end-of-stream
     // error "End of stream reached with {missing} bytes left to read".
     static int32_t Read(Stream* stream, const ByteArray& buffer, int32_t offset, int32_t count);
+    // Fills the whole span, or raises the end-of-stream error as `Read` does.
+    static void ReadExactly(Stream* stream, std::span<uint8_t> buffer);
     // Reads until `count` bytes arrived or a read returns 0; returns the number read.
     static int32_t TryRead(Stream* stream, const ByteArray& buffer, int32_t offset, int32_t count);
     // The next `count` bytes (fewer when fewer remain); the position is restored.

@@ -36,7 +36,7 @@ DirEntry DirEntry::Parse(std::span<const uint8_t> bytes) {
     entry.leftSibling = static_cast<int32_t>(Get32(p + 68));
     entry.rightSibling = static_cast<int32_t>(Get32(p + 72));
     entry.child = static_cast<int32_t>(Get32(p + 76));
-    std::copy_n(p + 80, 16, entry.clsid.begin());
+    entry.clsid = Guid(std::span<const uint8_t>(p + 80, 16));
     entry.stateBits = static_cast<int32_t>(Get32(p + 96));
     entry.creationTime = static_cast<int64_t>(Get64(p + 100));
     if (bytes.size() < static_cast<size_t>(kSize)) return entry;
@@ -60,7 +60,7 @@ void DirEntry::Write(std::vector<uint8_t>& out) const {
     Put32(out, static_cast<uint32_t>(leftSibling));
     Put32(out, static_cast<uint32_t>(rightSibling));
     Put32(out, static_cast<uint32_t>(child));
-    PutBytes(out, clsid);
+    PutBytes(out, clsid.ToByteArray().Span());
     Put32(out, static_cast<uint32_t>(stateBits));
     Put64(out, static_cast<uint64_t>(creationTime));
     Put64(out, static_cast<uint64_t>(modificationTime));

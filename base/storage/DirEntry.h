@@ -6,12 +6,13 @@
 #include <span>
 #include <vector>
 
+#include "base/core/Guid.h"
 #include "base/core/String.h"
 
 namespace Quiren::Ss {
 
-// A class id in its stored 16-byte layout.
-using Clsid = std::array<uint8_t, 16>;
+// A class id (stored in the standard GUID byte layout).
+using Clsid = Guid;
 
 class DirEntry {
 public:
