@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "base/core/Exceptions.h"
@@ -18,6 +19,8 @@ constexpr int32_t kReadPiece = 65536;
 // The compressed-data record's marker.
 constexpr char kRecordMarker[] = "{60b5c89b-4108-45a6-8493-673a7dd2ea68}";
 constexpr size_t kRecordMarkerLength = sizeof(kRecordMarker) - 1;
+
+constexpr char16_t kSizeMismatch[] = u"The entry's data does not match its declared size.";
 
 [[noreturn]] void ThrowZip(zip_error_t* error) {
     String text = String::FromUtf8(zip_error_strerror(error));
@@ -120,17 +123,26 @@ bool ZipReaderPal::IsCompressedEntry() const {
 template <typename Sink>
 void ZipReaderPal::ReadEntry(bool compressed, Sink&& sink) {
     CheckCurrent();
+    zip_stat_t st;
+    if (zip_stat_index(archive_, static_cast<zip_uint64_t>(index_), 0, &st) != 0) ThrowZip(zip_get_error(archive_));
+    uint64_t declared = compressed ? st.comp_size : st.size;
+    if (compressed && st.encryption_method == ZIP_EM_TRAD_PKWARE) declared -= std::min<uint64_t>(declared, 12);
     zip_flags_t flags = compressed ? ZIP_FL_COMPRESSED : 0;
     std::unique_ptr<zip_file_t, FileCloser> file(zip_fopen_index(archive_, static_cast<zip_uint64_t>(index_), flags));
     if (!file) ThrowZip(zip_get_error(archive_));
-    // libzip stops at the declared size and checks the CRC once the data has been read to its end.
+    // libzip checks the CRC once the data has been read to its end. The declared size is only a
+    // bound: the data must match it, and nothing beyond it is handed out.
     ByteArray buffer(kReadPiece);
+    uint64_t total = 0;
     for (;;) {
         zip_int64_t n = zip_fread(file.get(), buffer.Data(), kReadPiece);
         if (n < 0) ThrowZip(zip_file_get_error(file.get()));
         if (n == 0) break;
+        total += static_cast<uint64_t>(n);
+        if (total > declared) throw ZipException(kSizeMismatch);
         sink(buffer, static_cast<int32_t>(n));
     }
+    if (total != declared) throw ZipException(kSizeMismatch);
 }
 
 void ZipReaderPal::ExtractEntryToStream(Stream* stream) {

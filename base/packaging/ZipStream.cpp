@@ -36,8 +36,6 @@ ZipStream::ZipStream(ByteArray source, int64_t length, bool compressed, std::opt
     chunkSize_ = static_cast<int32_t>(std::min<int64_t>(length, length <= kSmallEntryLimit ? kSmallChunk : kLargeChunk));
     try {
         InitializeBuffer();
-    } catch (const ZipException&) {
-        throw;
     } catch (const Exception& e) {
         throw ZipException(u"Cannot extract", e.Clone());
     }
