@@ -60,6 +60,15 @@ String::String(const char16_t* units, int32_t length) {
     *this = String(std::u16string_view(units, static_cast<size_t>(length)));
 }
 
+String String::MakeImmortal(std::u16string_view units) {
+    if (units.empty()) return String(kEmptyUnits, 0, nullptr);
+    if (units.size() > kMaxLength) throw OutOfMemoryException();
+    auto* chars = new char16_t[units.size() + 1];
+    std::memcpy(chars, units.data(), units.size() * sizeof(char16_t));
+    chars[units.size()] = 0;
+    return String(chars, static_cast<int32_t>(units.size()), nullptr);
+}
+
 String::String(char16_t c, int32_t count) {
     if (count < 0) throw ArgumentOutOfRangeException(u"count");
     char16_t* chars;

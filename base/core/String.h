@@ -63,6 +63,9 @@ public:
     [[nodiscard]] std::u16string ToU16String() const { return std::u16string(View()); }
 
     static const String& Empty() noexcept;
+    // A copy whose buffer is never freed nor counted, like a literal's: for the strings of
+    // process-wide tables that several threads read and copy at once.
+    static String MakeImmortal(std::u16string_view units);
 
     [[nodiscard]] constexpr bool IsNull() const noexcept { return data_ == nullptr; }
     [[nodiscard]] constexpr bool IsEmpty() const noexcept { return length_ == 0; }  // true for null too

@@ -1,0 +1,90 @@
+#include "base/util/ConvertUtilCore.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "base/core/Exceptions.h"
+
+namespace Quiren {
+namespace {
+
+using C = ConvertUtilCore;
+constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+TEST(ConvertUtilCoreTest, IntegerConversionsRoundAsStated) {
+    struct Case {
+        const char* label;
+        int32_t actual;
+        int32_t expected;
+    } cases[] = {
+        {"PointToTwip 0.025 ties to even", C::PointToTwip(0.025), 0},
+        {"PointToTwip 0.075 ties to even", C::PointToTwip(0.075), 2},
+        {"PointToTwip overflow", C::PointToTwip(107374182.375), kMin},
+        {"PointToHalfPoint 10.25 away", C::PointToHalfPoint(10.25), 21},
+        {"PointToHalfPoint -10.25 away", C::PointToHalfPoint(-10.25), -21},
+        {"PointToPixelInt 0.75", C::PointToPixelInt(0.75), 1},
+        {"PointToPixelInt NaN", C::PointToPixelInt(kNaN), kMin},
+        {"PointToPixelIntCeiling 0", C::PointToPixelIntCeiling(0.0), 1},
+        {"PointToPixelIntCeiling -5", C::PointToPixelIntCeiling(-5.0), 1},
+        {"PointToPixelIntCeiling 7.6", C::PointToPixelIntCeiling(7.6), 11},
+        {"PointToPixelIntTruncate", C::PointToPixelIntTruncate(-7.6, 96), -10},
+        {"PointToEmu 1.0", C::PointToEmu(1.0), 12700},
+        {"TwipToEmu 1", C::TwipToEmu(1), 635},
+        {"EmuToTwip 317", C::EmuToTwip(317), 0},
+        {"EmuToTwip 318", C::EmuToTwip(318), 1},
+        {"MmToEmu 1", C::MmToEmu(1.0), 36000},
+        {"CmToEmu 1 goes through twips", C::CmToEmu(1), 360045},
+        {"LisToTwipRoundingUp 70", C::LisToTwipRoundingUp(70), 2},
+        {"LisToTwipRoundingUp 100", C::LisToTwipRoundingUp(100), 2},
+        {"LisToTwipRoundingUp -70", C::LisToTwipRoundingUp(-70), 0},
+        {"LiToTwip -70", C::LiToTwip(-70), -1},
+        {"DoubleToFixed 1.5", C::DoubleToFixed(1.5), 98304},
+        {"DoubleToFixed 40000", C::DoubleToFixed(40000), 2147483647},
+        {"DoubleToFixed -32768", C::DoubleToFixed(-32768), kMin},
+        {"DoubleToFixed -40000", C::DoubleToFixed(-40000), kMin},
+        {"DoubleToFixed NaN", C::DoubleToFixed(kNaN), kMin},
+        {"PixelToTwip 1", C::PixelToTwip(1.0), 15},
+        {"EightsPointToTwip 1", C::EightsPointToTwip(1), 2},
+        {"LiToLiRoundedByPixels", C::LiToLiRoundedByPixels(1000, 96), 750},
+        {"PointToLi int wraps", C::PointToLi(3000000), -1294967296},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(c.actual, c.expected);
+    }
+}
+
+TEST(ConvertUtilCoreTest, DoubleConversionsUseTheStatedConstants) {
+    EXPECT_EQ(C::EmuToMillimeter(36000), 0.9999999999999998);
+    EXPECT_EQ(C::EmuToMillimeter(36000.0f), 1.0f);
+    EXPECT_EQ(C::CeilingTwipsToEmus(1), 635);
+    EXPECT_EQ(C::CeilingTwipsToEmus(635), 635);
+    EXPECT_EQ(C::CeilingTwipsToEmus(636), 1270);
+    EXPECT_EQ(C::FixedToDouble(98304), 1.5);
+    EXPECT_DOUBLE_EQ(C::DmlAnglesToDegrees(C::DegreesToDmlAngles(45)), 45);
+    EXPECT_EQ(C::PixelToEmu(96), 914400);
+    EXPECT_FLOAT_EQ(C::LiToLine(12000), 1.0f);
+}
+
+TEST(ConvertUtilCoreTest, ScaledPixelsCheckScaleBeforeDpi) {
+    try {
+        C::PointToPixelIntCeiling(1.0f, 0.0f, -1.0);
+        FAIL();
+    } catch (const ArgumentOutOfRangeException& e) {
+        EXPECT_EQ(e.ParamName(), u"scale");
+    }
+    try {
+        C::PointToPixelIntCeiling(1.0f, 1.0f, 0.0);
+        FAIL();
+    } catch (const ArgumentOutOfRangeException& e) {
+        EXPECT_EQ(e.ParamName(), u"dpi");
+    }
+    EXPECT_EQ(C::PointToPixelIntCeiling(-3.0f, 2.0f, 96.0, 0), 0);
+    EXPECT_EQ(C::PointToPixelIntCeiling(7.5f, 2.0f, 96.0), 20);
+}
+
+}  // namespace
+}  // namespace Quiren
