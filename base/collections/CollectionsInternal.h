@@ -8,6 +8,9 @@
 
 namespace Quiren::Collections::Detail {
 
+// The text of the hash maps' duplicate-key error.
+inline constexpr char16_t kDuplicateKeyMessage[] = u"A value with the specified key has already been added.";
+
 // Binary search over the sorted run keys[0 .. count-1]: the position of `value`, or the bitwise
 // complement of its insertion point. With equal keys any of their positions may be returned.
 template <typename K>
