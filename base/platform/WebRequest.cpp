@@ -272,9 +272,15 @@ std::vector<uint8_t> WebRequest::Transfer() const {
     }
     if (post_) {
         curl_easy_setopt(c, CURLOPT_POST, 1L);
-        curl_easy_setopt(c, CURLOPT_POSTFIELDS, body_.data());
+        // Never a null pointer: curl would then read the body from standard input.
+        static const char kNoBody[] = "";
+        curl_easy_setopt(c, CURLOPT_POSTFIELDS,
+                         body_.empty() ? kNoBody : reinterpret_cast<const char*>(body_.data()));
         curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body_.size()));
         addHeader(("Content-Type: " + contentType_).c_str());
+        // No accept header of curl's own, and no wait for a "100 Continue" that servers may never send.
+        addHeader("Accept:");
+        addHeader("Expect:");
     }
     if (!userName_.empty()) {
         // Basic, sent with the first request; curl drops it when a redirect leaves the host.

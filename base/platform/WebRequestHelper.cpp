@@ -23,7 +23,7 @@ using Clock = std::chrono::steady_clock;
 // A failure kept as plain data. The library's strings are not thread-safe, so a failure that
 // several threads may raise again is rebuilt from its kind and text each time rather than shared.
 struct Failure {
-    enum class Kind { Web, FileNotFound, DirectoryNotFound, UnauthorizedAccess, IO, Format, NotSupported };
+    enum class Kind { Web, FileNotFound, DirectoryNotFound, UnauthorizedAccess, IO };
     Kind kind = Kind::Web;
     std::u16string message;
 
@@ -52,10 +52,6 @@ struct Failure {
                 throw UnauthorizedAccessException(text);
             case Kind::IO:
                 throw IOException(text);
-            case Kind::Format:
-                throw FormatException(text);
-            case Kind::NotSupported:
-                throw NotSupportedException(text);
             case Kind::Web:
                 break;
         }
@@ -180,17 +176,15 @@ Ref<MemoryStream> WebRequestHelper::OpenStreamFromUri(const String& url, int32_t
 
     WebRequest request = WebRequest::CreateFromUri(String(key));
     request.SetTimeout(timeout);
-    Ref<MemoryStream> result = MemoryStream::Create();
     std::shared_ptr<WebRequestThreadState> state = RunWorker(std::move(request));
     if (!state)
         StoreException(key, Failure{Failure::Kind::Web, std::u16string(WebRequest::kTimedOutMessage)});
     // The worker has finished: nothing else touches the state now.
     if (state->exception)
         StoreException(key, *state->exception);
-    if (!state->response.empty()) {
-        result->Write(state->response);
-        result->SetPosition(0);
-    }
+    Ref<MemoryStream> result = MemoryStream::Create(static_cast<int32_t>(state->response.size()));
+    result->Write(state->response);
+    result->SetPosition(0);
     RemoveException(key);
     return result;
 }

@@ -102,13 +102,20 @@ TEST_F(SystemPalHostTest, ExecuteWebRequestPostsTheBody) {
     EXPECT_TRUE(request.starts_with("POST /tsa HTTP/1.1\r\n"));
     EXPECT_NE(request.find("\r\nContent-Type: application/timestamp-query\r\n"), std::string::npos);
     EXPECT_NE(request.find("\r\nContent-Length: 5\r\n"), std::string::npos);
-    EXPECT_EQ(request.find("User-Agent"), std::string::npos);
+    for (const char* header : {"User-Agent", "Accept", "Expect"})
+        EXPECT_EQ(request.find(header), std::string::npos) << header;
+
+    // An empty body is posted as such (never read from elsewhere).
+    Ref<MemoryStream> empty =
+        SystemPal::ExecuteWebRequest(ByteArray::Empty(), String::FromUtf8(server.Url("/tsa")), u"x", u"", u"",
+                                     TimeSpan::FromTicks(5 * TimeSpan::TicksPerSecond));
+    EXPECT_EQ(empty->Length(), 0);
 
     // Credentials never go over plain http; nothing is sent.
     EXPECT_THROW((void)SystemPal::ExecuteWebRequest(body, String::FromUtf8(server.Url("/tsa")), u"x", u"user",
                                                     u"secret", TimeSpan::FromTicks(TimeSpan::TicksPerSecond)),
                  ArgumentException);
-    EXPECT_EQ(server.RequestCount(), 1u);
+    EXPECT_EQ(server.RequestCount(), 2u);
 }
 
 TEST_F(SystemPalHostTest, FontFolderLists) {
