@@ -9,6 +9,7 @@
 #include "base/core/Exceptions.h"
 #include "base/core/FileStream.h"
 #include "base/core/Format.h"
+#include "base/io/StreamUtil.h"
 
 namespace Quiren::Common {
 
@@ -212,14 +213,7 @@ std::vector<uint8_t> WebRequest::ReadLocalFile() const {
         throw WebException(Format(u"The response is larger than {0} bytes.", kMaxResponseBytes));
     }
     std::vector<uint8_t> bytes(static_cast<size_t>(length));
-    size_t filled = 0;
-    while (filled < bytes.size()) {
-        int32_t read = file->Read(std::span<uint8_t>(bytes).subspan(filled));
-        if (read <= 0)
-            break;
-        filled += static_cast<size_t>(read);
-    }
-    bytes.resize(filled);
+    IO::StreamUtil::ReadExactly(file.Get(), bytes);
     file->Close();
     return bytes;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "base/io/StreamUtil.h"
 #include "text/encoding/CharsetDetector.h"
 #include "text/encoding/CodePage.h"
 #include "text/encoding/Decoder.h"
@@ -19,10 +20,10 @@ CustomTextReader::CustomTextReader(Quiren::Stream& stream, Ref<Quiren::Encoding>
     if (!encoding_)
         encoding_ = Ref<Quiren::Encoding>(&Quiren::Encoding::Utf8());
     ReadMore();
-    int32_t codePage = CodePage::GetByBom(std::span<const uint8_t>(bytes_));
+    int32_t codePage = CodePage::GetByBom(Buffered());
     if (codePage != CodePage::kNoBom) {
         // The mark's length is that of the code page's mark; GetBom gives the same bytes.
-        ByteArray copy(std::span<const uint8_t>(bytes_.data(), std::min<size_t>(bytes_.size(), 8)));
+        ByteArray copy(Buffered().first(std::min<size_t>(byteCount_, 8)));
         bomLength_ = static_cast<size_t>(CodePage::GetBom(copy).Length());
     }
     Decode();
@@ -31,27 +32,21 @@ CustomTextReader::CustomTextReader(Quiren::Stream& stream, Ref<Quiren::Encoding>
 bool CustomTextReader::ReadMore() {
     if (readCompletely_)
         return false;
-    size_t previous = bytes_.size();
+    size_t previous = byteCount_;
     blockSize_ = blockSize_ == 0 ? kFirstBlockBytes : blockSize_ * 4;
-    std::vector<uint8_t> block(blockSize_);
+    ByteArray block(static_cast<int32_t>(blockSize_));
     stream_->SetPosition(startPosition_);
-    size_t filled = 0;
-    while (filled < block.size()) {
-        int32_t read = stream_->Read(std::span<uint8_t>(block).subspan(filled));
-        if (read <= 0)
-            break;
-        filled += static_cast<size_t>(read);
-    }
-    readCompletely_ = filled < block.size() || blockSize_ >= static_cast<size_t>(kMaxBufferBytes);
-    block.resize(filled);
+    int32_t filled = IO::StreamUtil::TryRead(stream_, block, 0, block.Length());
+    readCompletely_ = filled < block.Length() || blockSize_ >= static_cast<size_t>(kMaxBufferBytes);
     bytes_ = std::move(block);
-    return bytes_.size() > previous;
+    byteCount_ = static_cast<size_t>(filled);
+    return byteCount_ > previous;
 }
 
 void CustomTextReader::Decode() {
     std::unique_ptr<Decoder> decoder = encoding_->CreateDecoder();
     text_.clear();
-    std::span<const uint8_t> payload(bytes_.data() + bomLength_, bytes_.size() - bomLength_);
+    std::span<const uint8_t> payload = Buffered().subspan(bomLength_);
     decoder->Decode(payload, /*flush=*/false, text_);
 }
 
@@ -128,20 +123,23 @@ bool CustomTextReader::Contains(std::u16string_view text) const noexcept {
 }
 
 bool CustomTextReader::HasBinaryPrefix(std::u16string_view prefix) const noexcept {
-    if (prefix.size() > bytes_.size())
+    std::span<const uint8_t> bytes = Buffered();
+    if (prefix.size() > bytes.size())
         return false;
-    return std::equal(prefix.begin(), prefix.end(), bytes_.begin(),
+    return std::equal(prefix.begin(), prefix.end(), bytes.begin(),
                       [](char16_t c, uint8_t b) { return c == static_cast<char16_t>(b); });
 }
 
 bool CustomTextReader::HasBinaryPrefix(std::span<const uint8_t> prefix) const noexcept {
-    return prefix.size() <= bytes_.size() && std::equal(prefix.begin(), prefix.end(), bytes_.begin());
+    std::span<const uint8_t> bytes = Buffered();
+    return prefix.size() <= bytes.size() && std::equal(prefix.begin(), prefix.end(), bytes.begin());
 }
 
 bool CustomTextReader::ContainsBinary(std::span<const uint8_t> pattern) const noexcept {
-    if (pattern.empty() || pattern.size() > bytes_.size())
+    std::span<const uint8_t> bytes = Buffered();
+    if (pattern.empty() || pattern.size() > bytes.size())
         return false;
-    return std::search(bytes_.begin(), bytes_.end(), pattern.begin(), pattern.end()) != bytes_.end();
+    return std::search(bytes.begin(), bytes.end(), pattern.begin(), pattern.end()) != bytes.end();
 }
 
 void CustomTextReader::RewindStream() {

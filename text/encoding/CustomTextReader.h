@@ -12,8 +12,8 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "base/core/Array.h"
 #include "base/core/Object.h"
 #include "base/core/Stream.h"
 #include "text/encoding/Encoding.h"
@@ -43,7 +43,7 @@ public:
     [[nodiscard]] int32_t TotalCharsRead() const noexcept { return position_; }
     // True once a read did not fill its block: the end of the stream has been reached.
     [[nodiscard]] bool IsReadCompletely() const noexcept { return readCompletely_; }
-    [[nodiscard]] std::span<const uint8_t> Bom() const noexcept { return {bytes_.data(), bomLength_}; }
+    [[nodiscard]] std::span<const uint8_t> Bom() const noexcept { return Buffered().first(bomLength_); }
 
     // Characters.
     // Whether `ReadChar` can return a character: false once the limit is used up; otherwise reads
@@ -86,13 +86,18 @@ public:
     [[nodiscard]] int32_t Utf7BomShift() const noexcept;
 
 private:
+    [[nodiscard]] std::span<const uint8_t> Buffered() const noexcept {
+        return bytes_.Span().first(byteCount_);
+    }
     bool ReadMore();
     void Decode();
 
     Quiren::Stream* stream_ = nullptr;  // not owned
     int64_t startPosition_ = 0;
     Ref<Quiren::Encoding> encoding_;
-    std::vector<uint8_t> bytes_;  // the buffered bytes; the block's size is its capacity
+    // The last block read; its first `byteCount_` bytes hold data.
+    ByteArray bytes_ = ByteArray::Empty();
+    size_t byteCount_ = 0;
     size_t blockSize_ = 0;
     size_t bomLength_ = 0;
     bool readCompletely_ = false;
