@@ -226,14 +226,7 @@ private:
     void Insert(int32_t index, K key, TValue&& value) {
         if (count_ == capacity_)
             SetCapacity(Detail::GrownCapacity(capacity_, count_ + 1, kFirstGrowth));
-        K* keys = static_cast<K*>(block_);
-        TValue* values = Values();
-        if (index < count_) {
-            std::copy_backward(keys + index, keys + count_, keys + count_ + 1);
-            std::move_backward(values + index, values + count_, values + count_ + 1);
-        }
-        keys[index] = key;
-        values[index] = std::move(value);
+        Detail::InsertPair(static_cast<K*>(block_), Values(), count_, index, key, std::move(value));
         ++count_;
     }
 

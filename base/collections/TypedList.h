@@ -232,19 +232,8 @@ public:
     [[nodiscard]] int32_t BinarySearch(int32_t index, int32_t count, const T& value) const {
         CheckIndexRange(index, count);
         const T* data = Data();
-        int32_t low = index, high = index + count - 1;
-        while (low <= high) {
-            int32_t middle =
-                static_cast<int32_t>((static_cast<uint32_t>(low) + static_cast<uint32_t>(high)) >> 1);
-            int32_t order = Traits::Compare(data[middle], value);
-            if (order == 0)
-                return middle;
-            if (order < 0)
-                low = middle + 1;
-            else
-                high = middle - 1;
-        }
-        return ~low;
+        return Detail::BinarySearchBy(index, count,
+                                      [&](int32_t i) { return Traits::Compare(data[i], value); });
     }
 
     void Sort() { Traits::Sort(Data(), Data() + count_); }
