@@ -161,6 +161,14 @@ TEST_F(WebRequestHelperTest, RedirectsOnlyToWebSchemesAndAtMostTen) {
     EXPECT_EQ(server.RequestCount(), 14u);
 }
 
+TEST_F(WebRequestHelperTest, AnnouncedBodyBeyondTheCapIsRefused) {
+    static_assert(WebRequest::kMaxResponseBytes < (int64_t{1} << 40));
+    LoopbackHttpServer server([](const std::string&) {
+        return std::string("HTTP/1.1 200 OK\r\nContent-Length: 1099511627776\r\nConnection: close\r\n\r\nabc");
+    });
+    EXPECT_THROW((void)WebRequestHelper::OpenStreamFromUri(Url(server, "/huge"), 5000), WebException);
+}
+
 TEST_F(WebRequestHelperTest, UnusableUrlsFailBeforeAnyRequest) {
     EXPECT_THROW((void)WebRequestHelper::OpenStreamFromUri(u"gopher://127.0.0.1/x", 1000),
                  NotSupportedException);

@@ -104,7 +104,7 @@ TEST(FoundationResourceUtilTest, SubstitutionTablesHaveTheirRows) {
         {u"Quiren.Resources.TableSubstitutionWin.xml", 24, "Arabic Transparent", "Arial"},
         {u"Quiren.Resources.TableSubstitutionLinux.xml", 47, "Arial",
          "Liberation Sans, FreeSans, Garuda, DejaVu Sans"},
-        {u"Quiren.Resources.TableSubstitutionAndroid.xml", 58, nullptr, nullptr},
+        {u"Quiren.Resources.TableSubstitutionAndroid.xml", 58, "Arial", "Roboto, Droid Sans"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(S(c.name).ToUtf8());
@@ -116,10 +116,8 @@ TEST(FoundationResourceUtilTest, SubstitutionTablesHaveTheirRows) {
             EXPECT_FALSE(row.at("OriginalFont").empty());
             EXPECT_FALSE(row.at("SubstituteFonts").empty());
         }
-        if (c.firstOriginal) {
-            EXPECT_EQ(rows[0].at("OriginalFont"), c.firstOriginal);
-            EXPECT_EQ(rows[0].at("SubstituteFonts"), c.firstSubstitutes);
-        }
+        EXPECT_EQ(rows[0].at("OriginalFont"), c.firstOriginal);
+        EXPECT_EQ(rows[0].at("SubstituteFonts"), c.firstSubstitutes);
     }
     // Names outside ASCII survive as UTF-8.
     std::vector<Row> win = ReadRows(u"Quiren.Resources.TableSubstitutionWin.xml", u"//q:Item");
