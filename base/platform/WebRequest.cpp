@@ -188,6 +188,8 @@ void WebRequest::SetTimeout(int32_t value) {
 void WebRequest::SetPost(std::vector<uint8_t> body, const String& contentType) {
     if (!IsHttp())
         throw NotSupportedException(String(kUnknownPrefix));
+    if (contentType.Contains(u'\r') || contentType.Contains(u'\n'))
+        throw ArgumentException(u"Specified value has invalid CRLF characters.", u"value");
     post_ = true;
     body_ = std::move(body);
     contentType_ = contentType.ToUtf8();
@@ -219,6 +221,9 @@ std::vector<uint8_t> WebRequest::ReadLocalFile() const {
 }
 
 std::vector<uint8_t> WebRequest::Transfer() const {
+    // A time-out of 0 expires at once; curl would read 0 as "no limit".
+    if (timeout_ == 0)
+        throw WebException(String(kTimedOutMessage));
     std::unique_ptr<CURL, CurlEasyDeleter> curl(curl_easy_init());
     if (!curl)
         throw OutOfMemoryException();
@@ -254,9 +259,6 @@ std::vector<uint8_t> WebRequest::Transfer() const {
     curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
     if (timeout_ > 0)
         curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout_));
-    // A time-out of 0 expires at once; curl would read 0 as "no limit".
-    if (timeout_ == 0)
-        throw WebException(String(kTimedOutMessage));
     if (IsHttp() && !post_) {
         std::string agent = String(kUserAgent).ToUtf8();
         curl_easy_setopt(c, CURLOPT_USERAGENT, agent.c_str());
@@ -281,6 +283,8 @@ std::vector<uint8_t> WebRequest::Transfer() const {
         curl_easy_setopt(c, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC));
         curl_easy_setopt(c, CURLOPT_USERNAME, userName_.c_str());
         curl_easy_setopt(c, CURLOPT_PASSWORD, password_.c_str());
+        // Nor may a redirect take the request off https.
+        curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     }
     if (headers)
         curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());

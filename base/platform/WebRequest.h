@@ -49,10 +49,12 @@ public:
     [[nodiscard]] int32_t Timeout() const noexcept { return timeout_; }
     // Makes the request a POST of `body` with the content type. Only http and https can post;
     // other schemes raise the not-supported error "The URI prefix is not recognized.".
+    // A content type with CR or LF (a way to slip in headers) raises the argument error "Specified
+    // value has invalid CRLF characters." naming "value".
     void SetPost(std::vector<uint8_t> body, const String& contentType);
     // Basic credentials sent with the first request. A non-empty user name on any scheme but https
     // raises the argument error "Credentials are sent only over https." naming "userName": they
-    // would cross the network in clear text.
+    // would cross the network in clear text. With credentials, redirects may go to https only.
     void SetCredentials(const String& userName, const String& password);
 
     // Performs the request and returns the whole (decoded) body. Failures raise:

@@ -115,6 +115,10 @@ TEST_F(SystemPalHostTest, ExecuteWebRequestPostsTheBody) {
     EXPECT_THROW((void)SystemPal::ExecuteWebRequest(body, String::FromUtf8(server.Url("/tsa")), u"x", u"user",
                                                     u"secret", TimeSpan::FromTicks(TimeSpan::TicksPerSecond)),
                  ArgumentException);
+    EXPECT_THROW(
+        (void)SystemPal::ExecuteWebRequest(body, String::FromUtf8(server.Url("/tsa")), u"x\r\nX-Evil: 1", u"",
+                                           u"", TimeSpan::FromTicks(TimeSpan::TicksPerSecond)),
+        ArgumentException);
     EXPECT_EQ(server.RequestCount(), 2u);
 }
 
