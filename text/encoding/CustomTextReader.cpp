@@ -51,7 +51,8 @@ void CustomTextReader::Decode() {
 }
 
 bool CustomTextReader::HasChars() {
-    if (readLimit_ <= 0)
+    // A position before the text comes only from stepping back too far: nothing to read there.
+    if (readLimit_ <= 0 || position_ < 0)
         return false;
     // One block can end inside a character; read on until the position holds one or the stream ends.
     while (static_cast<size_t>(position_) >= text_.size()) {
