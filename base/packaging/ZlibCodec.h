@@ -1,0 +1,48 @@
+// Thin RAII wrappers over zlib's deflate and inflate, in raw (kind 0) or zlib-framed (kind 1)
+// form. Everything compressed or decompressed in the library passes through these two classes.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include <zlib.h>
+
+namespace Quiren::Common {
+
+// Compresses pieces of input into a growing output vector.
+class ZlibDeflater {
+public:
+    // `kind` 0 raw deflate, 1 zlib framing; `level` 0..9.
+    ZlibDeflater(int32_t kind, int32_t level);
+    ~ZlibDeflater();
+    ZlibDeflater(const ZlibDeflater&) = delete;
+    ZlibDeflater& operator=(const ZlibDeflater&) = delete;
+
+    // Appends the compressed form of `input` to `output`; `finish` ends the stream.
+    void Compress(std::span<const uint8_t> input, bool finish, std::vector<uint8_t>& output);
+
+private:
+    z_stream stream_{};
+};
+
+// Decompresses from a fixed input span, filling each request completely until the data ends.
+class ZlibInflater {
+public:
+    ZlibInflater(int32_t kind, std::span<const uint8_t> input);
+    ~ZlibInflater();
+    ZlibInflater(const ZlibInflater&) = delete;
+    ZlibInflater& operator=(const ZlibInflater&) = delete;
+
+    // Fills `output` as far as the data goes; returns the count written (0 at the end). Corrupt
+    // data raises `ZipException` with zlib's message.
+    size_t Read(std::span<uint8_t> output);
+    [[nodiscard]] bool Finished() const { return finished_; }
+
+private:
+    z_stream stream_{};
+    std::span<const uint8_t> input_;
+    bool finished_ = false;
+};
+
+}  // namespace Quiren::Common

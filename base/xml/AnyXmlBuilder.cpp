@@ -1,0 +1,269 @@
+#include "base/xml/AnyXmlBuilder.h"
+
+#include "base/core/Format.h"
+#include "base/xml/Base64Splitter.h"
+#include "base/xml/XmlCharsInternal.h"
+
+namespace Quiren::Xml {
+
+namespace {
+
+// TranslateToXmlIds tries the base and "{base}_1" .. "{base}_998".
+constexpr int32_t kMaxIdCandidates = 999;
+constexpr int32_t kIdBufferCapacity = 1024;
+
+template <typename Visit>
+void ForEachCodePoint(std::u16string_view s, Visit visit) {
+    for (size_t i = 0; i < s.size();) {
+        int units = 1;
+        char32_t c = Detail::CodePointAt(s.data(), s.size(), i, units);
+        if (!visit(c, s.substr(i, static_cast<size_t>(units))))
+            return;
+        i += static_cast<size_t>(units);
+    }
+}
+
+}  // namespace
+
+AnyXmlBuilder::AnyXmlBuilder(XmlByteSink sink, bool prettyFormat) : writer_(std::move(sink), false) {
+    if (prettyFormat) {
+        writer_.SetIndenting(true);
+        writer_.SetIndentChar(u'\t');
+        writer_.SetIndentation(1);
+    }
+}
+
+AnyXmlBuilder::~AnyXmlBuilder() = default;
+
+void AnyXmlBuilder::StartDocument() {
+    writer_.WriteStartDocument(XmlTextWriter::Standalone::Omit);
+}
+
+void AnyXmlBuilder::StartDocument(bool standalone) {
+    writer_.WriteStartDocument(standalone ? XmlTextWriter::Standalone::Yes : XmlTextWriter::Standalone::No);
+}
+
+void AnyXmlBuilder::StartDocument(const String& rootName) {
+    StartDocument(rootName, true);
+}
+
+void AnyXmlBuilder::StartDocument(const String& rootName, bool standalone) {
+    StartDocument(standalone);
+    StartElement(rootName);
+}
+
+void AnyXmlBuilder::EndDocument() {
+    while (openElementDepth_ > 0)
+        EndElement();
+    writer_.WriteEndDocument();
+}
+
+void AnyXmlBuilder::StartElement(const String& name, bool notIndenting) {
+    RestoreIndentation();
+    writer_.WriteStartElement(name);
+    ++openElementDepth_;
+    if (PrettyFormat() && !notIndenting)
+        ++indentLevel_;
+}
+
+void AnyXmlBuilder::EndElement() {
+    if (openElementDepth_ > 0)
+        --openElementDepth_;
+    if (PrettyFormat() && indentLevel_ > 0)
+        --indentLevel_;
+    RestoreIndentation();
+    writer_.WriteEndElement();
+}
+
+void AnyXmlBuilder::FullEndElement() {
+    if (openElementDepth_ > 0)
+        --openElementDepth_;
+    if (PrettyFormat() && indentLevel_ > 0)
+        --indentLevel_;
+    RestoreIndentation();
+    writer_.WriteFullEndElement();
+}
+
+void AnyXmlBuilder::WriteElement(const String& name, const String& text) {
+    StartElement(name);
+    WriteString(text);
+    EndElement();
+}
+
+void AnyXmlBuilder::WriteElement(const String& name, int32_t value) {
+    WriteElement(name, Format(u"{0}", value));
+}
+
+void AnyXmlBuilder::WriteOptionalElement(const String& name, const String& text) {
+    if (!text.IsEmpty())
+        WriteElement(name, text);
+}
+
+void AnyXmlBuilder::WriteString(const String& text) {
+    if (text.IsEmpty())
+        return;
+    writer_.WriteString(FilterInvalidXmlChars(text));
+}
+
+void AnyXmlBuilder::WriteStringConvertSpecialCharacters(const String& text) {
+    if (text.IsEmpty())
+        return;
+    String converted = text.Replace(u"\r\n", u"\n").Replace(u"\r", u"_x000D_").Replace(u"\n", u"\r\n");
+    WriteString(converted);
+}
+
+void AnyXmlBuilder::WriteAttributeString(const String& name, const String& value) {
+    writer_.WriteAttributeString(name, value.IsNull() ? String::Empty() : FilterInvalidXmlChars(value));
+}
+
+void AnyXmlBuilder::WriteAttributeStringIfNotDefault(const String& name, const String& value,
+                                                     const String& defaultValue) {
+    if (value == defaultValue)
+        return;
+    WriteAttributeString(name, value);
+}
+
+void AnyXmlBuilder::WriteRaw(const String& text, bool indent) {
+    if (!indent) {
+        writer_.WriteRaw(text.View());
+        return;
+    }
+    if (text.IsEmpty())
+        return;
+    std::u16string indentString = IndentString();
+    std::u16string_view rest = text.View();
+    bool first = true;
+    while (true) {
+        size_t end = rest.find_first_of(u"\r\n");
+        std::u16string_view line = rest.substr(0, end);
+        if (!first || PrettyFormat()) {
+            writer_.WriteRaw(u"\r\n");
+            writer_.WriteRaw(indentString);
+        }
+        writer_.WriteRaw(line);
+        first = false;
+        if (end == std::u16string_view::npos)
+            break;
+        size_t next = end + 1;
+        if (rest[end] == u'\r' && next < rest.size() && rest[next] == u'\n')
+            ++next;
+        rest = rest.substr(next);
+        // A final line break ends the last line; it does not start an empty one.
+        if (rest.empty())
+            break;
+    }
+    restoreIndentation_ = PrettyFormat();
+}
+
+void AnyXmlBuilder::WriteBase64(const Array<uint8_t>& bytes, int32_t offset, int32_t count) {
+    Base64Splitter splitter(bytes, offset, count);
+    while (!splitter.IsEof()) {
+        WriteString(splitter.GetNext());
+        writer_.WriteWhitespace(u"\r\n");
+    }
+}
+
+void AnyXmlBuilder::WriteBase64(std::span<const uint8_t> bytes) {
+    Base64Splitter splitter(bytes);
+    while (!splitter.IsEof()) {
+        WriteString(splitter.GetNext());
+        writer_.WriteWhitespace(u"\r\n");
+    }
+}
+
+bool AnyXmlBuilder::IsValidXmlChar(char32_t codePoint) noexcept {
+    return Detail::IsXmlChar(codePoint);
+}
+
+bool AnyXmlBuilder::HasInvalidChars(const String& text) noexcept {
+    bool invalid = false;
+    ForEachCodePoint(text.View(), [&](char32_t c, std::u16string_view) {
+        invalid = !Detail::IsXmlChar(c);
+        return !invalid;
+    });
+    return invalid;
+}
+
+String AnyXmlBuilder::FilterInvalidXmlChars(const String& text) {
+    if (!HasInvalidChars(text))
+        return text;
+    filterBuffer_.Clear();
+    ForEachCodePoint(text.View(), [&](char32_t c, std::u16string_view units) {
+        if (Detail::IsXmlChar(c))
+            filterBuffer_.Append(units);
+        return true;
+    });
+    return filterBuffer_.ToString();
+}
+
+bool AnyXmlBuilder::IsValidFirstCharInId(char32_t codePoint) noexcept {
+    return Detail::IsNameStartChar(codePoint);
+}
+
+bool AnyXmlBuilder::IsValidSubsequentCharInId(char32_t codePoint) noexcept {
+    return Detail::IsNameChar(codePoint);
+}
+
+bool AnyXmlBuilder::IsValidId(const String& text) noexcept {
+    if (text.IsEmpty())
+        return false;
+    bool first = true;
+    bool valid = true;
+    ForEachCodePoint(text.View(), [&](char32_t c, std::u16string_view) {
+        valid = IsValidCharInId(c, first);
+        first = false;
+        return valid;
+    });
+    return valid;
+}
+
+void AnyXmlBuilder::TranslateToXmlId(const String& text, StringBuilder& buffer) {
+    buffer.Clear();
+    ForEachCodePoint(text.View(), [&](char32_t c, std::u16string_view units) {
+        if (IsValidCharInId(c, buffer.Length() == 0)) {
+            buffer.Append(units);
+        } else {
+            buffer.Append(u'_');
+        }
+        return true;
+    });
+}
+
+std::unique_ptr<std::unordered_map<String, String>> AnyXmlBuilder::TranslateToXmlIds(
+    std::span<const String> ids, const std::function<bool(const String&)>& contains) {
+    std::unique_ptr<std::unordered_map<String, String>> result;
+    std::unordered_map<String, bool> produced;
+    StringBuilder buffer(kIdBufferCapacity);
+    for (const String& id : ids) {
+        if (IsValidId(id))
+            continue;
+        if (!result)
+            result = std::make_unique<std::unordered_map<String, String>>();
+        TranslateToXmlId(id, buffer);
+        String base = buffer.ToString();
+        for (int32_t i = 0; i < kMaxIdCandidates; ++i) {
+            String candidate = i == 0 ? base : Format(u"{0}_{1}", base, i);
+            if (contains(candidate) || produced.contains(candidate))
+                continue;
+            (*result)[id] = candidate;
+            produced[candidate] = true;
+            break;
+        }
+    }
+    return result;
+}
+
+void AnyXmlBuilder::RestoreIndentation() {
+    if (!restoreIndentation_)
+        return;
+    writer_.WriteRaw(u"\r\n");
+    writer_.WriteRaw(IndentString());
+    restoreIndentation_ = false;
+}
+
+std::u16string AnyXmlBuilder::IndentString() const {
+    size_t count = static_cast<size_t>(writer_.Indentation()) * static_cast<size_t>(indentLevel_);
+    return std::u16string(count, writer_.IndentChar());
+}
+
+}  // namespace Quiren::Xml

@@ -1,0 +1,361 @@
+#include "base/xml/AnyXmlReader.h"
+
+#include <charconv>
+#include <limits>
+#include <string>
+
+#include "base/core/Exceptions.h"
+#include "base/util/MathUtil.h"
+#include "base/xml/XmlUtilPal.h"
+
+namespace Quiren::Xml {
+
+namespace {
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+std::string_view TrimAscii(std::string_view s) {
+    while (!s.empty() && IsSpace(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsSpace(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+// An invariant floating-point number with optional surrounding white space and sign; false when
+// the text is not one. Only ASCII can form a number, so the text is looked at as UTF-8.
+bool TryParseDouble(const String& text, double& value) {
+    std::string utf8 = text.ToUtf8();
+    std::string_view s = TrimAscii(utf8);
+    bool negative = false;
+    if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
+        negative = s[0] == '-';
+        s.remove_prefix(1);
+    }
+    if (s == "Infinity" || s == "NaN") {
+        value =
+            s == "NaN" ? std::numeric_limits<double>::quiet_NaN() : std::numeric_limits<double>::infinity();
+    } else {
+        if (s.empty() || !(s[0] == '.' || (s[0] >= '0' && s[0] <= '9')))
+            return false;
+        auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
+        if (end != s.data() + s.size())
+            return false;
+        if (error == std::errc::result_out_of_range) {
+            value = std::numeric_limits<double>::infinity();
+        } else if (error != std::errc()) {
+            return false;
+        }
+    }
+    if (negative)
+        value = -value;
+    return true;
+}
+
+double ParseDouble(const String& text) {
+    double value = 0;
+    return TryParseDouble(text, value) ? value : 0;
+}
+
+int32_t XmlToInt(const String& text) {
+    double value = 0;
+    return TryParseDouble(text, value) ? MathUtil::Truncate(value) : 0;
+}
+
+// A decimal integer with optional surrounding white space and (when signed) sign.
+template <typename T>
+T ParseInteger(const String& text, const char16_t* overflowText) {
+    std::string utf8 = text.ToUtf8();
+    std::string_view s = TrimAscii(utf8);
+    if (!s.empty() && s[0] == '+')
+        s.remove_prefix(1);
+    T value = 0;
+    auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (s.empty() || end != s.data() + s.size() || error == std::errc::invalid_argument) {
+        throw FormatException(u"Input string was not in a correct format.");
+    }
+    if (error == std::errc::result_out_of_range)
+        throw OverflowException(String(std::u16string_view(overflowText)));
+    return value;
+}
+
+uint32_t XmlToUInt(const String& text) {
+    return ParseInteger<uint32_t>(text, u"Value was either too large or too small for a UInt32.");
+}
+
+bool ParseBoolTrueFalse(const String& text) {
+    String trimmed = text.Trim();
+    if (trimmed.EqualsIgnoreCase(u"true"))
+        return true;
+    if (trimmed.EqualsIgnoreCase(u"false"))
+        return false;
+    throw FormatException(u"String was not recognized as a valid Boolean.");
+}
+
+bool IsTextLike(XmlNodeType type) {
+    return type == XmlNodeType::Text || type == XmlNodeType::CDATA || type == XmlNodeType::Whitespace ||
+           type == XmlNodeType::SignificantWhitespace;
+}
+
+bool Has(ChildNodeKinds kinds, ChildNodeKinds bit) {
+    return (static_cast<int32_t>(kinds) & static_cast<int32_t>(bit)) != 0;
+}
+
+}  // namespace
+
+AnyXmlReader::AnyXmlReader(XmlPullReader::ReadFunction source, bool moveToContent, bool qualifiedNames)
+    : reader_(std::make_unique<XmlPullReader>(std::move(source))), qualifiedNames_(qualifiedNames) {
+    if (moveToContent) {
+        while (reader_->Read() && reader_->NodeType() != XmlNodeType::Element) {
+        }
+    }
+}
+
+AnyXmlReader::AnyXmlReader(std::string_view bytes, bool moveToContent, bool qualifiedNames)
+    : reader_(std::make_unique<XmlPullReader>(bytes)), qualifiedNames_(qualifiedNames) {
+    if (moveToContent) {
+        while (reader_->Read() && reader_->NodeType() != XmlNodeType::Element) {
+        }
+    }
+}
+
+AnyXmlReader::AnyXmlReader(const String& xmlText, const std::map<String, String>* namespaces,
+                           bool qualifiedNames)
+    : reader_(std::make_unique<XmlPullReader>(xmlText, namespaces)), qualifiedNames_(qualifiedNames) {
+    // Content here is the first element, or text when the fragment is only text.
+    while (reader_->Read()) {
+        XmlNodeType type = reader_->NodeType();
+        if (type == XmlNodeType::Element || type == XmlNodeType::Text || type == XmlNodeType::CDATA ||
+            type == XmlNodeType::EntityReference || type == XmlNodeType::EndElement) {
+            break;
+        }
+    }
+}
+
+AnyXmlReader::~AnyXmlReader() = default;
+
+std::string_view AnyXmlReader::ComparedNameUtf8() const {
+    return qualifiedNames_ ? reader_->NameUtf8() : reader_->LocalNameUtf8();
+}
+
+bool AnyXmlReader::ReadChildWithTextValues(const String& parentName, ChildNodeKinds kinds) {
+    reader_->MoveToElement();
+    std::string parent = parentName.ToUtf8();
+    if (reader_->NodeType() == XmlNodeType::Element && reader_->IsEmptyElement() &&
+        ComparedNameUtf8() == parent) {
+        return false;
+    }
+    while (reader_->Read()) {
+        switch (reader_->NodeType()) {
+            case XmlNodeType::Element:
+                return true;
+            case XmlNodeType::Text:
+            case XmlNodeType::CDATA:
+                if (Has(kinds, ChildNodeKinds::Text))
+                    return true;
+                break;
+            case XmlNodeType::EntityReference:
+                if (Has(kinds, ChildNodeKinds::EntityReference))
+                    return true;
+                break;
+            case XmlNodeType::ProcessingInstruction:
+                if (Has(kinds, ChildNodeKinds::ProcessingInstruction))
+                    return true;
+                break;
+            case XmlNodeType::Whitespace:
+                if (Has(kinds, ChildNodeKinds::Whitespace))
+                    return true;
+                break;
+            case XmlNodeType::SignificantWhitespace:
+                if (Has(kinds, ChildNodeKinds::SignificantWhitespace))
+                    return true;
+                break;
+            case XmlNodeType::EndElement:
+                if (ComparedNameUtf8() == parent)
+                    return false;
+                break;
+            default:
+                break;
+        }
+    }
+    return false;
+}
+
+bool AnyXmlReader::IgnoreElement() {
+    reader_->MoveToElement();
+    if (reader_->NodeType() != XmlNodeType::Element || reader_->IsEmptyElement())
+        return true;
+    int32_t depth = reader_->Depth();
+    while (reader_->Read()) {
+        if (reader_->NodeType() == XmlNodeType::EndElement && reader_->Depth() == depth)
+            break;
+    }
+    return true;
+}
+
+bool AnyXmlReader::IsEndElement(const String& name) const {
+    return reader_->NodeType() == XmlNodeType::EndElement && ComparedNameUtf8() == name.ToUtf8();
+}
+
+bool AnyXmlReader::ReadNextNode() {
+    reader_->MoveToElement();
+    while (reader_->Read()) {
+        XmlNodeType type = reader_->NodeType();
+        if (type != XmlNodeType::Whitespace && type != XmlNodeType::SignificantWhitespace)
+            return true;
+    }
+    return false;
+}
+
+bool AnyXmlReader::MoveToNextAttribute(bool skipNamespaceDeclarations) {
+    while (true) {
+        bool moved = reader_->NodeType() == XmlNodeType::Attribute ? reader_->MoveToNextAttribute()
+                                                                   : reader_->MoveToFirstAttribute();
+        if (!moved)
+            return false;
+        if (!skipNamespaceDeclarations || reader_->Prefix() != u"xmlns")
+            return true;
+    }
+}
+
+bool AnyXmlReader::FindAttribute(const String& name) {
+    std::string wanted = name.ToUtf8();
+    reader_->MoveToElement();
+    while (MoveToNextAttribute(false)) {
+        if (ComparedNameUtf8() == wanted)
+            return true;
+    }
+    reader_->MoveToElement();
+    return false;
+}
+
+String AnyXmlReader::ReadAttribute(const String& name, const String& defaultValue) {
+    if (!FindAttribute(name))
+        return defaultValue;
+    String value = reader_->Value();
+    reader_->MoveToElement();
+    return value;
+}
+
+int32_t AnyXmlReader::ReadIntAttribute(const String& name, int32_t defaultValue) {
+    String value = ReadAttribute(name, String());
+    return value.IsNull() ? defaultValue : XmlToInt(value);
+}
+
+uint32_t AnyXmlReader::ReadUIntAttribute(const String& name, uint32_t defaultValue) {
+    String value = ReadAttribute(name, String());
+    return value.IsNull() ? defaultValue : XmlToUInt(value);
+}
+
+double AnyXmlReader::ReadDoubleAttribute(const String& name, double defaultValue) {
+    String value = ReadAttribute(name, String());
+    return value.IsNull() ? defaultValue : ParseDouble(value);
+}
+
+bool AnyXmlReader::ReadBoolAttribute(const String& name, bool defaultValue) {
+    String value = ReadAttribute(name, String());
+    return value.IsNull() ? defaultValue : ConvertToBool(value);
+}
+
+bool AnyXmlReader::ConvertToBool(const String& text) noexcept {
+    return text == u"1" || text == u"true" || text == u"t";
+}
+
+int32_t AnyXmlReader::ValueAsInt() const {
+    return XmlToInt(Value());
+}
+
+uint32_t AnyXmlReader::ValueAsUInt() const {
+    return XmlToUInt(Value());
+}
+
+double AnyXmlReader::ValueAsDouble() const {
+    return ParseDouble(Value());
+}
+
+int32_t AnyXmlReader::ValueAsTruncatedInt() const {
+    int64_t value = ParseInteger<int64_t>(Value(), u"Value was either too large or too small for an Int64.");
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value)));
+}
+
+String AnyXmlReader::ReadString() {
+    reader_->MoveToElement();
+    if (reader_->NodeType() == XmlNodeType::Element) {
+        if (reader_->IsEmptyElement() || !reader_->Read())
+            return String::Empty();
+    }
+    String first;
+    std::u16string more;
+    bool several = false;
+    while (!reader_->IsEof() && IsTextLike(reader_->NodeType())) {
+        if (first.IsNull()) {
+            first = reader_->Value();
+        } else {
+            if (!several)
+                more.assign(first.View());
+            several = true;
+            more.append(reader_->Value().View());
+        }
+        if (!reader_->Read())
+            break;
+    }
+    if (several)
+        return String(more);
+    return first.IsNull() ? String::Empty() : first;
+}
+
+String AnyXmlReader::ReadStringConvertSpecialCharacters(bool removeCarriageReturns) {
+    String text = ReadString();
+    if (removeCarriageReturns)
+        text = text.Replace(u"\r", u"");
+    if (text.IndexOf(u'_') < 0)
+        return text;
+    return text.Replace(u"_x000d_", u"\r")
+        .Replace(u"_x000D_", u"\r")
+        .Replace(u"_x000b_", u"\v")
+        .Replace(u"_x000B_", u"\v");
+}
+
+int32_t AnyXmlReader::ReadStringAsInt() {
+    return XmlToInt(ReadString());
+}
+
+bool AnyXmlReader::ReadStringAsBool() {
+    return ParseBoolTrueFalse(ReadString());
+}
+
+String AnyXmlReader::ReadOuterXml() {
+    return ReadOuterXml(nullptr, nullptr);
+}
+
+String AnyXmlReader::ReadOuterXml(IXmlUpdater* namespaceUpdater,
+                                  XmlTextReaderNamespaceStorage* namespaceStorage) {
+    String xml = XmlUtilPal::ReadOuterXml(*reader_, namespaceUpdater, namespaceStorage);
+    while (!reader_->IsEof()) {
+        XmlNodeType type = reader_->NodeType();
+        if (type != XmlNodeType::Whitespace && type != XmlNodeType::SignificantWhitespace &&
+            type != XmlNodeType::Text && type != XmlNodeType::Comment) {
+            break;
+        }
+        reader_->Read();
+    }
+    return xml;
+}
+
+std::map<String, String> AnyXmlReader::GetNameSpacesDefinedLocally() {
+    std::map<String, String> result;
+    reader_->MoveToElement();
+    while (MoveToNextAttribute(false)) {
+        if (reader_->Prefix() == u"xmlns") {
+            result[reader_->LocalName()] = reader_->Value();
+        } else if (reader_->Prefix().IsEmpty() && reader_->LocalName() == u"xmlns") {
+            result[String::Empty()] = reader_->Value();
+        }
+    }
+    reader_->MoveToElement();
+    return result;
+}
+
+}  // namespace Quiren::Xml

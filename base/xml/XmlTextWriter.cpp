@@ -1,0 +1,352 @@
+#include "base/xml/XmlTextWriter.h"
+
+#include "base/core/Exceptions.h"
+#include "base/core/Format.h"
+#include "base/xml/XmlCharsInternal.h"
+
+namespace Quiren::Xml {
+
+namespace {
+
+// Output is encoded and handed to the sink in chunks of this many UTF-16 units, so memory stays
+// bounded however large the document is.
+constexpr size_t kChunkUnits = 32 * 1024;
+
+void AppendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
+
+[[noreturn]] void ThrowInvalidChar(char32_t c) {
+    throw ArgumentException(
+        Format(u"Hexadecimal value 0x{0:X2} is an invalid character.", static_cast<uint32_t>(c)));
+}
+
+// Checks that the text holds only characters XML 1.0 can carry.
+void CheckChars(std::u16string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        int units = 1;
+        char32_t c = Detail::CodePointAt(text.data(), text.size(), i, units);
+        if (!Detail::IsXmlChar(c))
+            ThrowInvalidChar(c);
+        i += static_cast<size_t>(units);
+    }
+}
+
+bool IsXmlName(std::u16string_view name) {
+    if (name.empty())
+        return false;
+    bool first = true;
+    for (size_t i = 0; i < name.size();) {
+        int units = 1;
+        char32_t c = Detail::CodePointAt(name.data(), name.size(), i, units);
+        bool ok = c == u':' || (first ? Detail::IsNameStartChar(c) : Detail::IsNameChar(c));
+        if (!ok)
+            return false;
+        first = false;
+        i += static_cast<size_t>(units);
+    }
+    return true;
+}
+
+}  // namespace
+
+XmlTextWriter::XmlTextWriter(XmlByteSink sink, bool byteOrderMark) : sink_(std::move(sink)) {
+    if (byteOrderMark)
+        encoded_.append("\xEF\xBB\xBF");
+}
+
+XmlTextWriter::~XmlTextWriter() = default;
+
+void XmlTextWriter::SetIndentation(int32_t value) {
+    if (value < 0)
+        throw ArgumentException(u"Indentation value must be greater than 0.", u"value");
+    indentation_ = value;
+}
+
+void XmlTextWriter::WriteStartDocument(Standalone standalone) {
+    if (state_ != State::Start)
+        throw InvalidOperationException(u"WriteStartDocument cannot be called after content.");
+    Append(u"<?xml version=\"1.0\" encoding=\"");
+    Append(encodingName_.View());
+    Append(u'"');
+    if (standalone != Standalone::Omit)
+        Append(standalone == Standalone::Yes ? u" standalone=\"yes\"" : u" standalone=\"no\"");
+    Append(u"?>");
+    state_ = State::Prolog;
+}
+
+void XmlTextWriter::WriteEndDocument() {
+    while (!stack_.empty())
+        WriteEndElement();
+    state_ = State::Start;
+    Flush();
+}
+
+void XmlTextWriter::WriteDocType(const String& name, const String& publicId, const String& systemId,
+                                 const String& subset) {
+    if (state_ != State::Start && state_ != State::Prolog) {
+        throw InvalidOperationException(u"WriteDocType must come before the root element.");
+    }
+    CheckName(name);
+    for (const String* id : {&publicId, &systemId}) {
+        if (id->Contains(u'"'))
+            throw ArgumentException(u"A document type identifier cannot contain '\"'.");
+        CheckChars(id->View());
+    }
+    BeforeMarkup(true);
+    Append(u"<!DOCTYPE ");
+    Append(name.View());
+    if (!publicId.IsNull()) {
+        Append(u" PUBLIC \"");
+        Append(publicId.View());
+        Append(u"\" \"");
+        Append(systemId.View());
+        Append(u'"');
+    } else if (!systemId.IsNull()) {
+        Append(u" SYSTEM \"");
+        Append(systemId.View());
+        Append(u'"');
+    }
+    if (!subset.IsNull()) {
+        Append(u'[');
+        Append(subset.View());
+        Append(u']');
+    }
+    Append(u'>');
+    state_ = State::Prolog;
+}
+
+void XmlTextWriter::WriteStartElement(const String& name) {
+    CheckName(name);
+    BeforeMarkup(true);
+    Append(u'<');
+    Append(name.View());
+    stack_.push_back(OpenElement{name});
+    state_ = State::StartTag;
+}
+
+void XmlTextWriter::WriteEndElement() {
+    if (stack_.empty())
+        throw InvalidOperationException(u"There was no XML start tag open.");
+    if (state_ == State::StartTag) {
+        Append(u" />");
+    } else {
+        const OpenElement& top = stack_.back();
+        if (indenting_ && !top.mixed && top.hasContent)
+            WriteIndent(stack_.size() - 1);
+        Append(u"</");
+        Append(top.name.View());
+        Append(u'>');
+    }
+    stack_.pop_back();
+    state_ = State::Content;
+}
+
+void XmlTextWriter::WriteFullEndElement() {
+    if (stack_.empty())
+        throw InvalidOperationException(u"There was no XML start tag open.");
+    if (state_ == State::StartTag) {
+        Append(u'>');
+        state_ = State::Content;
+    }
+    WriteEndElement();
+}
+
+void XmlTextWriter::WriteAttributeString(const String& name, const String& value) {
+    if (state_ != State::StartTag) {
+        throw InvalidOperationException(
+            u"Token StartAttribute in state Content would result in an invalid XML document.");
+    }
+    CheckName(name);
+    CheckChars(value.View());
+    Append(u' ');
+    Append(name.View());
+    Append(u"=\"");
+    AppendEscaped(value.View(), true);
+    Append(u'"');
+}
+
+void XmlTextWriter::WriteString(const String& text) {
+    if (text.IsEmpty())
+        return;
+    CheckChars(text.View());
+    MarkContent();
+    AppendEscaped(text.View(), false);
+}
+
+void XmlTextWriter::WriteWhitespace(const String& text) {
+    for (char16_t c : text.View()) {
+        if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n') {
+            throw ArgumentException(u"Only white space characters should be used.");
+        }
+    }
+    if (text.IsEmpty())
+        return;
+    MarkContent();
+    Append(text.View());
+}
+
+void XmlTextWriter::WriteComment(const String& text) {
+    std::u16string_view s = text.View();
+    if (s.find(u"--") != std::u16string_view::npos || s.ends_with(u'-')) {
+        throw ArgumentException(u"An XML comment cannot contain '--', and '-' cannot be the last character.");
+    }
+    CheckChars(s);
+    BeforeMarkup(true);
+    Append(u"<!--");
+    Append(s);
+    Append(u"-->");
+}
+
+void XmlTextWriter::WriteProcessingInstruction(const String& target, const String& text) {
+    CheckName(target);
+    if (text.Contains(u"?>"))
+        throw ArgumentException(u"Cannot have '?>' inside an XML processing instruction.");
+    CheckChars(text.View());
+    BeforeMarkup(true);
+    Append(u"<?");
+    Append(target.View());
+    if (!text.IsEmpty()) {
+        Append(u' ');
+        Append(text.View());
+    }
+    Append(u"?>");
+}
+
+void XmlTextWriter::WriteRaw(std::u16string_view text) {
+    if (state_ == State::Closed)
+        throw InvalidOperationException(u"The writer is closed.");
+    MarkContent();
+    Append(text);
+}
+
+void XmlTextWriter::Flush() {
+    EncodePending(true);
+    if (!encoded_.empty() && sink_)
+        sink_(encoded_);
+    encoded_.clear();
+}
+
+void XmlTextWriter::CloseStartTag() {
+    if (state_ != State::StartTag)
+        return;
+    Append(u'>');
+    state_ = State::Content;
+}
+
+void XmlTextWriter::BeforeMarkup(bool indent) {
+    if (state_ == State::Closed)
+        throw InvalidOperationException(u"The writer is closed.");
+    bool atStart = state_ == State::Start;
+    CloseStartTag();
+    bool mixed = !stack_.empty() && stack_.back().mixed;
+    if (indent && indenting_ && !atStart && !mixed)
+        WriteIndent(stack_.size());
+    if (!stack_.empty())
+        stack_.back().hasContent = true;
+    if (atStart)
+        state_ = State::Prolog;
+}
+
+void XmlTextWriter::MarkContent() {
+    CloseStartTag();
+    if (!stack_.empty()) {
+        stack_.back().mixed = true;
+        stack_.back().hasContent = true;
+    }
+    if (state_ == State::Start)
+        state_ = State::Prolog;
+}
+
+void XmlTextWriter::WriteIndent(size_t level) {
+    Append(u"\r\n");
+    size_t count = level * static_cast<size_t>(indentation_);
+    pending_.append(count, indentChar_);
+}
+
+void XmlTextWriter::CheckName(const String& name) const {
+    if (!IsXmlName(name.View())) {
+        throw ArgumentException(Format(u"Invalid name character in '{0}'.", name), u"name");
+    }
+}
+
+void XmlTextWriter::AppendEscaped(std::u16string_view text, bool inAttribute) {
+    size_t runStart = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        std::u16string_view entity;
+        switch (text[i]) {
+            case u'&':
+                entity = u"&amp;";
+                break;
+            case u'<':
+                entity = u"&lt;";
+                break;
+            case u'>':
+                entity = u"&gt;";
+                break;
+            case u'"':
+                entity = inAttribute ? u"&quot;" : u"";
+                break;
+            case u'\r':
+                entity = inAttribute ? u"&#xD;" : u"";
+                break;
+            case u'\n':
+                entity = inAttribute ? u"&#xA;" : u"";
+                break;
+            default:
+                break;
+        }
+        if (entity.empty())
+            continue;
+        Append(text.substr(runStart, i - runStart));
+        Append(entity);
+        runStart = i + 1;
+    }
+    Append(text.substr(runStart));
+}
+
+void XmlTextWriter::Append(std::u16string_view text) {
+    pending_.append(text);
+    if (pending_.size() >= kChunkUnits) {
+        EncodePending(false);
+        if (sink_)
+            sink_(encoded_);
+        encoded_.clear();
+    }
+}
+
+void XmlTextWriter::Append(char16_t c) {
+    Append(std::u16string_view(&c, 1));
+}
+
+void XmlTextWriter::EncodePending(bool final) {
+    size_t end = pending_.size();
+    // A lead surrogate at the end of a chunk waits for its partner.
+    if (!final && end > 0 && Detail::IsLeadSurrogate(pending_[end - 1]))
+        --end;
+    for (size_t i = 0; i < end;) {
+        int units = 1;
+        char32_t c = Detail::CodePointAt(pending_.data(), end, i, units);
+        if (c >= 0xD800 && c <= 0xDFFF)
+            c = 0xFFFD;
+        AppendUtf8(encoded_, c);
+        i += static_cast<size_t>(units);
+    }
+    pending_.erase(0, end);
+}
+
+}  // namespace Quiren::Xml

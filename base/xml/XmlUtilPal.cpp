@@ -1,0 +1,397 @@
+#include "base/xml/XmlUtilPal.h"
+
+#include <libxml/tree.h>
+#include <libxml/xmlerror.h>
+#include <libxml/xpath.h>
+#include <libxml/xpathInternals.h>
+
+#include "base/core/Exceptions.h"
+#include "base/core/Format.h"
+#include "base/core/StringBuilder.h"
+#include "base/xml/IXmlUpdater.h"
+#include "base/xml/XmlTextReaderNamespaceStorage.h"
+
+namespace Quiren::Xml {
+
+namespace {
+
+const xmlChar* ToXml(const std::string& s) {
+    return reinterpret_cast<const xmlChar*>(s.c_str());
+}
+
+void AppendEscapedText(StringBuilder& sb, std::u16string_view text) {
+    for (char16_t c : text) {
+        switch (c) {
+            case u'&':
+                sb.Append(u"&amp;");
+                break;
+            case u'<':
+                sb.Append(u"&lt;");
+                break;
+            case u'>':
+                sb.Append(u"&gt;");
+                break;
+            case u'"':
+                sb.Append(u"&quot;");
+                break;
+            case u'\'':
+                sb.Append(u"&apos;");
+                break;
+            default:
+                sb.Append(c);
+        }
+    }
+}
+
+// Writes the start tag of the element under the reader with the bindings of level L; true when
+// the element is empty.
+bool WriteStartTag(XmlPullReader& reader, XmlTextReaderNamespaceStorage& level, IXmlUpdater* updater,
+                   StringBuilder& sb) {
+    sb.Append(u'<').Append(reader.Name());
+    String prefix = reader.Prefix();
+    if (!prefix.IsEmpty() && !level.IsPrefixDefined(prefix))
+        level.Namespaces()[prefix] = reader.NamespaceURI();
+    bool empty = reader.IsEmptyElement();
+    std::map<String, String> attributes;
+    for (bool more = reader.MoveToFirstAttribute(); more; more = reader.MoveToNextAttribute()) {
+        String attributePrefix = reader.Prefix();
+        String localName = reader.LocalName();
+        if (attributePrefix == u"xmlns") {
+            if (!level.IsPrefixDefined(localName))
+                level.Namespaces()[localName] = reader.Value();
+            continue;
+        }
+        if (attributePrefix.IsEmpty() && localName == u"xmlns" && !level.IsPrefixDefined(String::Empty())) {
+            level.Namespaces()[String::Empty()] = reader.Value();
+            continue;
+        }
+        attributes[reader.Name()] = reader.Value();
+        if (!attributePrefix.IsEmpty() && !level.IsPrefixDefined(attributePrefix)) {
+            level.Namespaces()[attributePrefix] = reader.NamespaceURI();
+        }
+    }
+    reader.MoveToElement();
+    for (const auto& [name, value] : attributes) {
+        sb.Append(u' ')
+            .Append(name)
+            .Append(u"=\"")
+            .Append(XmlUtilPal::EscapeAttributeValue(value))
+            .Append(u'"');
+    }
+    for (const auto& [boundPrefix, uri] : level.Namespaces()) {
+        String written = XmlUtilPal::EscapeAttributeValue(updater ? updater->ReplaceNamespace(uri) : uri);
+        if (boundPrefix.IsEmpty()) {
+            sb.Append(u" xmlns=\"").Append(written).Append(u'"');
+        } else {
+            sb.Append(u" xmlns:").Append(boundPrefix).Append(u"=\"").Append(written).Append(u'"');
+        }
+    }
+    sb.Append(empty ? u" />" : u">");
+    return empty;
+}
+
+void KeepFirstXPathError(void* data, xmlErrorPtr error) {
+    auto* message = static_cast<std::string*>(data);
+    if (!error || !message->empty())
+        return;
+    *message = error->message ? error->message : "XPath error";
+    while (!message->empty() && (message->back() == '\n' || message->back() == ' '))
+        message->pop_back();
+}
+
+// Removes every "[digits]" (removePredicates) or every "ns<digits>:" from the text.
+std::u16string RemovePattern(std::u16string_view text, bool removePredicates) {
+    std::u16string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        std::u16string_view open = removePredicates ? u"[" : u"ns";
+        char16_t close = removePredicates ? u']' : u':';
+        if (text.substr(i).starts_with(open)) {
+            size_t j = i + open.size();
+            while (j < text.size() && text[j] >= u'0' && text[j] <= u'9')
+                ++j;
+            if (j > i + open.size() && j < text.size() && text[j] == close) {
+                i = j + 1;
+                continue;
+            }
+        }
+        out.push_back(text[i++]);
+    }
+    return out;
+}
+
+String QualifiedName(const xmlNode* node) {
+    String local = String::FromUtf8(reinterpret_cast<const char*>(node->name));
+    if (!node->ns || !node->ns->prefix)
+        return local;
+    return String::Concat(
+        {String::FromUtf8(reinterpret_cast<const char*>(node->ns->prefix)).View(), u":", local.View()});
+}
+
+// The first element below the node (in document order) with that qualified name.
+xmlNode* FindDescendant(xmlNode* root, const String& name) {
+    xmlNode* node = root->children;
+    while (node && node != root) {
+        if (node->type == XML_ELEMENT_NODE && QualifiedName(node) == name)
+            return node;
+        if (node->children && node->type == XML_ELEMENT_NODE) {
+            node = node->children;
+            continue;
+        }
+        while (node != root && !node->next)
+            node = node->parent;
+        if (node == root)
+            break;
+        node = node->next;
+    }
+    return nullptr;
+}
+
+const xmlChar* DefaultNamespaceDeclaration(const xmlNode* element) {
+    for (const xmlNs* ns = element->nsDef; ns; ns = ns->next) {
+        if (!ns->prefix && ns->href && ns->href[0] != 0)
+            return ns->href;
+    }
+    return nullptr;
+}
+
+void BindPrefixesAutomatically(xmlXPathContextPtr context, xmlNode* element, const String& xpath) {
+    if (const xmlChar* href = DefaultNamespaceDeclaration(element)) {
+        xmlXPathRegisterNs(context, reinterpret_cast<const xmlChar*>("ns0"), href);
+    }
+    std::u16string steps = RemovePattern(xpath.View(), true);
+    int32_t k = 1;
+    std::u16string_view rest = steps;
+    while (!rest.empty()) {
+        size_t slash = rest.find(u'/');
+        std::u16string_view step = rest.substr(0, slash);
+        rest = slash == std::u16string_view::npos ? std::u16string_view() : rest.substr(slash + 1);
+        if (step.empty())
+            continue;
+        std::u16string name = RemovePattern(step, false);
+        if (name == step)
+            continue;
+        xmlNode* found = FindDescendant(element, String(name));
+        if (!found)
+            continue;
+        if (const xmlChar* href = DefaultNamespaceDeclaration(found)) {
+            std::string prefix = "ns" + std::to_string(k);
+            xmlXPathRegisterNs(context, ToXml(prefix), href);
+        }
+        ++k;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<XmlPullReader> XmlUtilPal::CreateXmlTextReader(XmlPullReader::ReadFunction source) {
+    return std::make_unique<XmlPullReader>(std::move(source));
+}
+
+std::unique_ptr<XmlPullReader> XmlUtilPal::CreateXmlTextReader(const String& xmlText,
+                                                               const std::map<String, String>* namespaces) {
+    return std::make_unique<XmlPullReader>(xmlText, namespaces);
+}
+
+std::string XmlUtilPal::SaveXml(const XmlDocument& document) {
+    xmlDocPtr doc = document.Handle();
+    xmlChar* buffer = nullptr;
+    int size = 0;
+    const char* encoding = doc->encoding ? reinterpret_cast<const char*>(doc->encoding) : "UTF-8";
+    xmlDocDumpFormatMemoryEnc(doc, &buffer, &size, encoding, document.PreserveWhitespace() ? 0 : 1);
+    if (!buffer)
+        throw XmlException(u"The XML document could not be saved.");
+    std::string bytes(reinterpret_cast<const char*>(buffer), static_cast<size_t>(size));
+    xmlFree(buffer);
+    return bytes;
+}
+
+String XmlUtilPal::GetOuterXml(XmlNode* node) {
+    if (!node)
+        return String::Empty();
+    xmlBufferPtr buffer = xmlBufferCreate();
+    if (!buffer)
+        throw OutOfMemoryException();
+    xmlNodeDump(buffer, node->doc, node, 0, 0);
+    String text = String::FromUtf8(reinterpret_cast<const char*>(xmlBufferContent(buffer)));
+    xmlBufferFree(buffer);
+    return text;
+}
+
+bool XmlUtilPal::IsNodeType(XmlNode* node, XmlNodeType nodeType) {
+    return node && static_cast<int32_t>(node->type) == static_cast<int32_t>(nodeType);
+}
+
+String XmlUtilPal::ReadOuterXml(XmlPullReader& reader, IXmlUpdater* namespaceUpdater,
+                                XmlTextReaderNamespaceStorage* namespaceStorage) {
+    if (reader.NodeType() != XmlNodeType::Element)
+        return String::Empty();
+    XmlTextReaderNamespaceStorage topLevel;
+    XmlTextReaderNamespaceStorage* top = namespaceStorage ? namespaceStorage : &topLevel;
+    struct Open {
+        String name;
+        std::unique_ptr<XmlTextReaderNamespaceStorage> owned;
+        XmlTextReaderNamespaceStorage* level;
+    };
+    std::vector<Open> open;
+    StringBuilder sb;
+    String name = reader.Name();
+    if (!WriteStartTag(reader, *top, namespaceUpdater, sb))
+        open.push_back(Open{name, nullptr, top});
+    // Iterative, so input nesting never deepens the call stack.
+    while (!open.empty() && reader.Read()) {
+        switch (reader.NodeType()) {
+            case XmlNodeType::Element: {
+                auto level = std::make_unique<XmlTextReaderNamespaceStorage>(open.back().level);
+                String childName = reader.Name();
+                if (!WriteStartTag(reader, *level, namespaceUpdater, sb)) {
+                    XmlTextReaderNamespaceStorage* raw = level.get();
+                    open.push_back(Open{childName, std::move(level), raw});
+                }
+                break;
+            }
+            case XmlNodeType::Text:
+                AppendEscapedText(sb, reader.Value().View());
+                break;
+            case XmlNodeType::CDATA:
+                sb.Append(u"<![CDATA[").Append(reader.Value()).Append(u"]]>");
+                break;
+            case XmlNodeType::Whitespace:
+            case XmlNodeType::SignificantWhitespace:
+                sb.Append(reader.Value());
+                break;
+            case XmlNodeType::Comment:
+                break;
+            case XmlNodeType::EndElement:
+                sb.Append(u"</").Append(open.back().name).Append(u'>');
+                open.pop_back();
+                break;
+            default:
+                throw ArgumentOutOfRangeException(
+                    String(), String(u"Unexpected XML node type: ") + XmlNodeTypeName(reader.NodeType()));
+        }
+    }
+    reader.Read();
+    return sb.ToString();
+}
+
+String XmlUtilPal::ReadInnerXml(XmlPullReader& reader) {
+    if (reader.NodeType() != XmlNodeType::Element)
+        return String::Empty();
+    String inner = reader.ReadInnerXml();
+    if (reader.IsEmptyElement())
+        return inner;
+    int32_t depth = reader.Depth();
+    while (reader.Read()) {
+        if (reader.NodeType() == XmlNodeType::EndElement && reader.Depth() == depth)
+            break;
+    }
+    return inner;
+}
+
+String XmlUtilPal::EscapeAttributeValue(const String& text) {
+    std::u16string_view s = text.View();
+    if (s.find_first_of(u"\n\r\"&'<>") == std::u16string_view::npos)
+        return text;
+    StringBuilder sb(text.Length() + 16);
+    for (char16_t c : s) {
+        switch (c) {
+            case u'\n':
+                sb.Append(u"&#xA;");
+                break;
+            case u'\r':
+                sb.Append(u"&#xD;");
+                break;
+            case u'"':
+                sb.Append(u"&quot;");
+                break;
+            case u'&':
+                sb.Append(u"&amp;");
+                break;
+            case u'\'':
+                sb.Append(u"&apos;");
+                break;
+            case u'<':
+                sb.Append(u"&lt;");
+                break;
+            case u'>':
+                sb.Append(u"&gt;");
+                break;
+            default:
+                sb.Append(c);
+        }
+    }
+    return sb.ToString();
+}
+
+String XmlUtilPal::EscapeString(const String& text) {
+    std::u16string_view s = text.View();
+    if (s.find_first_of(u"&<>\u00A0") == std::u16string_view::npos)
+        return text;
+    StringBuilder sb(text.Length() + 16);
+    for (char16_t c : s) {
+        switch (c) {
+            case u'&':
+                sb.Append(u"&amp;");
+                break;
+            case u'<':
+                sb.Append(u"&lt;");
+                break;
+            case u'>':
+                sb.Append(u"&gt;");
+                break;
+            case u'\u00A0':
+                sb.Append(u"&#xa0;");
+                break;
+            default:
+                sb.Append(c);
+        }
+    }
+    return sb.ToString();
+}
+
+std::vector<XmlNode*> XmlUtilPal::SelectNodes(XmlNode* node, const String& xpath,
+                                              const std::map<String, String>* namespaces) {
+    if (!node)
+        throw ArgumentNullException(u"node");
+    xmlXPathContextPtr context = xmlXPathNewContext(node->doc);
+    if (!context)
+        throw OutOfMemoryException();
+    std::string error;
+    context->node = node;
+    context->userData = &error;
+    context->error = KeepFirstXPathError;
+    if (namespaces) {
+        for (const auto& [prefix, uri] : *namespaces) {
+            if (!prefix.IsEmpty())
+                xmlXPathRegisterNs(context, ToXml(prefix.ToUtf8()), ToXml(uri.ToUtf8()));
+        }
+    } else if (node->type == XML_ELEMENT_NODE) {
+        BindPrefixesAutomatically(context, node, xpath);
+    }
+    std::string expression = xpath.ToUtf8();
+    xmlXPathObjectPtr result = xmlXPathEvalExpression(ToXml(expression), context);
+    xmlXPathFreeContext(context);
+    if (!result || !error.empty()) {
+        if (result)
+            xmlXPathFreeObject(result);
+        throw XmlException(String::FromUtf8(error.empty() ? std::string_view("Invalid XPath expression.")
+                                                          : std::string_view(error)));
+    }
+    if (result->type != XPATH_NODESET) {
+        xmlXPathFreeObject(result);
+        throw XmlException(u"Expression must evaluate to a node-set.");
+    }
+    std::vector<XmlNode*> nodes;
+    if (xmlNodeSetPtr set = result->nodesetval) {
+        // Namespace nodes are copies that die with the result; they are not handed out.
+        for (int i = 0; i < set->nodeNr; ++i) {
+            if (set->nodeTab[i]->type != XML_NAMESPACE_DECL)
+                nodes.push_back(set->nodeTab[i]);
+        }
+    }
+    xmlXPathFreeObject(result);
+    return nodes;
+}
+
+}  // namespace Quiren::Xml

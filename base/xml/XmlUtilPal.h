@@ -1,0 +1,70 @@
+// The small pieces between the library and the platform XML facilities: creation of the pull
+// reader and DOM documents with safe settings, the fragment serialiser that makes an element's
+// namespace declarations self-contained, attribute and text escaping, and XPath selection with
+// automatically bound prefixes.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/core/String.h"
+#include "base/xml/XmlDocument.h"
+#include "base/xml/XmlPullReader.h"
+
+namespace Quiren::Xml {
+
+class IXmlUpdater;
+class XmlTextReaderNamespaceStorage;
+
+class XmlUtilPal {
+public:
+    XmlUtilPal() = delete;
+
+    [[nodiscard]] static std::unique_ptr<XmlPullReader> CreateXmlTextReader(
+        XmlPullReader::ReadFunction source);
+    // A reader over XML text whose prefixes of the map (may be null) are bound in advance.
+    [[nodiscard]] static std::unique_ptr<XmlPullReader> CreateXmlTextReader(
+        const String& xmlText, const std::map<String, String>* namespaces);
+
+    [[nodiscard]] static std::unique_ptr<XmlDocument> LoadXml(const String& xmlText,
+                                                              bool preserveWhitespace) {
+        return XmlDocument::Load(xmlText, preserveWhitespace);
+    }
+    [[nodiscard]] static std::unique_ptr<XmlDocument> LoadXml(std::string_view bytes,
+                                                              bool preserveWhitespace) {
+        return XmlDocument::Load(bytes, preserveWhitespace);
+    }
+    // The document's bytes in its own encoding, indented unless it keeps white space.
+    [[nodiscard]] static std::string SaveXml(const XmlDocument& document);
+    [[nodiscard]] static String GetOuterXml(XmlNode* node);
+    [[nodiscard]] static bool IsNodeType(XmlNode* node, XmlNodeType nodeType);
+
+    // Serialises the element under the reader with every prefix it uses declared inside it, then
+    // reads one node past its end. Not on an element: empty text, no move. The top element's
+    // declarations go into the storage (may be null); the updater (may be null) rewrites URIs. A
+    // processing instruction, entity reference or document type inside raises the argument-out-of-
+    // range error "Unexpected XML node type: " and the kind's name; comments are dropped.
+    [[nodiscard]] static String ReadOuterXml(XmlPullReader& reader) {
+        return ReadOuterXml(reader, nullptr, nullptr);
+    }
+    [[nodiscard]] static String ReadOuterXml(XmlPullReader& reader, IXmlUpdater* namespaceUpdater,
+                                             XmlTextReaderNamespaceStorage* namespaceStorage);
+    // The inner markup of the current element; the reader ends on the element's end tag.
+    [[nodiscard]] static String ReadInnerXml(XmlPullReader& reader);
+
+    // LF, CR, quotation mark, ampersand, apostrophe, less-than and greater-than as references.
+    [[nodiscard]] static String EscapeAttributeValue(const String& text);
+    // Ampersand, less-than, greater-than and U+00A0 as references.
+    [[nodiscard]] static String EscapeString(const String& text);
+
+    // The nodes the XPath 1.0 expression selects from the node, in document order. Prefixes come
+    // from the map or, when it is null, are bound automatically ("ns0" to the context element's
+    // default namespace, "ns1".. to those of the elements named by the steps). A bad expression or
+    // an unbound prefix raises XmlException.
+    [[nodiscard]] static std::vector<XmlNode*> SelectNodes(XmlNode* node, const String& xpath,
+                                                           const std::map<String, String>* namespaces);
+};
+
+}  // namespace Quiren::Xml

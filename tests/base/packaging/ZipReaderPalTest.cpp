@@ -1,0 +1,146 @@
+#include "base/packaging/ZipReaderPal.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "JudgeProcess.h"
+#include "base/core/MemoryStream.h"
+#include "base/packaging/ZipStream.h"
+#include "base/packaging/ZipUtilPal.h"
+#include "base/packaging/ZipWriterPal.h"
+
+namespace Quiren::Common {
+namespace {
+
+ByteArray Bytes(const std::string& text) {
+    return ByteArray(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+ByteArray WriteOne(const String& name, const ByteArray& data) {
+    Ref<MemoryStream> output = MemoryStream::Create();
+    Ref<MemoryStream> input = MemoryStream::Create(data, false);
+    ZipWriterPal writer(output.Get());
+    writer.AddEntry(name, input.Get());
+    writer.Finish();
+    return output->ToArray();
+}
+
+// Replaces every occurrence of `from` by `to` (same length) in the archive's bytes.
+void Patch(ByteArray& bytes, const std::string& from, const std::string& to) {
+    for (int32_t i = 0; i + static_cast<int32_t>(from.size()) <= bytes.Length(); ++i) {
+        if (std::equal(from.begin(), from.end(), bytes.Data() + i)) std::copy(to.begin(), to.end(), bytes.Data() + i);
+    }
+}
+
+TEST(ZipReaderPalTest, NamesAreIbm437UnlessMarkedUtf8) {
+    ByteArray unmarked = WriteOne(u"x.txt", Bytes("data"));
+    Patch(unmarked, "x.txt", "\x81.txt");
+    ByteArray marked = WriteOne(u"\u00fc.txt", Bytes("data"));
+    for (ByteArray* archive : {&unmarked, &marked}) {
+        Ref<MemoryStream> input = MemoryStream::Create(*archive, false);
+        ZipReaderPal reader(input.Get());
+        ASSERT_TRUE(reader.MoveToNextEntry());
+        EXPECT_EQ(reader.EntryFileName(), u"\u00fc.txt");
+        EXPECT_EQ(reader.EntryLength(), 4);
+        EXPECT_FALSE(reader.MoveToNextEntry());
+    }
+}
+
+TEST(ZipReaderPalTest, ReadsTraditionallyEncryptedEntriesWithTheirPassword) {
+    if (!Testing::HasProgram("/usr/bin/zip")) GTEST_SKIP() << "zip is not installed";
+    Testing::ScratchFolder folder;
+    std::string text = "a secret text, repeated: a secret text";
+    Testing::WriteFile(folder.File("secret.txt"), Bytes(text));
+    std::string archivePath = folder.File("secret.zip");
+    ASSERT_EQ(Testing::RunJudge({"/usr/bin/zip", "-q", "-j", "-P", "pass word", archivePath, folder.File("secret.txt")}),
+              0);
+    ByteArray archive = Testing::ReadFile(archivePath);
+
+    Ref<MemoryStream> input = MemoryStream::Create(archive, false);
+    ZipReaderPal reader(input.Get(), u"pass word");
+    ASSERT_TRUE(reader.MoveToNextEntry());
+    EXPECT_TRUE(reader.LoadEntryToByteArray().ContentEquals(Bytes(text)));
+    EXPECT_TRUE(reader.LoadCompressedEntryToMemory()->ToArray().ContentEquals(Bytes(text)));
+
+    for (const String& password : {String(u"wrong"), String()}) {
+        Ref<MemoryStream> again = MemoryStream::Create(archive, false);
+        ZipReaderPal wrong(again.Get(), password);
+        ASSERT_TRUE(wrong.MoveToNextEntry());
+        EXPECT_THROW((void)wrong.LoadEntryToByteArray(), ZipException);
+    }
+}
+
+TEST(ZipReaderPalTest, EmptyArchiveOpensWithoutEntries) {
+    ByteArray empty{0x50, 0x4B, 0x05, 0x06, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    Ref<MemoryStream> probe = MemoryStream::Create(empty, false);
+    EXPECT_TRUE(ZipUtilPal::IsZipFile(probe.Get()));
+    Ref<MemoryStream> input = MemoryStream::Create(empty, false);
+    ZipReaderPal reader(input.Get());
+    EXPECT_FALSE(reader.MoveToNextEntry());
+    EXPECT_THROW((void)reader.EntryFileName(), InvalidOperationException);
+
+    Ref<MemoryStream> garbage = MemoryStream::Create(Bytes("not an archive at all"), false);
+    EXPECT_FALSE(ZipUtilPal::IsZipFile(garbage.Get()));
+    Ref<MemoryStream> garbage2 = MemoryStream::Create(Bytes("not an archive at all"), false);
+    EXPECT_THROW(ZipReaderPal{garbage2.Get()}, ZipException);
+}
+
+TEST(ZipReaderPalTest, FlippedByteIsACrcError) {
+    for (const String& name : {String(u"a.png"), String(u"a.xml")}) {
+        SCOPED_TRACE(name.ToUtf8());
+        std::string text(3000, 'q');
+        ByteArray archive = WriteOne(name, Bytes(text));
+        if (name == u"a.png") {
+            Patch(archive, "qqqq", "qqqr");  // stored: change the data itself
+        } else {
+            archive[40] ^= 0x01;  // deflated: damage the stream
+        }
+        Ref<MemoryStream> input = MemoryStream::Create(archive, false);
+        ZipReaderPal reader(input.Get());
+        ASSERT_TRUE(reader.MoveToNextEntry());
+        EXPECT_THROW((void)reader.LoadEntryToByteArray(), ZipException);
+        EXPECT_THROW((void)reader.LoadCompressedEntryToMemory()->ToArray(), ZipException);
+    }
+}
+
+TEST(ZipReaderPalTest, DirectoryClaimingFourGigabytesFailsFast) {
+    std::string text(1000, 'z');
+    ByteArray archive = WriteOne(u"a.xml", Bytes(text));
+    // The central directory's uncompressed size (offset 24 of the central header) claims 4 GB.
+    int32_t central = 0;
+    for (int32_t i = 0; i + 4 <= archive.Length(); ++i) {
+        if (archive[i] == 0x50 && archive[i + 1] == 0x4B && archive[i + 2] == 0x01 && archive[i + 3] == 0x02) central = i;
+    }
+    ASSERT_GT(central, 0);
+    for (int k = 0; k < 4; ++k) archive[central + 24 + k] = 0xFE;
+    Ref<MemoryStream> input = MemoryStream::Create(archive, false);
+    ZipReaderPal reader(input.Get());
+    ASSERT_TRUE(reader.MoveToNextEntry());
+    EXPECT_THROW((void)reader.LoadEntryToByteArray(), ZipException);
+    Ref<Zip::ZipStream> lazy = reader.LoadCompressedEntryToMemory();
+    EXPECT_EQ(lazy->Length(), 0xFEFEFEFEll);
+    EXPECT_THROW((void)lazy->ToArray(), Exception);
+}
+
+TEST(ZipReaderPalTest, CompressedRecordRoundTrips) {
+    std::string text(5000, 'r');
+    ByteArray archive = WriteOne(u"a.xml", Bytes(text));
+    Ref<MemoryStream> input = MemoryStream::Create(archive, false);
+    ZipReaderPal reader(input.Get());
+    ASSERT_TRUE(reader.MoveToNextEntry());
+    ByteArray record = reader.LoadCompressedEntryToByteArray();
+    Ref<MemoryStream> body = MemoryStream::Create(record, 38, record.Length() - 38, false);
+    EXPECT_TRUE(ZipReaderPal::LoadCompressedEntryToMemory(body.Get())->ToArray().ContentEquals(Bytes(text)));
+
+    Ref<MemoryStream> truncated = MemoryStream::Create(record, 38, 20, false);
+    try {
+        (void)ZipReaderPal::LoadCompressedEntryToMemory(truncated.Get());
+        FAIL() << "expected ZipException";
+    } catch (const ZipException& e) {
+        EXPECT_EQ(e.Message(), u"Cannot create ZipStream from byte array");
+    }
+}
+
+}  // namespace
+}  // namespace Quiren::Common
