@@ -1,0 +1,32 @@
+// The glossary document: a root of its own whose children are building blocks, kept by a main
+// document. Revision tracking never applies to it.
+#pragma once
+
+#include "model/nodes/DocumentBase.h"
+#include "model/nodes/DocumentVisitor.h"
+
+namespace Quiren::Tarnel::BuildingBlocks {
+
+class GlossaryDocument : public DocumentBase {
+public:
+    GlossaryDocument() = default;
+
+    // Node:
+    Tarnel::NodeType NodeType() const override { return NodeType::GlossaryDocument; }
+    // CompositeNode:
+    VisitorAction AcceptStart(DocumentVisitor& visitor) override { return visitor.VisitGlossaryDocumentStart(this); }
+    VisitorAction AcceptEnd(DocumentVisitor& visitor) override { return visitor.VisitGlossaryDocumentEnd(this); }
+    bool CanInsert(const Node* newChild) const override { return newChild->NodeType() == NodeType::BuildingBlock; }
+
+    // DocumentBase:
+    void SuspendTrackRevisions(int32_t) override {}
+    void ResumeTrackRevisions(int32_t) override {}
+    [[nodiscard]] bool IsTrackRevisionsEnabled() const override { return false; }
+    [[nodiscard]] bool IsMoveRevisionsTracked() const override { return false; }
+
+protected:
+    GlossaryDocument(const GlossaryDocument& other) : DocumentBase(other) {}
+    Ref<Node> ShallowClone() const override { return Ref<Node>(new GlossaryDocument(*this)); }
+};
+
+}  // namespace Quiren::Tarnel::BuildingBlocks

@@ -1,0 +1,56 @@
+#include "model/document/Document.h"
+
+#include "base/core/Exceptions.h"
+#include "model/nodes/Body.h"
+#include "model/nodes/Paragraph.h"
+#include "model/nodes/Section.h"
+#include "model/settings/DocPr.h"
+
+namespace Quiren::Tarnel {
+
+Document::Document() : Document(true) {}
+
+Document::Document(bool isBlank) {
+    if (!isBlank) return;
+    ConstructionScope scope(*this);
+    EnsureMinimum();
+}
+
+bool Document::CanInsert(const Node* newChild) const { return newChild->NodeType() == NodeType::Section; }
+
+int32_t& Document::SuspendCount(int32_t kind) {
+    if (kind == 0) return suspendAllRevisions_;
+    if (kind == 1) return suspendMoveRevisions_;
+    throw InvalidOperationException();
+}
+
+void Document::SuspendTrackRevisions(int32_t kind) { ++SuspendCount(kind); }
+
+void Document::ResumeTrackRevisions(int32_t kind) { --SuspendCount(kind); }
+
+bool Document::IsTrackRevisionsEnabled() const { return suspendAllRevisions_ == 0 && TrackRevisions(); }
+
+bool Document::IsMoveRevisionsTracked() const { return IsTrackRevisionsEnabled() && suspendMoveRevisions_ == 0; }
+
+bool Document::TrackRevisions() const noexcept { return DocPr()->TrackRevisions(); }
+
+void Document::SetTrackRevisions(bool value) noexcept { DocPr()->SetTrackRevisions(value); }
+
+Section* Document::FirstSection() const noexcept {
+    for (Node* child = FirstChild(); child; child = child->NextSibling())
+        if (child->NodeType() == NodeType::Section) return static_cast<Section*>(child);
+    return nullptr;
+}
+
+void Document::EnsureMinimum() {
+    // FIXME: the style table's minimum comes with styles.
+    Section* section = FirstSection();
+    if (!section) section = AppendChildForLoad(MakeRef<Section>(this));
+    Body* body = nullptr;
+    for (Node* child = section->FirstChild(); child && !body; child = child->NextSibling())
+        if (child->NodeType() == NodeType::Body) body = static_cast<Body*>(child);
+    if (!body) body = section->AppendChildForLoad(MakeRef<Body>(this));
+    if (!body->GetChild(NodeType::Paragraph, 0, true)) body->AppendChildForLoad(MakeRef<Paragraph>(this));
+}
+
+}  // namespace Quiren::Tarnel
