@@ -2,14 +2,128 @@
 
 #include <gtest/gtest.h>
 
-#include "model/document/Document.h"
+#include "model/nodes/NodeTestUtil.h"
+#include "model/nodes/NullNode.h"
+#include "model/nodes/SmartTag.h"
+#include "model/nodes/VariableCollection.h"
 
 namespace Quiren::Tarnel {
 namespace {
 
-TEST(NodeTest, Builds) {
-    auto doc = MakeRef<Document>();
-    EXPECT_EQ(doc->GetText(), u"\f");
+using Testing::SmallDocument;
+
+// Counts the nodes that a block of code leaves behind.
+class NodeOwnershipTest : public ::testing::Test {
+protected:
+    void SetUp() override { baseline_ = Node::LiveCountForTesting(); }
+    [[nodiscard]] int64_t Alive() const { return Node::LiveCountForTesting() - baseline_; }
+
+private:
+    int64_t baseline_ = 0;
+};
+
+TEST_F(NodeOwnershipTest, ManyRunsInOneParagraphAreFreedWithTheDocument) {
+    constexpr int32_t kRuns = 200000;
+    {
+        SmallDocument d;
+        for (int32_t i = 0; i < kRuns; ++i) d.AddRun(u"x");
+        EXPECT_EQ(d.paragraph->Count(), kRuns);
+        EXPECT_EQ(d.doc->GetTextLength(), kRuns + 1);
+    }
+    EXPECT_EQ(Alive(), 0);
+}
+
+TEST_F(NodeOwnershipTest, DeepNestingIsBuiltWalkedClonedAndFreedWithoutRecursion) {
+    constexpr int32_t kDepth = 100000;
+    {
+        SmallDocument d;
+        CompositeNode* parent = d.paragraph;
+        for (int32_t i = 0; i < kDepth; ++i) parent = parent->AppendChildForLoad(MakeRef<Markup::SmartTag>(d.doc.Get()));
+        parent->AppendChildForLoad(MakeRef<Tarnel::Run>(d.doc.Get(), String(u"deep")));
+        EXPECT_EQ(d.paragraph->GetText(), u"deep\f");
+        EXPECT_EQ(d.paragraph->GetTextLength(), 5);
+        Ref<Node> copy = d.paragraph->Clone(true);
+        EXPECT_EQ(copy->GetText(), u"deep\r");
+        EXPECT_EQ(d.paragraph->GetChild(NodeType::Run, 0, true)->GetText(), u"deep");
+    }
+    EXPECT_EQ(Alive(), 0);
+}
+
+TEST_F(NodeOwnershipTest, ARemovedNodeKeepsItsDocumentAlive) {
+    Ref<Node> held;
+    {
+        SmallDocument d;
+        held = d.AddRun(u"kept");
+        held->Remove();
+    }
+    // Only the removed run references the document now.
+    ASSERT_NE(held->Document(), nullptr);
+    EXPECT_EQ(held->Document()->NodeType(), NodeType::Document);
+    EXPECT_EQ(held->Document()->NullNode()->Document(), held->Document());
+    EXPECT_EQ(held->GetText(), u"kept");
+    EXPECT_GT(Alive(), 1);
+    held = nullptr;
+    EXPECT_EQ(Alive(), 0);
+}
+
+TEST_F(NodeOwnershipTest, AnAttachedNodeKeepsTheWholeTreeAlive) {
+    Ref<Node> held;
+    {
+        SmallDocument d;
+        d.AddRun(u"a");
+        held = d.AddRun(u"b");
+    }
+    EXPECT_EQ(held->ParentNode()->GetText(), u"ab\f");
+    held = nullptr;
+    EXPECT_EQ(Alive(), 0);
+}
+
+TEST_F(NodeOwnershipTest, UnreferencedDetachedNodesAreFreedAtOnce) {
+    SmallDocument d;
+    int64_t before = Alive();
+    d.AddRun(u"a")->Remove();
+    EXPECT_EQ(Alive(), before);
+    // A detached subtree frees its unreferenced nodes; a referenced one survives, detached.
+    Ref<Paragraph> para = MakeRef<Paragraph>(d.doc.Get());
+    para->AppendChildForLoad(MakeRef<Tarnel::Run>(d.doc.Get(), String(u"x")));
+    Ref<Node> inner(para->AppendChildForLoad(MakeRef<Tarnel::Run>(d.doc.Get(), String(u"y"))));
+    para = nullptr;
+    EXPECT_EQ(Alive(), before + 1);
+    EXPECT_EQ(inner->ParentNode(), nullptr);
+    EXPECT_EQ(inner->Document(), d.doc.Get());
+}
+
+TEST_F(NodeOwnershipTest, InternalOwnersDoNotPinTheDocument) {
+    {
+        Ref<Document> doc = MakeRef<Document>();
+        NodeOwner<Paragraph> owner(MakeRef<Paragraph>(doc.Get()).Get());
+        ASSERT_TRUE(owner);
+        EXPECT_EQ(owner->Document(), doc.Get());
+        EXPECT_EQ(doc->RefCountForTesting(), 1u);
+        owner.Reset();
+        EXPECT_EQ(doc->RefCountForTesting(), 1u);
+    }
+    EXPECT_EQ(Alive(), 0);
+}
+
+TEST_F(NodeOwnershipTest, AReferenceToAnOwnedTableKeepsTheDocumentAlive) {
+    Ref<VariableCollection> variables;
+    {
+        Ref<Document> doc = MakeRef<Document>();
+        variables = doc->Variables();
+        variables->Set(u"a", u"1");
+    }
+    EXPECT_GT(Alive(), 0);
+    EXPECT_EQ(variables->Get(u"A"), u"1");
+    variables = nullptr;
+    EXPECT_EQ(Alive(), 0);
+}
+
+TEST(NodeTest, NodeTypeNames) {
+    EXPECT_EQ(NodeTypeToString(NodeType::StructuredDocumentTagRangeEnd), u"StructuredDocumentTagRangeEnd");
+    EXPECT_EQ(NodeTypeToString(NodeType::Null), u"Null");
+    EXPECT_EQ(NodeTypeToString(static_cast<NodeType>(39)), u"Unknown node type.");
+    EXPECT_EQ(Enum::Members<NodeType>().size(), 39u);
 }
 
 }  // namespace
