@@ -1,14 +1,13 @@
 #include "model/nodes/VariableCollection.h"
 
 #include "base/core/Exceptions.h"
+#include "base/util/ArgumentUtil.h"
 
 namespace Quiren::Tarnel {
 
 namespace {
 
-void CheckName(const String& name) {
-    if (String::IsNullOrEmpty(name)) throw ArgumentException(u"The argument cannot be null or empty string.", u"name");
-}
+void CheckName(const String& name) { ArgumentUtil::CheckHasChars(name, u"name"); }
 
 String NotNull(const String& value) { return value.IsNull() ? String::Empty() : value; }
 
