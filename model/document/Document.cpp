@@ -8,6 +8,14 @@
 
 namespace Quiren::Tarnel {
 
+// Declared with Node: the node tree knows the main document only by name.
+Document* Node::FetchDocument() const {
+    DocumentBase* document = Document();
+    if (!document || document->NodeType() != NodeType::Document)
+        throw InvalidOperationException(u"This operation requires the node to be inside the main document.");
+    return static_cast<Tarnel::Document*>(document);
+}
+
 Document::Document() : Document(true) {}
 
 Document::Document(bool isBlank) {

@@ -6,6 +6,7 @@
 #include "base/core/StringBuilder.h"
 #include "model/nodes/DocumentBase.h"
 #include "model/nodes/DocumentVisitor.h"
+#include "model/nodes/Inline.h"
 #include "model/nodes/INodeCloningListener.h"
 #include "model/nodes/NodeUtil.h"
 
@@ -114,6 +115,74 @@ String CompositeNode::GetChildrenText() const {
     StringBuilder builder;
     for (Node* child = firstChild_; child; child = child->next_) child->GetTextToBuilder(builder);
     return builder.ToString();
+}
+
+bool CompositeNode::HasInlineNodes() const noexcept {
+    const Node* node = firstChild_;
+    while (node) {
+        if (dynamic_cast<const Inline*>(node)) return true;
+        node = NextInSubtree(node, this, node->IsComposite());
+    }
+    return false;
+}
+
+int32_t CompositeNode::IndexOfChildByDescendant(const Node* node, bool skipAnnotations) const noexcept {
+    const Node* child = node;
+    while (child && child->parent_ != this) child = child->parent_;
+    if (!child) return -1;
+    if (skipAnnotations && NodeUtil::IsCrossStructureAnnotation(child)) return -1;
+    int32_t index = 0;
+    for (const Node* c = firstChild_; c != child; c = c->next_)
+        if (!skipAnnotations || !NodeUtil::IsCrossStructureAnnotation(c)) ++index;
+    return index;
+}
+
+void CompositeNode::RemoveSmartTags() {
+    std::vector<Ref<CompositeNode>> tags;
+    for (const Node* n = firstChild_; n; n = NextInSubtree(n, this, n->IsComposite()))
+        if (n->NodeType() == NodeType::SmartTag) tags.emplace_back(const_cast<CompositeNode*>(static_cast<const CompositeNode*>(n)));
+    for (Ref<CompositeNode>& tag : tags)
+        if (tag->parent_) tag->CoreRemoveSelfOnly();
+}
+
+void CompositeNode::CoreRemoveSelfOnly() {
+    if (!parent_) throw InvalidOperationException(u"This node is not attached to any document");
+    Ref<CompositeNode> self(this);
+    DocumentBase* document = Document();
+    document->SuspendMappedCustomXmlUpdate();
+    try {
+        while (Node* last = lastChild_) parent_->InsertAfter(last, this);
+    } catch (...) {
+        document->ResumeMappedCustomXmlUpdate();
+        throw;
+    }
+    document->ResumeMappedCustomXmlUpdate();
+    parent_->RemoveChildCore(this, true);
+}
+
+void CompositeNode::InsertBefore(Node* startNode, Node* endNode, Node* refChild, bool checkCanInsert) {
+    if (endNode && endNode->parent_ != startNode->parent_)
+        throw ArgumentException(u"The start and end nodes should have the same parent.");
+    Ref<Node> node(startNode);
+    while (node && node != endNode) {
+        Ref<Node> next(node->next_);
+        if (!checkCanInsert || node->NodeType() == NodeType::System || CanInsert(node.Get()))
+            InsertBefore(node.Get(), refChild);
+        node = std::move(next);
+    }
+}
+
+void CompositeNode::InsertAfter(Node* startNode, Node* endNode, Node* refChild) {
+    if (endNode && endNode->parent_ != startNode->parent_)
+        throw ArgumentException(u"The start and end nodes should have the same parent.");
+    Ref<Node> node(startNode);
+    Node* after = refChild;
+    while (node && node != endNode) {
+        Ref<Node> next(node->next_);
+        InsertAfter(node.Get(), after);
+        after = node.Get();
+        node = std::move(next);
+    }
 }
 
 Ref<Node> CompositeNode::Clone(bool isCloneChildren, INodeCloningListener* cloningListener) const {

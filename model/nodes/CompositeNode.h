@@ -43,6 +43,11 @@ public:
     [[nodiscard]] int32_t IndexOf(const Node* child) const noexcept;
     // The children's text without the end text.
     [[nodiscard]] String GetChildrenText() const;
+    // Whether some descendant is an inline node; inline composites are not searched.
+    [[nodiscard]] bool HasInlineNodes() const noexcept;
+    // The position of the child that is `node` or an ancestor of it, -1 when none; with
+    // `skipAnnotations`, cross-structure annotations are neither matched nor counted.
+    [[nodiscard]] int32_t IndexOfChildByDescendant(const Node* node, bool skipAnnotations) const noexcept;
 
     // The index-th node of `nodeType` (every node for Any). Without `isDeep` the walk looks
     // through markup nodes (smart tags, content controls) unless a markup type is asked for; with
@@ -83,6 +88,19 @@ public:
     Ref<Node> RemoveChild(Node* oldChild) { return RemoveChildCore(oldChild, false); }
     // Removes every child, first to last.
     void RemoveAllChildren();
+    // Unwraps every smart tag below this node, keeping its content in place.
+    void RemoveSmartTags();
+    // Replaces this node by its children, in order. InvalidOperationException "This node is not
+    // attached to any document" without a parent.
+    void CoreRemoveSelfOnly();
+
+    // Moves the sibling run from `startNode` up to, not including, `endNode` (null: to the end of
+    // the run) before `refChild`, one checked insertion at a time; with `checkCanInsert`, nodes
+    // this node refuses stay where they are. ArgumentException "The start and end nodes should
+    // have the same parent." before anything moves when the two have different parents.
+    void InsertBefore(Node* startNode, Node* endNode, Node* refChild, bool checkCanInsert = false);
+    // Moves the same run after `refChild`, keeping its order.
+    void InsertAfter(Node* startNode, Node* endNode, Node* refChild);
 
     // Unchecked: links a node that is in no child list as the last child, with no validation,
     // notification or change count. For readers and cloning.

@@ -36,6 +36,18 @@ DocumentBase* Node::Document() const noexcept {
 
 Node* Node::NextOrParent() const noexcept { return next_ ? next_ : parent_; }
 
+void Node::ThrowInvalidCast() { throw InvalidCastException(); }
+
+Node* Node::InsertNext(Node* newNode) {
+    if (!parent_) throw InvalidOperationException();
+    return parent_->InsertAfter(newNode, this);
+}
+
+Node* Node::InsertPrevious(Node* newNode) {
+    if (!parent_) throw InvalidOperationException();
+    return parent_->InsertBefore(newNode, this);
+}
+
 void Node::Remove() {
     if (!parent_) throw InvalidOperationException(u"Cannot remove because there is no parent.");
     parent_->RemoveChild(this);

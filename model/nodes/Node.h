@@ -34,6 +34,7 @@ class StringBuilder;
 namespace Quiren::Tarnel {
 
 class CompositeNode;
+class Document;
 class DocumentBase;
 class DocumentVisitor;
 class INodeCloningListener;
@@ -59,6 +60,23 @@ public:
     [[nodiscard]] Node* NextSibling() const noexcept { return next_; }
     // The next sibling, else the parent.
     [[nodiscard]] Node* NextOrParent() const noexcept;
+    // The main document the node belongs to; InvalidOperationException "This operation requires
+    // the node to be inside the main document." otherwise.
+    [[nodiscard]] Tarnel::Document* FetchDocument() const;
+
+    // The node as T: null for null, InvalidCastException for a node of another class.
+    template <typename T>
+    [[nodiscard]] static T* As(Node* node) {
+        if (!node) return nullptr;
+        auto* typed = dynamic_cast<T*>(node);
+        if (!typed) ThrowInvalidCast();
+        return typed;
+    }
+
+    // Checked insertion next to this node, into its parent; InvalidOperationException without a
+    // parent.
+    Node* InsertNext(Node* newNode);
+    Node* InsertPrevious(Node* newNode);
 
     // Removes the node from its parent. InvalidOperationException "Cannot remove because there is
     // no parent." when it has none. The node is freed when nobody references it.
@@ -106,6 +124,8 @@ protected:
 private:
     friend class CompositeNode;
     friend class DocumentBase;
+
+    [[noreturn]] static void ThrowInvalidCast();
 
     // Stores the parent; when detaching, the node keeps the document it reached through the
     // old parent.

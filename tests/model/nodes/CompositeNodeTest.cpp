@@ -226,3 +226,72 @@ TEST(CompositeNodeTest, SmartTagIsInlineMarkup) {
 
 }  // namespace
 }  // namespace Quiren::Tarnel
+
+namespace Quiren::Tarnel {
+namespace {
+
+using Testing::SmallDocument;
+
+// Runs "a".."e" in one paragraph.
+struct FiveRuns : SmallDocument {
+    Tarnel::Run* runs[5] = {};
+    FiveRuns() {
+        const char16_t* texts[] = {u"a", u"b", u"c", u"d", u"e"};
+        for (int i = 0; i < 5; ++i) runs[i] = AddRun(String(std::u16string_view(texts[i])));
+    }
+};
+
+TEST(CompositeNodeTest, RangeMovesKeepOrder) {
+    FiveRuns d;
+    auto target = d.body->AppendChild(MakeRef<Paragraph>(d.doc.Get()));
+    target->InsertAfter(d.runs[1], d.runs[3], nullptr);  // b, c
+    EXPECT_EQ(target->GetChildrenText(), u"bc");
+    target->InsertBefore(d.runs[0], nullptr, nullptr);  // a, d, e appended
+    EXPECT_EQ(target->GetChildrenText(), u"bcade");
+    EXPECT_FALSE(d.paragraph->HasChildNodes());
+    SmallDocument other;
+    Tarnel::Run* foreignEnd = other.AddRun(u"x");
+    EXPECT_THROW(target->InsertBefore(d.runs[0], foreignEnd, nullptr), ArgumentException);
+    // Inserting next to a node.
+    d.runs[2]->InsertNext(MakeRef<Tarnel::Run>(d.doc.Get(), String(u"!")).Get());
+    d.runs[1]->InsertPrevious(MakeRef<Tarnel::Run>(d.doc.Get(), String(u"?")).Get());
+    EXPECT_EQ(target->GetChildrenText(), u"?bc!ade");
+}
+
+TEST(CompositeNodeTest, SmartTagsUnwrapInPlace) {
+    FiveRuns d;
+    auto tag = MakeRef<Markup::SmartTag>(d.doc.Get());
+    d.paragraph->InsertAfter(tag, d.runs[0]);
+    tag->InsertAfter(d.runs[1], d.runs[3], nullptr);
+    EXPECT_EQ(d.paragraph->Count(), 4);
+    EXPECT_EQ(d.paragraph->IndexOfChildByDescendant(d.runs[2], false), 1);
+    EXPECT_EQ(d.paragraph->IndexOfChildByDescendant(d.paragraph, false), -1);
+    d.doc->RemoveSmartTags();
+    EXPECT_EQ(d.paragraph->Count(), 5);
+    EXPECT_EQ(d.paragraph->GetChildrenText(), u"abcde");
+    EXPECT_EQ(tag->ParentNode(), nullptr);
+    try {
+        tag->CoreRemoveSelfOnly();
+        ADD_FAILURE();
+    } catch (const InvalidOperationException& e) {
+        EXPECT_EQ(e.Message(), u"This node is not attached to any document");
+    }
+}
+
+TEST(CompositeNodeTest, InlineSearchAndCasts) {
+    SmallDocument d;
+    EXPECT_FALSE(d.doc->HasInlineNodes());
+    d.paragraph->AppendChildForLoad(MakeRef<BookmarkStart>(d.doc.Get()));
+    EXPECT_FALSE(d.doc->HasInlineNodes());
+    d.AddRun(u"x");
+    EXPECT_TRUE(d.doc->HasInlineNodes());
+    EXPECT_EQ(Node::As<Paragraph>(d.paragraph), d.paragraph);
+    EXPECT_EQ(Node::As<Paragraph>(nullptr), nullptr);
+    EXPECT_THROW(static_cast<void>(Node::As<Body>(d.paragraph)), InvalidCastException);
+    EXPECT_EQ(d.paragraph->FetchDocument(), d.doc.Get());
+    Ref<Markup::SmartTag> tag = MakeRef<Markup::SmartTag>(nullptr);
+    EXPECT_THROW(static_cast<void>(tag->FetchDocument()), InvalidOperationException);
+}
+
+}  // namespace
+}  // namespace Quiren::Tarnel
