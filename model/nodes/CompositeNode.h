@@ -17,7 +17,6 @@ public:
     ~CompositeNode() override;
 
     // Node:
-    bool IsComposite() const override { return true; }
     [[nodiscard]] String GetText() const override;
     void GetTextToBuilder(StringBuilder& builder) const override;
     [[nodiscard]] int32_t GetTextLength() const override;
@@ -118,8 +117,8 @@ public:
     bool AcceptChildren(DocumentVisitor& visitor);
 
 protected:
-    explicit CompositeNode(DocumentBase* document) noexcept : Node(document) {}
-    CompositeNode(const CompositeNode& other) noexcept : Node(other) {}
+    explicit CompositeNode(DocumentBase* document) noexcept : Node(document) { isComposite_ = true; }
+    CompositeNode(const CompositeNode& other) noexcept : Node(other) { isComposite_ = true; }
 
     // The start visit, the children, the end visit (see the accept protocol).
     bool AcceptCore(DocumentVisitor& visitor);

@@ -46,7 +46,8 @@ public:
 
     // Identity and links.
     virtual Tarnel::NodeType NodeType() const = 0;
-    virtual bool IsComposite() const { return false; }
+    // Whether the node can have children (a CompositeNode); a flag, since walks ask it per node.
+    [[nodiscard]] bool IsComposite() const noexcept { return isComposite_; }
     [[nodiscard]] int32_t CustomNodeId() const noexcept { return customNodeId_; }
     void SetCustomNodeId(int32_t value) noexcept { customNodeId_ = value; }
     static bool ReferenceEquals(const Node* a, const Node* b) noexcept { return a == b; }
@@ -143,6 +144,7 @@ private:
     uint32_t internalRefs_ = 0;
     bool referenced_ = false;
     bool pinsDocument_ = false;
+    bool isComposite_ = false;
 };
 
 // An owning reference for holders inside the node's own document: keeps the node (and its
