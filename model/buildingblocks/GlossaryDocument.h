@@ -1,9 +1,14 @@
 // The glossary document: a root of its own whose children are building blocks, kept by a main
-// document. Revision tracking never applies to it.
+// document (see DocumentBase::SetKeeper: a reference to the glossary or one of its nodes keeps the
+// main document alive). Revision tracking never applies to it.
 #pragma once
 
 #include "model/nodes/DocumentBase.h"
 #include "model/nodes/DocumentVisitor.h"
+
+namespace Quiren::Tarnel {
+class Document;
+}
 
 namespace Quiren::Tarnel::BuildingBlocks {
 
@@ -24,9 +29,16 @@ public:
     [[nodiscard]] bool IsTrackRevisionsEnabled() const override { return false; }
     [[nodiscard]] bool IsMoveRevisionsTracked() const override { return false; }
 
+    // The document that keeps this glossary, or null.
+    [[nodiscard]] Tarnel::Document* MainDocument() const noexcept { return mainDocument_; }
+    void SetMainDocument(Tarnel::Document* document) noexcept { mainDocument_ = document; }
+
 protected:
     GlossaryDocument(const GlossaryDocument& other) : DocumentBase(other) {}
     Ref<Node> ShallowClone() const override { return Ref<Node>(new GlossaryDocument(*this)); }
+
+private:
+    Tarnel::Document* mainDocument_ = nullptr;  // not owned: it keeps this glossary
 };
 
 }  // namespace Quiren::Tarnel::BuildingBlocks

@@ -1,6 +1,7 @@
 #include "model/document/Document.h"
 
 #include "base/core/Exceptions.h"
+#include "model/buildingblocks/GlossaryDocument.h"
 #include "model/nodes/Body.h"
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Section.h"
@@ -22,6 +23,25 @@ Document::Document(bool isBlank) {
     if (!isBlank) return;
     ConstructionScope scope(*this);
     EnsureMinimum();
+}
+
+Document::~Document() {
+    if (glossaryDocument_) glossaryDocument_->SetMainDocument(nullptr);
+    DocumentBase::ReleaseKept(glossaryDocument_);
+}
+
+void Document::SetGlossaryDocument(Ref<BuildingBlocks::GlossaryDocument> value) {
+    if (value.Get() == glossaryDocument_) return;
+    BuildingBlocks::GlossaryDocument* old = glossaryDocument_;
+    glossaryDocument_ = value.Get();
+    if (glossaryDocument_) {
+        glossaryDocument_->SetKeeper(this);
+        glossaryDocument_->SetMainDocument(this);
+    }
+    if (old) {
+        old->SetMainDocument(nullptr);
+        DocumentBase::ReleaseKept(old);
+    }
 }
 
 bool Document::CanInsert(const Node* newChild) const { return newChild->NodeType() == NodeType::Section; }

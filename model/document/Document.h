@@ -7,6 +7,10 @@
 #include "model/nodes/DocumentBase.h"
 #include "model/nodes/DocumentVisitor.h"
 
+namespace Quiren::Tarnel::BuildingBlocks {
+class GlossaryDocument;
+}
+
 namespace Quiren::Tarnel {
 
 class Section;
@@ -17,6 +21,7 @@ public:
     Document();
     // Internal: `isBlank` false gives an empty document (no children).
     explicit Document(bool isBlank);
+    ~Document() override;
 
     // Node:
     Tarnel::NodeType NodeType() const override { return NodeType::Document; }
@@ -37,18 +42,25 @@ public:
     [[nodiscard]] bool TrackRevisions() const noexcept;
     void SetTrackRevisions(bool value) noexcept;
 
+    // The glossary document this document keeps, or null. Setting one makes this document its
+    // main document; the previous one is let go.
+    [[nodiscard]] BuildingBlocks::GlossaryDocument* GlossaryDocument() const noexcept { return glossaryDocument_; }
+    void SetGlossaryDocument(Ref<BuildingBlocks::GlossaryDocument> value);
+
     // The first Section child, or null.
     [[nodiscard]] Section* FirstSection() const noexcept;
     // Appends a section when there is none and gives the first section a body with a paragraph.
     void EnsureMinimum();
 
 protected:
+    // FIXME: the glossary document is copied with the document once building blocks exist.
     Document(const Document& other) : DocumentBase(other) {}
     Ref<Node> ShallowClone() const override { return Ref<Node>(new Document(*this)); }
 
 private:
     int32_t& SuspendCount(int32_t kind);
 
+    BuildingBlocks::GlossaryDocument* glossaryDocument_ = nullptr;  // kept, see SetGlossaryDocument
     int32_t suspendAllRevisions_ = 0;
     int32_t suspendMoveRevisions_ = 0;
 };

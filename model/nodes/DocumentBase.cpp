@@ -30,12 +30,41 @@ DocumentBase::DocumentBase(const DocumentBase& other)
 
 DocumentBase::~DocumentBase() = default;
 
+void DocumentBase::OnFirstReference() noexcept {
+    Node::OnFirstReference();
+    if (keeper_) keeper_->AddRef();
+}
+
 void DocumentBase::OnLastRelease() noexcept {
     if (constructing_) {
         referenced_ = false;
         return;
     }
+    if (const Object* keeper = keeper_) {
+        referenced_ = false;
+        keeper->Release();  // last: may free the keeper and, with it, this root
+        return;
+    }
     Node::OnLastRelease();
+}
+
+void DocumentBase::SetKeeper(const Object* keeper) noexcept {
+    if (keeper_ == keeper) return;
+    const Object* old = keeper_;
+    keeper_ = keeper;
+    if (!referenced_) return;
+    if (keeper) keeper->AddRef();
+    if (old) old->Release();
+}
+
+void DocumentBase::ReleaseKept(DocumentBase* root) noexcept {
+    if (!root) return;
+    if (!root->referenced_) {
+        root->keeper_ = nullptr;
+        DestroySubtree(root);
+        return;
+    }
+    root->SetKeeper(nullptr);
 }
 
 void DocumentBase::CreateTables() {

@@ -116,6 +116,15 @@ public:
     // Replaces the style table by a new empty one and removes all children.
     void ResetState();
 
+    // A root kept by another object (a glossary document by its main document) without a
+    // reference: while anything references this root or one of its nodes, the keeper is
+    // referenced too, so the keeper cannot go first; nothing references the keeper otherwise.
+    void SetKeeper(const Object* keeper) noexcept;
+    [[nodiscard]] const Object* Keeper() const noexcept { return keeper_; }
+    // Called by the keeper instead of releasing a reference: frees the root, or, when something
+    // still references it, lets it live on by its own references.
+    static void ReleaseKept(DocumentBase* root) noexcept;
+
 protected:
     // Held by a concrete root's constructor while it builds content: nodes made meanwhile take
     // and give back references on the root, which must not free the root before its creator
@@ -140,6 +149,7 @@ protected:
     DocumentBase(const DocumentBase& other);
 
     // Object:
+    void OnFirstReference() noexcept override;
     void OnLastRelease() noexcept override;
 
 private:
@@ -165,6 +175,7 @@ private:
     int32_t mappedCustomXmlSuspendCount_ = 0;
     bool ignoreLastSectionBreak_ = false;
     bool constructing_ = false;
+    const Object* keeper_ = nullptr;  // not owned: it owns this root
 };
 
 }  // namespace Quiren::Tarnel

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/buildingblocks/BuildingBlock.h"
+#include "model/buildingblocks/GlossaryDocument.h"
 #include "model/nodes/NodeTestUtil.h"
 #include "model/nodes/NullNode.h"
 #include "model/nodes/SmartTag.h"
@@ -116,6 +118,40 @@ TEST_F(NodeOwnershipTest, AReferenceToAnOwnedTableKeepsTheDocumentAlive) {
     EXPECT_GT(Alive(), 0);
     EXPECT_EQ(variables->Get(u"A"), u"1");
     variables = nullptr;
+    EXPECT_EQ(Alive(), 0);
+}
+
+TEST_F(NodeOwnershipTest, AKeptGlossaryPinsItsMainDocumentOnlyWhileReferenced) {
+    Ref<Node> block;
+    {
+        Ref<Document> doc = MakeRef<Document>();
+        {
+            auto glossary = MakeRef<BuildingBlocks::GlossaryDocument>();
+            glossary->AppendChild(MakeRef<BuildingBlocks::BuildingBlock>(glossary.Get()));
+            doc->SetGlossaryDocument(glossary);
+        }
+        // Only the main document keeps the glossary: no cycle.
+        EXPECT_EQ(doc->RefCountForTesting(), 1u);
+        block = doc->GlossaryDocument()->FirstChild();
+        EXPECT_EQ(doc->RefCountForTesting(), 2u);
+    }
+    auto* glossary = static_cast<BuildingBlocks::GlossaryDocument*>(block->Document());
+    ASSERT_NE(glossary->MainDocument(), nullptr);
+    EXPECT_EQ(glossary->MainDocument()->GlossaryDocument(), glossary);
+    block = nullptr;
+    EXPECT_EQ(Alive(), 0);
+}
+
+TEST_F(NodeOwnershipTest, AReplacedGlossaryLivesOnByItsOwnReferences) {
+    Ref<BuildingBlocks::GlossaryDocument> kept = MakeRef<BuildingBlocks::GlossaryDocument>();
+    {
+        Ref<Document> doc = MakeRef<Document>();
+        doc->SetGlossaryDocument(kept);
+        doc->SetGlossaryDocument(nullptr);
+        EXPECT_EQ(kept->MainDocument(), nullptr);
+    }
+    EXPECT_EQ(Alive(), 2);  // the glossary and its null node
+    kept = nullptr;
     EXPECT_EQ(Alive(), 0);
 }
 
