@@ -15,11 +15,13 @@ constexpr int32_t kRunsPerParagraph = 10;
 
 Ref<Document> BuildDocument() {
     auto doc = MakeRef<Document>(false);
-    auto* body = doc->AppendChildForLoad(MakeRef<Section>(doc.Get()))->AppendChildForLoad(MakeRef<Body>(doc.Get()));
+    auto* body =
+        doc->AppendChildForLoad(MakeRef<Section>(doc.Get()))->AppendChildForLoad(MakeRef<Body>(doc.Get()));
     String text(u"run text");
     Paragraph* paragraph = nullptr;
     for (int32_t i = 0; i < kRuns; ++i) {
-        if (i % kRunsPerParagraph == 0) paragraph = body->AppendChildForLoad(MakeRef<Paragraph>(doc.Get()));
+        if (i % kRunsPerParagraph == 0)
+            paragraph = body->AppendChildForLoad(MakeRef<Paragraph>(doc.Get()));
         paragraph->AppendChildForLoad(MakeRef<Run>(doc.Get(), text));
     }
     return doc;
@@ -70,7 +72,8 @@ BENCHMARK(BM_VisitDocument)->Unit(benchmark::kMillisecond);
 
 void BM_GetTextLength(benchmark::State& state) {
     Ref<Document> doc = BuildDocument();
-    for (auto _ : state) benchmark::DoNotOptimize(doc->GetTextLength());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(doc->GetTextLength());
     state.SetItemsProcessed(state.iterations() * kRuns);
 }
 BENCHMARK(BM_GetTextLength)->Unit(benchmark::kMillisecond);

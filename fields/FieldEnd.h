@@ -2,21 +2,17 @@
 #pragma once
 
 #include "fields/FieldChar.h"
-#include "model/nodes/DocumentVisitor.h"
+#include "model/nodes/NodeClass.h"
 
 namespace Quiren::Tarnel::Fields {
 
-class FieldEnd : public FieldChar {
+class FieldEnd : public LeafNodeOf<FieldEnd, FieldChar, NodeType::FieldEnd, &DocumentVisitor::VisitFieldEnd> {
 public:
-    explicit FieldEnd(DocumentBase* document) noexcept : FieldChar(document, 0x15) {}
-
-    // Node:
-    Tarnel::NodeType NodeType() const override { return NodeType::FieldEnd; }
-    bool Accept(DocumentVisitor& visitor) override { return VisitorActionToBool(visitor.VisitFieldEnd(this)); }
+    explicit FieldEnd(DocumentBase* document) noexcept : LeafNodeOf(document, 0x15) {}
 
 protected:
     FieldEnd(const FieldEnd& other) noexcept = default;
-    Ref<Node> ShallowClone() const override { return Ref<Node>(new FieldEnd(*this)); }
+    friend LeafNodeOf;
 };
 
 }  // namespace Quiren::Tarnel::Fields

@@ -2,21 +2,18 @@
 #pragma once
 
 #include "fields/FieldChar.h"
-#include "model/nodes/DocumentVisitor.h"
+#include "model/nodes/NodeClass.h"
 
 namespace Quiren::Tarnel::Fields {
 
-class FieldSeparator : public FieldChar {
+class FieldSeparator : public LeafNodeOf<FieldSeparator, FieldChar, NodeType::FieldSeparator,
+                                         &DocumentVisitor::VisitFieldSeparator> {
 public:
-    explicit FieldSeparator(DocumentBase* document) noexcept : FieldChar(document, 0x14) {}
-
-    // Node:
-    Tarnel::NodeType NodeType() const override { return NodeType::FieldSeparator; }
-    bool Accept(DocumentVisitor& visitor) override { return VisitorActionToBool(visitor.VisitFieldSeparator(this)); }
+    explicit FieldSeparator(DocumentBase* document) noexcept : LeafNodeOf(document, 0x14) {}
 
 protected:
     FieldSeparator(const FieldSeparator& other) noexcept = default;
-    Ref<Node> ShallowClone() const override { return Ref<Node>(new FieldSeparator(*this)); }
+    friend LeafNodeOf;
 };
 
 }  // namespace Quiren::Tarnel::Fields

@@ -2,21 +2,18 @@
 #pragma once
 
 #include "fields/FieldChar.h"
-#include "model/nodes/DocumentVisitor.h"
+#include "model/nodes/NodeClass.h"
 
 namespace Quiren::Tarnel::Fields {
 
-class FieldStart : public FieldChar {
+class FieldStart
+    : public LeafNodeOf<FieldStart, FieldChar, NodeType::FieldStart, &DocumentVisitor::VisitFieldStart> {
 public:
-    explicit FieldStart(DocumentBase* document) noexcept : FieldChar(document, 0x13) {}
-
-    // Node:
-    Tarnel::NodeType NodeType() const override { return NodeType::FieldStart; }
-    bool Accept(DocumentVisitor& visitor) override { return VisitorActionToBool(visitor.VisitFieldStart(this)); }
+    explicit FieldStart(DocumentBase* document) noexcept : LeafNodeOf(document, 0x13) {}
 
 protected:
     FieldStart(const FieldStart& other) noexcept = default;
-    Ref<Node> ShallowClone() const override { return Ref<Node>(new FieldStart(*this)); }
+    friend LeafNodeOf;
 };
 
 }  // namespace Quiren::Tarnel::Fields

@@ -15,13 +15,15 @@ class OwnedObject : public Object {
 public:
     // Called by the owner instead of delete.
     static void Disown(OwnedObject* part) noexcept {
-        if (!part) return;
+        if (!part)
+            return;
         if (!part->referenced_) {
             delete part;
             return;
         }
         const Object* owner = std::exchange(part->owner_, nullptr);
-        if (owner) owner->Release();
+        if (owner)
+            owner->Release();
     }
 
     [[nodiscard]] const Object* Owner() const noexcept { return owner_; }
@@ -32,7 +34,8 @@ protected:
     // Object:
     void OnFirstReference() noexcept override {
         referenced_ = true;
-        if (owner_) owner_->AddRef();
+        if (owner_)
+            owner_->AddRef();
     }
     void OnLastRelease() noexcept override {
         referenced_ = false;
@@ -58,7 +61,8 @@ public:
     OwnedPtr& operator=(const OwnedPtr&) = delete;
     OwnedPtr(OwnedPtr&& other) noexcept : part_(std::exchange(other.part_, nullptr)) {}
     OwnedPtr& operator=(OwnedPtr&& other) noexcept {
-        if (this != &other) Reset(std::exchange(other.part_, nullptr));
+        if (this != &other)
+            Reset(std::exchange(other.part_, nullptr));
         return *this;
     }
     ~OwnedPtr() { Reset(); }

@@ -2,25 +2,21 @@
 #pragma once
 
 #include "drawing/shapes/ShapeBase.h"
-#include "model/nodes/DocumentVisitor.h"
+#include "model/nodes/NodeClass.h"
 #include "model/nodes/NodeUtil.h"
 
 namespace Quiren::Tarnel::Drawing {
 
-class Shape : public ShapeBase {
+class Shape : public CompositeNodeOf<Shape, ShapeBase, NodeType::Shape, &DocumentVisitor::VisitShapeStart,
+                                     &DocumentVisitor::VisitShapeEnd> {
 public:
-    explicit Shape(DocumentBase* document) noexcept : ShapeBase(document) {}
-
-    // Node:
-    Tarnel::NodeType NodeType() const override { return NodeType::Shape; }
+    explicit Shape(DocumentBase* document) noexcept : CompositeNodeOf(document) {}
     // CompositeNode:
-    VisitorAction AcceptStart(DocumentVisitor& visitor) override { return visitor.VisitShapeStart(this); }
-    VisitorAction AcceptEnd(DocumentVisitor& visitor) override { return visitor.VisitShapeEnd(this); }
     bool CanInsert(const Node* newChild) const override { return NodeUtil::IsBlockLevelNode(newChild); }
 
 protected:
     Shape(const Shape& other) noexcept = default;
-    Ref<Node> ShallowClone() const override { return Ref<Node>(new Shape(*this)); }
+    friend CompositeNodeOf;
 };
 
 }  // namespace Quiren::Tarnel::Drawing

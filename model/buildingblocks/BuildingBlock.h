@@ -2,24 +2,21 @@
 #pragma once
 
 #include "model/nodes/CompositeNode.h"
-#include "model/nodes/DocumentVisitor.h"
+#include "model/nodes/NodeClass.h"
 
 namespace Quiren::Tarnel::BuildingBlocks {
 
-class BuildingBlock : public CompositeNode {
+class BuildingBlock : public CompositeNodeOf<BuildingBlock, CompositeNode, NodeType::BuildingBlock,
+                                             &DocumentVisitor::VisitBuildingBlockStart,
+                                             &DocumentVisitor::VisitBuildingBlockEnd> {
 public:
-    explicit BuildingBlock(DocumentBase* document) noexcept : CompositeNode(document) {}
-
-    // Node:
-    Tarnel::NodeType NodeType() const override { return NodeType::BuildingBlock; }
+    explicit BuildingBlock(DocumentBase* document) noexcept : CompositeNodeOf(document) {}
     // CompositeNode:
-    VisitorAction AcceptStart(DocumentVisitor& visitor) override { return visitor.VisitBuildingBlockStart(this); }
-    VisitorAction AcceptEnd(DocumentVisitor& visitor) override { return visitor.VisitBuildingBlockEnd(this); }
     bool CanInsert(const Node* newChild) const override { return newChild->NodeType() == NodeType::Section; }
 
 protected:
     BuildingBlock(const BuildingBlock& other) noexcept = default;
-    Ref<Node> ShallowClone() const override { return Ref<Node>(new BuildingBlock(*this)); }
+    friend CompositeNodeOf;
 };
 
 }  // namespace Quiren::Tarnel::BuildingBlocks

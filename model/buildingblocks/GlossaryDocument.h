@@ -19,9 +19,15 @@ public:
     // Node:
     Tarnel::NodeType NodeType() const override { return NodeType::GlossaryDocument; }
     // CompositeNode:
-    VisitorAction AcceptStart(DocumentVisitor& visitor) override { return visitor.VisitGlossaryDocumentStart(this); }
-    VisitorAction AcceptEnd(DocumentVisitor& visitor) override { return visitor.VisitGlossaryDocumentEnd(this); }
-    bool CanInsert(const Node* newChild) const override { return newChild->NodeType() == NodeType::BuildingBlock; }
+    VisitorAction AcceptStart(DocumentVisitor& visitor) override {
+        return visitor.VisitGlossaryDocumentStart(this);
+    }
+    VisitorAction AcceptEnd(DocumentVisitor& visitor) override {
+        return visitor.VisitGlossaryDocumentEnd(this);
+    }
+    bool CanInsert(const Node* newChild) const override {
+        return newChild->NodeType() == NodeType::BuildingBlock;
+    }
 
     // DocumentBase:
     void SuspendTrackRevisions(int32_t) override {}

@@ -20,18 +20,21 @@ Document* Node::FetchDocument() const {
 Document::Document() : Document(true) {}
 
 Document::Document(bool isBlank) {
-    if (!isBlank) return;
+    if (!isBlank)
+        return;
     ConstructionScope scope(*this);
     EnsureMinimum();
 }
 
 Document::~Document() {
-    if (glossaryDocument_) glossaryDocument_->SetMainDocument(nullptr);
+    if (glossaryDocument_)
+        glossaryDocument_->SetMainDocument(nullptr);
     DocumentBase::ReleaseKept(glossaryDocument_);
 }
 
 void Document::SetGlossaryDocument(Ref<BuildingBlocks::GlossaryDocument> value) {
-    if (value.Get() == glossaryDocument_) return;
+    if (value.Get() == glossaryDocument_)
+        return;
     BuildingBlocks::GlossaryDocument* old = glossaryDocument_;
     glossaryDocument_ = value.Get();
     if (glossaryDocument_) {
@@ -44,41 +47,62 @@ void Document::SetGlossaryDocument(Ref<BuildingBlocks::GlossaryDocument> value) 
     }
 }
 
-bool Document::CanInsert(const Node* newChild) const { return newChild->NodeType() == NodeType::Section; }
+bool Document::CanInsert(const Node* newChild) const {
+    return newChild->NodeType() == NodeType::Section;
+}
 
 int32_t& Document::SuspendCount(int32_t kind) {
-    if (kind == 0) return suspendAllRevisions_;
-    if (kind == 1) return suspendMoveRevisions_;
+    if (kind == 0)
+        return suspendAllRevisions_;
+    if (kind == 1)
+        return suspendMoveRevisions_;
     throw InvalidOperationException();
 }
 
-void Document::SuspendTrackRevisions(int32_t kind) { ++SuspendCount(kind); }
+void Document::SuspendTrackRevisions(int32_t kind) {
+    ++SuspendCount(kind);
+}
 
-void Document::ResumeTrackRevisions(int32_t kind) { --SuspendCount(kind); }
+void Document::ResumeTrackRevisions(int32_t kind) {
+    --SuspendCount(kind);
+}
 
-bool Document::IsTrackRevisionsEnabled() const { return suspendAllRevisions_ == 0 && TrackRevisions(); }
+bool Document::IsTrackRevisionsEnabled() const {
+    return suspendAllRevisions_ == 0 && TrackRevisions();
+}
 
-bool Document::IsMoveRevisionsTracked() const { return IsTrackRevisionsEnabled() && suspendMoveRevisions_ == 0; }
+bool Document::IsMoveRevisionsTracked() const {
+    return IsTrackRevisionsEnabled() && suspendMoveRevisions_ == 0;
+}
 
-bool Document::TrackRevisions() const noexcept { return DocPr()->TrackRevisions(); }
+bool Document::TrackRevisions() const noexcept {
+    return DocPr()->TrackRevisions();
+}
 
-void Document::SetTrackRevisions(bool value) noexcept { DocPr()->SetTrackRevisions(value); }
+void Document::SetTrackRevisions(bool value) noexcept {
+    DocPr()->SetTrackRevisions(value);
+}
 
 Section* Document::FirstSection() const noexcept {
     for (Node* child = FirstChild(); child; child = child->NextSibling())
-        if (child->NodeType() == NodeType::Section) return static_cast<Section*>(child);
+        if (child->NodeType() == NodeType::Section)
+            return static_cast<Section*>(child);
     return nullptr;
 }
 
 void Document::EnsureMinimum() {
     // FIXME: the style table's minimum comes with styles.
     Section* section = FirstSection();
-    if (!section) section = AppendChildForLoad(MakeRef<Section>(this));
+    if (!section)
+        section = AppendChildForLoad(MakeRef<Section>(this));
     Body* body = nullptr;
     for (Node* child = section->FirstChild(); child && !body; child = child->NextSibling())
-        if (child->NodeType() == NodeType::Body) body = static_cast<Body*>(child);
-    if (!body) body = section->AppendChildForLoad(MakeRef<Body>(this));
-    if (!body->GetChild(NodeType::Paragraph, 0, true)) body->AppendChildForLoad(MakeRef<Paragraph>(this));
+        if (child->NodeType() == NodeType::Body)
+            body = static_cast<Body*>(child);
+    if (!body)
+        body = section->AppendChildForLoad(MakeRef<Body>(this));
+    if (!body->GetChild(NodeType::Paragraph, 0, true))
+        body->AppendChildForLoad(MakeRef<Paragraph>(this));
 }
 
 }  // namespace Quiren::Tarnel

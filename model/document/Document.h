@@ -44,7 +44,9 @@ public:
 
     // The glossary document this document keeps, or null. Setting one makes this document its
     // main document; the previous one is let go.
-    [[nodiscard]] BuildingBlocks::GlossaryDocument* GlossaryDocument() const noexcept { return glossaryDocument_; }
+    [[nodiscard]] BuildingBlocks::GlossaryDocument* GlossaryDocument() const noexcept {
+        return glossaryDocument_;
+    }
     void SetGlossaryDocument(Ref<BuildingBlocks::GlossaryDocument> value);
 
     // The first Section child, or null.

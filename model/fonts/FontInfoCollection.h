@@ -11,7 +11,9 @@ class FontInfoCollection : public OwnedObject {
 public:
     explicit FontInfoCollection(const Object* owner) noexcept : OwnedObject(owner) {}
     // An independent copy owned by `newOwner`.
-    [[nodiscard]] FontInfoCollection* Clone(const Object* newOwner) const { return new FontInfoCollection(newOwner); }
+    [[nodiscard]] FontInfoCollection* Clone(const Object* newOwner) const {
+        return new FontInfoCollection(newOwner);
+    }
 };
 
 }  // namespace Quiren::Tarnel::Fonts

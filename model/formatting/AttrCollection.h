@@ -84,7 +84,9 @@ public:
     // expandable values merge with the target's, other complex values are deep-cloned (immutable
     // ones share themselves), toggles resolve against the target. With a saver, values go to it
     // instead of the target.
-    void ExpandTo(AttrCollection* target) const { ExpandTo(target, static_cast<IExpandedAttrSaver*>(nullptr)); }
+    void ExpandTo(AttrCollection* target) const {
+        ExpandTo(target, static_cast<IExpandedAttrSaver*>(nullptr));
+    }
     void ExpandTo(AttrCollection* target, bool withDefaults) const;
     void ExpandTo(AttrCollection* target, IExpandedAttrSaver* saver) const;
     // Only the listed keys, in array order; keys this lacks are skipped.
@@ -106,7 +108,8 @@ public:
     int32_t GetHashCode() const override;
     // False when `b` is null. `ignoredKeys` is sorted.
     static bool Equals(const AttrCollection* a, const AttrCollection* b);
-    static bool Equals(const AttrCollection& a, const AttrCollection& b, std::span<const int32_t> ignoredKeys);
+    static bool Equals(const AttrCollection& a, const AttrCollection& b,
+                       std::span<const int32_t> ignoredKeys);
     // Keys and values outside the sorted `ignoredKeys`.
     [[nodiscard]] int32_t GetHashCode(std::span<const int32_t> ignoredKeys) const;
 
@@ -136,7 +139,8 @@ protected:
 private:
     // The collection whose entries the reads see.
     [[nodiscard]] const AttrCollection& Source() const noexcept;
-    void ExpandEntry(AttrCollection& target, int32_t key, const AttrValue& value, IExpandedAttrSaver* saver) const;
+    void ExpandEntry(AttrCollection& target, int32_t key, const AttrValue& value,
+                     IExpandedAttrSaver* saver) const;
 
     Ref<InternPoolItem> poolItem_;
 };

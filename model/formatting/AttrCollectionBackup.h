@@ -14,8 +14,10 @@ public:
     // Object: two backups are equal when their collections are.
     bool Equals(const Object* other) const override {
         auto* backup = dynamic_cast<const AttrCollectionBackup*>(other);
-        if (!backup) return false;
-        if (!pr_ || !backup->pr_) return pr_ == backup->pr_;
+        if (!backup)
+            return false;
+        if (!pr_ || !backup->pr_)
+            return pr_ == backup->pr_;
         return AttrCollection::Equals(*pr_, *backup->pr_, {});
     }
     int32_t GetHashCode() const override { return pr_ ? pr_->GetHashCode() : 0; }

@@ -49,13 +49,15 @@ void AttrValue::Reset() noexcept {
 }
 
 bool AttrValue::Equals(const AttrValue& other) const noexcept {
-    if (kind_ != other.kind_) return false;
+    if (kind_ != other.kind_)
+        return false;
     switch (kind_) {
         case Kind::Null:
             return true;
         case Kind::Double:
             // NaN equals NaN, as boxed doubles compare.
-            return u_.number == other.u_.number || (u_.number != u_.number && other.u_.number != other.u_.number);
+            return u_.number == other.u_.number ||
+                   (u_.number != u_.number && other.u_.number != other.u_.number);
         case Kind::Color:
             return u_.color == other.u_.color;
         case Kind::String:
@@ -76,7 +78,8 @@ int32_t AttrValue::GetHashCode() const noexcept {
             return 0;
         case Kind::Double: {
             double number = u_.number == 0 ? 0.0 : u_.number;  // -0 and 0 are equal
-            if (number != number) number = std::numeric_limits<double>::quiet_NaN();  // every NaN is equal
+            if (number != number)
+                number = std::numeric_limits<double>::quiet_NaN();  // every NaN is equal
             uint64_t bits = 0;
             std::memcpy(&bits, &number, sizeof bits);
             return static_cast<int32_t>(static_cast<uint32_t>(bits) ^ static_cast<uint32_t>(bits >> 32));

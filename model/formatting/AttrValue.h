@@ -52,7 +52,8 @@ public:
     // A null string gives the null value.
     static AttrValue FromString(const String& value) {
         AttrValue v;
-        if (value.IsNull()) return v;
+        if (value.IsNull())
+            return v;
         v.kind_ = Kind::String;
         new (&v.u_.string) String(value);
         return v;
@@ -60,7 +61,8 @@ public:
     // A null reference gives the null value.
     static AttrValue FromObject(Ref<Object> value) noexcept {
         AttrValue v;
-        if (!value) return v;
+        if (!value)
+            return v;
         v.kind_ = Kind::Object;
         v.u_.object = value.Leak();
         return v;
@@ -90,15 +92,20 @@ public:
 
     [[nodiscard]] int32_t AsInt32() const { return Expect(Kind::Int32).u_.enumeration.value; }
     [[nodiscard]] bool AsBool() const { return Expect(Kind::Bool).u_.enumeration.value != 0; }
-    [[nodiscard]] char16_t AsChar() const { return static_cast<char16_t>(Expect(Kind::Char).u_.enumeration.value); }
+    [[nodiscard]] char16_t AsChar() const {
+        return static_cast<char16_t>(Expect(Kind::Char).u_.enumeration.value);
+    }
     [[nodiscard]] uint32_t AsColor() const { return Expect(Kind::Color).u_.color; }
-    [[nodiscard]] AttrBoolEx AsBoolEx() const { return AttrBoolEx(Expect(Kind::BoolEx).u_.enumeration.value); }
+    [[nodiscard]] AttrBoolEx AsBoolEx() const {
+        return AttrBoolEx(Expect(Kind::BoolEx).u_.enumeration.value);
+    }
     [[nodiscard]] double AsDouble() const { return Expect(Kind::Double).u_.number; }
     [[nodiscard]] const String& AsString() const { return Expect(Kind::String).u_.string; }
     template <typename E>
     [[nodiscard]] E AsEnum() const {
         const AttrValue& v = Expect(Kind::Enum);
-        if (*v.u_.enumeration.type != typeid(E)) throw InvalidCastException();
+        if (*v.u_.enumeration.type != typeid(E))
+            throw InvalidCastException();
         return static_cast<E>(v.u_.enumeration.value);
     }
     // The object, or null when the value holds no object.
@@ -121,7 +128,8 @@ private:
         u_.enumeration.type = nullptr;
     }
     const AttrValue& Expect(Kind kind) const {
-        if (kind_ != kind) throw InvalidCastException();
+        if (kind_ != kind)
+            throw InvalidCastException();
         return *this;
     }
     void CopyFrom(const AttrValue& other) noexcept;

@@ -13,9 +13,12 @@ namespace Quiren::Tarnel {
 class FormatRevision final : public Object, public IComplexAttr {
 public:
     // Null attributes raise ArgumentNullException ("revPr"), a null author ("author").
-    FormatRevision(Ref<AttrCollection> revPr, const String& author) : revPr_(std::move(revPr)), author_(author) {
-        if (!revPr_) throw ArgumentNullException(u"revPr");
-        if (author_.IsNull()) throw ArgumentNullException(u"author");
+    FormatRevision(Ref<AttrCollection> revPr, const String& author)
+        : revPr_(std::move(revPr)), author_(author) {
+        if (!revPr_)
+            throw ArgumentNullException(u"revPr");
+        if (author_.IsNull())
+            throw ArgumentNullException(u"author");
     }
 
     // The attributes after the change; a collection of the same class as its owner.

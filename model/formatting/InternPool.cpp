@@ -15,7 +15,8 @@ namespace {
 void SetOwner(AttrCollection& collection, AttrCollection* owner) {
     int32_t count = collection.Count();
     for (int32_t i = 0; i < count; ++i) {
-        if (auto* internable = collection.GetByIndex(i).As<InternableComplexAttr>()) internable->Attach(owner);
+        if (auto* internable = collection.GetByIndex(i).As<InternableComplexAttr>())
+            internable->Attach(owner);
     }
 }
 
@@ -33,9 +34,11 @@ InternPool::~InternPool() {
     // Representatives leave; entries still shared keep a clone, which nothing writes to.
     std::vector<Ref<AttrCollection>> representatives;
     representatives.reserve(pool_.size());
-    for (auto& [collection, item] : pool_) representatives.emplace_back(item->Item());
+    for (auto& [collection, item] : pool_)
+        representatives.emplace_back(item->Item());
     for (Ref<AttrCollection>& representative : representatives)
-        if (representative->InternState() == AttrCollection::State::Pooled) UnPool(*representative);
+        if (representative->InternState() == AttrCollection::State::Pooled)
+            UnPool(*representative);
     for (auto& [collection, item] : pool_) {
         item->DetachPool();
         AttrCollection* clone = item->Item();
@@ -49,15 +52,19 @@ bool InternPool::IsPoolable(const AttrCollection& collection) {
     for (int32_t i = 0; i < count; ++i) {
         AttrValue value = collection.GetByIndex(i);
         auto* complex = value.As<IComplexAttr>();
-        if (!complex) continue;
-        if (!value.As<InternableComplexAttr>() || complex->IsInheritedComplexAttr()) return false;
+        if (!complex)
+            continue;
+        if (!value.As<InternableComplexAttr>() || complex->IsInheritedComplexAttr())
+            return false;
     }
     return true;
 }
 
 void InternPool::Add(AttrCollection& collection) {
-    if (collection.Count() == 0 || collection.InternState() != AttrCollection::State::NotInterned) return;
-    if (!IsPoolable(collection)) return;
+    if (collection.Count() == 0 || collection.InternState() != AttrCollection::State::NotInterned)
+        return;
+    if (!IsPoolable(collection))
+        return;
     auto found = pool_.find(&collection);
     if (found != pool_.end()) {
         Ref<InternPoolItem> item = found->second;
@@ -93,9 +100,11 @@ void InternPool::UnIntern(AttrCollection& collection) {
     for (int32_t i = 0; i < count; ++i) {
         AttrValue value = source.GetByIndex(i);
         if (auto* internable = value.As<InternableComplexAttr>()) {
-            if (internable->IsInheritedComplexAttr()) continue;
+            if (internable->IsInheritedComplexAttr())
+                continue;
             Ref<Object> copy = internable->DeepCloneComplexAttr();
-            if (auto* copied = dynamic_cast<InternableComplexAttr*>(copy.Get()); copied && copied != internable)
+            if (auto* copied = dynamic_cast<InternableComplexAttr*>(copy.Get());
+                copied && copied != internable)
                 copied->Detach();
             value = AttrValue::FromObject(std::move(copy));
         }
@@ -107,7 +116,8 @@ void InternPool::UnPool(AttrCollection& collection) {
     Ref<AttrCollection> keep(&collection);  // the entry may hold the last reference
     Ref<InternPoolItem> item(collection.PoolItem());
     InternPool* pool = item->Pool();
-    if (pool) pool->pool_.erase(&collection);
+    if (pool)
+        pool->pool_.erase(&collection);
     collection.SetPoolItem(nullptr);
     SetOwner(collection, nullptr);
     if (item->ReferenceCount() == 0) {
@@ -118,7 +128,8 @@ void InternPool::UnPool(AttrCollection& collection) {
     Ref<AttrCollection> clone = collection.CloneCore();
     clone->SetPoolItem(item);
     item->SetItem(clone);
-    if (pool) pool->pool_.emplace(clone.Get(), item);
+    if (pool)
+        pool->pool_.emplace(clone.Get(), item);
 }
 
 }  // namespace Quiren::Tarnel

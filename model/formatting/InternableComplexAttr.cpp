@@ -5,7 +5,8 @@
 namespace Quiren::Tarnel {
 
 void InternableComplexAttr::NotifyChanging() {
-    if (!owner_) return;
+    if (!owner_)
+        return;
     owner_->BeforeChange();
     Detach();
 }

@@ -16,9 +16,11 @@ constexpr int32_t kParagraphStyleKey = 1000;
 
 Tarnel::FormatRevision* WordAttrCollection::FormatRevision() const {
     AttrValue value = GetDirectAttr(kFormatRevisionKey);
-    if (value.IsNull()) return nullptr;
+    if (value.IsNull())
+        return nullptr;
     auto* revision = value.As<Tarnel::FormatRevision>();
-    if (!revision) throw InvalidCastException();
+    if (!revision)
+        throw InvalidCastException();
     return revision;
 }
 
@@ -38,19 +40,23 @@ bool WordAttrCollection::HasEmptyFormatRevision() const {
 
 AttrValue WordAttrCollection::GetDirectAttrValueVersion(int32_t key, int32_t version) const {
     Tarnel::FormatRevision* revision = version == 1 || version == 2 ? FormatRevision() : nullptr;
-    if (revision && version == 2) return revision->RevPr()->GetDirectAttr(key);
+    if (revision && version == 2)
+        return revision->RevPr()->GetDirectAttr(key);
     if (revision && revision->RevPr()->Count() > 0) {
         AttrCollection& revPr = *revision->RevPr();
         AttrValue revised = revPr.GetDirectAttr(key);
-        if (!revised.IsNull()) return revised;
-        if (revPr.ContainsKey(kParagraphStyleKey) || revPr.ContainsKey(kRunStyleKey)) return AttrValue();
+        if (!revised.IsNull())
+            return revised;
+        if (revPr.ContainsKey(kParagraphStyleKey) || revPr.ContainsKey(kRunStyleKey))
+            return AttrValue();
     }
     return GetDirectAttr(key);
 }
 
 AttrValue WordAttrCollection::GetAttr(int32_t key, int32_t version, bool fetch) const {
     AttrValue value = GetDirectAttrValueVersion(key, version);
-    if (!value.IsNull() || !fetch) return value;
+    if (!value.IsNull() || !fetch)
+        return value;
     const AttrCollection& defaults = GetDefaults();
     int32_t index = defaults.IndexOfKey(key);
     return index < 0 ? AttrValue() : defaults.GetByIndex(index);
@@ -74,9 +80,11 @@ void WordAttrCollection::Remove(int32_t key, RevisionsView view) {
 
 void WordAttrCollection::AcceptFormatRevisionCore(int32_t styleKey, std::span<const int32_t> keysToKeep) {
     Tarnel::FormatRevision* revision = FormatRevision();
-    if (!revision) return;
+    if (!revision)
+        return;
     Ref<AttrCollection> revPr(revision->RevPr());  // outlives the removal of the revision
-    if (styleKey >= 0 && revPr->ContainsKey(styleKey) && !keysToKeep.empty()) Clear(keysToKeep);
+    if (styleKey >= 0 && revPr->ContainsKey(styleKey) && !keysToKeep.empty())
+        Clear(keysToKeep);
     Remove(kFormatRevisionKey);
     revPr->ExpandTo(this);
 }
@@ -87,14 +95,17 @@ void WordAttrCollection::Clear(std::span<const int32_t> keysToKeep) {
         return;
     }
     for (int32_t i = Count() - 1; i >= 0; --i)
-        if (std::find(keysToKeep.begin(), keysToKeep.end(), GetKey(i)) == keysToKeep.end()) RemoveAt(i);
+        if (std::find(keysToKeep.begin(), keysToKeep.end(), GetKey(i)) == keysToKeep.end())
+            RemoveAt(i);
 }
 
 AttrValue WordAttrCollection::GetOrCreateComplexAttr(int32_t key) {
     AttrValue present = GetDirectAttr(key);
-    if (!present.IsNull()) return present;
+    if (!present.IsNull())
+        return present;
     auto* complex = FetchInheritedAttr(key).As<IComplexAttr>();
-    if (!complex) throw InvalidOperationException();
+    if (!complex)
+        throw InvalidOperationException();
     AttrValue value = AttrValue::FromObject(complex->DeepCloneComplexAttr());
     SetAttr(key, value);
     return value;
@@ -102,9 +113,11 @@ AttrValue WordAttrCollection::GetOrCreateComplexAttr(int32_t key) {
 
 AttrCollection* WordAttrCollection::SysDirectAttrs() {
     AttrValue value = GetDirectAttr(kSysDirectAttrsKey);
-    if (value.IsNull()) return this;
+    if (value.IsNull())
+        return this;
     auto* backup = value.As<AttrCollectionBackup>();
-    if (!backup) throw InvalidCastException();
+    if (!backup)
+        throw InvalidCastException();
     return backup->Pr();
 }
 

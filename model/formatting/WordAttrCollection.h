@@ -32,7 +32,9 @@ public:
     using AttrCollection::SetAttr;
 
     // 1 for the Final view, 0 for every other.
-    [[nodiscard]] static int32_t ToValueVersion(RevisionsView view) noexcept { return view == RevisionsView::Final ? 1 : 0; }
+    [[nodiscard]] static int32_t ToValueVersion(RevisionsView view) noexcept {
+        return view == RevisionsView::Final ? 1 : 0;
+    }
 
     // Version 0: own entries. Version 1: the revised value, else (unless the change replaced the
     // style, keys 50 and 1000) the own value. Version 2: the revised value alone.
@@ -69,12 +71,18 @@ public:
     [[nodiscard]] Object* InsertRevision() const { return GetDirectAttr(kInsertRevisionKey).GetObject(); }
     [[nodiscard]] Object* MoveFromRevision() const { return GetDirectAttr(kMoveFromRevisionKey).GetObject(); }
     [[nodiscard]] Object* MoveToRevision() const { return GetDirectAttr(kMoveToRevisionKey).GetObject(); }
-    void SetDeleteRevision(Ref<Object> value) { SetAttr(kDeleteRevisionKey, AttrValue::FromObject(std::move(value))); }
-    void SetInsertRevision(Ref<Object> value) { SetAttr(kInsertRevisionKey, AttrValue::FromObject(std::move(value))); }
+    void SetDeleteRevision(Ref<Object> value) {
+        SetAttr(kDeleteRevisionKey, AttrValue::FromObject(std::move(value)));
+    }
+    void SetInsertRevision(Ref<Object> value) {
+        SetAttr(kInsertRevisionKey, AttrValue::FromObject(std::move(value)));
+    }
     void SetMoveFromRevision(Ref<Object> value) {
         SetAttr(kMoveFromRevisionKey, AttrValue::FromObject(std::move(value)));
     }
-    void SetMoveToRevision(Ref<Object> value) { SetAttr(kMoveToRevisionKey, AttrValue::FromObject(std::move(value))); }
+    void SetMoveToRevision(Ref<Object> value) {
+        SetAttr(kMoveToRevisionKey, AttrValue::FromObject(std::move(value)));
+    }
 
     // A format change whose attributes are not empty.
     [[nodiscard]] bool HasFormatRevision() const;

@@ -15,7 +15,8 @@ namespace Quiren::Tarnel::Lists {
 class ListCollection : public OwnedObject {
 public:
     // An empty list table bound to `document`; `owner` is the same document seen as an Object.
-    ListCollection(DocumentBase* document, const Object* owner) noexcept : OwnedObject(owner), document_(document) {}
+    ListCollection(DocumentBase* document, const Object* owner) noexcept
+        : OwnedObject(owner), document_(document) {}
 
     [[nodiscard]] DocumentBase* Document() const noexcept { return document_; }
     // A copy bound to `newRoot`; nodes it copies (picture bullets) are reported to the listener.

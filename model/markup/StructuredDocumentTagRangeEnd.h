@@ -1,22 +1,20 @@
 // The end of a content control that spans structure.
 #pragma once
 
-#include "model/nodes/DocumentVisitor.h"
 #include "model/nodes/Node.h"
+#include "model/nodes/NodeClass.h"
 
 namespace Quiren::Tarnel::Markup {
 
-class StructuredDocumentTagRangeEnd : public Node {
+class StructuredDocumentTagRangeEnd
+    : public LeafNodeOf<StructuredDocumentTagRangeEnd, Node, NodeType::StructuredDocumentTagRangeEnd,
+                        &DocumentVisitor::VisitStructuredDocumentTagRangeEnd> {
 public:
-    explicit StructuredDocumentTagRangeEnd(DocumentBase* document) noexcept : Node(document) {}
-
-    // Node:
-    Tarnel::NodeType NodeType() const override { return NodeType::StructuredDocumentTagRangeEnd; }
-    bool Accept(DocumentVisitor& visitor) override { return VisitorActionToBool(visitor.VisitStructuredDocumentTagRangeEnd(this)); }
+    explicit StructuredDocumentTagRangeEnd(DocumentBase* document) noexcept : LeafNodeOf(document) {}
 
 protected:
     StructuredDocumentTagRangeEnd(const StructuredDocumentTagRangeEnd& other) noexcept = default;
-    Ref<Node> ShallowClone() const override { return Ref<Node>(new StructuredDocumentTagRangeEnd(*this)); }
+    friend LeafNodeOf;
 };
 
 }  // namespace Quiren::Tarnel::Markup

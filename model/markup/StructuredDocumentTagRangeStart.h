@@ -1,22 +1,20 @@
 // The start of a content control that spans structure.
 #pragma once
 
-#include "model/nodes/DocumentVisitor.h"
 #include "model/nodes/Node.h"
+#include "model/nodes/NodeClass.h"
 
 namespace Quiren::Tarnel::Markup {
 
-class StructuredDocumentTagRangeStart : public Node {
+class StructuredDocumentTagRangeStart
+    : public LeafNodeOf<StructuredDocumentTagRangeStart, Node, NodeType::StructuredDocumentTagRangeStart,
+                        &DocumentVisitor::VisitStructuredDocumentTagRangeStart> {
 public:
-    explicit StructuredDocumentTagRangeStart(DocumentBase* document) noexcept : Node(document) {}
-
-    // Node:
-    Tarnel::NodeType NodeType() const override { return NodeType::StructuredDocumentTagRangeStart; }
-    bool Accept(DocumentVisitor& visitor) override { return VisitorActionToBool(visitor.VisitStructuredDocumentTagRangeStart(this)); }
+    explicit StructuredDocumentTagRangeStart(DocumentBase* document) noexcept : LeafNodeOf(document) {}
 
 protected:
     StructuredDocumentTagRangeStart(const StructuredDocumentTagRangeStart& other) noexcept = default;
-    Ref<Node> ShallowClone() const override { return Ref<Node>(new StructuredDocumentTagRangeStart(*this)); }
+    friend LeafNodeOf;
 };
 
 }  // namespace Quiren::Tarnel::Markup

@@ -1,22 +1,19 @@
 // The end of a bookmark. A leaf; its payload comes with its own class's work.
 #pragma once
 
-#include "model/nodes/DocumentVisitor.h"
 #include "model/nodes/Node.h"
+#include "model/nodes/NodeClass.h"
 
 namespace Quiren::Tarnel {
 
-class BookmarkEnd : public Node {
+class BookmarkEnd
+    : public LeafNodeOf<BookmarkEnd, Node, NodeType::BookmarkEnd, &DocumentVisitor::VisitBookmarkEnd> {
 public:
-    explicit BookmarkEnd(DocumentBase* document) noexcept : Node(document) {}
-
-    // Node:
-    Tarnel::NodeType NodeType() const override { return NodeType::BookmarkEnd; }
-    bool Accept(DocumentVisitor& visitor) override { return VisitorActionToBool(visitor.VisitBookmarkEnd(this)); }
+    explicit BookmarkEnd(DocumentBase* document) noexcept : LeafNodeOf(document) {}
 
 protected:
     BookmarkEnd(const BookmarkEnd& other) noexcept = default;
-    Ref<Node> ShallowClone() const override { return Ref<Node>(new BookmarkEnd(*this)); }
+    friend LeafNodeOf;
 };
 
 }  // namespace Quiren::Tarnel

@@ -1,22 +1,19 @@
 // The start of a bookmark. A leaf; its payload comes with its own class's work.
 #pragma once
 
-#include "model/nodes/DocumentVisitor.h"
 #include "model/nodes/Node.h"
+#include "model/nodes/NodeClass.h"
 
 namespace Quiren::Tarnel {
 
-class BookmarkStart : public Node {
+class BookmarkStart
+    : public LeafNodeOf<BookmarkStart, Node, NodeType::BookmarkStart, &DocumentVisitor::VisitBookmarkStart> {
 public:
-    explicit BookmarkStart(DocumentBase* document) noexcept : Node(document) {}
-
-    // Node:
-    Tarnel::NodeType NodeType() const override { return NodeType::BookmarkStart; }
-    bool Accept(DocumentVisitor& visitor) override { return VisitorActionToBool(visitor.VisitBookmarkStart(this)); }
+    explicit BookmarkStart(DocumentBase* document) noexcept : LeafNodeOf(document) {}
 
 protected:
     BookmarkStart(const BookmarkStart& other) noexcept = default;
-    Ref<Node> ShallowClone() const override { return Ref<Node>(new BookmarkStart(*this)); }
+    friend LeafNodeOf;
 };
 
 }  // namespace Quiren::Tarnel

@@ -1,24 +1,20 @@
 // A comment: its block-level content stands where the comment is anchored.
 #pragma once
 
-#include "model/nodes/DocumentVisitor.h"
 #include "model/nodes/InlineStory.h"
+#include "model/nodes/NodeClass.h"
 
 namespace Quiren::Tarnel {
 
-class Comment : public InlineStory {
+class Comment
+    : public CompositeNodeOf<Comment, InlineStory, NodeType::Comment, &DocumentVisitor::VisitCommentStart,
+                             &DocumentVisitor::VisitCommentEnd> {
 public:
-    explicit Comment(DocumentBase* document) noexcept : InlineStory(document) {}
-
-    // Node:
-    Tarnel::NodeType NodeType() const override { return NodeType::Comment; }
-    // CompositeNode:
-    VisitorAction AcceptStart(DocumentVisitor& visitor) override { return visitor.VisitCommentStart(this); }
-    VisitorAction AcceptEnd(DocumentVisitor& visitor) override { return visitor.VisitCommentEnd(this); }
+    explicit Comment(DocumentBase* document) noexcept : CompositeNodeOf(document) {}
 
 protected:
     Comment(const Comment& other) noexcept = default;
-    Ref<Node> ShallowClone() const override { return Ref<Node>(new Comment(*this)); }
+    friend CompositeNodeOf;
 };
 
 }  // namespace Quiren::Tarnel

@@ -1,22 +1,19 @@
 // The end of the text a comment refers to. A leaf; its payload comes with its own class's work.
 #pragma once
 
-#include "model/nodes/DocumentVisitor.h"
 #include "model/nodes/Node.h"
+#include "model/nodes/NodeClass.h"
 
 namespace Quiren::Tarnel {
 
-class CommentRangeEnd : public Node {
+class CommentRangeEnd : public LeafNodeOf<CommentRangeEnd, Node, NodeType::CommentRangeEnd,
+                                          &DocumentVisitor::VisitCommentRangeEnd> {
 public:
-    explicit CommentRangeEnd(DocumentBase* document) noexcept : Node(document) {}
-
-    // Node:
-    Tarnel::NodeType NodeType() const override { return NodeType::CommentRangeEnd; }
-    bool Accept(DocumentVisitor& visitor) override { return VisitorActionToBool(visitor.VisitCommentRangeEnd(this)); }
+    explicit CommentRangeEnd(DocumentBase* document) noexcept : LeafNodeOf(document) {}
 
 protected:
     CommentRangeEnd(const CommentRangeEnd& other) noexcept = default;
-    Ref<Node> ShallowClone() const override { return Ref<Node>(new CommentRangeEnd(*this)); }
+    friend LeafNodeOf;
 };
 
 }  // namespace Quiren::Tarnel

@@ -1,22 +1,19 @@
 // The start of the text a comment refers to. A leaf; its payload comes with its own class's work.
 #pragma once
 
-#include "model/nodes/DocumentVisitor.h"
 #include "model/nodes/Node.h"
+#include "model/nodes/NodeClass.h"
 
 namespace Quiren::Tarnel {
 
-class CommentRangeStart : public Node {
+class CommentRangeStart : public LeafNodeOf<CommentRangeStart, Node, NodeType::CommentRangeStart,
+                                            &DocumentVisitor::VisitCommentRangeStart> {
 public:
-    explicit CommentRangeStart(DocumentBase* document) noexcept : Node(document) {}
-
-    // Node:
-    Tarnel::NodeType NodeType() const override { return NodeType::CommentRangeStart; }
-    bool Accept(DocumentVisitor& visitor) override { return VisitorActionToBool(visitor.VisitCommentRangeStart(this)); }
+    explicit CommentRangeStart(DocumentBase* document) noexcept : LeafNodeOf(document) {}
 
 protected:
     CommentRangeStart(const CommentRangeStart& other) noexcept = default;
-    Ref<Node> ShallowClone() const override { return Ref<Node>(new CommentRangeStart(*this)); }
+    friend LeafNodeOf;
 };
 
 }  // namespace Quiren::Tarnel

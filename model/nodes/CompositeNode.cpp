@@ -6,8 +6,8 @@
 #include "base/core/StringBuilder.h"
 #include "model/nodes/DocumentBase.h"
 #include "model/nodes/DocumentVisitor.h"
-#include "model/nodes/Inline.h"
 #include "model/nodes/INodeCloningListener.h"
+#include "model/nodes/Inline.h"
 #include "model/nodes/NodeUtil.h"
 
 namespace Quiren::Tarnel {
@@ -18,10 +18,12 @@ namespace {
 // that lies below `top`, or null.
 const Node* NextInSubtree(const Node* node, const Node* top, bool enterChildren) noexcept {
     if (enterChildren && node->IsComposite()) {
-        if (Node* child = static_cast<const CompositeNode*>(node)->FirstChild()) return child;
+        if (Node* child = static_cast<const CompositeNode*>(node)->FirstChild())
+            return child;
     }
     while (node && node != top) {
-        if (Node* next = node->NextSibling()) return next;
+        if (Node* next = node->NextSibling())
+            return next;
         node = node->ParentNode();
     }
     return nullptr;
@@ -34,24 +36,31 @@ CompositeNode::~CompositeNode() {
     while (Node* child = firstChild_) {
         UnlinkNode(child);
         child->SetParent(nullptr);
-        if (!child->IsOwned()) DestroySubtree(child);
+        if (!child->IsOwned())
+            DestroySubtree(child);
     }
 }
 
-String CompositeNode::GetEndText() const { return String::Empty(); }
+String CompositeNode::GetEndText() const {
+    return String::Empty();
+}
 
-bool CompositeNode::CanInsert(const Node*) const { return true; }
+bool CompositeNode::CanInsert(const Node*) const {
+    return true;
+}
 
 int32_t CompositeNode::Count() const noexcept {
     int32_t count = 0;
-    for (Node* child = firstChild_; child; child = child->next_) ++count;
+    for (Node* child = firstChild_; child; child = child->next_)
+        ++count;
     return count;
 }
 
 int32_t CompositeNode::IndexOf(const Node* child) const noexcept {
     int32_t index = 0;
     for (Node* c = firstChild_; c; c = c->next_, ++index)
-        if (c == child) return index;
+        if (c == child)
+            return index;
     return -1;
 }
 
@@ -73,7 +82,8 @@ void CompositeNode::GetTextToBuilder(StringBuilder& builder) const {
         // Climb while the current node is the last child, closing each composite left.
         while (node != this && !node->next_) {
             node = node->parent_;
-            if (node == this) break;
+            if (node == this)
+                break;
             builder.Append(static_cast<const CompositeNode*>(node)->GetEndText());
         }
         node = node == this ? nullptr : node->next_;
@@ -103,7 +113,8 @@ int32_t CompositeNode::GetTextLength() const {
         }
         while (node != this && !node->next_) {
             node = node->parent_;
-            if (node == this) break;
+            if (node == this)
+                break;
             length += static_cast<const CompositeNode*>(node)->GetEndText().Length();
         }
         node = node == this ? nullptr : node->next_;
@@ -113,14 +124,16 @@ int32_t CompositeNode::GetTextLength() const {
 
 String CompositeNode::GetChildrenText() const {
     StringBuilder builder;
-    for (Node* child = firstChild_; child; child = child->next_) child->GetTextToBuilder(builder);
+    for (Node* child = firstChild_; child; child = child->next_)
+        child->GetTextToBuilder(builder);
     return builder.ToString();
 }
 
 bool CompositeNode::HasInlineNodes() const noexcept {
     const Node* node = firstChild_;
     while (node) {
-        if (dynamic_cast<const Inline*>(node)) return true;
+        if (dynamic_cast<const Inline*>(node))
+            return true;
         node = NextInSubtree(node, this, node->IsComposite());
     }
     return false;
@@ -128,30 +141,38 @@ bool CompositeNode::HasInlineNodes() const noexcept {
 
 int32_t CompositeNode::IndexOfChildByDescendant(const Node* node, bool skipAnnotations) const noexcept {
     const Node* child = node;
-    while (child && child->parent_ != this) child = child->parent_;
-    if (!child) return -1;
-    if (skipAnnotations && NodeUtil::IsCrossStructureAnnotation(child)) return -1;
+    while (child && child->parent_ != this)
+        child = child->parent_;
+    if (!child)
+        return -1;
+    if (skipAnnotations && NodeUtil::IsCrossStructureAnnotation(child))
+        return -1;
     int32_t index = 0;
     for (const Node* c = firstChild_; c != child; c = c->next_)
-        if (!skipAnnotations || !NodeUtil::IsCrossStructureAnnotation(c)) ++index;
+        if (!skipAnnotations || !NodeUtil::IsCrossStructureAnnotation(c))
+            ++index;
     return index;
 }
 
 void CompositeNode::RemoveSmartTags() {
     std::vector<Ref<CompositeNode>> tags;
     for (const Node* n = firstChild_; n; n = NextInSubtree(n, this, n->IsComposite()))
-        if (n->NodeType() == NodeType::SmartTag) tags.emplace_back(const_cast<CompositeNode*>(static_cast<const CompositeNode*>(n)));
+        if (n->NodeType() == NodeType::SmartTag)
+            tags.emplace_back(const_cast<CompositeNode*>(static_cast<const CompositeNode*>(n)));
     for (Ref<CompositeNode>& tag : tags)
-        if (tag->parent_) tag->CoreRemoveSelfOnly();
+        if (tag->parent_)
+            tag->CoreRemoveSelfOnly();
 }
 
 void CompositeNode::CoreRemoveSelfOnly() {
-    if (!parent_) throw InvalidOperationException(u"This node is not attached to any document");
+    if (!parent_)
+        throw InvalidOperationException(u"This node is not attached to any document");
     Ref<CompositeNode> self(this);
     DocumentBase* document = Document();
     document->SuspendMappedCustomXmlUpdate();
     try {
-        while (Node* last = lastChild_) parent_->InsertAfter(last, this);
+        while (Node* last = lastChild_)
+            parent_->InsertAfter(last, this);
     } catch (...) {
         document->ResumeMappedCustomXmlUpdate();
         throw;
@@ -187,15 +208,18 @@ void CompositeNode::InsertAfter(Node* startNode, Node* endNode, Node* refChild) 
 
 Ref<Node> CompositeNode::Clone(bool isCloneChildren, INodeCloningListener* cloningListener) const {
     Ref<Node> top = ShallowClone();
-    if (cloningListener) cloningListener->NotifyNodeCloned(this, top.Get());
-    if (!isCloneChildren) return top;
+    if (cloningListener)
+        cloningListener->NotifyNodeCloned(this, top.Get());
+    if (!isCloneChildren)
+        return top;
     // Copies the subtree in document order without recursion, keeping the copy's parent in step
     // with the source's.
     auto* target = static_cast<CompositeNode*>(top.Get());
     const Node* source = firstChild_;
     while (source) {
         Ref<Node> copy = source->ShallowClone();
-        if (cloningListener) cloningListener->NotifyNodeCloned(source, copy.Get());
+        if (cloningListener)
+            cloningListener->NotifyNodeCloned(source, copy.Get());
         target->AppendChildForLoad(copy.Get());
         if (source->IsComposite() && static_cast<const CompositeNode*>(source)->firstChild_) {
             target = static_cast<CompositeNode*>(copy.Get());
@@ -212,22 +236,29 @@ Ref<Node> CompositeNode::Clone(bool isCloneChildren, INodeCloningListener* cloni
 }
 
 Node* CompositeNode::GetChild(Tarnel::NodeType nodeType, int32_t index, bool isDeep) const {
-    auto matches = [nodeType](const Node* n) { return nodeType == NodeType::Any || n->NodeType() == nodeType; };
+    auto matches = [nodeType](const Node* n) {
+        return nodeType == NodeType::Any || n->NodeType() == nodeType;
+    };
     // Without a deep search the walk still looks through markup nodes, unless markup is sought.
     bool throughMarkup = NodeUtil::IsSkipMarkupNodesInFlatEnumeration(nodeType);
     auto enter = [&](const Node* n) { return isDeep || (throughMarkup && NodeUtil::IsMarkupNode(n)); };
-    auto countsAsChild = [&](const Node* n) { return isDeep || !throughMarkup || !NodeUtil::IsMarkupNode(n); };
+    auto countsAsChild = [&](const Node* n) {
+        return isDeep || !throughMarkup || !NodeUtil::IsMarkupNode(n);
+    };
     if (index < 0) {
         std::vector<Node*> found;
         for (const Node* n = firstChild_; n; n = NextInSubtree(n, this, enter(n)))
-            if (countsAsChild(n) && matches(n)) found.push_back(const_cast<Node*>(n));
+            if (countsAsChild(n) && matches(n))
+                found.push_back(const_cast<Node*>(n));
         int64_t position = static_cast<int64_t>(found.size()) + index;
         return position >= 0 ? found[static_cast<size_t>(position)] : nullptr;
     }
     int32_t seen = 0;
     for (const Node* n = firstChild_; n; n = NextInSubtree(n, this, enter(n))) {
-        if (!countsAsChild(n) || !matches(n)) continue;
-        if (seen++ == index) return const_cast<Node*>(n);
+        if (!countsAsChild(n) || !matches(n))
+            continue;
+        if (seen++ == index)
+            return const_cast<Node*>(n);
     }
     return nullptr;
 }
@@ -235,14 +266,19 @@ Node* CompositeNode::GetChild(Tarnel::NodeType nodeType, int32_t index, bool isD
 void CompositeNode::CheckInsert(const Node* newChild, const Node* refChild) const {
     if (refChild && refChild->parent_ != this)
         throw ArgumentException(u"The reference node is not a child of this node.");
-    if (!newChild) throw ArgumentException(u"Cannot insert a null node.");
-    if (newChild == this) throw ArgumentException(u"Cannot add a node to self.");
+    if (!newChild)
+        throw ArgumentException(u"Cannot insert a null node.");
+    if (newChild == this)
+        throw ArgumentException(u"Cannot add a node to self.");
     for (const Node* p = parent_; p; p = p->parent_)
-        if (p == newChild) throw ArgumentException(u"The newChild is an ancestor of this node.");
-    if (newChild == refChild) throw ArgumentException(u"Cannot add a node before/after itself.");
+        if (p == newChild)
+            throw ArgumentException(u"The newChild is an ancestor of this node.");
+    if (newChild == refChild)
+        throw ArgumentException(u"Cannot add a node before/after itself.");
     if (newChild->Document() != Document())
-        throw ArgumentException(u"The newChild was created from a different document than the one that created "
-                                u"this node.");
+        throw ArgumentException(
+            u"The newChild was created from a different document than the one that created "
+            u"this node.");
     if (newChild->NodeType() != NodeType::System && !CanInsert(newChild))
         throw ArgumentException(u"Cannot insert a node of this type at this location.");
 }
@@ -250,7 +286,8 @@ void CompositeNode::CheckInsert(const Node* newChild, const Node* refChild) cons
 Node* CompositeNode::Insert(Node* newChild, Node* refChild, bool isAfter) {
     CheckInsert(newChild, refChild);
     DocumentBase* document = Document();
-    if (!document) throw InvalidOperationException();
+    if (!document)
+        throw InvalidOperationException();
     // The node may be detached below with nobody else holding it.
     Ref<Node> keep(newChild);
     Ref<CompositeNode> self(this);
@@ -266,7 +303,8 @@ Node* CompositeNode::Insert(Node* newChild, Node* refChild, bool isAfter) {
         document->ResumeTrackRevisions(0);
     }
     Ref<NodeChangingArgs> args = document->InternalEvent(newChild, nullptr, this, NodeChangingAction::Insert);
-    if (args) document->BeforeEvent(*args);
+    if (args)
+        document->BeforeEvent(*args);
     if (!firstChild_) {
         LinkFirst(newChild);
     } else if (isAfter) {
@@ -281,32 +319,39 @@ Node* CompositeNode::Insert(Node* newChild, Node* refChild, bool isAfter) {
             InsertAfterCore(newChild, lastChild_);
     }
     newChild->SetParent(this);
-    if (args) document->AfterEvent(*args);
+    if (args)
+        document->AfterEvent(*args);
     // FIXME: hand the insertion to revision tracking once it exists (the document never reports
     // tracking enabled until then).
     return newChild;
 }
 
 Ref<Node> CompositeNode::RemoveChildCore(Node* oldChild, bool isInternal) {
-    if (!oldChild) throw ArgumentNullException(u"oldChild");
-    if (oldChild->parent_ != this) throw ArgumentException(u"This node is not a parent of the oldChild node.");
+    if (!oldChild)
+        throw ArgumentNullException(u"oldChild");
+    if (oldChild->parent_ != this)
+        throw ArgumentException(u"This node is not a parent of the oldChild node.");
     Ref<Node> keep(oldChild);
     Ref<CompositeNode> self(this);
     DocumentBase* document = Document();
-    if (!document) throw InvalidOperationException();
+    if (!document)
+        throw InvalidOperationException();
     Ref<NodeChangingArgs> args = document->InternalEvent(oldChild, this, nullptr, NodeChangingAction::Remove);
     // FIXME: with revision tracking enabled, the tracker may keep the node as a deleted revision.
-    if (args) document->BeforeEvent(*args);
+    if (args)
+        document->BeforeEvent(*args);
     // FIXME: content-control nodes reset the annotation displacement they caused (not isInternal).
     static_cast<void>(isInternal);
     RemoveNode(oldChild);
-    if (args) document->AfterEvent(*args);
+    if (args)
+        document->AfterEvent(*args);
     return keep;
 }
 
 void CompositeNode::RemoveAllChildren() {
     Ref<CompositeNode> self(this);
-    while (Node* child = firstChild_) RemoveChild(child);
+    while (Node* child = firstChild_)
+        RemoveChild(child);
 }
 
 Node* CompositeNode::AppendChildForLoad(Node* newChild) noexcept {
@@ -363,13 +408,15 @@ void CompositeNode::UnlinkNode(Node* node) noexcept {
 void CompositeNode::RemoveNode(Node* node) noexcept {
     UnlinkNode(node);
     node->SetParent(nullptr);
-    if (!node->IsOwned()) DestroySubtree(node);
+    if (!node->IsOwned())
+        DestroySubtree(node);
 }
 
 bool CompositeNode::AcceptCore(DocumentVisitor& visitor) {
     switch (AcceptStart(visitor)) {
         case VisitorAction::Continue:
-            if (!AcceptChildren(visitor)) return false;
+            if (!AcceptChildren(visitor))
+                return false;
             return VisitorActionToBool(AcceptEnd(visitor));
         case VisitorAction::SkipThisNode:
             return true;
@@ -384,7 +431,8 @@ bool CompositeNode::AcceptChildren(DocumentVisitor& visitor) {
     Ref<Node> child(firstChild_);
     while (child) {
         Ref<Node> next(child->next_);
-        if (!child->Accept(visitor)) return false;
+        if (!child->Accept(visitor))
+            return false;
         child = std::move(next);
     }
     return true;

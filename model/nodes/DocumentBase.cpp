@@ -13,7 +13,9 @@
 
 namespace Quiren::Tarnel {
 
-DocumentBase::DocumentBase() : CompositeNode(nullptr), nullNode_(new Tarnel::NullNode(this)) { CreateTables(); }
+DocumentBase::DocumentBase() : CompositeNode(nullptr), nullNode_(new Tarnel::NullNode(this)) {
+    CreateTables();
+}
 
 DocumentBase::DocumentBase(const DocumentBase& other)
     : CompositeNode(other),
@@ -32,7 +34,8 @@ DocumentBase::~DocumentBase() = default;
 
 void DocumentBase::OnFirstReference() noexcept {
     Node::OnFirstReference();
-    if (keeper_) keeper_->AddRef();
+    if (keeper_)
+        keeper_->AddRef();
 }
 
 void DocumentBase::OnLastRelease() noexcept {
@@ -49,16 +52,21 @@ void DocumentBase::OnLastRelease() noexcept {
 }
 
 void DocumentBase::SetKeeper(const Object* keeper) noexcept {
-    if (keeper_ == keeper) return;
+    if (keeper_ == keeper)
+        return;
     const Object* old = keeper_;
     keeper_ = keeper;
-    if (!referenced_) return;
-    if (keeper) keeper->AddRef();
-    if (old) old->Release();
+    if (!referenced_)
+        return;
+    if (keeper)
+        keeper->AddRef();
+    if (old)
+        old->Release();
 }
 
 void DocumentBase::ReleaseKept(DocumentBase* root) noexcept {
-    if (!root) return;
+    if (!root)
+        return;
     if (!root->referenced_) {
         root->keeper_ = nullptr;
         DestroySubtree(root);
@@ -101,25 +109,29 @@ void DocumentBase::AdoptSubtree(CompositeNode* top) noexcept {
             node = static_cast<CompositeNode*>(node)->FirstChild();
             continue;
         }
-        while (node != top && !node->NextSibling()) node = node->ParentNode();
+        while (node != top && !node->NextSibling())
+            node = node->ParentNode();
         node = node == top ? nullptr : node->NextSibling();
     }
 }
 
 UniqueIdManager& DocumentBase::SdtIdManager() {
-    if (!sdtIdManager_) sdtIdManager_ = std::make_unique<UniqueIdManager>();
+    if (!sdtIdManager_)
+        sdtIdManager_ = std::make_unique<UniqueIdManager>();
     return *sdtIdManager_;
 }
 
 Ref<NodeChangingArgs> DocumentBase::InternalEvent(Tarnel::Node* node, CompositeNode* oldParent,
                                                   CompositeNode* newParent, NodeChangingAction action) {
     MarkChanged();
-    if (chain_.IsEmpty()) return nullptr;
+    if (chain_.IsEmpty())
+        return nullptr;
     return MakeRef<NodeChangingArgs>(node, oldParent, newParent, action);
 }
 
 void DocumentBase::BeforeEvent(NodeChangingArgs& args) {
-    if (chain_.IsEmpty()) return;
+    if (chain_.IsEmpty())
+        return;
     switch (args.Action()) {
         case NodeChangingAction::Insert:
             return chain_.NodeChanging(0, args);
@@ -130,7 +142,8 @@ void DocumentBase::BeforeEvent(NodeChangingArgs& args) {
 }
 
 void DocumentBase::AfterEvent(NodeChangingArgs& args) {
-    if (chain_.IsEmpty()) return;
+    if (chain_.IsEmpty())
+        return;
     switch (args.Action()) {
         case NodeChangingAction::Insert:
             return chain_.NodeChanging(1, args);
@@ -140,12 +153,15 @@ void DocumentBase::AfterEvent(NodeChangingArgs& args) {
     throw InvalidOperationException(u"Unknown node changed action.");
 }
 
-int32_t DocumentBase::GetNextShapeId() noexcept { return ++nextShapeId_; }
+int32_t DocumentBase::GetNextShapeId() noexcept {
+    return ++nextShapeId_;
+}
 
 int32_t DocumentBase::MapShapeToRange(int32_t shapeId, int32_t count) noexcept {
     constexpr int64_t kBlock = 1024;
     int64_t first = shapeId;
-    if (first / kBlock == (first + count) / kBlock) return shapeId;
+    if (first / kBlock == (first + count) / kBlock)
+        return shapeId;
     int64_t rounded = (first + kBlock - 1) / kBlock * kBlock;
     nextShapeId_ = static_cast<int32_t>(std::min<int64_t>(rounded, INT32_MAX - 1));
     return GetNextShapeId();

@@ -69,7 +69,9 @@ public:
     [[nodiscard]] UniqueIdManager& SdtIdManager();
 
     // Node-changing notifications and the tree-change counter.
-    [[nodiscard]] INodeChangingCallback* NodeChangingCallback() const noexcept { return chain_.UserCallback(); }
+    [[nodiscard]] INodeChangingCallback* NodeChangingCallback() const noexcept {
+        return chain_.UserCallback();
+    }
     void SetNodeChangingCallback(Ref<INodeChangingCallback> callback) noexcept {
         chain_.SetUserCallback(std::move(callback));
     }
@@ -81,10 +83,12 @@ public:
     }
     // Only ever incremented (wrapping); compare for equality.
     [[nodiscard]] int32_t TreeChangeCount() const noexcept { return treeChangeCount_; }
-    void MarkChanged() noexcept { treeChangeCount_ = static_cast<int32_t>(static_cast<uint32_t>(treeChangeCount_) + 1u); }
+    void MarkChanged() noexcept {
+        treeChangeCount_ = static_cast<int32_t>(static_cast<uint32_t>(treeChangeCount_) + 1u);
+    }
     // Counts the change; the arguments only when some callback is registered.
-    Ref<NodeChangingArgs> InternalEvent(Tarnel::Node* node, CompositeNode* oldParent, CompositeNode* newParent,
-                                        NodeChangingAction action);
+    Ref<NodeChangingArgs> InternalEvent(Tarnel::Node* node, CompositeNode* oldParent,
+                                        CompositeNode* newParent, NodeChangingAction action);
     // NodeInserting or NodeRemoving (BeforeEvent), NodeInserted or NodeRemoved (AfterEvent);
     // nothing without callbacks. Another action raises InvalidOperationException "Unknown node
     // changed action.".
@@ -94,7 +98,9 @@ public:
     // Updates of content controls mapped to custom XML are suspended while the count is above 0.
     void SuspendMappedCustomXmlUpdate() noexcept { ++mappedCustomXmlSuspendCount_; }
     void ResumeMappedCustomXmlUpdate() noexcept { --mappedCustomXmlSuspendCount_; }
-    [[nodiscard]] bool IsMappedCustomXmlUpdateSuspended() const noexcept { return mappedCustomXmlSuspendCount_ > 0; }
+    [[nodiscard]] bool IsMappedCustomXmlUpdateSuspended() const noexcept {
+        return mappedCustomXmlSuspendCount_ > 0;
+    }
 
     // Ids. Shape ids start after 100000, text box ids at 32768, annotation ids at 0.
     virtual int32_t GetNextShapeId() noexcept;

@@ -4,6 +4,8 @@
 
 namespace Quiren::Tarnel {
 
-VisitorAction DocumentVisitor::VisitAbsolutePositionTab(AbsolutePositionTab* node) { return VisitSpecialChar(node); }
+VisitorAction DocumentVisitor::VisitAbsolutePositionTab(AbsolutePositionTab* node) {
+    return VisitSpecialChar(node);
+}
 
 }  // namespace Quiren::Tarnel

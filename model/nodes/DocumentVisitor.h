@@ -120,23 +120,40 @@ public:
     virtual VisitorAction VisitAbsolutePositionTab(AbsolutePositionTab* node);
     virtual VisitorAction VisitSmartTagStart(Markup::SmartTag*) { return VisitorAction::Continue; }
     virtual VisitorAction VisitSmartTagEnd(Markup::SmartTag*) { return VisitorAction::Continue; }
-    virtual VisitorAction VisitStructuredDocumentTagStart(Markup::StructuredDocumentTag*) { return VisitorAction::Continue; }
-    virtual VisitorAction VisitStructuredDocumentTagEnd(Markup::StructuredDocumentTag*) { return VisitorAction::Continue; }
-    virtual VisitorAction VisitGlossaryDocumentStart(BuildingBlocks::GlossaryDocument*) { return VisitorAction::Continue; }
-    virtual VisitorAction VisitGlossaryDocumentEnd(BuildingBlocks::GlossaryDocument*) { return VisitorAction::Continue; }
-    virtual VisitorAction VisitBuildingBlockStart(BuildingBlocks::BuildingBlock*) { return VisitorAction::Continue; }
-    virtual VisitorAction VisitBuildingBlockEnd(BuildingBlocks::BuildingBlock*) { return VisitorAction::Continue; }
+    virtual VisitorAction VisitStructuredDocumentTagStart(Markup::StructuredDocumentTag*) {
+        return VisitorAction::Continue;
+    }
+    virtual VisitorAction VisitStructuredDocumentTagEnd(Markup::StructuredDocumentTag*) {
+        return VisitorAction::Continue;
+    }
+    virtual VisitorAction VisitGlossaryDocumentStart(BuildingBlocks::GlossaryDocument*) {
+        return VisitorAction::Continue;
+    }
+    virtual VisitorAction VisitGlossaryDocumentEnd(BuildingBlocks::GlossaryDocument*) {
+        return VisitorAction::Continue;
+    }
+    virtual VisitorAction VisitBuildingBlockStart(BuildingBlocks::BuildingBlock*) {
+        return VisitorAction::Continue;
+    }
+    virtual VisitorAction VisitBuildingBlockEnd(BuildingBlocks::BuildingBlock*) {
+        return VisitorAction::Continue;
+    }
     virtual VisitorAction VisitCommentRangeStart(CommentRangeStart*) { return VisitorAction::Continue; }
     virtual VisitorAction VisitCommentRangeEnd(CommentRangeEnd*) { return VisitorAction::Continue; }
     virtual VisitorAction VisitSubDocument(SubDocument*) { return VisitorAction::Continue; }
-    virtual VisitorAction VisitStructuredDocumentTagRangeStart(Markup::StructuredDocumentTagRangeStart*) { return VisitorAction::Continue; }
-    virtual VisitorAction VisitStructuredDocumentTagRangeEnd(Markup::StructuredDocumentTagRangeEnd*) { return VisitorAction::Continue; }
+    virtual VisitorAction VisitStructuredDocumentTagRangeStart(Markup::StructuredDocumentTagRangeStart*) {
+        return VisitorAction::Continue;
+    }
+    virtual VisitorAction VisitStructuredDocumentTagRangeEnd(Markup::StructuredDocumentTagRangeEnd*) {
+        return VisitorAction::Continue;
+    }
 
     // A count that visitors use to mute their own output over a stretch of nodes; the walk
     // ignores it. Unlock never goes below zero.
     void Lock() noexcept { ++lockCount_; }
     void Unlock() noexcept {
-        if (lockCount_ > 0) --lockCount_;
+        if (lockCount_ > 0)
+            --lockCount_;
     }
     [[nodiscard]] bool IsLocked() const noexcept { return lockCount_ > 0; }
 

@@ -1,22 +1,19 @@
 // The start of an editable range. A leaf; its payload comes with its own class's work.
 #pragma once
 
-#include "model/nodes/DocumentVisitor.h"
 #include "model/nodes/Node.h"
+#include "model/nodes/NodeClass.h"
 
 namespace Quiren::Tarnel {
 
-class EditableRangeStart : public Node {
+class EditableRangeStart : public LeafNodeOf<EditableRangeStart, Node, NodeType::EditableRangeStart,
+                                             &DocumentVisitor::VisitEditableRangeStart> {
 public:
-    explicit EditableRangeStart(DocumentBase* document) noexcept : Node(document) {}
-
-    // Node:
-    Tarnel::NodeType NodeType() const override { return NodeType::EditableRangeStart; }
-    bool Accept(DocumentVisitor& visitor) override { return VisitorActionToBool(visitor.VisitEditableRangeStart(this)); }
+    explicit EditableRangeStart(DocumentBase* document) noexcept : LeafNodeOf(document) {}
 
 protected:
     EditableRangeStart(const EditableRangeStart& other) noexcept = default;
-    Ref<Node> ShallowClone() const override { return Ref<Node>(new EditableRangeStart(*this)); }
+    friend LeafNodeOf;
 };
 
 }  // namespace Quiren::Tarnel

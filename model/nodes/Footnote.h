@@ -1,24 +1,20 @@
 // A footnote or endnote.
 #pragma once
 
-#include "model/nodes/DocumentVisitor.h"
 #include "model/nodes/InlineStory.h"
+#include "model/nodes/NodeClass.h"
 
 namespace Quiren::Tarnel::Notes {
 
-class Footnote : public InlineStory {
+class Footnote
+    : public CompositeNodeOf<Footnote, InlineStory, NodeType::Footnote, &DocumentVisitor::VisitFootnoteStart,
+                             &DocumentVisitor::VisitFootnoteEnd> {
 public:
-    explicit Footnote(DocumentBase* document) noexcept : InlineStory(document) {}
-
-    // Node:
-    Tarnel::NodeType NodeType() const override { return NodeType::Footnote; }
-    // CompositeNode:
-    VisitorAction AcceptStart(DocumentVisitor& visitor) override { return visitor.VisitFootnoteStart(this); }
-    VisitorAction AcceptEnd(DocumentVisitor& visitor) override { return visitor.VisitFootnoteEnd(this); }
+    explicit Footnote(DocumentBase* document) noexcept : CompositeNodeOf(document) {}
 
 protected:
     Footnote(const Footnote& other) noexcept = default;
-    Ref<Node> ShallowClone() const override { return Ref<Node>(new Footnote(*this)); }
+    friend CompositeNodeOf;
 };
 
 }  // namespace Quiren::Tarnel::Notes

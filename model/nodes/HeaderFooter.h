@@ -1,21 +1,17 @@
 // A header or footer story of a section.
 #pragma once
 
-#include "model/nodes/DocumentVisitor.h"
+#include "model/nodes/NodeClass.h"
 #include "model/nodes/Story.h"
 
 namespace Quiren::Tarnel {
 
-class HeaderFooter : public Story {
+class HeaderFooter : public CompositeNodeOf<HeaderFooter, Story, NodeType::HeaderFooter,
+                                            &DocumentVisitor::VisitHeaderFooterStart,
+                                            &DocumentVisitor::VisitHeaderFooterEnd> {
 public:
     HeaderFooter(DocumentBase* document, Tarnel::HeaderFooterType headerFooterType) noexcept
-        : Story(document), headerFooterType_(headerFooterType) {}
-
-    // Node:
-    Tarnel::NodeType NodeType() const override { return NodeType::HeaderFooter; }
-    // CompositeNode:
-    VisitorAction AcceptStart(DocumentVisitor& visitor) override { return visitor.VisitHeaderFooterStart(this); }
-    VisitorAction AcceptEnd(DocumentVisitor& visitor) override { return visitor.VisitHeaderFooterEnd(this); }
+        : CompositeNodeOf(document), headerFooterType_(headerFooterType) {}
     [[nodiscard]] Tarnel::HeaderFooterType HeaderFooterType() const noexcept { return headerFooterType_; }
     // Story: the header and footer kinds map one to one onto story types 6 to 11.
     Tarnel::StoryType StoryType() const override {
@@ -24,7 +20,7 @@ public:
 
 protected:
     HeaderFooter(const HeaderFooter& other) noexcept = default;
-    Ref<Node> ShallowClone() const override { return Ref<Node>(new HeaderFooter(*this)); }
+    friend CompositeNodeOf;
 
 private:
     Tarnel::HeaderFooterType headerFooterType_;

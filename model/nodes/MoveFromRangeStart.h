@@ -1,22 +1,19 @@
 // The start of the source range of a tracked move. A leaf; its payload comes with its own class's work.
 #pragma once
 
-#include "model/nodes/DocumentVisitor.h"
 #include "model/nodes/Node.h"
+#include "model/nodes/NodeClass.h"
 
 namespace Quiren::Tarnel {
 
-class MoveFromRangeStart : public Node {
+class MoveFromRangeStart : public LeafNodeOf<MoveFromRangeStart, Node, NodeType::MoveFromRangeStart,
+                                             &DocumentVisitor::VisitMoveFromRangeStart> {
 public:
-    explicit MoveFromRangeStart(DocumentBase* document) noexcept : Node(document) {}
-
-    // Node:
-    Tarnel::NodeType NodeType() const override { return NodeType::MoveFromRangeStart; }
-    bool Accept(DocumentVisitor& visitor) override { return VisitorActionToBool(visitor.VisitMoveFromRangeStart(this)); }
+    explicit MoveFromRangeStart(DocumentBase* document) noexcept : LeafNodeOf(document) {}
 
 protected:
     MoveFromRangeStart(const MoveFromRangeStart& other) noexcept = default;
-    Ref<Node> ShallowClone() const override { return Ref<Node>(new MoveFromRangeStart(*this)); }
+    friend LeafNodeOf;
 };
 
 }  // namespace Quiren::Tarnel

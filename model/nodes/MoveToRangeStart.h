@@ -1,22 +1,19 @@
 // The start of the destination range of a tracked move. A leaf; its payload comes with its own class's work.
 #pragma once
 
-#include "model/nodes/DocumentVisitor.h"
 #include "model/nodes/Node.h"
+#include "model/nodes/NodeClass.h"
 
 namespace Quiren::Tarnel {
 
-class MoveToRangeStart : public Node {
+class MoveToRangeStart : public LeafNodeOf<MoveToRangeStart, Node, NodeType::MoveToRangeStart,
+                                           &DocumentVisitor::VisitMoveToRangeStart> {
 public:
-    explicit MoveToRangeStart(DocumentBase* document) noexcept : Node(document) {}
-
-    // Node:
-    Tarnel::NodeType NodeType() const override { return NodeType::MoveToRangeStart; }
-    bool Accept(DocumentVisitor& visitor) override { return VisitorActionToBool(visitor.VisitMoveToRangeStart(this)); }
+    explicit MoveToRangeStart(DocumentBase* document) noexcept : LeafNodeOf(document) {}
 
 protected:
     MoveToRangeStart(const MoveToRangeStart& other) noexcept = default;
-    Ref<Node> ShallowClone() const override { return Ref<Node>(new MoveToRangeStart(*this)); }
+    friend LeafNodeOf;
 };
 
 }  // namespace Quiren::Tarnel

@@ -14,50 +14,73 @@ namespace {
 int64_t liveNodes = 0;
 }  // namespace
 
-Node::Node(DocumentBase* document) noexcept : document_(document) { ++liveNodes; }
-
-Node::Node(const Node& other) noexcept : Object(), document_(other.Document()), customNodeId_(other.customNodeId_) {
+Node::Node(DocumentBase* document) noexcept : document_(document) {
     ++liveNodes;
 }
 
-Node::~Node() { --liveNodes; }
+Node::Node(const Node& other) noexcept
+    : Object(), document_(other.Document()), customNodeId_(other.customNodeId_) {
+    ++liveNodes;
+}
 
-int64_t Node::LiveCountForTesting() noexcept { return liveNodes; }
+Node::~Node() {
+    --liveNodes;
+}
+
+int64_t Node::LiveCountForTesting() noexcept {
+    return liveNodes;
+}
 
 DocumentBase* Node::Document() const noexcept {
-    if (document_) return document_;
+    if (document_)
+        return document_;
     // A node created without a document belongs to the document of the tree it was linked into.
     for (const Node* p = parent_; p; p = p->parent_) {
-        if (p->document_) return p->document_;
-        if (!p->parent_) return p->Document();
+        if (p->document_)
+            return p->document_;
+        if (!p->parent_)
+            return p->Document();
     }
     return nullptr;
 }
 
-Node* Node::NextOrParent() const noexcept { return next_ ? next_ : parent_; }
+Node* Node::NextOrParent() const noexcept {
+    return next_ ? next_ : parent_;
+}
 
-void Node::ThrowInvalidCast() { throw InvalidCastException(); }
+void Node::ThrowInvalidCast() {
+    throw InvalidCastException();
+}
 
 Node* Node::InsertNext(Node* newNode) {
-    if (!parent_) throw InvalidOperationException();
+    if (!parent_)
+        throw InvalidOperationException();
     return parent_->InsertAfter(newNode, this);
 }
 
 Node* Node::InsertPrevious(Node* newNode) {
-    if (!parent_) throw InvalidOperationException();
+    if (!parent_)
+        throw InvalidOperationException();
     return parent_->InsertBefore(newNode, this);
 }
 
 void Node::Remove() {
-    if (!parent_) throw InvalidOperationException(u"Cannot remove because there is no parent.");
+    if (!parent_)
+        throw InvalidOperationException(u"Cannot remove because there is no parent.");
     parent_->RemoveChild(this);
 }
 
-String Node::GetText() const { return String::Empty(); }
+String Node::GetText() const {
+    return String::Empty();
+}
 
-void Node::GetTextToBuilder(StringBuilder& builder) const { builder.Append(GetText()); }
+void Node::GetTextToBuilder(StringBuilder& builder) const {
+    builder.Append(GetText());
+}
 
-int32_t Node::GetTextLength() const { return GetText().Length(); }
+int32_t Node::GetTextLength() const {
+    return GetText().Length();
+}
 
 Ref<Node> Node::Clone(bool isCloneChildren) const {
     // FIXME: comments copied below the cloned node should get fresh annotation ids once comments
@@ -67,7 +90,8 @@ Ref<Node> Node::Clone(bool isCloneChildren) const {
 
 Ref<Node> Node::Clone(bool, INodeCloningListener* cloningListener) const {
     Ref<Node> copy = ShallowClone();
-    if (cloningListener) cloningListener->NotifyNodeCloned(this, copy.Get());
+    if (cloningListener)
+        cloningListener->NotifyNodeCloned(this, copy.Get());
     return copy;
 }
 
@@ -95,17 +119,21 @@ void Node::OnLastRelease() noexcept {
     referenced_ = false;
     DocumentBase* pinned = pinsDocument_ ? Document() : nullptr;
     pinsDocument_ = false;
-    if (!IsOwned()) DestroySubtree(this);
+    if (!IsOwned())
+        DestroySubtree(this);
     // Last: giving the document back may free the document and, with it, this node's tree.
-    if (pinned) pinned->Release();
+    if (pinned)
+        pinned->Release();
 }
 
 void Node::ReleaseInternalRef() noexcept {
-    if (--internalRefs_ == 0 && !IsOwned()) DestroySubtree(this);
+    if (--internalRefs_ == 0 && !IsOwned())
+        DestroySubtree(this);
 }
 
 void Node::SetParent(CompositeNode* parent) noexcept {
-    if (!parent && !document_ && parent_) document_ = parent_->Document();
+    if (!parent && !document_ && parent_)
+        document_ = parent_->Document();
     parent_ = parent;
 }
 
@@ -128,7 +156,8 @@ void Node::DestroySubtree(Node* top) noexcept {
         }
         Node* parent = current == top ? nullptr : current->parent_;
         delete current;
-        if (!parent) return;
+        if (!parent)
+            return;
         current = parent;
     }
 }

@@ -68,9 +68,11 @@ public:
     // The node as T: null for null, InvalidCastException for a node of another class.
     template <typename T>
     [[nodiscard]] static T* As(Node* node) {
-        if (!node) return nullptr;
+        if (!node)
+            return nullptr;
         auto* typed = dynamic_cast<T*>(node);
-        if (!typed) ThrowInvalidCast();
+        if (!typed)
+            ThrowInvalidCast();
         return typed;
     }
 
@@ -154,7 +156,8 @@ class NodeOwner {
 public:
     NodeOwner() noexcept = default;
     explicit NodeOwner(T* node) noexcept : node_(node) {
-        if (node_) node_->AddInternalRef();
+        if (node_)
+            node_->AddInternalRef();
     }
     NodeOwner(const NodeOwner&) = delete;
     NodeOwner& operator=(const NodeOwner&) = delete;
@@ -170,10 +173,12 @@ public:
     ~NodeOwner() { Reset(); }
 
     void Reset(T* node = nullptr) noexcept {
-        if (node) node->AddInternalRef();
+        if (node)
+            node->AddInternalRef();
         T* old = node_;
         node_ = node;
-        if (old) old->ReleaseInternalRef();
+        if (old)
+            old->ReleaseInternalRef();
     }
     [[nodiscard]] T* Get() const noexcept { return node_; }
     T* operator->() const noexcept { return node_; }

@@ -13,7 +13,8 @@ QUIREN_ENUM(NodeChangingAction, QUIREN_NODE_CHANGING_ACTION)
 // Read-only after construction. Holds its nodes strongly, so a callback may keep it.
 class NodeChangingArgs : public Object {
 public:
-    NodeChangingArgs(Tarnel::Node* node, CompositeNode* oldParent, CompositeNode* newParent, NodeChangingAction action)
+    NodeChangingArgs(Tarnel::Node* node, CompositeNode* oldParent, CompositeNode* newParent,
+                     NodeChangingAction action)
         : node_(node), oldParent_(oldParent), newParent_(newParent), action_(action) {}
 
     [[nodiscard]] Tarnel::Node* Node() const noexcept { return node_.Get(); }

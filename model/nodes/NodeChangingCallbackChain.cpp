@@ -7,7 +7,8 @@ namespace Quiren::Tarnel {
 
 NodeChangingCallbackChain::~NodeChangingCallbackChain() {
     // Unlink iteratively: a long chain must not free itself recursively.
-    while (first_) first_ = std::move(first_->next);
+    while (first_)
+        first_ = std::move(first_->next);
 }
 
 void NodeChangingCallbackChain::AddInternalCallback(Ref<INodeChangingCallback> callback) {
@@ -18,7 +19,8 @@ void NodeChangingCallbackChain::AddInternalCallback(Ref<INodeChangingCallback> c
         return;
     }
     ChainItem* last = first_.get();
-    while (last->next) last = last->next.get();
+    while (last->next)
+        last = last->next.get();
     last->next = std::move(item);
 }
 
@@ -37,7 +39,8 @@ bool NodeChangingCallbackChain::RemoveInternalCallback(const INodeChangingCallba
 }
 
 void NodeChangingCallbackChain::NodeChanging(int32_t code, NodeChangingArgs& args) {
-    if (code < 0 || code > 3) throw ArgumentOutOfRangeException(u"nodeState");
+    if (code < 0 || code > 3)
+        throw ArgumentOutOfRangeException(u"nodeState");
     std::shared_ptr<ChainItem> item = first_;
     while (item) {
         // Read the next item first: the callback may unlink its own item.
@@ -46,10 +49,12 @@ void NodeChangingCallbackChain::NodeChanging(int32_t code, NodeChangingArgs& arg
         Dispatch(*callback, code, args);
         item = std::move(next);
     }
-    if (Ref<INodeChangingCallback> user = userCallback_) Dispatch(*user, code, args);
+    if (Ref<INodeChangingCallback> user = userCallback_)
+        Dispatch(*user, code, args);
 }
 
-void NodeChangingCallbackChain::Dispatch(INodeChangingCallback& callback, int32_t code, NodeChangingArgs& args) {
+void NodeChangingCallbackChain::Dispatch(INodeChangingCallback& callback, int32_t code,
+                                         NodeChangingArgs& args) {
     switch (code) {
         case 0:
             callback.NodeInserting(args);

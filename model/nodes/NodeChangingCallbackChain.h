@@ -18,7 +18,9 @@ public:
     ~NodeChangingCallbackChain();
 
     [[nodiscard]] INodeChangingCallback* UserCallback() const noexcept { return userCallback_.Get(); }
-    void SetUserCallback(Ref<INodeChangingCallback> callback) noexcept { userCallback_ = std::move(callback); }
+    void SetUserCallback(Ref<INodeChangingCallback> callback) noexcept {
+        userCallback_ = std::move(callback);
+    }
     [[nodiscard]] bool IsEmpty() const noexcept { return !userCallback_ && !first_; }
 
     // Appends; the same callback added twice is called twice.

@@ -16,20 +16,29 @@ MarkupLevel LevelOf(const Node* node) noexcept {
     return markup ? markup->Level() : MarkupLevel::Unknown;
 }
 
-bool IsSdtMarker(const Node* node) noexcept { return dynamic_cast<const ISdtMarkerNode*>(node) != nullptr; }
+bool IsSdtMarker(const Node* node) noexcept {
+    return dynamic_cast<const ISdtMarkerNode*>(node) != nullptr;
+}
 
-bool IsCommentRange(NodeType t) noexcept { return t == NodeType::CommentRangeStart || t == NodeType::CommentRangeEnd; }
+bool IsCommentRange(NodeType t) noexcept {
+    return t == NodeType::CommentRangeStart || t == NodeType::CommentRangeEnd;
+}
 
 // Range markers and comment range bounds fit every level.
-bool IsAnyLevelMarker(NodeType t) noexcept { return NodeUtil::IsRangeMarker(t) || IsCommentRange(t); }
+bool IsAnyLevelMarker(NodeType t) noexcept {
+    return NodeUtil::IsRangeMarker(t) || IsCommentRange(t);
+}
 
 }  // namespace
 
-bool NodeUtil::IsRangeMarker(NodeType t) noexcept { return t >= NodeType::BookmarkStart && t <= NodeType::MoveToRangeEnd; }
+bool NodeUtil::IsRangeMarker(NodeType t) noexcept {
+    return t >= NodeType::BookmarkStart && t <= NodeType::MoveToRangeEnd;
+}
 
 bool NodeUtil::IsZln(const Node* node) noexcept {
     NodeType t = node->NodeType();
-    return IsRangeMarker(t) || t == NodeType::SmartTag || t == NodeType::StructuredDocumentTag || IsCommentRange(t);
+    return IsRangeMarker(t) || t == NodeType::SmartTag || t == NodeType::StructuredDocumentTag ||
+           IsCommentRange(t);
 }
 
 bool NodeUtil::IsCrossStructureAnnotation(NodeType t) noexcept {
@@ -65,20 +74,24 @@ bool NodeUtil::IsStoryNodeType(const Node* node) noexcept {
 
 bool NodeUtil::IsBlockLevelNode(const Node* node) noexcept {
     NodeType t = node->NodeType();
-    if (t == NodeType::Table || t == NodeType::Paragraph || IsAnyLevelMarker(t)) return true;
-    if (t == NodeType::StructuredDocumentTag) return LevelOf(node) == MarkupLevel::Block;
+    if (t == NodeType::Table || t == NodeType::Paragraph || IsAnyLevelMarker(t))
+        return true;
+    if (t == NodeType::StructuredDocumentTag)
+        return LevelOf(node) == MarkupLevel::Block;
     return t == NodeType::System && IsSdtMarker(node);
 }
 
 bool NodeUtil::IsRowLevelNode(const Node* node) noexcept {
     NodeType t = node->NodeType();
-    if (t == NodeType::Row || IsAnyLevelMarker(t)) return true;
+    if (t == NodeType::Row || IsAnyLevelMarker(t))
+        return true;
     return t == NodeType::StructuredDocumentTag && LevelOf(node) == MarkupLevel::Row;
 }
 
 bool NodeUtil::IsCellLevelNode(const Node* node) noexcept {
     NodeType t = node->NodeType();
-    if (t == NodeType::Cell || IsAnyLevelMarker(t)) return true;
+    if (t == NodeType::Cell || IsAnyLevelMarker(t))
+        return true;
     return t == NodeType::StructuredDocumentTag && LevelOf(node) == MarkupLevel::Cell;
 }
 
@@ -87,7 +100,8 @@ bool NodeUtil::IsInlineLevelNode(const Node* node) noexcept {
     if ((t >= NodeType::BookmarkStart && t <= NodeType::SmartTag) ||
         (t >= NodeType::CommentRangeStart && t <= NodeType::SubDocument))
         return true;
-    if (t == NodeType::StructuredDocumentTag) return LevelOf(node) == MarkupLevel::Inline;
+    if (t == NodeType::StructuredDocumentTag)
+        return LevelOf(node) == MarkupLevel::Inline;
     return t == NodeType::System && IsSdtMarker(node);
 }
 
@@ -100,10 +114,13 @@ bool NodeUtil::IsMarkupNode(NodeType t) noexcept {
     return t == NodeType::SmartTag || t == NodeType::StructuredDocumentTag;
 }
 
-bool NodeUtil::IsMarkupNode(const Node* node) noexcept { return node && IsMarkupNode(node->NodeType()); }
+bool NodeUtil::IsMarkupNode(const Node* node) noexcept {
+    return node && IsMarkupNode(node->NodeType());
+}
 
 bool NodeUtil::IsStructuredDocumentTagNode(const Node* node) noexcept {
-    if (!node) return false;
+    if (!node)
+        return false;
     NodeType t = node->NodeType();
     return t == NodeType::StructuredDocumentTag || t == NodeType::StructuredDocumentTagRangeStart ||
            t == NodeType::StructuredDocumentTagRangeEnd;
@@ -115,9 +132,11 @@ bool NodeUtil::IsSkipMarkupNodesInFlatEnumeration(NodeType t) noexcept {
 
 bool NodeUtil::CanInsertIntoMarkupNode(const Node* markupNode, const Node* node) noexcept {
     NodeType t = node->NodeType();
-    if (t == NodeType::StructuredDocumentTagRangeStart || t == NodeType::StructuredDocumentTagRangeEnd) return false;
+    if (t == NodeType::StructuredDocumentTagRangeStart || t == NodeType::StructuredDocumentTagRangeEnd)
+        return false;
     MarkupLevel level = LevelOf(markupNode);
-    if (IsMarkupNode(node)) return LevelOf(node) == level;
+    if (IsMarkupNode(node))
+        return LevelOf(node) == level;
     switch (level) {
         case MarkupLevel::Inline:
             return IsInlineLevelNode(node);

@@ -2,25 +2,22 @@
 #pragma once
 
 #include "model/nodes/CompositeNode.h"
-#include "model/nodes/DocumentVisitor.h"
+#include "model/nodes/NodeClass.h"
 #include "model/nodes/NodeUtil.h"
 
 namespace Quiren::Tarnel::Math {
 
-class OfficeMath : public CompositeNode {
+class OfficeMath
+    : public CompositeNodeOf<OfficeMath, CompositeNode, NodeType::OfficeMath,
+                             &DocumentVisitor::VisitOfficeMathStart, &DocumentVisitor::VisitOfficeMathEnd> {
 public:
-    explicit OfficeMath(DocumentBase* document) noexcept : CompositeNode(document) {}
-
-    // Node:
-    Tarnel::NodeType NodeType() const override { return NodeType::OfficeMath; }
+    explicit OfficeMath(DocumentBase* document) noexcept : CompositeNodeOf(document) {}
     // CompositeNode:
-    VisitorAction AcceptStart(DocumentVisitor& visitor) override { return visitor.VisitOfficeMathStart(this); }
-    VisitorAction AcceptEnd(DocumentVisitor& visitor) override { return visitor.VisitOfficeMathEnd(this); }
     bool CanInsert(const Node* newChild) const override { return NodeUtil::IsInlineLevelNode(newChild); }
 
 protected:
     OfficeMath(const OfficeMath& other) noexcept = default;
-    Ref<Node> ShallowClone() const override { return Ref<Node>(new OfficeMath(*this)); }
+    friend CompositeNodeOf;
 };
 
 }  // namespace Quiren::Tarnel::Math

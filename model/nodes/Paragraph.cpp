@@ -14,8 +14,10 @@ String Paragraph::GetEndText() const {
     // FIXME: the last paragraph is sought through markup nodes once navigation exists.
     CompositeNode* parent = ParentNode();
     if (parent && !NextSibling()) {
-        if (parent->NodeType() == NodeType::Cell) return u"\a";
-        if (parent->NodeType() == NodeType::Body) return u"\f";
+        if (parent->NodeType() == NodeType::Cell)
+            return u"\a";
+        if (parent->NodeType() == NodeType::Body)
+            return u"\f";
     }
     return u"\r";
 }

@@ -2,19 +2,15 @@
 #pragma once
 
 #include "model/nodes/CompositeNode.h"
-#include "model/nodes/DocumentVisitor.h"
+#include "model/nodes/NodeClass.h"
 
 namespace Quiren::Tarnel {
 
-class Paragraph : public CompositeNode {
+class Paragraph
+    : public CompositeNodeOf<Paragraph, CompositeNode, NodeType::Paragraph,
+                             &DocumentVisitor::VisitParagraphStart, &DocumentVisitor::VisitParagraphEnd> {
 public:
-    explicit Paragraph(DocumentBase* document) noexcept : CompositeNode(document) {}
-
-    // Node:
-    Tarnel::NodeType NodeType() const override { return NodeType::Paragraph; }
-    // CompositeNode:
-    VisitorAction AcceptStart(DocumentVisitor& visitor) override { return visitor.VisitParagraphStart(this); }
-    VisitorAction AcceptEnd(DocumentVisitor& visitor) override { return visitor.VisitParagraphEnd(this); }
+    explicit Paragraph(DocumentBase* document) noexcept : CompositeNodeOf(document) {}
     bool CanInsert(const Node* newChild) const override;
     // The cell mark when the paragraph ends a cell, else the section break when it ends a
     // section's body, else the paragraph mark.
@@ -22,7 +18,7 @@ public:
 
 protected:
     Paragraph(const Paragraph& other) noexcept = default;
-    Ref<Node> ShallowClone() const override { return Ref<Node>(new Paragraph(*this)); }
+    friend CompositeNodeOf;
 };
 
 }  // namespace Quiren::Tarnel

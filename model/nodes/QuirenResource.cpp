@@ -29,7 +29,8 @@ bool QuirenResource::TryGet(const String& entryName, std::span<const uint8_t>& b
     Registry& registry = TheRegistry();
     std::lock_guard<std::mutex> guard(registry.lock);
     auto found = registry.entries.find(entryName);
-    if (found == registry.entries.end()) return false;
+    if (found == registry.entries.end())
+        return false;
     bytes = found->second;
     return true;
 }

@@ -11,7 +11,8 @@ Ref<MemoryStream> ResourceUtil::FetchResourceStream(const String& name) {
     String entry = name.StartsWith(kPrefix) ? name.Substring(static_cast<int32_t>(kPrefix.size())) : name;
     entry = entry.Replace(u'.', u'_');
     std::span<const uint8_t> bytes;
-    if (!QuirenResource::TryGet(entry, bytes)) throw Exception(Format(u"Resource '{0}' not found.", name));
+    if (!QuirenResource::TryGet(entry, bytes))
+        throw Exception(Format(u"Resource '{0}' not found.", name));
     return MemoryStream::Create(ByteArray(bytes), false);
 }
 

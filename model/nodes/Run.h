@@ -1,21 +1,17 @@
 // A run of text with one formatting.
 #pragma once
 
-#include "model/nodes/DocumentVisitor.h"
 #include "model/nodes/Inline.h"
+#include "model/nodes/NodeClass.h"
 
 namespace Quiren::Tarnel {
 
-class Run : public Inline {
+class Run : public LeafNodeOf<Run, Inline, NodeType::Run, &DocumentVisitor::VisitRun> {
 public:
     // A run with empty text.
-    explicit Run(DocumentBase* document) noexcept : Inline(document), text_(String::Empty()) {}
+    explicit Run(DocumentBase* document) noexcept : LeafNodeOf(document), text_(String::Empty()) {}
     // A null text raises ArgumentNullException ("text").
     Run(DocumentBase* document, const String& text);
-
-    // Node:
-    Tarnel::NodeType NodeType() const override { return NodeType::Run; }
-    bool Accept(DocumentVisitor& visitor) override { return VisitorActionToBool(visitor.VisitRun(this)); }
     [[nodiscard]] String GetText() const override { return text_; }
     [[nodiscard]] int32_t GetTextLength() const override { return text_.Length(); }
 
@@ -25,7 +21,7 @@ public:
 
 protected:
     Run(const Run& other) noexcept = default;
-    Ref<Node> ShallowClone() const override { return Ref<Node>(new Run(*this)); }
+    friend LeafNodeOf;
 
 private:
     String text_;  // never null

@@ -2,24 +2,20 @@
 #pragma once
 
 #include "model/nodes/CompositeNode.h"
-#include "model/nodes/DocumentVisitor.h"
+#include "model/nodes/NodeClass.h"
 
 namespace Quiren::Tarnel {
 
-class Section : public CompositeNode {
+class Section
+    : public CompositeNodeOf<Section, CompositeNode, NodeType::Section, &DocumentVisitor::VisitSectionStart,
+                             &DocumentVisitor::VisitSectionEnd> {
 public:
-    explicit Section(DocumentBase* document) noexcept : CompositeNode(document) {}
-
-    // Node:
-    Tarnel::NodeType NodeType() const override { return NodeType::Section; }
-    // CompositeNode:
-    VisitorAction AcceptStart(DocumentVisitor& visitor) override { return visitor.VisitSectionStart(this); }
-    VisitorAction AcceptEnd(DocumentVisitor& visitor) override { return visitor.VisitSectionEnd(this); }
+    explicit Section(DocumentBase* document) noexcept : CompositeNodeOf(document) {}
     bool CanInsert(const Node* newChild) const override;
 
 protected:
     Section(const Section& other) noexcept = default;
-    Ref<Node> ShallowClone() const override { return Ref<Node>(new Section(*this)); }
+    friend CompositeNodeOf;
 };
 
 }  // namespace Quiren::Tarnel

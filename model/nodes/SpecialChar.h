@@ -1,18 +1,16 @@
 // One special character (a break, a cell mark, a field character, ...).
 #pragma once
 
-#include "model/nodes/DocumentVisitor.h"
 #include "model/nodes/Inline.h"
+#include "model/nodes/NodeClass.h"
 
 namespace Quiren::Tarnel {
 
-class SpecialChar : public Inline {
+class SpecialChar
+    : public LeafNodeOf<SpecialChar, Inline, NodeType::SpecialChar, &DocumentVisitor::VisitSpecialChar> {
 public:
-    SpecialChar(DocumentBase* document, char16_t character) noexcept : Inline(document), char_(character) {}
-
-    // Node:
-    Tarnel::NodeType NodeType() const override { return NodeType::SpecialChar; }
-    bool Accept(DocumentVisitor& visitor) override { return VisitorActionToBool(visitor.VisitSpecialChar(this)); }
+    SpecialChar(DocumentBase* document, char16_t character) noexcept
+        : LeafNodeOf(document), char_(character) {}
     [[nodiscard]] String GetText() const override { return String(&char_, 1); }
     [[nodiscard]] int32_t GetTextLength() const override { return 1; }
 
@@ -20,7 +18,7 @@ public:
 
 protected:
     SpecialChar(const SpecialChar& other) noexcept = default;
-    Ref<Node> ShallowClone() const override { return Ref<Node>(new SpecialChar(*this)); }
+    friend LeafNodeOf;
 
 private:
     char16_t char_;

@@ -1,22 +1,20 @@
-// A link to a subdocument of a master document; it has no text. A leaf; its payload comes with its own class's work.
+// A link to a subdocument of a master document; it has no text. A leaf; its payload comes with its own
+// class's work.
 #pragma once
 
-#include "model/nodes/DocumentVisitor.h"
 #include "model/nodes/Node.h"
+#include "model/nodes/NodeClass.h"
 
 namespace Quiren::Tarnel {
 
-class SubDocument : public Node {
+class SubDocument
+    : public LeafNodeOf<SubDocument, Node, NodeType::SubDocument, &DocumentVisitor::VisitSubDocument> {
 public:
-    explicit SubDocument(DocumentBase* document) noexcept : Node(document) {}
-
-    // Node:
-    Tarnel::NodeType NodeType() const override { return NodeType::SubDocument; }
-    bool Accept(DocumentVisitor& visitor) override { return VisitorActionToBool(visitor.VisitSubDocument(this)); }
+    explicit SubDocument(DocumentBase* document) noexcept : LeafNodeOf(document) {}
 
 protected:
     SubDocument(const SubDocument& other) noexcept = default;
-    Ref<Node> ShallowClone() const override { return Ref<Node>(new SubDocument(*this)); }
+    friend LeafNodeOf;
 };
 
 }  // namespace Quiren::Tarnel

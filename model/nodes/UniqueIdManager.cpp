@@ -18,15 +18,19 @@ int32_t UniqueIdManager::GenerateInteger() {
         int32_t value = 0;
         std::memcpy(&value, &bits, sizeof value);
         // The smallest value has no positive counterpart: draw again.
-        if (value == std::numeric_limits<int32_t>::min()) continue;
+        if (value == std::numeric_limits<int32_t>::min())
+            continue;
         return value < 0 ? -value : value;
     }
 }
 
-int32_t UniqueIdManager::GetUniqueId() { return AddUniqueId(GenerateInteger()); }
+int32_t UniqueIdManager::GetUniqueId() {
+    return AddUniqueId(GenerateInteger());
+}
 
 int32_t UniqueIdManager::AddUniqueId(int32_t id) {
-    while (!ids_.insert(id).second) id = GenerateInteger();
+    while (!ids_.insert(id).second)
+        id = GenerateInteger();
     return id;
 }
 

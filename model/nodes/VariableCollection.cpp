@@ -7,9 +7,13 @@ namespace Quiren::Tarnel {
 
 namespace {
 
-void CheckName(const String& name) { ArgumentUtil::CheckHasChars(name, u"name"); }
+void CheckName(const String& name) {
+    ArgumentUtil::CheckHasChars(name, u"name");
+}
 
-String NotNull(const String& value) { return value.IsNull() ? String::Empty() : value; }
+String NotNull(const String& value) {
+    return value.IsNull() ? String::Empty() : value;
+}
 
 }  // namespace
 
@@ -28,7 +32,8 @@ size_t VariableCollection::LowerBound(const String& name, bool& found) const noe
 }
 
 void VariableCollection::CheckIndex(int32_t index) const {
-    if (index < 0 || index >= Count()) throw ArgumentOutOfRangeException(u"index");
+    if (index < 0 || index >= Count())
+        throw ArgumentOutOfRangeException(u"index");
 }
 
 String VariableCollection::Get(const String& name) const {
@@ -54,7 +59,8 @@ void VariableCollection::Set(int32_t index, const String& value) {
 }
 
 void VariableCollection::Add(const String& name, const String& value) {
-    if (name.IsNull()) throw ArgumentNullException(u"key");
+    if (name.IsNull())
+        throw ArgumentNullException(u"key");
     bool found = false;
     size_t position = LowerBound(name, found);
     if (found) {
@@ -65,7 +71,8 @@ void VariableCollection::Add(const String& name, const String& value) {
 }
 
 int32_t VariableCollection::IndexOfKey(const String& name) const noexcept {
-    if (name.IsNull()) return -1;
+    if (name.IsNull())
+        return -1;
     bool found = false;
     size_t position = LowerBound(name, found);
     return found ? static_cast<int32_t>(position) : -1;
@@ -73,7 +80,8 @@ int32_t VariableCollection::IndexOfKey(const String& name) const noexcept {
 
 void VariableCollection::Remove(const String& name) {
     int32_t index = IndexOfKey(name);
-    if (index >= 0) items_.erase(items_.begin() + index);
+    if (index >= 0)
+        items_.erase(items_.begin() + index);
 }
 
 void VariableCollection::RemoveAt(int32_t index) {

@@ -13,7 +13,8 @@ class StyleCollection : public OwnedObject {
 public:
     // An empty style table bound to `document`; `owner` is the same document seen as an Object
     // (this folder sits below the node tree and cannot convert the pointer itself).
-    StyleCollection(DocumentBase* document, const Object* owner) noexcept : OwnedObject(owner), document_(document) {}
+    StyleCollection(DocumentBase* document, const Object* owner) noexcept
+        : OwnedObject(owner), document_(document) {}
 
     [[nodiscard]] DocumentBase* Document() const noexcept { return document_; }
     // An empty-bound copy for `newRoot`, owned by it.

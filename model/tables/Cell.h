@@ -2,25 +2,21 @@
 #pragma once
 
 #include "model/nodes/CompositeNode.h"
-#include "model/nodes/DocumentVisitor.h"
+#include "model/nodes/NodeClass.h"
 #include "model/nodes/NodeUtil.h"
 
 namespace Quiren::Tarnel::Tables {
 
-class Cell : public CompositeNode {
+class Cell : public CompositeNodeOf<Cell, CompositeNode, NodeType::Cell, &DocumentVisitor::VisitCellStart,
+                                    &DocumentVisitor::VisitCellEnd> {
 public:
-    explicit Cell(DocumentBase* document) noexcept : CompositeNode(document) {}
-
-    // Node:
-    Tarnel::NodeType NodeType() const override { return NodeType::Cell; }
+    explicit Cell(DocumentBase* document) noexcept : CompositeNodeOf(document) {}
     // CompositeNode:
-    VisitorAction AcceptStart(DocumentVisitor& visitor) override { return visitor.VisitCellStart(this); }
-    VisitorAction AcceptEnd(DocumentVisitor& visitor) override { return visitor.VisitCellEnd(this); }
     bool CanInsert(const Node* newChild) const override { return NodeUtil::IsBlockLevelNode(newChild); }
 
 protected:
     Cell(const Cell& other) noexcept = default;
-    Ref<Node> ShallowClone() const override { return Ref<Node>(new Cell(*this)); }
+    friend CompositeNodeOf;
 };
 
 }  // namespace Quiren::Tarnel::Tables

@@ -2,25 +2,21 @@
 #pragma once
 
 #include "model/nodes/CompositeNode.h"
-#include "model/nodes/DocumentVisitor.h"
+#include "model/nodes/NodeClass.h"
 #include "model/nodes/NodeUtil.h"
 
 namespace Quiren::Tarnel::Tables {
 
-class Table : public CompositeNode {
+class Table : public CompositeNodeOf<Table, CompositeNode, NodeType::Table, &DocumentVisitor::VisitTableStart,
+                                     &DocumentVisitor::VisitTableEnd> {
 public:
-    explicit Table(DocumentBase* document) noexcept : CompositeNode(document) {}
-
-    // Node:
-    Tarnel::NodeType NodeType() const override { return NodeType::Table; }
+    explicit Table(DocumentBase* document) noexcept : CompositeNodeOf(document) {}
     // CompositeNode:
-    VisitorAction AcceptStart(DocumentVisitor& visitor) override { return visitor.VisitTableStart(this); }
-    VisitorAction AcceptEnd(DocumentVisitor& visitor) override { return visitor.VisitTableEnd(this); }
     bool CanInsert(const Node* newChild) const override { return NodeUtil::IsRowLevelNode(newChild); }
 
 protected:
     Table(const Table& other) noexcept = default;
-    Ref<Node> ShallowClone() const override { return Ref<Node>(new Table(*this)); }
+    friend CompositeNodeOf;
 };
 
 }  // namespace Quiren::Tarnel::Tables

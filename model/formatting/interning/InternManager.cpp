@@ -17,7 +17,8 @@ void InternManager::Add(DocumentBase& document) {
 
 void InternManager::Remove(DocumentBase& document) {
     Ref<InternManager> manager(dynamic_cast<InternManager*>(document.InternManager()));
-    if (!manager) return;
+    if (!manager)
+        return;
     manager->removing_ = true;
     document.Accept(*manager);
     document.SetInternManager(nullptr);

@@ -20,8 +20,8 @@ TEST(AttrValueTest, BoxedEquality) {
         {"null", AttrValue(), AttrValue(), true},
         {"int", AttrValue::FromInt32(3), AttrValue::FromInt32(3), true},
         {"int and enum", AttrValue::FromInt32(1), AttrValue::FromEnum(NodeType::Document), false},
-        {"enums of two types", AttrValue::FromEnum(VisitorAction::SkipThisNode), AttrValue::FromEnum(NodeType::Document),
-         false},
+        {"enums of two types", AttrValue::FromEnum(VisitorAction::SkipThisNode),
+         AttrValue::FromEnum(NodeType::Document), false},
         {"same enum", AttrValue::FromEnum(NodeType::Run), AttrValue::FromEnum(NodeType::Run), true},
         {"bool and int", AttrValue::FromBool(true), AttrValue::FromInt32(1), false},
         {"NaN", AttrValue::FromDouble(std::nan("")), AttrValue::FromDouble(std::nan("")), true},
@@ -49,7 +49,8 @@ TEST(AttrValueTest, CopiesShareObjectsAndTypedReadsCheck) {
     EXPECT_TRUE(b.IsNull());
     EXPECT_EQ(object->RefCountForTesting(), 3u);
     EXPECT_THROW(static_cast<void>(a.AsInt32()), InvalidCastException);
-    EXPECT_THROW(static_cast<void>(AttrValue::FromEnum(NodeType::Run).AsEnum<VisitorAction>()), InvalidCastException);
+    EXPECT_THROW(static_cast<void>(AttrValue::FromEnum(NodeType::Run).AsEnum<VisitorAction>()),
+                 InvalidCastException);
     EXPECT_EQ(AttrValue::FromEnum(NodeType::Run).AsEnum<NodeType>(), NodeType::Run);
     AttrValue s = AttrValue::FromString(u"text");
     s = AttrValue::FromInt32(2);

@@ -27,7 +27,8 @@ TEST(InternPoolTest, PoolingIsInvisibleAndAWriteReleasesOnlyItsCollection) {
     auto first = Make(1, 9);
     auto second = Make(1, 9);
     auto third = Make(1, 9);
-    for (TestPr* pr : {first.Get(), second.Get(), third.Get()}) pool.Add(*pr);
+    for (TestPr* pr : {first.Get(), second.Get(), third.Get()})
+        pool.Add(*pr);
     EXPECT_EQ(first->InternState(), State::Pooled);
     EXPECT_EQ(second->InternState(), State::Interned);
     EXPECT_EQ(pool.SizeForTesting(), 1u);
@@ -81,7 +82,8 @@ TEST(InternPoolTest, ReleasingEveryCollectionRestoresTheEntries) {
             all.push_back(Make(i % 2, 5));
             pool.Add(*all.back());
         }
-        for (auto& pr : all) InternPool::Remove(*pr);
+        for (auto& pr : all)
+            InternPool::Remove(*pr);
     }
     for (size_t i = 0; i < all.size(); ++i) {
         EXPECT_EQ(all[i]->InternState(), State::NotInterned);

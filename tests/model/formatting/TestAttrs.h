@@ -57,10 +57,14 @@ protected:
     SortedShortListIntegerFallbackT* MemberwiseClone() const override { return new TestPr(*this); }
 };
 
-inline AttrValue Int(int32_t v) { return AttrValue::FromInt32(v); }
+inline AttrValue Int(int32_t v) {
+    return AttrValue::FromInt32(v);
+}
 inline AttrValue Shade(int32_t color, bool inherited = false) {
     return AttrValue::FromObject(MakeRef<TestShade>(color, inherited));
 }
-inline int32_t ShadeOf(const AttrValue& v) { return v.As<TestShade>()->Color(); }
+inline int32_t ShadeOf(const AttrValue& v) {
+    return v.As<TestShade>()->Color();
+}
 
 }  // namespace Quiren::Tarnel::Testing

@@ -14,7 +14,9 @@ constexpr int32_t kBold = 60;
 constexpr int32_t kItalic = 70;
 constexpr int32_t kStyle = 50;
 
-AttrValue Toggle(bool v) { return AttrValue::FromBoolEx(AttrBoolEx::FromBool(v)); }
+AttrValue Toggle(bool v) {
+    return AttrValue::FromBoolEx(AttrBoolEx::FromBool(v));
+}
 
 TEST(WordAttrCollectionTest, FormatRevisionShowsInTheFinalViewOnly) {
     auto pr = TestPr::Create();

@@ -10,8 +10,8 @@
 #include "model/markup/SdtMarkerStart.h"
 #include "model/markup/StructuredDocumentTag.h"
 #include "model/nodes/BookmarkStart.h"
-#include "model/nodes/SmartTag.h"
 #include "model/nodes/NodeTestUtil.h"
+#include "model/nodes/SmartTag.h"
 #include "model/tables/Cell.h"
 #include "model/tables/Row.h"
 #include "model/tables/Table.h"
@@ -21,7 +21,9 @@ namespace {
 
 using Testing::SmallDocument;
 
-String TextOf(const Node* node) { return node->GetText(); }
+String TextOf(const Node* node) {
+    return node->GetText();
+}
 
 TEST(CompositeNodeTest, InsertChecksRunInOrderWithFixedTexts) {
     SmallDocument d;
@@ -38,8 +40,10 @@ TEST(CompositeNodeTest, InsertChecksRunInOrderWithFixedTexts) {
     const Case cases[] = {
         {"ref child elsewhere", [&] { d.paragraph->InsertAfter(fresh, d.paragraph); },
          u"The reference node is not a child of this node."},
-        {"null", [&] { d.paragraph->AppendChild(static_cast<Node*>(nullptr)); }, u"Cannot insert a null node."},
-        {"self", [&] { d.paragraph->AppendChild(static_cast<Node*>(d.paragraph)); }, u"Cannot add a node to self."},
+        {"null", [&] { d.paragraph->AppendChild(static_cast<Node*>(nullptr)); },
+         u"Cannot insert a null node."},
+        {"self", [&] { d.paragraph->AppendChild(static_cast<Node*>(d.paragraph)); },
+         u"Cannot add a node to self."},
         {"ancestor", [&] { d.paragraph->AppendChild(static_cast<Node*>(d.body)); },
          u"The newChild is an ancestor of this node."},
         {"append the last child", [&] { d.paragraph->AppendChild(static_cast<Node*>(last)); },
@@ -48,7 +52,8 @@ TEST(CompositeNodeTest, InsertChecksRunInOrderWithFixedTexts) {
          u"Cannot add a node before/after itself."},
         {"other document", [&] { d.paragraph->AppendChild(foreign); },
          u"The newChild was created from a different document than the one that created this node."},
-        {"run into a body", [&] { d.body->AppendChild(fresh); }, u"Cannot insert a node of this type at this location."},
+        {"run into a body", [&] { d.body->AppendChild(fresh); },
+         u"Cannot insert a node of this type at this location."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -90,8 +95,10 @@ TEST(CompositeNodeTest, RemoveErrors) {
 TEST(CompositeNodeTest, InsertPositions) {
     SmallDocument d;
     Tarnel::Run* b = d.AddRun(u"b");
-    d.paragraph->InsertAfter(MakeRef<Tarnel::Run>(d.doc.Get(), String(u"a")), nullptr);   // after nothing: first
-    d.paragraph->InsertBefore(MakeRef<Tarnel::Run>(d.doc.Get(), String(u"d")), nullptr);  // before nothing: last
+    d.paragraph->InsertAfter(MakeRef<Tarnel::Run>(d.doc.Get(), String(u"a")),
+                             nullptr);  // after nothing: first
+    d.paragraph->InsertBefore(MakeRef<Tarnel::Run>(d.doc.Get(), String(u"d")),
+                              nullptr);  // before nothing: last
     d.paragraph->InsertAfter(MakeRef<Tarnel::Run>(d.doc.Get(), String(u"c")), b);
     EXPECT_EQ(d.paragraph->GetText(), u"abcd\f");
     EXPECT_EQ(d.paragraph->Count(), 4);
@@ -237,7 +244,8 @@ struct FiveRuns : SmallDocument {
     Tarnel::Run* runs[5] = {};
     FiveRuns() {
         const char16_t* texts[] = {u"a", u"b", u"c", u"d", u"e"};
-        for (int i = 0; i < 5; ++i) runs[i] = AddRun(String(std::u16string_view(texts[i])));
+        for (int i = 0; i < 5; ++i)
+            runs[i] = AddRun(String(std::u16string_view(texts[i])));
     }
 };
 

@@ -55,8 +55,10 @@ struct TableDocument : SmallDocument {
     TableDocument() {
         DocumentBase* d = doc.Get();
         auto table = MakeRef<Tables::Table>(d);
-        auto* cell = table->AppendChildForLoad(MakeRef<Tables::Row>(d))->AppendChildForLoad(MakeRef<Tables::Cell>(d));
-        cell->AppendChildForLoad(MakeRef<Paragraph>(d))->AppendChildForLoad(MakeRef<Tarnel::Run>(d, String(u"in")));
+        auto* cell =
+            table->AppendChildForLoad(MakeRef<Tables::Row>(d))->AppendChildForLoad(MakeRef<Tables::Cell>(d));
+        cell->AppendChildForLoad(MakeRef<Paragraph>(d))
+            ->AppendChildForLoad(MakeRef<Tarnel::Run>(d, String(u"in")));
         body->InsertBefore(table, paragraph);
         AddRun(u"x");
         AddRun(u"y");
@@ -104,15 +106,18 @@ TEST(DocumentVisitorTest, UnknownActionsFail) {
 
 TEST(DocumentVisitorTest, AVisitorMayRemoveTheVisitedNodeOrItsNextSibling) {
     SmallDocument d;
-    for (const char16_t* text : {u"a", u"b", u"c", u"d"}) d.AddRun(String(std::u16string_view(text)));
+    for (const char16_t* text : {u"a", u"b", u"c", u"d"})
+        d.AddRun(String(std::u16string_view(text)));
     class Remover : public DocumentVisitor {
     public:
         std::u16string seen;
         VisitorAction VisitRun(Tarnel::Run* run) override {
             seen += run->Text().View();
             Node* next = run->NextSibling();
-            if (run->Text() == u"a" && next && next->GetText() == u"b") next->Remove();
-            if (run->Text() == u"c") run->Remove();
+            if (run->Text() == u"a" && next && next->GetText() == u"b")
+                next->Remove();
+            if (run->Text() == u"c")
+                run->Remove();
             return VisitorAction::Continue;
         }
     } remover;

@@ -29,7 +29,8 @@ private:
         // An insertion never names an old parent; a removal never names a new one.
         EXPECT_TRUE(args.Action() == NodeChangingAction::Insert ? !args.OldParent() : !args.NewParent());
         log_->push_back(name_ + ":" + what);
-        if (onCall) onCall(what);
+        if (onCall)
+            onCall(what);
     }
     std::vector<std::string>* log_;
     std::string name_;
@@ -43,7 +44,8 @@ TEST(NodeChangingCallbackChainTest, AMoveIsARemovalThenAnInsertion) {
     d.doc->SetNodeChangingCallback(MakeRef<Recorder>(&log, "user"));
     int32_t before = d.doc->TreeChangeCount();
     second->AppendChild(static_cast<Node*>(run));
-    EXPECT_EQ(log, (std::vector<std::string>{"user:Removing", "user:Removed", "user:Inserting", "user:Inserted"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"user:Removing", "user:Removed", "user:Inserting", "user:Inserted"}));
     EXPECT_EQ(d.doc->TreeChangeCount(), before + 2);
     EXPECT_EQ(run->ParentNode(), second);
 }
@@ -72,8 +74,8 @@ TEST(NodeChangingCallbackChainTest, InternalCallbacksRunFirstInTheirOrder) {
     // The first one leaves during the first notification: it misses the second one.
     first->onCall = [&](const std::string&) { d.doc->RemoveInternalNodeChangingCallback(first.Get()); };
     d.paragraph->AppendChild(MakeRef<Tarnel::Run>(d.doc.Get(), String(u"x")));
-    EXPECT_EQ(log, (std::vector<std::string>{"first:Inserting", "second:Inserting", "user:Inserting", "second:Inserted",
-                                             "user:Inserted"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"first:Inserting", "second:Inserting", "user:Inserting",
+                                             "second:Inserted", "user:Inserted"}));
     EXPECT_FALSE(d.doc->RemoveInternalNodeChangingCallback(first.Get()));
 }
 
@@ -82,7 +84,8 @@ TEST(NodeChangingCallbackChainTest, CallbackErrorsReachTheCaller) {
     std::vector<std::string> log;
     auto thrower = MakeRef<Recorder>(&log, "user");
     thrower->onCall = [](const std::string& what) {
-        if (what == "Inserting") throw InvalidOperationException(u"no");
+        if (what == "Inserting")
+            throw InvalidOperationException(u"no");
     };
     d.doc->SetNodeChangingCallback(thrower);
     auto run = MakeRef<Tarnel::Run>(d.doc.Get(), String(u"x"));

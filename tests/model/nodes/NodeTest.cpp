@@ -28,7 +28,8 @@ TEST_F(NodeOwnershipTest, ManyRunsInOneParagraphAreFreedWithTheDocument) {
     constexpr int32_t kRuns = 200000;
     {
         SmallDocument d;
-        for (int32_t i = 0; i < kRuns; ++i) d.AddRun(u"x");
+        for (int32_t i = 0; i < kRuns; ++i)
+            d.AddRun(u"x");
         EXPECT_EQ(d.paragraph->Count(), kRuns);
         EXPECT_EQ(d.doc->GetTextLength(), kRuns + 1);
     }
@@ -40,7 +41,8 @@ TEST_F(NodeOwnershipTest, DeepNestingIsBuiltWalkedClonedAndFreedWithoutRecursion
     {
         SmallDocument d;
         CompositeNode* parent = d.paragraph;
-        for (int32_t i = 0; i < kDepth; ++i) parent = parent->AppendChildForLoad(MakeRef<Markup::SmartTag>(d.doc.Get()));
+        for (int32_t i = 0; i < kDepth; ++i)
+            parent = parent->AppendChildForLoad(MakeRef<Markup::SmartTag>(d.doc.Get()));
         parent->AppendChildForLoad(MakeRef<Tarnel::Run>(d.doc.Get(), String(u"deep")));
         EXPECT_EQ(d.paragraph->GetText(), u"deep\f");
         EXPECT_EQ(d.paragraph->GetTextLength(), 5);

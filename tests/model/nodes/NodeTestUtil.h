@@ -22,7 +22,9 @@ struct SmallDocument {
         body = section->AppendChildForLoad(MakeRef<Body>(doc.Get()));
         paragraph = body->AppendChildForLoad(MakeRef<Paragraph>(doc.Get()));
     }
-    Tarnel::Run* AddRun(const String& text) { return paragraph->AppendChildForLoad(MakeRef<Run>(doc.Get(), text)); }
+    Tarnel::Run* AddRun(const String& text) {
+        return paragraph->AppendChildForLoad(MakeRef<Run>(doc.Get(), text));
+    }
 };
 
 }  // namespace Quiren::Tarnel::Testing

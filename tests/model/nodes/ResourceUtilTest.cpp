@@ -11,7 +11,8 @@ namespace {
 TEST(ResourceUtilTest, NamesWithAndWithoutThePrefixFetchTheSameEntry) {
     static const uint8_t kBytes[] = {1, 2, 3};
     QuirenResource::Register(u"Test_Sample_bin", kBytes);
-    for (const String& name : {String(u"Quiren.Tarnel.Resources.Test.Sample.bin"), String(u"Test.Sample.bin")}) {
+    for (const String& name :
+         {String(u"Quiren.Tarnel.Resources.Test.Sample.bin"), String(u"Test.Sample.bin")}) {
         Ref<MemoryStream> stream = ResourceUtil::FetchResourceStream(name);
         EXPECT_EQ(stream->Length(), 3);
         EXPECT_FALSE(stream->CanWrite());

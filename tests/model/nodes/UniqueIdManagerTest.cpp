@@ -11,7 +11,8 @@ TEST(UniqueIdManagerTest, IdsAreNonNegativeAndUnique) {
     EXPECT_EQ(first, 42);
     int32_t again = ids.AddUniqueId(42);
     EXPECT_NE(again, 42);
-    for (int i = 0; i < 1000; ++i) EXPECT_GE(ids.GetUniqueId(), 0);
+    for (int i = 0; i < 1000; ++i)
+        EXPECT_GE(ids.GetUniqueId(), 0);
 }
 
 }  // namespace

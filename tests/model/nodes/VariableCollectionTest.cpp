@@ -23,7 +23,8 @@ TEST(VariableCollectionTest, NamesIgnoreCaseAndKeepTheirOrder) {
     EXPECT_FALSE(vars.Get(u"b").IsNull());
     EXPECT_EQ(vars.Get(u"missing"), u"");
     std::u16string order;
-    for (const auto& [name, value] : vars) order += name.View();
+    for (const auto& [name, value] : vars)
+        order += name.View();
     EXPECT_EQ(order, u"aABCBc");  // the first spelling of a name stays
     EXPECT_EQ(vars.IndexOfKey(u"C"), 3);
     EXPECT_EQ(vars.Get(3), u"3");
