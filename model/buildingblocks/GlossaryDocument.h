@@ -40,6 +40,11 @@ public:
     void SetMainDocument(Tarnel::Document* document) noexcept { mainDocument_ = document; }
 
 protected:
+    // DocumentBase: a new blank document (a glossary's copy would not be a main document);
+    // defined with Document.
+    [[nodiscard]] Ref<DocumentBase> CreateTempDocument() const override;
+    void EnsureMinimumContent() override {}
+
     GlossaryDocument(const GlossaryDocument& other) : DocumentBase(other) {}
     Ref<Node> ShallowClone() const override { return Ref<Node>(new GlossaryDocument(*this)); }
 

@@ -83,6 +83,20 @@ void Document::SetTrackRevisions(bool value) noexcept {
     DocPr()->SetTrackRevisions(value);
 }
 
+Ref<DocumentBase> Document::CreateTempDocument() const {
+    Ref<DocumentBase> temporary = StaticCast<DocumentBase>(Clone(false));
+    static_cast<Document*>(temporary.Get())->EnsureMinimum();
+    // FIXME: turn off the display of formatting marks in its layout options and share this
+    // document's cache of requested fonts once layout options and font providers exist.
+    return temporary;
+}
+
+// Declared with GlossaryDocument, which knows the main document only by name: a glossary's
+// scratch document is a new blank document.
+Ref<DocumentBase> BuildingBlocks::GlossaryDocument::CreateTempDocument() const {
+    return MakeRef<Tarnel::Document>(true);
+}
+
 Section* Document::FirstSection() const noexcept {
     for (Node* child = FirstChild(); child; child = child->NextSibling())
         if (child->NodeType() == NodeType::Section)

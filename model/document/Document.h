@@ -55,6 +55,10 @@ public:
     void EnsureMinimum();
 
 protected:
+    // DocumentBase: a copy of this document without its content, with its minimal content.
+    [[nodiscard]] Ref<DocumentBase> CreateTempDocument() const override;
+    void EnsureMinimumContent() override { EnsureMinimum(); }
+
     // FIXME: the glossary document is copied with the document once building blocks exist.
     Document(const Document& other) : DocumentBase(other) {}
     Ref<Node> ShallowClone() const override { return Ref<Node>(new Document(*this)); }

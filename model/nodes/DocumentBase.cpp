@@ -167,6 +167,17 @@ int32_t DocumentBase::MapShapeToRange(int32_t shapeId, int32_t count) noexcept {
     return GetNextShapeId();
 }
 
+DocumentBase* DocumentBase::GetTemporaryDoc(bool clear) {
+    if (!temporaryDocument_)
+        temporaryDocument_ = CreateTempDocument();
+    if (clear) {
+        temporaryDocument_->RemoveAllChildren();
+        temporaryDocument_->EnsureMinimumContent();
+        // FIXME: invalidate the scratch document's page layout once layout exists.
+    }
+    return temporaryDocument_.Get();
+}
+
 void DocumentBase::ResetState() {
     styles_.Reset(new StyleCollection(this, this));
     RemoveAllChildren();

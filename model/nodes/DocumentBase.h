@@ -122,6 +122,10 @@ public:
     // Replaces the style table by a new empty one and removes all children.
     void ResetState();
 
+    // A scratch document, made on first use, in which renderers lay out small pieces of text;
+    // with `clear`, emptied back to its minimal content first.
+    DocumentBase* GetTemporaryDoc(bool clear);
+
     // A root kept by another object (a glossary document by its main document) without a
     // reference: while anything references this root or one of its nodes, the keeper is
     // referenced too, so the keeper cannot go first; nothing references the keeper otherwise.
@@ -132,6 +136,11 @@ public:
     static void ReleaseKept(DocumentBase* root) noexcept;
 
 protected:
+    // The scratch document of GetTemporaryDoc, with its minimal content.
+    [[nodiscard]] virtual Ref<DocumentBase> CreateTempDocument() const = 0;
+    // Restores the minimal content of a scratch document made by CreateTempDocument.
+    virtual void EnsureMinimumContent() = 0;
+
     // Held by a concrete root's constructor while it builds content: nodes made meanwhile take
     // and give back references on the root, which must not free the root before its creator
     // holds it.
@@ -164,6 +173,7 @@ private:
     void CreateTables();
 
     Ref<Object> internManager_;
+    Ref<DocumentBase> temporaryDocument_;  // another document: referencing it pins only that one
     NodeOwner<Tarnel::NullNode> nullNode_;
     NodeChangingCallbackChain chain_;
     std::unique_ptr<UniqueIdManager> sdtIdManager_;

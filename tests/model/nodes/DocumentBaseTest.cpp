@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/buildingblocks/GlossaryDocument.h"
 #include "model/nodes/NodeTestUtil.h"
 #include "model/nodes/NullNode.h"
 #include "model/nodes/VariableCollection.h"
@@ -81,6 +82,29 @@ TEST(DocumentBaseTest, ResetStateEmptiesTheRoot) {
     EXPECT_FALSE(d.doc->HasChildNodes());
     EXPECT_NE(d.doc->Styles(), nullptr);
     static_cast<void>(before);
+}
+
+}  // namespace
+}  // namespace Quiren::Tarnel
+
+namespace Quiren::Tarnel {
+namespace {
+
+TEST(DocumentBaseTest, TemporaryDocumentIsKeptAndCleared) {
+    Testing::SmallDocument d;
+    d.AddRun(u"source");
+    DocumentBase* temporary = d.doc->GetTemporaryDoc(false);
+    ASSERT_NE(temporary, nullptr);
+    EXPECT_NE(temporary, d.doc.Get());
+    EXPECT_EQ(temporary->NodeType(), NodeType::Document);
+    EXPECT_EQ(temporary->GetText(), u"\f");
+    static_cast<Paragraph*>(temporary->GetChild(NodeType::Paragraph, 0, true))
+        ->AppendChild(MakeRef<Tarnel::Run>(temporary, String(u"x")));
+    EXPECT_EQ(d.doc->GetTemporaryDoc(false), temporary);
+    EXPECT_EQ(d.doc->GetTemporaryDoc(true)->GetText(), u"\f");
+    // A glossary's scratch document is a blank main document.
+    auto glossary = MakeRef<BuildingBlocks::GlossaryDocument>();
+    EXPECT_EQ(glossary->GetTemporaryDoc(false)->NodeType(), NodeType::Document);
 }
 
 }  // namespace
