@@ -427,15 +427,48 @@ bool CompositeNode::AcceptCore(DocumentVisitor& visitor) {
 }
 
 bool CompositeNode::AcceptChildren(DocumentVisitor& visitor) {
-    // The visitor may remove the child it visits or its next sibling: hold both.
+    // The walk of the whole subtree, without recursion into composites that visit the standard
+    // way: each level keeps its composite and the sibling to go on with in a frame, both held,
+    // since the visitor may remove the node it visits or its next sibling.
+    struct Frame {
+        Ref<CompositeNode> node;
+        Ref<Node> next;
+    };
+    std::vector<Frame> frames;
     Ref<Node> child(firstChild_);
-    while (child) {
+    while (true) {
+        if (!child) {
+            if (frames.empty())
+                return true;
+            Frame frame = std::move(frames.back());
+            frames.pop_back();
+            if (!VisitorActionToBool(frame.node->AcceptEnd(visitor)))
+                return false;
+            child = std::move(frame.next);
+            continue;
+        }
         Ref<Node> next(child->next_);
-        if (!child->Accept(visitor))
-            return false;
-        child = std::move(next);
+        auto* composite = child->IsComposite() ? static_cast<CompositeNode*>(child.Get()) : nullptr;
+        if (!composite || !composite->standardAccept_) {
+            if (!child->Accept(visitor))
+                return false;
+            child = std::move(next);
+            continue;
+        }
+        switch (composite->AcceptStart(visitor)) {
+            case VisitorAction::Continue:
+                // Children added by the start visit are visited too.
+                frames.push_back({Ref<CompositeNode>(composite), std::move(next)});
+                child = composite->firstChild_;
+                continue;
+            case VisitorAction::SkipThisNode:
+                child = std::move(next);
+                continue;
+            case VisitorAction::Stop:
+                return false;
+        }
+        throw InvalidOperationException(u"Unknown visitor action.");
     }
-    return true;
 }
 
 }  // namespace Quiren::Tarnel

@@ -113,15 +113,21 @@ public:
     // The removal behind `RemoveChild`; `isInternal` marks removals that are part of a move.
     Ref<Node> RemoveChildCore(Node* oldChild, bool isInternal);
 
-    // Visits this node's children in order; false when one of them stopped the walk.
+    // Visits this node's children in order; false when one of them stopped the walk. Nested
+    // composites are walked without recursion, so nesting depth cannot exhaust the stack.
     bool AcceptChildren(DocumentVisitor& visitor);
 
 protected:
     explicit CompositeNode(DocumentBase* document) noexcept : Node(document) { isComposite_ = true; }
-    CompositeNode(const CompositeNode& other) noexcept : Node(other) { isComposite_ = true; }
+    CompositeNode(const CompositeNode& other) noexcept : Node(other), standardAccept_(other.standardAccept_) {
+        isComposite_ = true;
+    }
 
     // The start visit, the children, the end visit (see the accept protocol).
     bool AcceptCore(DocumentVisitor& visitor);
+    // Cleared by composites whose Accept is not the start visit, children, end visit walk; the
+    // walk then calls their Accept.
+    bool standardAccept_ = true;
 
 private:
     friend class Node;

@@ -7,7 +7,9 @@ namespace Quiren::Tarnel {
 
 class EmptyCompositeNode final : public CompositeNode {
 public:
-    explicit EmptyCompositeNode(DocumentBase* document) noexcept : CompositeNode(document) {}
+    explicit EmptyCompositeNode(DocumentBase* document) noexcept : CompositeNode(document) {
+        standardAccept_ = false;
+    }
 
     // Node:
     Tarnel::NodeType NodeType() const override { return NodeType::System; }

@@ -9,7 +9,9 @@ namespace Quiren::Tarnel::Notes {
 
 class FootnoteSeparator : public CompositeNode {
 public:
-    explicit FootnoteSeparator(DocumentBase* document) noexcept : CompositeNode(document) {}
+    explicit FootnoteSeparator(DocumentBase* document) noexcept : CompositeNode(document) {
+        standardAccept_ = false;
+    }
 
     // Node:
     Tarnel::NodeType NodeType() const override { return NodeType::System; }

@@ -6,6 +6,8 @@
 
 #include "base/core/Exceptions.h"
 #include "model/nodes/AbsolutePositionTab.h"
+#include "model/nodes/EmptyCompositeNode.h"
+#include "model/nodes/FootnoteSeparator.h"
 #include "model/nodes/NodeTestUtil.h"
 #include "model/tables/Cell.h"
 #include "model/tables/Row.h"
@@ -138,6 +140,19 @@ TEST(DocumentVisitorTest, AbsolutePositionTabFallsBackToSpecialChar) {
     d.paragraph->Accept(tracer);
     EXPECT_EQ(tracer.trace, u"P#p");
     EXPECT_EQ(d.paragraph->GetChildrenText(), u"\t");
+}
+
+TEST(DocumentVisitorTest, SystemContainersVisitTheirOwnWay) {
+    SmallDocument d;
+    DocumentBase* doc = d.doc.Get();
+    auto* separator = d.body->AppendChildForLoad(MakeRef<Notes::FootnoteSeparator>(doc));
+    separator->AppendChildForLoad(MakeRef<Paragraph>(doc))
+        ->AppendChildForLoad(MakeRef<Tarnel::Run>(doc, String(u"s")));
+    auto* empty = d.body->AppendChildForLoad(MakeRef<EmptyCompositeNode>(doc));
+    empty->AppendChildForLoad(MakeRef<Tarnel::Run>(doc, String(u"hidden")));
+    Tracer tracer;
+    EXPECT_TRUE(d.doc->Accept(tracer));
+    EXPECT_EQ(tracer.trace, u"DSBPpPspbsd");
 }
 
 TEST(DocumentVisitorTest, LockCountNeverGoesNegative) {

@@ -48,6 +48,21 @@ TEST_F(NodeOwnershipTest, DeepNestingIsBuiltWalkedClonedAndFreedWithoutRecursion
         EXPECT_EQ(d.paragraph->GetTextLength(), 5);
         Ref<Node> copy = d.paragraph->Clone(true);
         EXPECT_EQ(copy->GetText(), u"deep\r");
+        class Counter : public DocumentVisitor {
+        public:
+            int32_t starts = 0, ends = 0;
+            VisitorAction VisitSmartTagStart(Markup::SmartTag*) override {
+                ++starts;
+                return VisitorAction::Continue;
+            }
+            VisitorAction VisitSmartTagEnd(Markup::SmartTag*) override {
+                ++ends;
+                return VisitorAction::Continue;
+            }
+        } counter;
+        EXPECT_TRUE(d.doc->Accept(counter));
+        EXPECT_EQ(counter.starts, kDepth);
+        EXPECT_EQ(counter.ends, kDepth);
         EXPECT_EQ(d.paragraph->GetChild(NodeType::Run, 0, true)->GetText(), u"deep");
     }
     EXPECT_EQ(Alive(), 0);
