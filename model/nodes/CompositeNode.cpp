@@ -4,11 +4,18 @@
 
 #include "base/core/Exceptions.h"
 #include "base/core/StringBuilder.h"
+#include "model/nodes/Comment.h"
 #include "model/nodes/DocumentBase.h"
 #include "model/nodes/DocumentVisitor.h"
+#include "model/nodes/EditableRangeStart.h"
+#include "model/nodes/Footnote.h"
 #include "model/nodes/INodeCloningListener.h"
 #include "model/nodes/Inline.h"
 #include "model/nodes/NodeUtil.h"
+#include "model/nodes/OfficeMath.h"
+#include "model/nodes/Paragraph.h"
+#include "model/nodes/Run.h"
+#include "model/nodes/SmartTag.h"
 
 namespace Quiren::Tarnel {
 
@@ -261,6 +268,34 @@ Node* CompositeNode::GetChild(Tarnel::NodeType nodeType, int32_t index, bool isD
             return const_cast<Node*>(n);
     }
     return nullptr;
+}
+
+Tarnel::Comment* CompositeNode::GetComment(int32_t index, bool isDeep) const {
+    return static_cast<Tarnel::Comment*>(GetChild(NodeType::Comment, index, isDeep));
+}
+
+Notes::Footnote* CompositeNode::GetFootnote(int32_t index, bool isDeep) const {
+    return static_cast<Notes::Footnote*>(GetChild(NodeType::Footnote, index, isDeep));
+}
+
+Tarnel::EditableRangeStart* CompositeNode::GetEditableRangeStart(int32_t index, bool isDeep) const {
+    return static_cast<Tarnel::EditableRangeStart*>(GetChild(NodeType::EditableRangeStart, index, isDeep));
+}
+
+Tarnel::Paragraph* CompositeNode::GetParagraph(int32_t index, bool isDeep) const {
+    return static_cast<Tarnel::Paragraph*>(GetChild(NodeType::Paragraph, index, isDeep));
+}
+
+Math::OfficeMath* CompositeNode::GetOfficeMath(int32_t index, bool isDeep) const {
+    return static_cast<Math::OfficeMath*>(GetChild(NodeType::OfficeMath, index, isDeep));
+}
+
+Markup::SmartTag* CompositeNode::GetSmartTag(int32_t index, bool isDeep) const {
+    return static_cast<Markup::SmartTag*>(GetChild(NodeType::SmartTag, index, isDeep));
+}
+
+Tarnel::Run* CompositeNode::GetRun(int32_t index, bool isDeep) const {
+    return static_cast<Tarnel::Run*>(GetChild(NodeType::Run, index, isDeep));
 }
 
 void CompositeNode::CheckInsert(const Node* newChild, const Node* refChild) const {

@@ -11,6 +11,35 @@
 #include "model/nodes/Node.h"
 
 namespace Quiren::Tarnel {
+class Comment;
+class EditableRangeStart;
+class Paragraph;
+class Run;
+}  // namespace Quiren::Tarnel
+namespace Quiren::Tarnel::BuildingBlocks {
+class BuildingBlock;
+}
+namespace Quiren::Tarnel::Drawing {
+class GroupShape;
+class Shape;
+}  // namespace Quiren::Tarnel::Drawing
+namespace Quiren::Tarnel::Markup {
+class SmartTag;
+class StructuredDocumentTag;
+class StructuredDocumentTagRangeEnd;
+class StructuredDocumentTagRangeStart;
+}  // namespace Quiren::Tarnel::Markup
+namespace Quiren::Tarnel::Math {
+class OfficeMath;
+}
+namespace Quiren::Tarnel::Notes {
+class Footnote;
+}
+namespace Quiren::Tarnel::Tables {
+class Table;
+}
+
+namespace Quiren::Tarnel {
 
 class CompositeNode : public Node {
 public:
@@ -53,6 +82,22 @@ public:
     // `isDeep` it searches the whole subtree in document order. A negative index counts from the
     // end. Null when there is no such node.
     [[nodiscard]] Node* GetChild(Tarnel::NodeType nodeType, int32_t index, bool isDeep) const;
+    // GetChild of one node type, typed. Each is defined beside its class, so that this folder
+    // needs no class of the folders above it.
+    [[nodiscard]] Drawing::Shape* GetShape(int32_t index, bool isDeep) const;
+    [[nodiscard]] Drawing::GroupShape* GetGroupShape(int32_t index, bool isDeep) const;
+    [[nodiscard]] Tarnel::Comment* GetComment(int32_t index, bool isDeep) const;
+    [[nodiscard]] Markup::StructuredDocumentTag* GetSdt(int32_t index, bool isDeep) const;
+    [[nodiscard]] Markup::StructuredDocumentTagRangeStart* GetSdtRangeStart(int32_t index, bool isDeep) const;
+    [[nodiscard]] Markup::StructuredDocumentTagRangeEnd* GetSdtRangeEnd(int32_t index, bool isDeep) const;
+    [[nodiscard]] Notes::Footnote* GetFootnote(int32_t index, bool isDeep) const;
+    [[nodiscard]] Tarnel::EditableRangeStart* GetEditableRangeStart(int32_t index, bool isDeep) const;
+    [[nodiscard]] Tables::Table* GetTable(int32_t index, bool isDeep) const;
+    [[nodiscard]] Tarnel::Paragraph* GetParagraph(int32_t index, bool isDeep) const;
+    [[nodiscard]] Math::OfficeMath* GetOfficeMath(int32_t index, bool isDeep) const;
+    [[nodiscard]] Markup::SmartTag* GetSmartTag(int32_t index, bool isDeep) const;
+    [[nodiscard]] BuildingBlocks::BuildingBlock* GetBuildingBlock(int32_t index, bool isDeep) const;
+    [[nodiscard]] Tarnel::Run* GetRun(int32_t index, bool isDeep) const;
 
     // Checked changes; each returns the node it was given. See the class comment for the order
     // of the checks; every failure is an ArgumentException with its fixed text.

@@ -202,6 +202,9 @@ TEST(CompositeNodeTest, GetChildLooksThroughMarkup) {
     EXPECT_EQ(d.body->GetChild(NodeType::Paragraph, -1, true), d.paragraph);
     EXPECT_EQ(d.body->GetChild(NodeType::Paragraph, 2, false), nullptr);
     EXPECT_EQ(d.body->GetChild(NodeType::Paragraph, -3, true), nullptr);
+    EXPECT_EQ(d.body->GetParagraph(0, false), inner);
+    EXPECT_EQ(d.body->GetSdt(0, false), sdt.Get());
+    EXPECT_EQ(d.body->GetTable(0, true), nullptr);
 }
 
 TEST(CompositeNodeTest, CloneCopiesTheSubtreeDetachedInTheSameDocument) {
