@@ -9,35 +9,7 @@
 #pragma once
 
 #include "model/nodes/Node.h"
-
-namespace Quiren::Tarnel {
-class Comment;
-class EditableRangeStart;
-class Paragraph;
-class Run;
-}  // namespace Quiren::Tarnel
-namespace Quiren::Tarnel::BuildingBlocks {
-class BuildingBlock;
-}
-namespace Quiren::Tarnel::Drawing {
-class GroupShape;
-class Shape;
-}  // namespace Quiren::Tarnel::Drawing
-namespace Quiren::Tarnel::Markup {
-class SmartTag;
-class StructuredDocumentTag;
-class StructuredDocumentTagRangeEnd;
-class StructuredDocumentTagRangeStart;
-}  // namespace Quiren::Tarnel::Markup
-namespace Quiren::Tarnel::Math {
-class OfficeMath;
-}
-namespace Quiren::Tarnel::Notes {
-class Footnote;
-}
-namespace Quiren::Tarnel::Tables {
-class Table;
-}
+#include "model/nodes/NodeClassesForward.h"
 
 namespace Quiren::Tarnel {
 
