@@ -1,5 +1,7 @@
 #include "model/nodes/Node.h"
 
+#include <atomic>
+
 #include "base/core/Exceptions.h"
 #include "base/core/StringBuilder.h"
 #include "model/nodes/CompositeNode.h"
@@ -9,9 +11,9 @@
 namespace Quiren::Tarnel {
 
 namespace {
-// Counts live nodes for the ownership tests; one thread per document, but tests may run several
-// documents, so this is only read by single-threaded tests.
-int64_t liveNodes = 0;
+// Counts live nodes for the ownership tests. Documents on different threads create nodes at the
+// same time, hence atomic; relaxed, since only the count matters.
+std::atomic<int64_t> liveNodes{0};
 }  // namespace
 
 Node::Node(DocumentBase* document) noexcept : document_(document) {
