@@ -128,7 +128,8 @@ public:
     [[nodiscard]] State InternState() const noexcept;
     [[nodiscard]] InternPoolItem* PoolItem() const noexcept { return poolItem_.Get(); }
     void SetPoolItem(Ref<InternPoolItem> item) noexcept;
-    // Releases the collection from its pool entry before a change.
+    // Releases the collection from its pool entry before a change. An immortal collection (a
+    // static default table) refuses every change with InvalidOperationException.
     void BeforeChange();
 
 protected:

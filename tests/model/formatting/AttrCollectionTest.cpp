@@ -49,6 +49,10 @@ TEST(AttrCollectionTest, DefaultsAndUnknownKeys) {
     EXPECT_EQ(pr->GetDirectAttr(5).AsInt32(), 9);
     pr->SetAttrIfNotDefault(3, Int(4));
     EXPECT_EQ(pr->GetDirectAttr(3).AsInt32(), 4);
+    // The shared default table is frozen.
+    auto& defaults = const_cast<TestPr&>(TestPr::Defaults());
+    EXPECT_THROW(defaults.SetAttr(3, Int(2)), InvalidOperationException);
+    EXPECT_EQ(pr->FetchInheritedAttr(3).AsInt32(), 1);
 }
 
 TEST(AttrCollectionTest, EqualityIgnoresInheritedValuesButTheHashDoesNot) {
