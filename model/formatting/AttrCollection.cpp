@@ -96,6 +96,9 @@ void AttrCollection::SetPoolItem(Ref<InternPoolItem> item) noexcept {
 }
 
 void AttrCollection::BeforeChange() {
+    // The static default tables are shared by the whole process: never changed once published.
+    if (IsImmortal())
+        throw InvalidOperationException();
     if (poolItem_)
         InternPool::Remove(*this);
 }
