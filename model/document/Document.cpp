@@ -35,6 +35,10 @@ Document::~Document() {
 void Document::SetGlossaryDocument(Ref<BuildingBlocks::GlossaryDocument> value) {
     if (value.Get() == glossaryDocument_)
         return;
+    // A glossary has one keeper: another document that kept it lets it go without freeing it
+    // (the reference held here keeps it alive).
+    if (value && value->MainDocument() && value->MainDocument() != this)
+        value->MainDocument()->glossaryDocument_ = nullptr;
     BuildingBlocks::GlossaryDocument* old = glossaryDocument_;
     glossaryDocument_ = value.Get();
     if (glossaryDocument_) {

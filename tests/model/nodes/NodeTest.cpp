@@ -172,6 +172,20 @@ TEST_F(NodeOwnershipTest, AReplacedGlossaryLivesOnByItsOwnReferences) {
     EXPECT_EQ(Alive(), 0);
 }
 
+TEST_F(NodeOwnershipTest, AGlossaryMovesBetweenDocuments) {
+    {
+        Ref<Document> first = MakeRef<Document>();
+        Ref<Document> second = MakeRef<Document>();
+        first->SetGlossaryDocument(MakeRef<BuildingBlocks::GlossaryDocument>());
+        second->SetGlossaryDocument(first->GlossaryDocument());
+        EXPECT_EQ(first->GlossaryDocument(), nullptr);
+        EXPECT_EQ(second->GlossaryDocument()->MainDocument(), second.Get());
+        first = nullptr;
+        EXPECT_EQ(second->GlossaryDocument()->NodeType(), NodeType::GlossaryDocument);
+    }
+    EXPECT_EQ(Alive(), 0);
+}
+
 TEST(NodeTest, NodeTypeNames) {
     EXPECT_EQ(NodeTypeToString(NodeType::StructuredDocumentTagRangeEnd), u"StructuredDocumentTagRangeEnd");
     EXPECT_EQ(NodeTypeToString(NodeType::Null), u"Null");
