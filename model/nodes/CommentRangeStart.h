@@ -1,5 +1,7 @@
-// The start of the text a comment refers to. A leaf; its payload comes with its own class's work.
+// The start of the text a comment refers to, paired with its comment by the comment's id.
 #pragma once
+
+#include <cstdint>
 
 #include "model/nodes/Node.h"
 #include "model/nodes/NodeClass.h"
@@ -9,11 +11,18 @@ namespace Quiren::Tarnel {
 class CommentRangeStart : public LeafNodeOf<CommentRangeStart, Node, NodeType::CommentRangeStart,
                                             &DocumentVisitor::VisitCommentRangeStart> {
 public:
-    explicit CommentRangeStart(DocumentBase* document) noexcept : LeafNodeOf(document) {}
+    CommentRangeStart(DocumentBase* document, int32_t id) noexcept : LeafNodeOf(document), id_(id) {}
+
+    [[nodiscard]] int32_t Id() const noexcept { return id_; }
+    [[nodiscard]] int32_t IdInternal() const noexcept { return id_; }
+    void SetIdInternal(int32_t value) noexcept { id_ = value; }
 
 protected:
     CommentRangeStart(const CommentRangeStart& other) noexcept = default;
     friend LeafNodeOf;
+
+private:
+    int32_t id_;
 };
 
 }  // namespace Quiren::Tarnel

@@ -11,6 +11,7 @@
 #include "model/nodes/Footnote.h"
 #include "model/nodes/INodeCloningListener.h"
 #include "model/nodes/Inline.h"
+#include "model/nodes/NodeTreeWalk.h"
 #include "model/nodes/NodeUtil.h"
 #include "model/nodes/OfficeMath.h"
 #include "model/nodes/Paragraph.h"
@@ -19,24 +20,7 @@
 
 namespace Quiren::Tarnel {
 
-namespace {
-
-// Steps through a subtree in document order without recursion: the next node after `node`
-// that lies below `top`, or null.
-const Node* NextInSubtree(const Node* node, const Node* top, bool enterChildren) noexcept {
-    if (enterChildren && node->IsComposite()) {
-        if (Node* child = static_cast<const CompositeNode*>(node)->FirstChild())
-            return child;
-    }
-    while (node && node != top) {
-        if (Node* next = node->NextSibling())
-            return next;
-        node = node->ParentNode();
-    }
-    return nullptr;
-}
-
-}  // namespace
+using Detail::NextInSubtree;
 
 CompositeNode::~CompositeNode() {
     // Normally empty by now (subtrees are freed by Node::DestroySubtree); kept safe anyway.

@@ -3,7 +3,9 @@
 #include "base/core/Exceptions.h"
 #include "model/fonts/FontInfoCollection.h"
 #include "model/lists/ListCollection.h"
+#include "model/nodes/Comment.h"
 #include "model/nodes/FootnoteSeparatorCollection.h"
+#include "model/nodes/NodeTreeWalk.h"
 #include "model/nodes/NullNode.h"
 #include "model/nodes/PersonCollectionInternal.h"
 #include "model/nodes/UniqueIdManager.h"
@@ -102,16 +104,17 @@ Ref<Node> DocumentBase::Clone(bool isCloneChildren, INodeCloningListener* clonin
 }
 
 void DocumentBase::AdoptSubtree(CompositeNode* top) noexcept {
-    Node* node = top->FirstChild();
-    while (node) {
+    for (Node* node = top->FirstChild(); node; node = Detail::NextInSubtree(node, top, true))
         node->document_ = this;
-        if (node->IsComposite() && static_cast<CompositeNode*>(node)->FirstChild()) {
-            node = static_cast<CompositeNode*>(node)->FirstChild();
+}
+
+void DocumentBase::UpdateAnnotationId() noexcept {
+    for (Node* node = FirstChild(); node; node = Detail::NextInSubtree(node, this, true)) {
+        if (node->NodeType() != NodeType::Comment)
             continue;
-        }
-        while (node != top && !node->NextSibling())
-            node = node->ParentNode();
-        node = node == top ? nullptr : node->NextSibling();
+        int32_t id = static_cast<Comment*>(node)->Id();
+        if (id != INT32_MAX && id + 1 > nextAnnotationId_)
+            nextAnnotationId_ = id + 1;
     }
 }
 

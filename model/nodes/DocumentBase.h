@@ -111,6 +111,8 @@ public:
     int32_t GetNextDmlTextBoxId() noexcept { return nextTextBoxId_++; }
     void ResetNextAnnotationId() noexcept { nextAnnotationId_ = 0; }
     int32_t GetNextAnnotationId() noexcept { return nextAnnotationId_++; }
+    // Raises the next annotation id above the largest comment id of the tree; never lowers it.
+    void UpdateAnnotationId() noexcept;
 
     [[nodiscard]] bool IsIgnoreLastSectionBreak() const noexcept { return ignoreLastSectionBreak_; }
     void SetIgnoreLastSectionBreak(bool value) noexcept { ignoreLastSectionBreak_ = value; }

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "model/buildingblocks/GlossaryDocument.h"
+#include "model/nodes/Comment.h"
+#include "model/nodes/CommentRangeEnd.h"
+#include "model/nodes/CommentRangeStart.h"
 #include "model/nodes/NodeTestUtil.h"
 #include "model/nodes/NullNode.h"
 #include "model/nodes/VariableCollection.h"
@@ -105,6 +108,45 @@ TEST(DocumentBaseTest, TemporaryDocumentIsKeptAndCleared) {
     // A glossary's scratch document is a blank main document.
     auto glossary = MakeRef<BuildingBlocks::GlossaryDocument>();
     EXPECT_EQ(glossary->GetTemporaryDoc(false)->NodeType(), NodeType::Document);
+}
+
+}  // namespace
+}  // namespace Quiren::Tarnel
+
+namespace Quiren::Tarnel {
+namespace {
+
+TEST(DocumentBaseTest, CommentIdsOnCloneAndUpdate) {
+    Testing::SmallDocument d;
+    DocumentBase* doc = d.doc.Get();
+    d.paragraph->AppendChildForLoad(MakeRef<CommentRangeStart>(doc, 7));
+    d.AddRun(u"commented");
+    d.paragraph->AppendChildForLoad(MakeRef<CommentRangeEnd>(doc, 7));
+    auto* comment = d.paragraph->AppendChildForLoad(MakeRef<Comment>(doc, 7));
+    auto* reply = d.paragraph->AppendChildForLoad(MakeRef<Comment>(doc, 9));
+    reply->SetParentIdInternal(7);
+    doc->UpdateAnnotationId();
+    EXPECT_EQ(doc->GetNextAnnotationId(), 10);
+    doc->UpdateAnnotationId();  // never lowers
+    EXPECT_EQ(doc->GetNextAnnotationId(), 11);
+
+    // Copies below the cloned node get one new id per old id and stay paired.
+    Ref<Node> copy = d.paragraph->Clone(true);
+    auto* paragraph = static_cast<Paragraph*>(copy.Get());
+    auto* start = static_cast<CommentRangeStart*>(paragraph->FirstChild());
+    auto* end = static_cast<CommentRangeEnd*>(paragraph->GetChild(NodeType::CommentRangeEnd, 0, false));
+    auto* copiedComment = paragraph->GetComment(0, false);
+    auto* copiedReply = paragraph->GetComment(1, false);
+    EXPECT_EQ(start->Id(), 12);
+    EXPECT_EQ(end->Id(), 12);
+    EXPECT_EQ(copiedComment->Id(), 12);
+    EXPECT_EQ(copiedReply->Id(), 13);
+    EXPECT_EQ(copiedReply->ParentIdInternal(), 12);
+    // The cloned node itself keeps its id.
+    Ref<Node> commentCopy = comment->Clone(true);
+    EXPECT_EQ(static_cast<Comment*>(commentCopy.Get())->Id(), 7);
+    auto fresh = MakeRef<Comment>(doc);
+    EXPECT_EQ(fresh->Id(), 14);
 }
 
 }  // namespace
