@@ -5,7 +5,15 @@
 // Checked operations (`AppendChild`, `InsertBefore`, `RemoveChild`, ...) validate in a fixed order
 // with fixed messages before anything changes, count the change on the document and raise the
 // node-changing notifications. `AppendChildForLoad` links without any of that, for readers and
-// cloning. Checked operations need the composite to belong to a document.
+// cloning. Checked operations need the composite to belong to a document (else the
+// invalid-operation error).
+//
+// The checks of an insertion, in order, each an ArgumentException: "The reference node is not a
+// child of this node."; "Cannot insert a null node."; "Cannot add a node to self."; "The newChild
+// is an ancestor of this node."; "Cannot add a node before/after itself." (so appending the last
+// child fails); "The newChild was created from a different document than the one that created
+// this node."; "Cannot insert a node of this type at this location." (skipped for System nodes).
+// A node that has a parent is first removed there, with its own notifications.
 #pragma once
 
 #include "model/nodes/Node.h"
@@ -71,8 +79,7 @@ public:
     [[nodiscard]] BuildingBlocks::BuildingBlock* GetBuildingBlock(int32_t index, bool isDeep) const;
     [[nodiscard]] Tarnel::Run* GetRun(int32_t index, bool isDeep) const;
 
-    // Checked changes; each returns the node it was given. See the class comment for the order
-    // of the checks; every failure is an ArgumentException with its fixed text.
+    // Checked changes; each returns the node it was given. See the file comment for the checks.
     Node* AppendChild(Node* newChild) { return Insert(newChild, lastChild_, true); }
     Node* PrependChild(Node* newChild) { return Insert(newChild, firstChild_, false); }
     // `refChild` null: after no node puts the node first, before no node appends it.
