@@ -95,6 +95,29 @@ TEST(AttrCollectionTest, ExpandToClonesResolvesAndSkipsInherited) {
     EXPECT_EQ(full->GetDirectAttr(60).AsBoolEx().Value(), AttrBoolEx::kTrue);
 }
 
+TEST(AttrCollectionTest, ExpandToInclusiveAndKeyLists) {
+    auto source = TestPr::Create();
+    source->SetAttr(3, Int(7));
+    source->SetAttr(5, Int(8));
+    source->SetAttr(TestPr::kShade, Shade(1, true));
+    auto target = TestPr::Create();
+    source->ExpandToInclusive(target.Get(), Array<int32_t>({5, 40000}));
+    EXPECT_EQ(target->Count(), 1);
+    EXPECT_EQ(target->GetDirectAttr(5).AsInt32(), 8);
+    try {
+        source->ExpandToInclusive(target.Get(), Array<int32_t>());
+        ADD_FAILURE();
+    } catch (const ArgumentNullException& e) {
+        EXPECT_EQ(e.ParamName(), u"keys");
+    }
+    const int32_t listed[] = {3, 5};
+    EXPECT_FALSE(source->ContainsNonInheritedAttrsNotInList(listed));  // the shade only inherits
+    const int32_t fewer[] = {3};
+    EXPECT_TRUE(source->ContainsNonInheritedAttrsNotInList(fewer));
+    const int32_t any[] = {4, 5};
+    EXPECT_TRUE(source->ContainsAnyKey(any));
+}
+
 TEST(AttrCollectionTest, CollapseKeepsOnlyTheDifference) {
     auto base = TestPr::Create();
     base->SetAttr(3, Int(2));
