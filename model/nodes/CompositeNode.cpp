@@ -307,8 +307,9 @@ Node* CompositeNode::Insert(Node* newChild, Node* refChild, bool isAfter) {
     DocumentBase* document = Document();
     if (!document)
         throw InvalidOperationException();
-    // The node may be detached below with nobody else holding it.
+    // The nodes may be detached below (by the move or by callbacks) with nobody else holding them.
     Ref<Node> keep(newChild);
+    Ref<Node> keepReference(refChild);
     Ref<CompositeNode> self(this);
     CompositeNode* oldParent = newChild->parent_;
     if (oldParent) {
@@ -324,6 +325,12 @@ Node* CompositeNode::Insert(Node* newChild, Node* refChild, bool isAfter) {
     Ref<NodeChangingArgs> args = document->InternalEvent(newChild, nullptr, this, NodeChangingAction::Insert);
     if (args)
         document->BeforeEvent(*args);
+    // Callbacks run above may have moved the reference node or the new node; linking then would
+    // corrupt the lists.
+    if (refChild && refChild->parent_ != this)
+        throw ArgumentException(u"The reference node is not a child of this node.");
+    if (newChild->parent_)
+        throw InvalidOperationException();
     if (!firstChild_) {
         LinkFirst(newChild);
     } else if (isAfter) {
@@ -359,6 +366,9 @@ Ref<Node> CompositeNode::RemoveChildCore(Node* oldChild, bool isInternal) {
     // FIXME: with revision tracking enabled, the tracker may keep the node as a deleted revision.
     if (args)
         document->BeforeEvent(*args);
+    // A callback may already have taken the node away: then there is nothing left to unlink.
+    if (oldChild->parent_ != this)
+        return keep;
     // FIXME: content-control nodes reset the annotation displacement they caused (not isInternal).
     static_cast<void>(isInternal);
     RemoveNode(oldChild);

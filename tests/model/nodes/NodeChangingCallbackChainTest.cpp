@@ -93,6 +93,35 @@ TEST(NodeChangingCallbackChainTest, CallbackErrorsReachTheCaller) {
     EXPECT_EQ(run->ParentNode(), nullptr);
 }
 
+TEST(NodeChangingCallbackChainTest, CallbacksThatMoveTheNodesInvolvedCannotCorruptTheTree) {
+    SmallDocument d;
+    std::vector<std::string> log;
+    Tarnel::Run* ref = d.AddRun(u"r");
+    auto meddler = MakeRef<Recorder>(&log, "user");
+    d.doc->SetNodeChangingCallback(meddler);
+    meddler->onCall = [&](const std::string& what) {
+        if (what == "Inserting" && ref->ParentNode()) {
+            meddler->onCall = nullptr;
+            ref->Remove();
+        }
+    };
+    EXPECT_THROW(d.paragraph->InsertBefore(MakeRef<Tarnel::Run>(d.doc.Get(), String(u"x")), ref),
+                 ArgumentException);
+    EXPECT_EQ(d.paragraph->GetChildrenText(), u"");
+    // Removing the node being removed, from its own removing notification: it is gone, once.
+    Tarnel::Run* victim = d.AddRun(u"v");
+    meddler->onCall = [&](const std::string& what) {
+        if (what == "Removing" && victim->ParentNode()) {
+            meddler->onCall = nullptr;
+            victim->Remove();
+        }
+    };
+    Ref<Node> removed = d.paragraph->RemoveChild(victim);
+    EXPECT_EQ(removed.Get(), victim);
+    EXPECT_EQ(victim->ParentNode(), nullptr);
+    EXPECT_FALSE(d.paragraph->HasChildNodes());
+}
+
 TEST(NodeChangingCallbackChainTest, RejectsUnknownCodesAndActions) {
     SmallDocument d;
     NodeChangingCallbackChain chain;
