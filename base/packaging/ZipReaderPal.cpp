@@ -8,6 +8,7 @@
 #include "base/core/Exceptions.h"
 #include "base/core/MemoryStream.h"
 #include "base/io/LittleEndian.h"
+#include "base/packaging/CompressedData.h"
 #include "base/packaging/ZipFormat.h"
 #include "base/packaging/ZipStream.h"
 
@@ -16,9 +17,6 @@ namespace {
 
 // Entry data is pulled from libzip in pieces of this size.
 constexpr int32_t kReadPiece = 65536;
-// The compressed-data record's marker.
-constexpr char kRecordMarker[] = "{60b5c89b-4108-45a6-8493-673a7dd2ea68}";
-constexpr size_t kRecordMarkerLength = sizeof(kRecordMarker) - 1;
 
 constexpr char16_t kSizeMismatch[] = u"The entry's data does not match its declared size.";
 
@@ -192,12 +190,7 @@ Ref<Zip::ZipStream> ZipReaderPal::LoadCompressedEntryToMemory() {
 
 ByteArray ZipReaderPal::LoadCompressedEntryToByteArray() {
     ByteArray bytes = GetEntryCompressedBytes();
-    std::vector<uint8_t> record(kRecordMarker, kRecordMarker + kRecordMarkerLength);
-    IO::LittleEndian::Put64(record, static_cast<uint64_t>(EntryLength()));
-    record.push_back(IsCompressedEntry() ? 1 : 0);
-    IO::LittleEndian::Put32(record, static_cast<uint32_t>(bytes.Length()));
-    record.insert(record.end(), bytes.begin(), bytes.end());
-    return ByteArray(std::span<const uint8_t>(record));
+    return CompressedData::Create(bytes, EntryLength(), IsCompressedEntry());
 }
 
 Ref<Zip::ZipStream> ZipReaderPal::LoadCompressedEntryToMemory(Stream* stream) {
