@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ctime>
 
 #include "base/core/Exceptions.h"
 #include "base/core/MemoryStream.h"
@@ -104,11 +105,15 @@ int64_t ZipReaderPal::EntryLength() const {
     return static_cast<int64_t>(st.size);
 }
 
-std::time_t ZipReaderPal::EntryLastModifiedTime() const {
+DateTime ZipReaderPal::EntryLastModified() const {
     CheckCurrent();
     zip_stat_t st;
     if (zip_stat_index(archive_, static_cast<zip_uint64_t>(index_), 0, &st) != 0) ThrowZip(zip_get_error(archive_));
-    return st.mtime;
+    // libzip turned the DOS fields into seconds through the local time zone; turn them back.
+    std::tm local{};
+    localtime_r(&st.mtime, &local);
+    return DateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                    std::min(local.tm_sec, 59), DateTimeKind::Local);
 }
 
 bool ZipReaderPal::IsCompressedEntry() const {

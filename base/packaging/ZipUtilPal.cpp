@@ -7,6 +7,7 @@
 #include "base/core/Exceptions.h"
 #include "base/core/Stream.h"
 #include "base/packaging/ZlibCodec.h"
+#include "base/packaging/ZlibStream.h"
 
 namespace Quiren::Common {
 namespace {
@@ -118,6 +119,10 @@ void ZipUtilPal::Deflate(const ByteArray& bytes, int32_t offset, int32_t count, 
     if (!output) throw ArgumentNullException(u"output");
     if (offset < 0 || count < 0 || count > bytes.Length() - offset) throw ArgumentOutOfRangeException(u"count");
     WriteVector(output, DeflateSpan(bytes.Span().subspan(static_cast<size_t>(offset), static_cast<size_t>(count)), kind));
+}
+
+Ref<Stream> ZipUtilPal::CreateInflaterOrDeflaterStream(int32_t kind, const Ref<Stream>& stream, int32_t mode) {
+    return ZlibStream::Create(kind, stream, mode);
 }
 
 }  // namespace Quiren::Common

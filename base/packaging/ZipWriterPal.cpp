@@ -33,11 +33,21 @@ bool IsAlreadyCompressedName(const String& name) {
     return false;
 }
 
-std::tm LocalNow() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local;
+// The DOS fields hold a wall-clock reading; years outside 1980..2107 are clamped.
+void ToDos(DateTime t, uint16_t& dosTime, uint16_t& dosDate) {
+    int32_t year = t.Year();
+    if (year < 1980) {
+        dosTime = 0;
+        dosDate = (1 << 5) | 1;
+        return;
+    }
+    if (year > 2107) {
+        dosTime = (23 << 11) | (59 << 5) | 29;
+        dosDate = static_cast<uint16_t>((127 << 9) | (12 << 5) | 31);
+        return;
+    }
+    dosTime = static_cast<uint16_t>((t.Hour() << 11) | (t.Minute() << 5) | (t.Second() / 2));
+    dosDate = static_cast<uint16_t>(((year - 1980) << 9) | (t.Month() << 5) | t.Day());
 }
 
 }  // namespace
@@ -51,20 +61,22 @@ ZipWriterPal::ZipWriterPal(Stream* output, int32_t compressionLevel, int32_t zip
 
 ZipWriterPal::~ZipWriterPal() = default;
 
-void ZipWriterPal::AddEntry(const String& name, Stream* stream) { AddEntry(name, stream, LocalNow()); }
+void ZipWriterPal::AddEntry(const String& name, Stream* stream) { AddEntry(name, stream, DateTime::MinValue()); }
 
-void ZipWriterPal::AddEntry(const String& name, Stream* stream, const std::tm& wallClock) {
+void ZipWriterPal::AddEntry(const String& name, Stream* stream, DateTime modified) {
     if (!stream) throw ArgumentNullException(u"stream");
+    // The UTC reading is stored as if it were local time, as the packages we write have always had.
+    DateTime wallClock = modified == DateTime::MinValue() ? DateTime::Now() : modified.ToUniversalTime();
     AddEntryCore(name, stream, ByteArray(), false, wallClock);
 }
 
 void ZipWriterPal::AddStoredEntry(const String& name, const ByteArray& bytes) {
     if (bytes.IsNull()) throw ArgumentNullException(u"bytes");
-    AddEntryCore(name, nullptr, bytes, true, LocalNow());
+    AddEntryCore(name, nullptr, bytes, true, DateTime::Now());
 }
 
 void ZipWriterPal::AddEntryCore(const String& name, Stream* stream, ByteArray bytes, bool forceStored,
-                                const std::tm& wallClock) {
+                                DateTime wallClock) {
     if (name.IsEmpty()) throw ArgumentException(u"The argument cannot be null or empty string.", u"name");
     Entry entry;
     entry.stream = stream;

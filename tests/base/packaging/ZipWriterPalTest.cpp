@@ -152,3 +152,27 @@ TEST(ZipWriterPalTest, AlwaysModeWritesZip64Records) {
 
 }  // namespace
 }  // namespace Quiren::Common
+
+namespace Quiren::Common {
+namespace {
+
+TEST(ZipWriterPalTest, RecordsTheUtcWallClockOfTheGivenTime) {
+    Ref<MemoryStream> output = MemoryStream::Create();
+    Ref<MemoryStream> input = MemoryStream::Create(ByteArray{1, 2, 3}, false);
+    ZipWriterPal writer(output.Get());
+    writer.AddEntry(u"a.bin", input.Get(), DateTime(2021, 3, 4, 5, 6, 8, DateTimeKind::Utc));
+    writer.Finish();
+    Ref<MemoryStream> archive = MemoryStream::Create(output->ToArray(), false);
+    ZipReaderPal reader(archive.Get());
+    ASSERT_TRUE(reader.MoveToNextEntry());
+    DateTime modified = reader.EntryLastModified();
+    EXPECT_EQ(modified.Year(), 2021);
+    EXPECT_EQ(modified.Month(), 3);
+    EXPECT_EQ(modified.Day(), 4);
+    EXPECT_EQ(modified.Hour(), 5);
+    EXPECT_EQ(modified.Minute(), 6);
+    EXPECT_EQ(modified.Second(), 8);
+}
+
+}  // namespace
+}  // namespace Quiren::Common
