@@ -1,6 +1,7 @@
 #include "base/packaging/ZipWriterPal.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "base/core/Exceptions.h"
 #include "base/core/Stream.h"
@@ -105,28 +106,33 @@ void ZipWriterPal::WriteBytes(const std::vector<uint8_t>& bytes) {
 
 void ZipWriterPal::WriteEntry(const Entry& entry, Written& written) {
     // The data is gathered (and compressed) first: the local header carries the sizes and CRC.
-    std::vector<uint8_t> raw;
+    // Deflated entries are compressed piece by piece, so only the compressed form is held.
     uint32_t crc = 0;
     uint64_t size = 0;
-    if (entry.stream) {
-        ByteArray buffer(kCopyBufferSize);
-        for (;;) {
-            int32_t n = entry.stream->Read(buffer, 0, kCopyBufferSize);
-            if (n <= 0) break;
-            raw.insert(raw.end(), buffer.Data(), buffer.Data() + n);
-        }
-    } else {
-        raw.assign(entry.bytes.begin(), entry.bytes.end());
-    }
-    size = raw.size();
-    crc = UpdateCrc(0, raw);
-    bool stored = entry.forceStored || raw.empty();
+    bool stored = entry.forceStored;
     std::vector<uint8_t> data;
-    if (stored) {
-        data = std::move(raw);
+    std::unique_ptr<ZlibDeflater> deflater;
+    auto consume = [&](std::span<const uint8_t> piece) {
+        crc = UpdateCrc(crc, piece);
+        size += piece.size();
+        if (stored) {
+            data.insert(data.end(), piece.begin(), piece.end());
+            return;
+        }
+        if (!deflater) deflater = std::make_unique<ZlibDeflater>(0, level_);
+        deflater->Compress(piece, false, data);
+    };
+    if (entry.stream) {
+        std::vector<uint8_t> buffer(kCopyBufferSize);
+        for (int32_t n; (n = entry.stream->Read(buffer)) > 0;) consume(std::span<const uint8_t>(buffer.data(), n));
     } else {
-        ZlibDeflater deflater(0, level_);
-        deflater.Compress(raw, true, data);
+        consume(entry.bytes.Span());
+    }
+    if (deflater) deflater->Compress({}, true, data);
+    // An empty entry is stored: no deflate stream at all.
+    if (size == 0) {
+        stored = true;
+        data.clear();
     }
 
     written.method = stored ? kMethodStored : kMethodDeflate;
