@@ -53,8 +53,8 @@ TEST(ZipReaderPalTest, ReadsTraditionallyEncryptedEntriesWithTheirPassword) {
     std::string text = "a secret text, repeated: a secret text";
     Testing::WriteFile(folder.File("secret.txt"), Bytes(text));
     std::string archivePath = folder.File("secret.zip");
-    ASSERT_EQ(Testing::RunJudge({"/usr/bin/zip", "-q", "-j", "-P", "pass word", archivePath, folder.File("secret.txt")}),
-              0);
+    ASSERT_TRUE(
+        Testing::RunJudge({"/usr/bin/zip", "-q", "-j", "-P", "pass word", archivePath, folder.File("secret.txt")}));
     ByteArray archive = Testing::ReadFile(archivePath);
 
     Ref<MemoryStream> input = MemoryStream::Create(archive, false);

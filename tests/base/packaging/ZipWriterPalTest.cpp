@@ -84,7 +84,7 @@ TEST(ZipWriterPalTest, JudgesReadBackEveryZip64Mode) {
         ScratchFolder folder;
         std::string archive = folder.File("out.zip");
         Testing::WriteFile(archive, WriteArchive(entries, 5, c.zip64, c.limit));
-        EXPECT_EQ(RunJudge({kUnzip, "-tq", archive}), 0);
+        EXPECT_TRUE(RunJudge({kUnzip, "-tq", archive}));
         std::vector<std::string> argv{kPython, "-c", kPythonJudge, archive};
         for (size_t i = 0; i < entries.size(); ++i) {
             std::string expected = folder.File("expected" + std::to_string(i));
@@ -92,7 +92,7 @@ TEST(ZipWriterPalTest, JudgesReadBackEveryZip64Mode) {
             argv.push_back(entries[i].name);
             argv.push_back(expected);
         }
-        EXPECT_EQ(RunJudge(argv), 0);
+        EXPECT_TRUE(RunJudge(argv));
     }
 }
 

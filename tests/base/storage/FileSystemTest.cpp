@@ -227,7 +227,7 @@ TEST(FileSystemTest, ManyFatSectorsUseADifatSector) {
 
 TEST(FileSystemTest, IndependentReaderReadsWhatWeWrite) {
     if (!Quiren::Testing::HasProgram("/usr/bin/python3") ||
-        Quiren::Testing::RunJudge({"/usr/bin/python3", "-c", "import olefile"}) != 0) {
+        !Quiren::Testing::RunJudge({"/usr/bin/python3", "-c", "import olefile"})) {
         GTEST_SKIP() << "python3-olefile is not installed";
     }
     Ref<MemoryStorage> root = MakeRef<MemoryStorage>();
@@ -249,7 +249,7 @@ assert o.openstream('WordDocument').read() == pattern(5000, 1)
 assert o.openstream('small').read() == pattern(100, 2)
 assert o.openstream('sub/inner').read() == pattern(10, 3)
 )";
-    EXPECT_EQ(Quiren::Testing::RunJudge({"/usr/bin/python3", "-c", script, path}), 0);
+    EXPECT_TRUE(Quiren::Testing::RunJudge({"/usr/bin/python3", "-c", script, path}));
 }
 
 TEST(FileSystemTest, LooksIntoRootStreamsWithoutBuildingTheTree) {
