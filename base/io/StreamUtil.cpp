@@ -66,6 +66,14 @@ void StreamUtil::CopyStream(Stream* srcStream, Stream* dstStream) {
     }
 }
 
+std::vector<uint8_t> StreamUtil::ReadToEnd(Stream* stream) {
+    if (!stream) throw ArgumentNullException(u"stream");
+    std::vector<uint8_t> bytes;
+    std::vector<uint8_t> buffer(kCopyBufferSize);
+    for (int32_t n; (n = stream->Read(buffer)) > 0;) bytes.insert(bytes.end(), buffer.begin(), buffer.begin() + n);
+    return bytes;
+}
+
 ByteArray StreamUtil::ReadStream(Stream* stream, int32_t length) {
     std::vector<uint8_t> bytes;
     ByteArray buffer(kCopyBufferSize);

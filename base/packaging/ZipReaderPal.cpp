@@ -9,6 +9,7 @@
 #include "base/core/Exceptions.h"
 #include "base/core/MemoryStream.h"
 #include "base/io/LittleEndian.h"
+#include "base/io/StreamUtil.h"
 #include "base/packaging/CompressedData.h"
 #include "base/packaging/ZipFormat.h"
 #include "base/packaging/ZipStream.h"
@@ -24,17 +25,6 @@ constexpr char16_t kSizeMismatch[] = u"The entry's data does not match its decla
 [[noreturn]] void ThrowZip(zip_error_t* error) {
     String text = String::FromUtf8(zip_error_strerror(error));
     throw ZipException(text);
-}
-
-std::vector<uint8_t> ReadAll(Stream* stream) {
-    std::vector<uint8_t> bytes;
-    ByteArray buffer(kReadPiece);
-    for (;;) {
-        int32_t n = stream->Read(buffer, 0, kReadPiece);
-        if (n <= 0) break;
-        bytes.insert(bytes.end(), buffer.Data(), buffer.Data() + n);
-    }
-    return bytes;
 }
 
 struct FileCloser {
@@ -53,7 +43,7 @@ const ByteArray& ZipReaderPal::FileHeaderSignature() {
 
 ZipReaderPal::ZipReaderPal(Stream* stream, const String& password) {
     if (!stream) throw ArgumentNullException(u"stream");
-    data_ = ReadAll(stream);
+    data_ = IO::StreamUtil::ReadToEnd(stream);
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(data_.data(), data_.size(), 0, &error);

@@ -21,7 +21,8 @@ constexpr int32_t kLargeChunk = 0x20000;
 ByteArray CopySource(Stream* source) {
     if (!source) throw ArgumentNullException(u"source");
     source->SetPosition(0);
-    return IO::StreamUtil::ReadStream(source, INT32_MAX);
+    std::vector<uint8_t> bytes = IO::StreamUtil::ReadToEnd(source);
+    return ByteArray(std::span<const uint8_t>(bytes));
 }
 
 }  // namespace

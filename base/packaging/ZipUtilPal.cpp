@@ -6,6 +6,7 @@
 
 #include "base/core/Exceptions.h"
 #include "base/core/Stream.h"
+#include "base/io/StreamUtil.h"
 #include "base/packaging/ZlibCodec.h"
 #include "base/packaging/ZlibStream.h"
 
@@ -14,21 +15,8 @@ namespace {
 
 // zlib's default level, which the compressing streams use.
 constexpr int32_t kDefaultLevel = 6;
-constexpr int32_t kPiece = 65536;
 // The largest output an array can hold; decompression stops with an error beyond it.
 constexpr size_t kMaxOutput = 0x7FFFFFC7;
-
-std::vector<uint8_t> ReadRest(Stream* stream) {
-    if (!stream) throw ArgumentNullException(u"stream");
-    std::vector<uint8_t> bytes;
-    ByteArray buffer(kPiece);
-    for (;;) {
-        int32_t n = stream->Read(buffer, 0, kPiece);
-        if (n <= 0) break;
-        bytes.insert(bytes.end(), buffer.Data(), buffer.Data() + n);
-    }
-    return bytes;
-}
 
 ByteArray InflateSpan(std::span<const uint8_t> input, int32_t expectedLength, int32_t kind) {
     if (input.empty()) {
@@ -65,7 +53,7 @@ void WriteVector(Stream* output, const std::vector<uint8_t>& bytes) { output->Wr
 bool ZipUtilPal::IsZipFile(Stream* stream) {
     if (!stream || !stream->CanRead()) return false;
     try {
-        std::vector<uint8_t> bytes = ReadRest(stream);
+        std::vector<uint8_t> bytes = IO::StreamUtil::ReadToEnd(stream);
         zip_error_t error;
         zip_error_init(&error);
         zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
@@ -92,7 +80,7 @@ ByteArray ZipUtilPal::Inflate(const ByteArray& bytes, int32_t expectedLength, in
 }
 
 ByteArray ZipUtilPal::Inflate(Stream* stream, int32_t expectedLength, int32_t kind) {
-    std::vector<uint8_t> bytes = ReadRest(stream);
+    std::vector<uint8_t> bytes = IO::StreamUtil::ReadToEnd(stream);
     return InflateSpan(bytes, expectedLength, kind);
 }
 
@@ -103,14 +91,14 @@ ByteArray ZipUtilPal::Deflate(const ByteArray& bytes, int32_t kind) {
 }
 
 ByteArray ZipUtilPal::Deflate(Stream* stream, int32_t kind) {
-    std::vector<uint8_t> out = DeflateSpan(ReadRest(stream), kind);
+    std::vector<uint8_t> out = DeflateSpan(IO::StreamUtil::ReadToEnd(stream), kind);
     return ByteArray(std::span<const uint8_t>(out));
 }
 
 int64_t ZipUtilPal::Deflate(Stream* input, Stream* output, int32_t kind) {
     if (!output) throw ArgumentNullException(u"output");
     int64_t before = output->Position();
-    WriteVector(output, DeflateSpan(ReadRest(input), kind));
+    WriteVector(output, DeflateSpan(IO::StreamUtil::ReadToEnd(input), kind));
     return output->Position() - before;
 }
 

@@ -23,9 +23,6 @@ Ref<CompoundStorage> CompoundFile::Root() {
     Ref<CompoundStorage> root;
     structure_->WalkTree([&](DirEntry& entry, void* parent) -> void* {
         auto* parentStorage = static_cast<CompoundStorage*>(parent);
-        if (!parentStorage && !(entry.type == DirEntry::kTypeRoot && !root)) {
-            throw InvalidOperationException(u"The structured storage file has no root entry.");
-        }
         if (entry.type == DirEntry::kTypeStream) {
             std::shared_ptr<const ChainData> mini;
             if (!structure_->header.IsBigEnoughForFat(entry.size)) {

@@ -175,6 +175,7 @@ void CompoundFileStructure::WalkTree(const std::function<void*(DirEntry& entry, 
     };
     if (directory.Count() == 0) return;
     std::vector<Pending> pending{{0, nullptr}};
+    bool rootSeen = false;
     while (!pending.empty()) {
         Pending item = pending.back();
         pending.pop_back();
@@ -187,6 +188,10 @@ void CompoundFileStructure::WalkTree(const std::function<void*(DirEntry& entry, 
             case DirEntry::kTypeStorage:
             case DirEntry::kTypeRoot:
             case DirEntry::kTypeStream:
+                if (!item.parent && (entry.type != DirEntry::kTypeRoot || rootSeen)) {
+                    throw InvalidOperationException(u"The structured storage file has no root entry.");
+                }
+                rootSeen = rootSeen || !item.parent;
                 handle = visit(entry, item.parent);
                 break;
             default:

@@ -264,9 +264,6 @@ void FileSystem::BuildTree() {
     Ref<MemoryStorage> root;
     structure_->WalkTree([&](DirEntry& entry, void* parent) -> void* {
         auto* parentStorage = static_cast<MemoryStorage*>(parent);
-        if (!parentStorage && !(entry.type == DirEntry::kTypeRoot && !root)) {
-            throw InvalidOperationException(u"The structured storage file has no root entry.");
-        }
         if (entry.type == DirEntry::kTypeStream) {
             // Sizes of 2 GiB or more do not fit an in-memory stream; such entries are skipped.
             if (static_cast<int32_t>(entry.size) < 0) return nullptr;

@@ -135,6 +135,8 @@ TEST(FileSystemTest, LoadingRefusesDamagedFiles) {
          u"The FAT in the structured storage document seems to be corrupted."},
         {"unknown entry type", [](ByteArray& f) { f[EntryOffset(f, 1) + 66] = 3; },
          u"Unknown type of directory entry in the structured storage."},
+        {"first entry is no root", [](ByteArray& f) { f[EntryOffset(f, 0) + 66] = 1; },
+         u"The structured storage file has no root entry."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
