@@ -16,7 +16,8 @@ using namespace Quiren;
 
 ByteArray Sample(int32_t count) {
     ByteArray bytes(count);
-    for (int32_t i = 0; i < count; ++i) bytes[i] = static_cast<uint8_t>((i * 7 + i / 1000) & 0xFF);
+    for (int32_t i = 0; i < count; ++i)
+        bytes[i] = static_cast<uint8_t>((i * 7 + i / 1000) & 0xFF);
     return bytes;
 }
 
@@ -27,7 +28,8 @@ void BM_ZipStreamSequentialRead(benchmark::State& state) {
     for (auto _ : state) {
         Ref<Zip::ZipStream> stream = MakeRef<Zip::ZipStream>(packed, data.Length(), true);
         int64_t total = 0;
-        for (int32_t n; (n = stream->Read(buffer, 0, buffer.Length())) > 0;) total += n;
+        for (int32_t n; (n = stream->Read(buffer, 0, buffer.Length())) > 0;)
+            total += n;
         benchmark::DoNotOptimize(total);
     }
     state.SetBytesProcessed(state.iterations() * data.Length());
@@ -57,7 +59,8 @@ void BM_BigEndianReadUInt32(benchmark::State& state) {
     for (auto _ : state) {
         stream->SetPosition(0);
         uint32_t sum = 0;
-        for (int i = 0; i < (1 << 14); ++i) sum += reader.ReadUInt32();
+        for (int i = 0; i < (1 << 14); ++i)
+            sum += reader.ReadUInt32();
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(state.iterations() * (1 << 14));

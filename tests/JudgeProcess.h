@@ -18,11 +18,14 @@ namespace Quiren::Testing {
 // when it exits with 0.
 inline bool RunJudge(const std::vector<std::string>& argv) {
     Array<String> arguments(static_cast<int32_t>(argv.size()) - 1);
-    for (size_t i = 1; i < argv.size(); ++i) arguments[static_cast<int32_t>(i - 1)] = String::FromUtf8(argv[i]);
+    for (size_t i = 1; i < argv.size(); ++i)
+        arguments[static_cast<int32_t>(i - 1)] = String::FromUtf8(argv[i]);
     return PlatformUtilPal::RunProcess(String::FromUtf8(argv[0]), arguments)->Successful();
 }
 
-inline bool HasProgram(const std::string& path) { return ::access(path.c_str(), X_OK) == 0; }
+inline bool HasProgram(const std::string& path) {
+    return ::access(path.c_str(), X_OK) == 0;
+}
 
 // A fresh folder under the system temporary folder, removed with its content at the end.
 class ScratchFolder {
@@ -33,7 +36,8 @@ public:
     }
     ~ScratchFolder() {
         std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+        if (!path_.empty())
+            std::filesystem::remove_all(path_, ignored);
     }
     [[nodiscard]] const std::string& Path() const { return path_; }
     [[nodiscard]] std::string File(const std::string& name) const { return path_ + "/" + name; }
@@ -54,7 +58,8 @@ inline ByteArray ReadFile(const std::string& path) {
     int32_t read = 0;
     while (read < bytes.Length()) {
         int32_t n = file->Read(bytes, read, bytes.Length() - read);
-        if (n <= 0) break;
+        if (n <= 0)
+            break;
         read += n;
     }
     return bytes;

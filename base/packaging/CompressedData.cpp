@@ -22,21 +22,25 @@ ByteArray CompressedData::Create(const ByteArray& bytes, int64_t uncompressedLen
 }
 
 bool CompressedData::IsCompressedData(Stream* stream) {
-    if (!stream || !IO::StreamUtil::HasEnoughBytesToRead(stream, kMarkerLength)) return false;
+    if (!stream || !IO::StreamUtil::HasEnoughBytesToRead(stream, kMarkerLength))
+        return false;
     ByteArray head = IO::StreamUtil::ReadAndReturn(stream, kMarkerLength);
     return std::equal(head.begin(), head.end(), kMarker);
 }
 
 ByteArray CompressedData::GetData(const ByteArray& bytes) {
-    if (bytes.IsNull()) return bytes;
+    if (bytes.IsNull())
+        return bytes;
     Ref<MemoryStream> stream = MemoryStream::Create(bytes, false);
-    if (!IsCompressedData(stream.Get())) return bytes;
+    if (!IsCompressedData(stream.Get()))
+        return bytes;
     stream->SetPosition(kMarkerLength);
     return ZipReaderPal::LoadCompressedEntryToMemory(stream.Get())->ToArray();
 }
 
 Ref<Stream> CompressedData::GetStream(const Ref<Stream>& stream) {
-    if (!IsCompressedData(stream.Get())) return stream;
+    if (!IsCompressedData(stream.Get()))
+        return stream;
     int64_t position = stream->Position();
     stream->SetPosition(position + kMarkerLength);
     Ref<Stream> result = ZipReaderPal::LoadCompressedEntryToMemory(stream.Get());

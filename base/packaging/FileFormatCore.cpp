@@ -15,7 +15,9 @@ struct Row {
 };
 
 struct IgnoreCase {
-    bool operator()(const String& a, const String& b) const noexcept { return String::CompareOrdinalIgnoreCase(a, b) < 0; }
+    bool operator()(const String& a, const String& b) const noexcept {
+        return String::CompareOrdinalIgnoreCase(a, b) < 0;
+    }
 };
 
 struct Tables {
@@ -53,7 +55,10 @@ const Tables& GetTables() {
             {F::Html, u"Html", {u"text/html"}, {u"html", u"htm", u"xhtml"}},
             {F::HtmlFixed, u"HtmlFixed", {}, {u"html"}},
             {F::Txt, u"Txt", {u"text/plain"}, {u"txt"}},
-            {F::Markdown, u"Md", {u"text/markdown"}, {u"md", u"markdown", u"markdn", u"mdown", u"mdwn", u"mkdn", u"mkd"}},
+            {F::Markdown,
+             u"Md",
+             {u"text/markdown"},
+             {u"md", u"markdown", u"markdn", u"mdown", u"mdwn", u"mkdn", u"mkd"}},
             {F::Doc, u"Doc", {u"application/msword"}, {u"doc"}},
             {F::Dot, u"Dot", {u"application/msword"}, {u"dot"}},
             {F::DocPreWord97, u"DocPreWord97", {}, {u"doc"}},
@@ -62,27 +67,47 @@ const Tables& GetTables() {
             {F::Mhtml, u"Mhtml", {u"multipart/related"}, {u"mht", u"mhtml", u"mhtm", u"msg", u"eml"}},
             {F::Mobi, u"Mobi", {u"application/x-mobipocket-ebook"}, {u"mobi", u"prc"}},
             {F::Chm, u"Chm", {u"application/vnd.ms-htmlhelp"}, {u"chm"}},
-            {F::Docx, u"Docx", {u"application/vnd.openxmlformats-officedocument.wordprocessingml.document"}, {u"docx"}},
+            {F::Docx,
+             u"Docx",
+             {u"application/vnd.openxmlformats-officedocument.wordprocessingml.document"},
+             {u"docx"}},
             {F::Docm, u"Docm", {u"application/vnd.ms-word.document.macroEnabled.12"}, {u"docm"}},
-            {F::Dotx, u"Dotx", {u"application/vnd.openxmlformats-officedocument.wordprocessingml.template"}, {u"dotx"}},
+            {F::Dotx,
+             u"Dotx",
+             {u"application/vnd.openxmlformats-officedocument.wordprocessingml.template"},
+             {u"dotx"}},
             {F::Dotm, u"Dotm", {u"application/vnd.ms-word.template.macroEnabled.12"}, {u"dotm"}},
             {F::Odt, u"Odt", {u"application/vnd.oasis.opendocument.text"}, {u"odt"}},
             {F::Ott, u"Ott", {u"application/vnd.oasis.opendocument.text-template"}, {u"ott"}},
-            {F::FlatOpc, u"FlatOpc",
-             {u"application/vnd.openxmlformats-officedocument.wordprocessingml.document+xml"}, {u"fopc"}},
-            {F::FlatOpcMacroEnabled, u"FlatOpcMacroEnabled",
-             {u"application/vnd.ms-word.document.macroEnabled.main+xml"}, {u"fopc"}},
-            {F::FlatOpcTemplate, u"FlatOpcTemplate",
-             {u"application/vnd.openxmlformats-officedocument.wordprocessingml.template.main+xml"}, {u"fopc"}},
-            {F::FlatOpcTemplateMacroEnabled, u"FlatOpcTemplateMacroEnabled",
-             {u"application/vnd.ms-word.template.macroEnabledTemplate.main+xml"}, {u"fopc"}},
+            {F::FlatOpc,
+             u"FlatOpc",
+             {u"application/vnd.openxmlformats-officedocument.wordprocessingml.document+xml"},
+             {u"fopc"}},
+            {F::FlatOpcMacroEnabled,
+             u"FlatOpcMacroEnabled",
+             {u"application/vnd.ms-word.document.macroEnabled.main+xml"},
+             {u"fopc"}},
+            {F::FlatOpcTemplate,
+             u"FlatOpcTemplate",
+             {u"application/vnd.openxmlformats-officedocument.wordprocessingml.template.main+xml"},
+             {u"fopc"}},
+            {F::FlatOpcTemplateMacroEnabled,
+             u"FlatOpcTemplateMacroEnabled",
+             {u"application/vnd.ms-word.template.macroEnabledTemplate.main+xml"},
+             {u"fopc"}},
             {F::XamlFlow, u"XamlFlow", {u"application/xaml+xml"}, {u"xaml"}},
             {F::XamlFlowPack, u"XamlFlowPack", {u"application/xaml+xml"}, {u"xamlpack"}},
             {F::XamlFixed, u"XamlFixed", {u"application/xml"}, {u"xaml"}},
             {F::Mov, u"QuickTimeMovie", {u"application/movie"}, {u"mov"}},
             {F::Ico, u"Ico", {u"image/x-icon"}, {u"ico"}},
-            {F::Odttf, u"Odttf", {u"application/vnd.openxmlformats-officedocument.obfuscatedFont"}, {u"odttf"}},
-            {F::Xlsx, u"Xlsx", {u"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"}, {u"xlsx"}},
+            {F::Odttf,
+             u"Odttf",
+             {u"application/vnd.openxmlformats-officedocument.obfuscatedFont"},
+             {u"odttf"}},
+            {F::Xlsx,
+             u"Xlsx",
+             {u"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"},
+             {u"xlsx"}},
             {F::MsWorks, u"Wps", {}, {u"wps"}},
             {F::Docling, u"Docling", {u"application/json"}, {u"json"}},
         };
@@ -110,7 +135,8 @@ String Lookup(const std::map<int32_t, String>& map, FileFormat format) {
 }
 
 FileFormat Lookup(const std::map<String, FileFormat, IgnoreCase>& map, const String& key) {
-    if (key.IsEmpty()) return FileFormat::Unknown;
+    if (key.IsEmpty())
+        return FileFormat::Unknown;
     auto it = map.find(key);
     return it == map.end() ? FileFormat::Unknown : it->second;
 }
@@ -125,8 +151,14 @@ FileFormat FileFormatCore::FromExt(const String& extension) {
     return Lookup(GetTables().byExtension, extension.StartsWith(u'.') ? extension.Substring(1) : extension);
 }
 
-String FileFormatCore::ToContentType(FileFormat format) { return Lookup(GetTables().contentTypes, format); }
-String FileFormatCore::ToExt(FileFormat format) { return Lookup(GetTables().extensions, format); }
-String FileFormatCore::ToString(FileFormat format) { return Lookup(GetTables().names, format); }
+String FileFormatCore::ToContentType(FileFormat format) {
+    return Lookup(GetTables().contentTypes, format);
+}
+String FileFormatCore::ToExt(FileFormat format) {
+    return Lookup(GetTables().extensions, format);
+}
+String FileFormatCore::ToString(FileFormat format) {
+    return Lookup(GetTables().names, format);
+}
 
 }  // namespace Quiren::Common

@@ -42,7 +42,8 @@ const ByteArray& ZipReaderPal::FileHeaderSignature() {
 }
 
 ZipReaderPal::ZipReaderPal(Stream* stream, const String& password) {
-    if (!stream) throw ArgumentNullException(u"stream");
+    if (!stream)
+        throw ArgumentNullException(u"stream");
     data_ = IO::StreamUtil::ReadToEnd(stream);
     zip_error_t error;
     zip_error_init(&error);
@@ -59,46 +60,56 @@ ZipReaderPal::ZipReaderPal(Stream* stream, const String& password) {
         throw ZipException(text);
     }
     zip_error_fini(&error);
-    if (!password.IsEmpty()) zip_set_default_password(archive_, password.ToUtf8().c_str());
+    if (!password.IsEmpty())
+        zip_set_default_password(archive_, password.ToUtf8().c_str());
     count_ = zip_get_num_entries(archive_, 0);
 }
 
-ZipReaderPal::~ZipReaderPal() { Dispose(); }
+ZipReaderPal::~ZipReaderPal() {
+    Dispose();
+}
 
 void ZipReaderPal::Dispose() {
-    if (archive_) zip_discard(archive_);
+    if (archive_)
+        zip_discard(archive_);
     archive_ = nullptr;
 }
 
 bool ZipReaderPal::MoveToNextEntry() {
-    if (!archive_) throw ObjectDisposedException();
-    if (index_ < count_) ++index_;
+    if (!archive_)
+        throw ObjectDisposedException();
+    if (index_ < count_)
+        ++index_;
     return index_ < count_;
 }
 
 void ZipReaderPal::CheckCurrent() const {
-    if (!archive_ || index_ < 0 || index_ >= count_) throw InvalidOperationException();
+    if (!archive_ || index_ < 0 || index_ >= count_)
+        throw InvalidOperationException();
 }
 
 String ZipReaderPal::EntryFileName() const {
     CheckCurrent();
     // Strict: an unmarked name is IBM437, a name with bit 11 UTF-8; libzip hands out UTF-8.
     const char* name = zip_get_name(archive_, static_cast<zip_uint64_t>(index_), ZIP_FL_ENC_STRICT);
-    if (!name) ThrowZip(zip_get_error(archive_));
+    if (!name)
+        ThrowZip(zip_get_error(archive_));
     return String::FromUtf8(name);
 }
 
 int64_t ZipReaderPal::EntryLength() const {
     CheckCurrent();
     zip_stat_t st;
-    if (zip_stat_index(archive_, static_cast<zip_uint64_t>(index_), 0, &st) != 0) ThrowZip(zip_get_error(archive_));
+    if (zip_stat_index(archive_, static_cast<zip_uint64_t>(index_), 0, &st) != 0)
+        ThrowZip(zip_get_error(archive_));
     return static_cast<int64_t>(st.size);
 }
 
 DateTime ZipReaderPal::EntryLastModified() const {
     CheckCurrent();
     zip_stat_t st;
-    if (zip_stat_index(archive_, static_cast<zip_uint64_t>(index_), 0, &st) != 0) ThrowZip(zip_get_error(archive_));
+    if (zip_stat_index(archive_, static_cast<zip_uint64_t>(index_), 0, &st) != 0)
+        ThrowZip(zip_get_error(archive_));
     // libzip turned the DOS fields into seconds through the local time zone; turn them back.
     std::tm local{};
     localtime_r(&st.mtime, &local);
@@ -109,7 +120,8 @@ DateTime ZipReaderPal::EntryLastModified() const {
 bool ZipReaderPal::IsCompressedEntry() const {
     CheckCurrent();
     zip_stat_t st;
-    if (zip_stat_index(archive_, static_cast<zip_uint64_t>(index_), 0, &st) != 0) ThrowZip(zip_get_error(archive_));
+    if (zip_stat_index(archive_, static_cast<zip_uint64_t>(index_), 0, &st) != 0)
+        ThrowZip(zip_get_error(archive_));
     return st.comp_method == ZIP_CM_DEFLATE;
 }
 
@@ -117,29 +129,38 @@ template <typename Sink>
 void ZipReaderPal::ReadEntry(bool compressed, Sink&& sink) {
     CheckCurrent();
     zip_stat_t st;
-    if (zip_stat_index(archive_, static_cast<zip_uint64_t>(index_), 0, &st) != 0) ThrowZip(zip_get_error(archive_));
+    if (zip_stat_index(archive_, static_cast<zip_uint64_t>(index_), 0, &st) != 0)
+        ThrowZip(zip_get_error(archive_));
     uint64_t declared = compressed ? st.comp_size : st.size;
-    if (compressed && st.encryption_method == ZIP_EM_TRAD_PKWARE) declared -= std::min<uint64_t>(declared, 12);
+    if (compressed && st.encryption_method == ZIP_EM_TRAD_PKWARE)
+        declared -= std::min<uint64_t>(declared, 12);
     zip_flags_t flags = compressed ? ZIP_FL_COMPRESSED : 0;
-    std::unique_ptr<zip_file_t, FileCloser> file(zip_fopen_index(archive_, static_cast<zip_uint64_t>(index_), flags));
-    if (!file) ThrowZip(zip_get_error(archive_));
+    std::unique_ptr<zip_file_t, FileCloser> file(
+        zip_fopen_index(archive_, static_cast<zip_uint64_t>(index_), flags));
+    if (!file)
+        ThrowZip(zip_get_error(archive_));
     // libzip checks the CRC once the data has been read to its end. The declared size is only a
     // bound: the data must match it, and nothing beyond it is handed out.
     ByteArray buffer(kReadPiece);
     uint64_t total = 0;
     for (;;) {
         zip_int64_t n = zip_fread(file.get(), buffer.Data(), kReadPiece);
-        if (n < 0) ThrowZip(zip_file_get_error(file.get()));
-        if (n == 0) break;
+        if (n < 0)
+            ThrowZip(zip_file_get_error(file.get()));
+        if (n == 0)
+            break;
         total += static_cast<uint64_t>(n);
-        if (total > declared) throw ZipException(kSizeMismatch);
+        if (total > declared)
+            throw ZipException(kSizeMismatch);
         sink(buffer, static_cast<int32_t>(n));
     }
-    if (total != declared) throw ZipException(kSizeMismatch);
+    if (total != declared)
+        throw ZipException(kSizeMismatch);
 }
 
 void ZipReaderPal::ExtractEntryToStream(Stream* stream) {
-    if (!stream) throw ArgumentNullException(u"stream");
+    if (!stream)
+        throw ArgumentNullException(u"stream");
     ReadEntry(false, [stream](const ByteArray& piece, int32_t n) { stream->Write(piece, 0, n); });
 }
 
@@ -175,10 +196,12 @@ ByteArray ZipReaderPal::GetEntryCompressedBytes() {
 Ref<Zip::ZipStream> ZipReaderPal::LoadCompressedEntryToMemory() {
     bool compressed = IsCompressedEntry();
     zip_stat_t st;
-    if (zip_stat_index(archive_, static_cast<zip_uint64_t>(index_), 0, &st) != 0) ThrowZip(zip_get_error(archive_));
+    if (zip_stat_index(archive_, static_cast<zip_uint64_t>(index_), 0, &st) != 0)
+        ThrowZip(zip_get_error(archive_));
     ByteArray bytes = GetEntryCompressedBytes();
     std::optional<uint32_t> crc;
-    if (st.valid & ZIP_STAT_CRC) crc = st.crc;
+    if (st.valid & ZIP_STAT_CRC)
+        crc = st.crc;
     // A stored entry's bytes are the data; its CRC is checked on the same path.
     return MakeRef<Zip::ZipStream>(bytes, EntryLength(), compressed, crc);
 }
@@ -190,18 +213,21 @@ ByteArray ZipReaderPal::LoadCompressedEntryToByteArray() {
 
 Ref<Zip::ZipStream> ZipReaderPal::LoadCompressedEntryToMemory(Stream* stream) {
     try {
-        if (!stream) throw ArgumentNullException(u"stream");
+        if (!stream)
+            throw ArgumentNullException(u"stream");
         ByteArray head(13);
         int32_t got = 0;
         while (got < 13) {
             int32_t n = stream->Read(head, got, 13 - got);
-            if (n <= 0) throw EndOfStreamException();
+            if (n <= 0)
+                throw EndOfStreamException();
             got += n;
         }
         uint64_t length = IO::LittleEndian::Get64(head.Data());
         bool compressed = head[8] != 0;
         uint32_t count = IO::LittleEndian::Get32(head.Data() + 9);
-        if (static_cast<int64_t>(length) < 0 || static_cast<int32_t>(count) < 0) throw EndOfStreamException();
+        if (static_cast<int64_t>(length) < 0 || static_cast<int32_t>(count) < 0)
+            throw EndOfStreamException();
         // The count is checked against what the stream holds before anything is allocated.
         if (stream->CanSeek() && static_cast<int64_t>(count) > stream->Length() - stream->Position()) {
             throw EndOfStreamException();
@@ -211,11 +237,12 @@ Ref<Zip::ZipStream> ZipReaderPal::LoadCompressedEntryToMemory(Stream* stream) {
         while (bytes.size() < count) {
             int32_t want = static_cast<int32_t>(std::min<size_t>(kReadPiece, count - bytes.size()));
             int32_t n = stream->Read(buffer, 0, want);
-            if (n <= 0) throw EndOfStreamException();
+            if (n <= 0)
+                throw EndOfStreamException();
             bytes.insert(bytes.end(), buffer.Data(), buffer.Data() + n);
         }
-        return MakeRef<Zip::ZipStream>(ByteArray(std::span<const uint8_t>(bytes)), static_cast<int64_t>(length),
-                                       compressed);
+        return MakeRef<Zip::ZipStream>(ByteArray(std::span<const uint8_t>(bytes)),
+                                       static_cast<int64_t>(length), compressed);
     } catch (const ZipException&) {
         throw;
     } catch (const Exception& e) {

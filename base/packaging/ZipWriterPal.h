@@ -69,7 +69,8 @@ private:
         bool zip64 = false;
     };
 
-    void AddEntryCore(const String& name, Stream* stream, ByteArray bytes, bool forceStored, DateTime wallClock);
+    void AddEntryCore(const String& name, Stream* stream, ByteArray bytes, bool forceStored,
+                      DateTime wallClock);
     void WriteEntry(const Entry& entry, Written& written);
     void WriteCentralDirectory(const std::vector<Written>& written);
     void WriteBytes(const std::vector<uint8_t>& bytes);

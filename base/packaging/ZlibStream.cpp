@@ -12,9 +12,12 @@ constexpr int32_t kDefaultLevel = 6;
 }  // namespace
 
 Ref<ZlibStream> ZlibStream::Create(int32_t kind, Ref<Stream> stream, int32_t mode) {
-    if (kind != 0 && kind != 1) throw InvalidOperationException(u"Unknown compression method specified.");
-    if (!stream) throw ArgumentNullException(u"stream");
-    if (mode != 0 && mode != 1) throw ArgumentOutOfRangeException(u"mode");
+    if (kind != 0 && kind != 1)
+        throw InvalidOperationException(u"Unknown compression method specified.");
+    if (!stream)
+        throw ArgumentNullException(u"stream");
+    if (mode != 0 && mode != 1)
+        throw ArgumentOutOfRangeException(u"mode");
     Ref<ZlibStream> result(new ZlibStream());
     result->inner_ = std::move(stream);
     if (mode == 0) {
@@ -27,12 +30,15 @@ Ref<ZlibStream> ZlibStream::Create(int32_t kind, Ref<Stream> stream, int32_t mod
 
 ZlibStream::~ZlibStream() = default;
 
-int32_t ZlibStream::ReadCore(std::span<uint8_t> buffer) { return static_cast<int32_t>(inflater_->Read(buffer)); }
+int32_t ZlibStream::ReadCore(std::span<uint8_t> buffer) {
+    return static_cast<int32_t>(inflater_->Read(buffer));
+}
 
 void ZlibStream::WriteCore(std::span<const uint8_t> buffer) {
     pending_.clear();
     deflater_->Compress(buffer, false, pending_);
-    if (!pending_.empty()) inner_->Write(pending_);
+    if (!pending_.empty())
+        inner_->Write(pending_);
 }
 
 void ZlibStream::CloseCore() {

@@ -11,7 +11,8 @@ namespace Quiren::Ss::Property {
 
 class Property {
 public:
-    Property(int32_t id, String name, PropertyValue value) : id_(id), name_(std::move(name)), value_(std::move(value)) {}
+    Property(int32_t id, String name, PropertyValue value)
+        : id_(id), name_(std::move(name)), value_(std::move(value)) {}
 
     [[nodiscard]] int32_t Id() const { return id_; }
     [[nodiscard]] const String& Name() const { return name_; }

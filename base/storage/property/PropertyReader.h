@@ -38,7 +38,8 @@ public:
 
 private:
     void Need(uint64_t count) const {
-        if (count > Remaining()) throw EndOfStreamException(u"Unable to read beyond the end of the stream.");
+        if (count > Remaining())
+            throw EndOfStreamException(u"Unable to read beyond the end of the stream.");
     }
 
     std::span<const uint8_t> data_;

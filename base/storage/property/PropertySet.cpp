@@ -19,12 +19,14 @@ constexpr size_t kSectionRowSize = 20;
 }  // namespace
 
 PropertySet::PropertySet(Stream* stream, int32_t maxSections) {
-    if (!stream) throw ArgumentNullException(u"stream");
+    if (!stream)
+        throw ArgumentNullException(u"stream");
     stream->SetPosition(0);
     ByteArray data = IO::StreamUtil::ReadStream(stream, INT32_MAX);
     PropertyReader reader(data.Span());
     (void)reader.U16();  // byte order mark
-    if (reader.U16() != 0) throw NotSupportedException(u"Cannot read property set in this format.");
+    if (reader.U16() != 0)
+        throw NotSupportedException(u"Cannot read property set in this format.");
     (void)reader.U32();  // system identifier
     classId_ = Guid(reader.Bytes(16));
     auto count = static_cast<int32_t>(reader.U32());
@@ -37,7 +39,8 @@ PropertySet::PropertySet(Stream* stream, int32_t maxSections) {
             Guid fmtId(reader.Bytes(16));
             rows.emplace_back(fmtId, reader.U32());
         }
-        for (const auto& [fmtId, offset] : rows) sections_.push_back(PropertySetSection::Read(reader, offset, fmtId));
+        for (const auto& [fmtId, offset] : rows)
+            sections_.push_back(PropertySetSection::Read(reader, offset, fmtId));
     }
     stream->SetPosition(static_cast<int64_t>(reader.Position()));
 }
@@ -50,14 +53,17 @@ void PropertySet::Save(Stream* stream) const {
     PutBytes(out, classId_.ToByteArray().Span());
     Put32(out, static_cast<uint32_t>(sections_.size()));
     std::vector<std::vector<uint8_t>> bodies;
-    for (const PropertySetSection& section : sections_) bodies.push_back(section.ToByteArray());
-    int64_t offset = stream->Position() + static_cast<int64_t>(kHeaderSize + kSectionRowSize * sections_.size());
+    for (const PropertySetSection& section : sections_)
+        bodies.push_back(section.ToByteArray());
+    int64_t offset =
+        stream->Position() + static_cast<int64_t>(kHeaderSize + kSectionRowSize * sections_.size());
     for (size_t i = 0; i < sections_.size(); ++i) {
         PutBytes(out, sections_[i].FmtId().ToByteArray().Span());
         Put32(out, static_cast<uint32_t>(offset));
         offset += static_cast<int64_t>(bodies[i].size());
     }
-    for (const std::vector<uint8_t>& body : bodies) PutBytes(out, body);
+    for (const std::vector<uint8_t>& body : bodies)
+        PutBytes(out, body);
     stream->Write(out);
 }
 

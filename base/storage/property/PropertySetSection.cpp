@@ -36,13 +36,15 @@ constexpr int32_t kMaxValueDepth = 1;
 
 String TrimTrailingNuls(String text) {
     int32_t end = text.Length();
-    while (end > 0 && text[end - 1] == u'\0') --end;
+    while (end > 0 && text[end - 1] == u'\0')
+        --end;
     return end == text.Length() ? text : text.Substring(0, end);
 }
 
 String ReadLpstr(PropertyReader& reader, int32_t codePage) {
     uint32_t count = reader.U32();
-    if (count > reader.Remaining()) return String::Empty();
+    if (count > reader.Remaining())
+        return String::Empty();
     std::span<const uint8_t> bytes = reader.Bytes(count);
     return TrimTrailingNuls(EncodingUtil::GetEncoding(codePage)->GetString(bytes));
 }
@@ -51,12 +53,14 @@ String ReadLpwstr(PropertyReader& reader) {
     uint32_t count = reader.Count(2);
     std::span<const uint8_t> bytes = reader.Bytes(static_cast<size_t>(count) * 2);
     std::u16string text;
-    for (size_t i = 0; i + 1 < count; ++i) text.push_back(static_cast<char16_t>(Get16(bytes.data() + 2 * i)));
+    for (size_t i = 0; i + 1 < count; ++i)
+        text.push_back(static_cast<char16_t>(Get16(bytes.data() + 2 * i)));
     return TrimTrailingNuls(String(text));
 }
 
 void PadTo4(std::vector<uint8_t>& out) {
-    while (out.size() % 4 != 0) out.push_back(0);
+    while (out.size() % 4 != 0)
+        out.push_back(0);
 }
 
 void WriteLpstr(std::vector<uint8_t>& out, const String& text, int32_t codePage) {
@@ -69,7 +73,8 @@ void WriteLpstr(std::vector<uint8_t>& out, const String& text, int32_t codePage)
 
 void WriteLpwstr(std::vector<uint8_t>& out, const String& text) {
     Put32(out, static_cast<uint32_t>(text.Length() + 1));
-    for (char16_t c : text.View()) Put16(out, c);
+    for (char16_t c : text.View())
+        Put16(out, c);
     Put16(out, 0);
 }
 
@@ -95,8 +100,10 @@ const String& PropertySetSection::BstrPlaceholder() {
     return text;
 }
 
-PropertySetSection::PropertySetSection(const Guid& fmtId, int32_t codePage) : codePage_(codePage), fmtId_(fmtId) {
-    if (codePage <= 0) throw ArgumentOutOfRangeException(u"codePage");
+PropertySetSection::PropertySetSection(const Guid& fmtId, int32_t codePage)
+    : codePage_(codePage), fmtId_(fmtId) {
+    if (codePage <= 0)
+        throw ArgumentOutOfRangeException(u"codePage");
 }
 
 PropertySetSection PropertySetSection::Read(PropertyReader& reader, size_t start, const Guid& fmtId) {
@@ -112,7 +119,8 @@ PropertySetSection PropertySetSection::Read(PropertyReader& reader, size_t start
     }
     auto find = [&](int32_t id) -> const PropIdOffset* {
         for (const PropIdOffset& row : rows) {
-            if (row.id == id) return &row;
+            if (row.id == id)
+                return &row;
         }
         return nullptr;
     };
@@ -120,7 +128,8 @@ PropertySetSection PropertySetSection::Read(PropertyReader& reader, size_t start
     if (const PropIdOffset* row = find(kIdCodePage)) {
         reader.SetPosition(start + static_cast<uint32_t>(row->offset));
         PropertyValue value = ReadPropValue(reader, 0);
-        if (value.GetKind() == PropertyValue::Kind::Int16) section.codePage_ = static_cast<uint16_t>(value.Integer());
+        if (value.GetKind() == PropertyValue::Kind::Int16)
+            section.codePage_ = static_cast<uint16_t>(value.Integer());
     }
     std::map<int32_t, String> names;
     if (const PropIdOffset* row = find(kIdDictionary)) {
@@ -132,12 +141,15 @@ PropertySetSection PropertySetSection::Read(PropertyReader& reader, size_t start
         }
     }
     for (const PropIdOffset& row : rows) {
-        if ((row.id & 0x0FFFFFFF) <= kIdCodePage) continue;
+        if ((row.id & 0x0FFFFFFF) <= kIdCodePage)
+            continue;
         reader.SetPosition(start + static_cast<uint32_t>(row.offset));
         PropertyValue value = ReadPropValue(reader, section.codePage_);
-        if (value.IsNone()) continue;
+        if (value.IsNone())
+            continue;
         auto name = names.find(row.id);
-        section.properties_.Add(Property(row.id, name == names.end() ? String() : name->second, std::move(value)));
+        section.properties_.Add(
+            Property(row.id, name == names.end() ? String() : name->second, std::move(value)));
     }
     return section;
 }
@@ -148,14 +160,17 @@ std::map<int32_t, String> PropertySetSection::ReadPropNames(PropertyReader& read
     for (uint32_t i = 0; i < count && reader.Remaining() >= 4; ++i) {
         auto id = static_cast<int32_t>(reader.U32());
         String name = ReadString(reader, codePage);
-        if (name.IsEmpty()) break;
-        if (!names.emplace(id, name).second) throw ArgumentException(u"An item with the same key has already been added.");
+        if (name.IsEmpty())
+            break;
+        if (!names.emplace(id, name).second)
+            throw ArgumentException(u"An item with the same key has already been added.");
     }
     return names;
 }
 
 String PropertySetSection::ReadString(PropertyReader& reader, int32_t codePage) {
-    if (codePage != kUtf16CodePage) return ReadLpstr(reader, codePage);
+    if (codePage != kUtf16CodePage)
+        return ReadLpstr(reader, codePage);
     String text = ReadLpwstr(reader);
     reader.AlignTo4();
     return text;
@@ -192,7 +207,8 @@ PropertyValue PropertySetSection::ReadPropValue(PropertyReader& reader, int32_t 
             if (fileTime <= 0 || fileTime > DateTime::MaxTicks - DateTime::FileTimeOffset) {
                 return PropertyValue::FromDateTime(DateTime::MinValue());
             }
-            return PropertyValue::FromDateTime(DateTime(fileTime + DateTime::FileTimeOffset, DateTimeKind::Utc));
+            return PropertyValue::FromDateTime(
+                DateTime(fileTime + DateTime::FileTimeOffset, DateTimeKind::Utc));
         }
         case kBlob: {
             uint32_t count = reader.U32();
@@ -201,15 +217,18 @@ PropertyValue PropertySetSection::ReadPropValue(PropertyReader& reader, int32_t 
         }
         case kLpstrVector:
         case kLpwstrVector: {
-            int32_t itemCodePage = type == kLpwstrVector || codePage != kUtf16CodePage ? codePage : kDefaultCodePage;
+            int32_t itemCodePage =
+                type == kLpwstrVector || codePage != kUtf16CodePage ? codePage : kDefaultCodePage;
             uint32_t count = reader.Count(4);
             std::vector<String> texts;
             texts.reserve(count);
-            for (uint32_t i = 0; i < count; ++i) texts.push_back(ReadString(reader, itemCodePage));
+            for (uint32_t i = 0; i < count; ++i)
+                texts.push_back(ReadString(reader, itemCodePage));
             return PropertyValue::FromTexts(std::move(texts));
         }
         case kVariantVector: {
-            if (depth >= kMaxValueDepth) return {};
+            if (depth >= kMaxValueDepth)
+                return {};
             uint32_t count = reader.Count(4);
             std::vector<PropertyValue> items;
             items.reserve(count);
@@ -218,7 +237,8 @@ PropertyValue PropertySetSection::ReadPropValue(PropertyReader& reader, int32_t 
                 bool even = i % 2 == 0;
                 bool valid = even ? item.GetKind() == PropertyValue::Kind::Text
                                   : item.GetKind() == PropertyValue::Kind::Int32 && item.Integer() > 0;
-                if (!valid) return {};  // heading pairs alternate texts and positive counts
+                if (!valid)
+                    return {};  // heading pairs alternate texts and positive counts
                 items.push_back(std::move(item));
             }
             return PropertyValue::FromValues(std::move(items));
@@ -237,8 +257,8 @@ void PropertySetSection::WriteString(std::vector<uint8_t>& out, const String& te
     PadTo4(out);  // the buffer starts at the section start
 }
 
-void PropertySetSection::WritePropValue(std::vector<uint8_t>& out, const PropertyValue& value, int32_t codePage,
-                                        bool align) {
+void PropertySetSection::WritePropValue(std::vector<uint8_t>& out, const PropertyValue& value,
+                                        int32_t codePage, bool align) {
     switch (value.GetKind()) {
         case PropertyValue::Kind::Text:
             Put32(out, codePage == kUtf16CodePage ? kLpwstr : kLpstr);
@@ -274,7 +294,8 @@ void PropertySetSection::WritePropValue(std::vector<uint8_t>& out, const Propert
             if (date == DateTime::MinValue()) {
                 Put64(out, 0);
             } else {
-                if (date.Ticks() < DateTime::FileTimeOffset) throw ArgumentOutOfRangeException(u"dateTime");
+                if (date.Ticks() < DateTime::FileTimeOffset)
+                    throw ArgumentOutOfRangeException(u"dateTime");
                 Put64(out, static_cast<uint64_t>(date.Ticks() - DateTime::FileTimeOffset));
             }
             break;
@@ -287,23 +308,27 @@ void PropertySetSection::WritePropValue(std::vector<uint8_t>& out, const Propert
         case PropertyValue::Kind::Texts:
             Put32(out, codePage == kUtf16CodePage ? kLpwstrVector : kLpstrVector);
             Put32(out, static_cast<uint32_t>(value.Texts().size()));
-            for (const String& text : value.Texts()) WriteString(out, text, codePage);
+            for (const String& text : value.Texts())
+                WriteString(out, text, codePage);
             break;
         case PropertyValue::Kind::Values:
             Put32(out, kVariantVector);
             Put32(out, static_cast<uint32_t>(value.Values().size()));
-            for (const PropertyValue& item : value.Values()) WritePropValue(out, item, codePage, false);
+            for (const PropertyValue& item : value.Values())
+                WritePropValue(out, item, codePage, false);
             break;
         case PropertyValue::Kind::None:
             throw NotSupportedException(u"Do not know how to write a property value of this type.");
     }
-    if (align) PadTo4(out);
+    if (align)
+        PadTo4(out);
 }
 
 void PropertySetSection::WritePropNames(std::vector<uint8_t>& out) const {
     Put32(out, static_cast<uint32_t>(properties_.CountOfPropertiesWithNames()));
     for (const Property& property : properties_) {
-        if (!property.HasName()) continue;
+        if (!property.HasName())
+            continue;
         Put32(out, static_cast<uint32_t>(property.Id()));
         WriteString(out, property.Name(), codePage_);
     }

@@ -39,7 +39,8 @@ public:
 
     // Value routines (exposed for the document-properties code and tests).
     static PropertyValue ReadPropValue(PropertyReader& reader, int32_t codePage, int32_t depth = 0);
-    static void WritePropValue(std::vector<uint8_t>& out, const PropertyValue& value, int32_t codePage, bool align);
+    static void WritePropValue(std::vector<uint8_t>& out, const PropertyValue& value, int32_t codePage,
+                               bool align);
     static String ReadString(PropertyReader& reader, int32_t codePage);
     static void WriteString(std::vector<uint8_t>& out, const String& text, int32_t codePage);
 

@@ -9,7 +9,8 @@ namespace Quiren::IO {
 namespace {
 
 TEST(BigEndianBinaryReaderTest, ReadsMostSignificantByteFirst) {
-    Ref<MemoryStream> stream = MemoryStream::Create(ByteArray{0x01, 0x02, 0x03, 0xFF, 0xFE, 0xFF, 0xFE, 0x41}, false);
+    Ref<MemoryStream> stream =
+        MemoryStream::Create(ByteArray{0x01, 0x02, 0x03, 0xFF, 0xFE, 0xFF, 0xFE, 0x41}, false);
     BigEndianBinaryReader reader(stream.Get());
     EXPECT_EQ(reader.ReadUInt24(), 66051);
     EXPECT_EQ(reader.ReadInt16(), -2);
@@ -40,7 +41,8 @@ TEST(BigEndianBinaryReaderTest, WriterRoundTrips) {
     writer.WriteInt64(-5);
     writer.WriteUInt32(0xDEADBEEF);
     ByteArray bytes = stream->ToArray();
-    EXPECT_TRUE((ByteArray(std::span<const uint8_t>(bytes.Data(), 5)).ContentEquals(ByteArray{0x34, 0x56, 0x78, 0xFF, 0xFE})));
+    EXPECT_TRUE((ByteArray(std::span<const uint8_t>(bytes.Data(), 5))
+                     .ContentEquals(ByteArray{0x34, 0x56, 0x78, 0xFF, 0xFE})));
     stream->SetPosition(3);
     BigEndianBinaryReader reader(stream.Get());
     EXPECT_EQ(reader.ReadInt16(), -2);

@@ -24,7 +24,9 @@ TEST(BitBinaryWriterTest, BitOrderDecidesWhereBitsLand) {
     };
     EXPECT_TRUE(WriteBits(true, oneZeroOne).ContentEquals(ByteArray{0xA0}));
     EXPECT_TRUE(WriteBits(false, oneZeroOne).ContentEquals(ByteArray{0x05}));
-    EXPECT_TRUE(WriteBits(true, [](BitBinaryWriter& w) { w.WriteValue(0x1FF, 9); }).ContentEquals(ByteArray{0xFF, 0x80}));
+    EXPECT_TRUE(WriteBits(true, [](BitBinaryWriter& w) {
+                    w.WriteValue(0x1FF, 9);
+                }).ContentEquals(ByteArray{0xFF, 0x80}));
 }
 
 TEST(BitBinaryWriterTest, CountsOutsideTheRangeAreRefused) {

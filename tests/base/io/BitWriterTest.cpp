@@ -21,7 +21,8 @@ TEST(BitWriterTest, PacksBitsAndStartsRowsAtByteBoundaries) {
     ByteArray rows(3);
     BitWriter rowWriter(rows);
     for (int i = 0; i < 9; ++i) {
-        if (i % 2 == 0) rowWriter.WriteOneInCurrentBit();
+        if (i % 2 == 0)
+            rowWriter.WriteOneInCurrentBit();
         rowWriter.MoveToNextBit();
     }
     rowWriter.SetByteIndex(2);

@@ -10,7 +10,8 @@ namespace {
 
 TEST(CompressedDataTest, RecordsGiveBackTheirBytes) {
     ByteArray data(3000);
-    for (int32_t i = 0; i < data.Length(); ++i) data[i] = static_cast<uint8_t>(i / 7);
+    for (int32_t i = 0; i < data.Length(); ++i)
+        data[i] = static_cast<uint8_t>(i / 7);
     ByteArray stored = CompressedData::Create(data, data.Length(), false);
     EXPECT_EQ(stored.Length(), 51 + data.Length());
     EXPECT_TRUE(CompressedData::GetData(stored).ContentEquals(data));

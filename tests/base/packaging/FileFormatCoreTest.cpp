@@ -10,11 +10,13 @@ TEST(FileFormatCoreTest, LookupsFollowTheFirstRegistration) {
         const char16_t* key;
         FileFormat format;
     };
-    for (Case c : {Case{u".DOCX", FileFormat::Docx}, Case{u"docx", FileFormat::Docx}, Case{u"DocX", FileFormat::Docx},
-                   Case{u"", FileFormat::Unknown}, Case{u"abc", FileFormat::Unknown}, Case{u"xml", FileFormat::WordML},
-                   Case{u"doc", FileFormat::Doc}, Case{u"html", FileFormat::Html}, Case{u"xaml", FileFormat::XamlFlow},
-                   Case{u"fopc", FileFormat::FlatOpc}}) {
-        EXPECT_EQ(FileFormatCore::FromExt(String(std::u16string_view(c.key))), c.format) << String(std::u16string_view(c.key)).ToUtf8();
+    for (Case c :
+         {Case{u".DOCX", FileFormat::Docx}, Case{u"docx", FileFormat::Docx}, Case{u"DocX", FileFormat::Docx},
+          Case{u"", FileFormat::Unknown}, Case{u"abc", FileFormat::Unknown}, Case{u"xml", FileFormat::WordML},
+          Case{u"doc", FileFormat::Doc}, Case{u"html", FileFormat::Html}, Case{u"xaml", FileFormat::XamlFlow},
+          Case{u"fopc", FileFormat::FlatOpc}}) {
+        EXPECT_EQ(FileFormatCore::FromExt(String(std::u16string_view(c.key))), c.format)
+            << String(std::u16string_view(c.key)).ToUtf8();
     }
     EXPECT_EQ(FileFormatCore::FromExt(String()), FileFormat::Unknown);
     EXPECT_EQ(FileFormatCore::FromContentType(u"TEXT/HTML"), FileFormat::Html);

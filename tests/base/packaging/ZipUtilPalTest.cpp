@@ -9,7 +9,8 @@ namespace {
 
 TEST(ZipUtilPalTest, DeflateAndInflateRoundTripInBothKinds) {
     ByteArray data(70000);
-    for (int32_t i = 0; i < data.Length(); ++i) data[i] = static_cast<uint8_t>(i % 251);
+    for (int32_t i = 0; i < data.Length(); ++i)
+        data[i] = static_cast<uint8_t>(i % 251);
     for (int32_t kind : {0, 1}) {
         SCOPED_TRACE(kind);
         ByteArray packed = ZipUtilPal::Deflate(data, kind);
@@ -25,7 +26,8 @@ TEST(ZipUtilPalTest, DeflateAndInflateRoundTripInBothKinds) {
 
 TEST(ZipUtilPalTest, CompressingAndDecompressingStreams) {
     ByteArray data(100000);
-    for (int32_t i = 0; i < data.Length(); ++i) data[i] = static_cast<uint8_t>((i * 13) % 97);
+    for (int32_t i = 0; i < data.Length(); ++i)
+        data[i] = static_cast<uint8_t>((i * 13) % 97);
     for (int32_t kind : {0, 1}) {
         SCOPED_TRACE(kind);
         Ref<MemoryStream> packed = MemoryStream::Create();
@@ -39,11 +41,13 @@ TEST(ZipUtilPalTest, CompressingAndDecompressingStreams) {
         Ref<Stream> inflater = ZipUtilPal::CreateInflaterOrDeflaterStream(kind, packed, 1);
         ByteArray out(data.Length());
         int32_t read = 0;
-        for (int32_t n; (n = inflater->Read(out, read, std::min(777, out.Length() - read))) > 0;) read += n;
+        for (int32_t n; (n = inflater->Read(out, read, std::min(777, out.Length() - read))) > 0;)
+            read += n;
         EXPECT_EQ(read, data.Length());
         EXPECT_TRUE(out.ContentEquals(data));
     }
-    EXPECT_THROW(ZipUtilPal::CreateInflaterOrDeflaterStream(3, MemoryStream::Create(), 0), InvalidOperationException);
+    EXPECT_THROW(ZipUtilPal::CreateInflaterOrDeflaterStream(3, MemoryStream::Create(), 0),
+                 InvalidOperationException);
 }
 
 TEST(ZipUtilPalTest, EmptyInputDeflatesToNothing) {

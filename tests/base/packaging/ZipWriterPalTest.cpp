@@ -40,7 +40,8 @@ ByteArray Bytes(const std::string& text) {
 ByteArray RandomBytes(int32_t count, uint32_t seed) {
     std::mt19937 random(seed);
     ByteArray bytes(count);
-    for (auto& b : bytes) b = static_cast<uint8_t>(random());
+    for (auto& b : bytes)
+        b = static_cast<uint8_t>(random());
     return bytes;
 }
 
@@ -51,7 +52,8 @@ struct Entry {
 
 std::vector<Entry> SampleEntries() {
     std::string xml;
-    for (int i = 0; i < 2000; ++i) xml += "<w:p><w:r><w:t>Hello " + std::to_string(i) + "</w:t></w:r></w:p>";
+    for (int i = 0; i < 2000; ++i)
+        xml += "<w:p><w:r><w:t>Hello " + std::to_string(i) + "</w:t></w:r></w:p>";
     return {{"word/document.xml", Bytes(xml)},
             {"media/image1.PNG", RandomBytes(5000, 1)},
             {"empty.txt", ByteArray(0)},
@@ -62,7 +64,8 @@ ByteArray WriteArchive(const std::vector<Entry>& entries, int32_t level, int32_t
     Ref<MemoryStream> output = MemoryStream::Create();
     std::vector<Ref<MemoryStream>> inputs;
     ZipWriterPal writer(output.Get(), level, zip64);
-    if (limit) writer.SetZip64LimitForTesting(limit);
+    if (limit)
+        writer.SetZip64LimitForTesting(limit);
     for (const Entry& e : entries) {
         inputs.push_back(MemoryStream::Create(e.bytes, false));
         writer.AddEntry(String::FromUtf8(e.name), inputs.back().Get());
@@ -72,7 +75,8 @@ ByteArray WriteArchive(const std::vector<Entry>& entries, int32_t level, int32_t
 }
 
 TEST(ZipWriterPalTest, JudgesReadBackEveryZip64Mode) {
-    if (!HasProgram(kPython) || !HasProgram(kUnzip)) GTEST_SKIP() << "python3 or unzip is not installed";
+    if (!HasProgram(kPython) || !HasProgram(kUnzip))
+        GTEST_SKIP() << "python3 or unzip is not installed";
     std::vector<Entry> entries = SampleEntries();
     struct Case {
         const char* label;
@@ -101,7 +105,8 @@ TEST(ZipWriterPalTest, StoresCompressedFormatsAndEmptyEntriesAndDeflatesTheRest)
     Ref<MemoryStream> input = MemoryStream::Create(archive, false);
     ZipReaderPal reader(input.Get());
     std::vector<std::pair<std::string, bool>> seen;
-    while (reader.MoveToNextEntry()) seen.emplace_back(reader.EntryFileName().ToUtf8(), reader.IsCompressedEntry());
+    while (reader.MoveToNextEntry())
+        seen.emplace_back(reader.EntryFileName().ToUtf8(), reader.IsCompressedEntry());
     std::vector<std::pair<std::string, bool>> expected{
         {"word/document.xml", true}, {"media/image1.PNG", false}, {"empty.txt", false}, {"data.bin", true}};
     EXPECT_EQ(seen, expected);
@@ -109,7 +114,8 @@ TEST(ZipWriterPalTest, StoresCompressedFormatsAndEmptyEntriesAndDeflatesTheRest)
     ByteArray levelZero = WriteArchive(SampleEntries(), 0, 0);
     Ref<MemoryStream> input0 = MemoryStream::Create(levelZero, false);
     ZipReaderPal reader0(input0.Get());
-    while (reader0.MoveToNextEntry()) EXPECT_FALSE(reader0.IsCompressedEntry()) << reader0.EntryFileName().ToUtf8();
+    while (reader0.MoveToNextEntry())
+        EXPECT_FALSE(reader0.IsCompressedEntry()) << reader0.EntryFileName().ToUtf8();
 }
 
 TEST(ZipWriterPalTest, NeverModeRefusesValuesOverTheLimit) {
@@ -119,7 +125,8 @@ TEST(ZipWriterPalTest, NeverModeRefusesValuesOverTheLimit) {
         FAIL() << "expected ZipException";
     } catch (const ZipException& e) {
         EXPECT_EQ(e.Message(),
-                  u"Compressed or Uncompressed size, or offset exceeds the maximum value. Consider setting the Zip64Mode "
+                  u"Compressed or Uncompressed size, or offset exceeds the maximum value. Consider setting "
+                  u"the Zip64Mode "
                   u"save option.");
     }
     // Each entry fits, but the second one's local header starts beyond the limit.
@@ -128,8 +135,9 @@ TEST(ZipWriterPalTest, NeverModeRefusesValuesOverTheLimit) {
         WriteArchive(two, 5, 0, 100);
         FAIL() << "expected ZipException";
     } catch (const ZipException& e) {
-        EXPECT_EQ(e.Message(),
-                  u"Offset within the zip archive exceeds 0xFFFFFFFF. Consider setting the Zip64Mode save option.");
+        EXPECT_EQ(
+            e.Message(),
+            u"Offset within the zip archive exceeds 0xFFFFFFFF. Consider setting the Zip64Mode save option.");
     }
 }
 
@@ -137,8 +145,10 @@ TEST(ZipWriterPalTest, AlwaysModeWritesZip64Records) {
     ByteArray archive = WriteArchive({{"a.xml", Bytes("<a/>")}}, 5, 2);
     auto contains = [&](uint32_t signature) {
         for (int32_t i = 0; i + 4 <= archive.Length(); ++i) {
-            uint32_t v = archive[i] | (archive[i + 1] << 8) | (archive[i + 2] << 16) | (uint32_t(archive[i + 3]) << 24);
-            if (v == signature) return true;
+            uint32_t v = archive[i] | (archive[i + 1] << 8) | (archive[i + 2] << 16) |
+                         (uint32_t(archive[i + 3]) << 24);
+            if (v == signature)
+                return true;
         }
         return false;
     };

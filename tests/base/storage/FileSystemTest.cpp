@@ -75,7 +75,8 @@ TEST(FileSystemTest, EmptyRootAndEmptyStream) {
 
 TEST(FileSystemTest, ChildrenChainInNameOrder) {
     Ref<MemoryStorage> root = MakeRef<MemoryStorage>();
-    for (const char16_t* name : {u"B", u"AA", u"a"}) root->Add(String(std::u16string_view(name)), StreamOf(Pattern(3)));
+    for (const char16_t* name : {u"B", u"AA", u"a"})
+        root->Add(String(std::u16string_view(name)), StreamOf(Pattern(3)));
     EXPECT_THROW(root->Add(u"b", StreamOf(Pattern(3))), ArgumentException);  // equal to "B"
     ByteArray file = Save(root);
     const char16_t* expected[] = {u"a", u"B", u"AA"};
@@ -98,7 +99,8 @@ TEST(FileSystemTest, NamesLongerThan31UnitsAreRefused) {
         Save(root);
         FAIL();
     } catch (const InvalidOperationException& e) {
-        EXPECT_EQ(e.Message(), Format(u"The name '{0}' is too long for writing to structured storage.", tooLong));
+        EXPECT_EQ(e.Message(),
+                  Format(u"The name '{0}' is too long for writing to structured storage.", tooLong));
     }
 }
 
@@ -180,7 +182,8 @@ TEST(FileSystemTest, ShortChainsReadZerosForTheMissingBytes) {
         EXPECT_EQ(stream->Length(), size);
         ByteArray head(6000);
         ASSERT_EQ(stream->Read(head, 0, 6000), 6000);
-        for (int32_t i = 0; i < 6000; ++i) ASSERT_EQ(head[i], i < 5120 ? (i < 5000 ? Pattern(5000)[i] : 0) : 0) << i;
+        for (int32_t i = 0; i < 6000; ++i)
+            ASSERT_EQ(head[i], i < 5120 ? (i < 5000 ? Pattern(5000)[i] : 0) : 0) << i;
     }
 }
 
@@ -203,7 +206,8 @@ TEST(FileSystemTest, HundredThousandSiblingsLoad) {
     Ref<MemoryStorage> root = MakeRef<MemoryStorage>();
     Ref<MemoryStorage> folder = MakeRef<MemoryStorage>();
     root->Add(u"ObjectPool", folder);
-    for (int32_t i = 0; i < 100000; ++i) folder->Add(Format(u"s{0}", i), StreamOf(ByteArray(0)));
+    for (int32_t i = 0; i < 100000; ++i)
+        folder->Add(Format(u"s{0}", i), StreamOf(ByteArray(0)));
     ByteArray file = Save(root);
     Ref<MemoryStream> keep;
     auto loaded = Load(file, &keep);
@@ -214,7 +218,7 @@ TEST(FileSystemTest, ManyFatSectorsUseADifatSector) {
     Ref<MemoryStorage> root = MakeRef<MemoryStorage>();
     root->Add(u"large", StreamOf(Pattern(13900 * 512)));
     ByteArray file = Save(root);
-    EXPECT_EQ(U32(file, 44), 110u);   // FAT sectors
+    EXPECT_EQ(U32(file, 44), 110u);    // FAT sectors
     EXPECT_EQ(U32(file, 68), 14011u);  // DIFAT right after the FAT sectors 13901..14010
     EXPECT_EQ(U32(file, 72), 1u);
     int32_t difat = (14011 + 1) * 512;

@@ -12,7 +12,8 @@ namespace Quiren::Ss::Testing {
 
 inline ByteArray Pattern(int32_t count, int32_t seed = 0) {
     ByteArray bytes(count);
-    for (int32_t i = 0; i < count; ++i) bytes[i] = static_cast<uint8_t>((i * 31 + seed + i / 256) & 0xFF);
+    for (int32_t i = 0; i < count; ++i)
+        bytes[i] = static_cast<uint8_t>((i * 31 + seed + i / 256) & 0xFF);
     return bytes;
 }
 
@@ -32,13 +33,17 @@ inline ByteArray ReadAll(Stream* stream) {
     stream->SetPosition(0);
     Ref<MemoryStream> copy = MemoryStream::Create();
     ByteArray buffer(4096);
-    for (int32_t n; (n = stream->Read(buffer, 0, buffer.Length())) > 0;) copy->Write(buffer, 0, n);
+    for (int32_t n; (n = stream->Read(buffer, 0, buffer.Length())) > 0;)
+        copy->Write(buffer, 0, n);
     return copy->ToArray();
 }
 
-inline uint32_t U32(const ByteArray& bytes, int32_t offset) { return IO::LittleEndian::Get32(bytes.Data() + offset); }
+inline uint32_t U32(const ByteArray& bytes, int32_t offset) {
+    return IO::LittleEndian::Get32(bytes.Data() + offset);
+}
 inline void SetU32(ByteArray& bytes, int32_t offset, uint32_t value) {
-    for (int i = 0; i < 4; ++i) bytes[offset + i] = static_cast<uint8_t>(value >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        bytes[offset + i] = static_cast<uint8_t>(value >> (8 * i));
 }
 // Byte offset of directory entry `n` when the directory starts at `firstDirSector`.
 inline int32_t EntryOffset(const ByteArray& file, int32_t n) {

@@ -15,7 +15,8 @@ std::vector<uint8_t> Value32(uint32_t type, std::initializer_list<uint8_t> data)
     std::vector<uint8_t> v;
     Put32(v, type);
     v.insert(v.end(), data);
-    while (v.size() % 4) v.push_back(0);
+    while (v.size() % 4)
+        v.push_back(0);
     return v;
 }
 
@@ -32,7 +33,8 @@ ByteArray BuildSet(const std::vector<std::vector<std::pair<uint32_t, std::vector
     out.resize(out.size() + 20 * sections.size(), 0);
     for (size_t s = 0; s < sections.size(); ++s) {
         size_t start = out.size();
-        for (int k = 0; k < 4; ++k) out[tableAt + 20 * s + 16 + k] = static_cast<uint8_t>(start >> (8 * k));
+        for (int k = 0; k < 4; ++k)
+            out[tableAt + 20 * s + 16 + k] = static_cast<uint8_t>(start >> (8 * k));
         std::vector<uint8_t> body(8 + 8 * sections[s].size(), 0);
         std::vector<uint8_t> head;
         Put32(head, 0);
@@ -130,13 +132,17 @@ TEST(PropertySetTest, WritesTheUtf16SectionByteForByte) {
     section.Properties().Add(Property(2, String(), PropertyValue::FromText(u"ab")));
     std::vector<uint8_t> bytes = section.ToByteArray();
     std::vector<uint8_t> expected;
-    for (uint32_t v : {48u, 2u, 1u, 24u, 2u, 32u, 2u}) Put32(expected, v);
+    for (uint32_t v : {48u, 2u, 1u, 24u, 2u, 32u, 2u})
+        Put32(expected, v);
     Put16(expected, 0x04B0);
     Put16(expected, 0);
-    for (uint32_t v : {31u, 3u}) Put32(expected, v);
-    for (uint16_t v : {uint16_t{'a'}, uint16_t{'b'}, uint16_t{0}, uint16_t{0}}) Put16(expected, v);
+    for (uint32_t v : {31u, 3u})
+        Put32(expected, v);
+    for (uint16_t v : {uint16_t{'a'}, uint16_t{'b'}, uint16_t{0}, uint16_t{0}})
+        Put16(expected, v);
     EXPECT_EQ(bytes, expected);
-    EXPECT_THROW(PropertySetSection(PropertySetSection::SummaryInformationFmtId(), 0), ArgumentOutOfRangeException);
+    EXPECT_THROW(PropertySetSection(PropertySetSection::SummaryInformationFmtId(), 0),
+                 ArgumentOutOfRangeException);
 }
 
 TEST(PropertySetTest, SavedSetsReadBack) {
@@ -144,11 +150,13 @@ TEST(PropertySetTest, SavedSetsReadBack) {
     PropertySetSection summary(PropertySetSection::DocumentSummaryInformationFmtId(), 1200);
     summary.Properties().Add(Property(2, String(), PropertyValue::FromText(u"Title \u00e9")));
     summary.Properties().Add(Property(3, String(), PropertyValue::FromInt32(-7)));
-    summary.Properties().Add(Property(4, String(), PropertyValue::FromDateTime(DateTime(2020, 5, 6, 7, 8, 9))));
+    summary.Properties().Add(
+        Property(4, String(), PropertyValue::FromDateTime(DateTime(2020, 5, 6, 7, 8, 9))));
     summary.Properties().Add(Property(5, String(), PropertyValue::FromTexts({u"one", u"two"})));
     summary.Properties().Add(Property(6, String(), PropertyValue::FromBytes(ByteArray{1, 2, 3})));
     summary.Properties().Add(Property(
-        7, String(), PropertyValue::FromValues({PropertyValue::FromText(u"Title"), PropertyValue::FromInt32(1)})));
+        7, String(),
+        PropertyValue::FromValues({PropertyValue::FromText(u"Title"), PropertyValue::FromInt32(1)})));
     PropertySetSection user(PropertySetSection::UserDefinedPropertiesFmtId(), 1252);
     user.Properties().Add(Property(2, u"Client", PropertyValue::FromText(u"Acme")));
     user.Properties().Add(Property(3, u"Done", PropertyValue::FromBool(true)));
