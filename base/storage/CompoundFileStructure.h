@@ -50,8 +50,10 @@ public:
 
     // Walks the directory tree from entry 0 in the reader's order (entry, child, left, right),
     // without recursion, each entry at most once. `visit` gets the entry and its parent's handle
-    // and returns the handle for the entry's children (storages) or ignores it (streams).
-    // Entries of an unknown type raise "Unknown type of directory entry in the structured storage.".
+    // (null for the root, the first root-storage entry) and returns the handle for the entry's
+    // children (storages) or ignores it (streams). Entries of an unknown type raise "Unknown type of
+    // directory entry in the structured storage."; an entry reached before any root "The
+    // structured storage file has no root entry.".
     void WalkTree(const std::function<void*(DirEntry& entry, void* parent)>& visit);
 
     Stream* source = nullptr;  // borrowed
@@ -67,6 +69,11 @@ private:
     void CheckZeroFat() const;
     void ReadDirectory();
     size_t ReadAt(int64_t offset, std::span<uint8_t> out);
+
+    // Visit marks of `ReadChain`, one per table entry.
+    std::vector<uint32_t> fatMarks_;
+    std::vector<uint32_t> miniFatMarks_;
+    uint32_t chainStamp_ = 0;
 };
 
 }  // namespace Quiren::Ss
