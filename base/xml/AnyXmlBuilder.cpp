@@ -1,8 +1,12 @@
 #include "base/xml/AnyXmlBuilder.h"
 
 #include "base/core/Format.h"
+#include "base/core/MemoryStream.h"
+#include "base/io/StreamUtil.h"
+#include "base/platform/FormatterPal.h"
 #include "base/xml/Base64Splitter.h"
 #include "base/xml/XmlCharsInternal.h"
+#include "text/encoding/Encoding.h"
 
 namespace Quiren::Xml {
 
@@ -25,7 +29,39 @@ void ForEachCodePoint(std::u16string_view s, Visit visit) {
 
 }  // namespace
 
-AnyXmlBuilder::AnyXmlBuilder(XmlByteSink sink, bool prettyFormat) : writer_(std::move(sink), false) {
+namespace {
+
+constexpr int32_t kUtf7CodePage = 65000;
+
+XmlByteSink SinkFor(Stream& stream) {
+    return [&stream](std::string_view bytes) {
+        stream.Write(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    };
+}
+
+bool AtStart(Stream& stream) {
+    return !stream.CanSeek() || stream.Position() == 0;
+}
+
+// A UTF-7 stream without a byte-order mark gets its signature before anything else.
+Stream& WithUtf7Signature(Stream& stream, const Encoding& encoding) {
+    if (encoding.CodePage() == kUtf7CodePage && encoding.GetPreamble().Length() == 0) {
+        static constexpr uint8_t kSignature[] = {'+', '/', 'v', '8', '-'};
+        stream.Write(kSignature);
+    }
+    return stream;
+}
+
+}  // namespace
+
+AnyXmlBuilder::AnyXmlBuilder(Stream& stream, bool prettyFormat)
+    : AnyXmlBuilder(stream, Encoding::Utf8(), false, prettyFormat) {}
+
+AnyXmlBuilder::AnyXmlBuilder(Stream& stream, const Encoding& encoding, bool prettyFormat)
+    : AnyXmlBuilder(WithUtf7Signature(stream, encoding), encoding, AtStart(stream), prettyFormat) {}
+
+AnyXmlBuilder::AnyXmlBuilder(Stream& stream, const Encoding& encoding, bool byteOrderMark, bool prettyFormat)
+    : stream_(&stream), writer_(SinkFor(stream), encoding, byteOrderMark) {
     if (prettyFormat) {
         writer_.SetIndenting(true);
         writer_.SetIndentChar(u'\t');
@@ -161,6 +197,43 @@ void AnyXmlBuilder::WriteBase64(const Array<uint8_t>& bytes, int32_t offset, int
         WriteString(splitter.GetNext());
         writer_.WriteWhitespace(u"\r\n");
     }
+}
+
+void AnyXmlBuilder::WriteOptionalElement(const String& name, DateTime dateTime) {
+    if (dateTime.Year() < 2)
+        return;
+    // FIXME: FormatterPal::DateTimeToXmlUtc once the date formatting adapter has it; same text.
+    WriteElement(name,
+                 Format(u"{0:D4}-{1:D2}-{2:D2}T{3:D2}:{4:D2}:{5:D2}Z", dateTime.Year(), dateTime.Month(),
+                        dateTime.Day(), dateTime.Hour(), dateTime.Minute(), dateTime.Second()));
+}
+
+void AnyXmlBuilder::WriteRaw(Stream& stream, bool indent) {
+    std::vector<uint8_t> bytes;
+    uint8_t chunk[8192];
+    for (int32_t got; (got = stream.Read(chunk)) > 0;)
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    std::span<const uint8_t> content(bytes);
+    int32_t codePage = 65001;
+    if (content.size() >= 3 && content[0] == 0xEF && content[1] == 0xBB && content[2] == 0xBF) {
+        content = content.subspan(3);
+    } else if (content.size() >= 2 && content[0] == 0xFF && content[1] == 0xFE) {
+        codePage = 1200;
+        content = content.subspan(2);
+    } else if (content.size() >= 2 && content[0] == 0xFE && content[1] == 0xFF) {
+        codePage = 1201;
+        content = content.subspan(2);
+    }
+    WriteRaw(Encoding::GetEncoding(codePage)->GetString(content), indent);
+}
+
+void AnyXmlBuilder::WriteBase64(Stream& stream) {
+    if (auto* memory = dynamic_cast<MemoryStream*>(&stream)) {
+        WriteBase64(memory->ContentSpan());
+        return;
+    }
+    ByteArray copy = IO::StreamUtil::CopyStreamToByteArray(&stream);
+    WriteBase64(std::span<const uint8_t>(copy.Span()));
 }
 
 void AnyXmlBuilder::WriteBase64(std::span<const uint8_t> bytes) {

@@ -3,6 +3,7 @@
 #include "base/core/Exceptions.h"
 #include "base/core/Format.h"
 #include "base/xml/XmlCharsInternal.h"
+#include "text/encoding/Encoding.h"
 
 namespace Quiren::Xml {
 
@@ -11,6 +12,8 @@ namespace {
 // Output is encoded and handed to the sink in chunks of this many UTF-16 units, so memory stays
 // bounded however large the document is.
 constexpr size_t kChunkUnits = 32 * 1024;
+// UTF-8 output, by far the most common, is encoded here without a converter.
+constexpr int32_t kUtf8CodePage = 65001;
 
 void AppendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
@@ -64,9 +67,12 @@ bool IsXmlName(std::u16string_view name) {
 
 }  // namespace
 
-XmlTextWriter::XmlTextWriter(XmlByteSink sink, bool byteOrderMark) : sink_(std::move(sink)) {
-    if (byteOrderMark)
-        encoded_.append("\xEF\xBB\xBF");
+XmlTextWriter::XmlTextWriter(XmlByteSink sink, const Encoding& encoding, bool byteOrderMark)
+    : sink_(std::move(sink)), encoding_(encoding), encodingName_(encoding.WebName()) {
+    if (!byteOrderMark)
+        return;
+    ByteArray preamble = encoding.GetPreamble();
+    encoded_.append(reinterpret_cast<const char*>(preamble.Data()), static_cast<size_t>(preamble.Length()));
 }
 
 XmlTextWriter::~XmlTextWriter() = default;
@@ -338,6 +344,11 @@ void XmlTextWriter::EncodePending(bool final) {
     // A lead surrogate at the end of a chunk waits for its partner.
     if (!final && end > 0 && Detail::IsLeadSurrogate(pending_[end - 1]))
         --end;
+    if (encoding_.CodePage() != kUtf8CodePage) {
+        encoding_.Encode(std::u16string_view(pending_).substr(0, end), encoded_);
+        pending_.erase(0, end);
+        return;
+    }
     for (size_t i = 0; i < end;) {
         int units = 1;
         char32_t c = Detail::CodePointAt(pending_.data(), end, i, units);

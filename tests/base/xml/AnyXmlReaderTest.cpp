@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/core/Exceptions.h"
+#include "base/core/MemoryStream.h"
 #include "base/xml/XmlParseInternal.h"
 #include "base/xml/XmlTextReaderNamespaceStorage.h"
 #include "base/xml/XmlUtilPal.h"
@@ -264,4 +265,16 @@ TEST(AnyXmlReaderTest, HugeTextReadsButEntityAmplificationDoesNot) {
     } catch (const XmlException&) {
     }
     EXPECT_LT(dump.size(), 1u << 20);
+}
+
+TEST(AnyXmlReaderTest, StreamReadersRewindSoAPartReadsTwice) {
+    Ref<MemoryStream> stream = MemoryStream::Create();
+    const std::string xml = "\xEF\xBB\xBF<?xml version='1.0'?><!--c--><root a='1'/>";
+    stream->Write(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(xml.data()), xml.size()));
+    for (int pass = 0; pass < 2; ++pass) {
+        AnyXmlReader reader{Ref<Stream>(stream)};
+        EXPECT_EQ(String(u"root"), reader.LocalName());
+        EXPECT_EQ(1, reader.ReadIntAttribute(u"a", 0));
+        EXPECT_EQ(stream.Get(), reader.UnderlyingStream().Get());
+    }
 }
