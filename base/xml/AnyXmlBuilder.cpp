@@ -7,6 +7,8 @@
 #include "base/xml/Base64Splitter.h"
 #include "base/xml/XmlCharsInternal.h"
 #include "text/encoding/Encoding.h"
+#include "text/unicode/StringUtf32Enumerator.h"
+#include "text/unicode/UnicodeUtil.h"
 
 namespace Quiren::Xml {
 
@@ -15,17 +17,6 @@ namespace {
 // TranslateToXmlIds tries the base and "{base}_1" .. "{base}_998".
 constexpr int32_t kMaxIdCandidates = 999;
 constexpr int32_t kIdBufferCapacity = 1024;
-
-template <typename Visit>
-void ForEachCodePoint(std::u16string_view s, Visit visit) {
-    for (size_t i = 0; i < s.size();) {
-        int units = 1;
-        char32_t c = Detail::CodePointAt(s.data(), s.size(), i, units);
-        if (!visit(c, s.substr(i, static_cast<size_t>(units))))
-            return;
-        i += static_cast<size_t>(units);
-    }
-}
 
 }  // namespace
 
@@ -249,23 +240,23 @@ bool AnyXmlBuilder::IsValidXmlChar(char32_t codePoint) noexcept {
 }
 
 bool AnyXmlBuilder::HasInvalidChars(const String& text) noexcept {
-    bool invalid = false;
-    ForEachCodePoint(text.View(), [&](char32_t c, std::u16string_view) {
-        invalid = !Detail::IsXmlChar(c);
-        return !invalid;
-    });
-    return invalid;
+    StringUtf32Enumerator codePoints(text);
+    while (codePoints.MoveNext()) {
+        if (!Detail::IsXmlChar(static_cast<char32_t>(codePoints.Current())))
+            return true;
+    }
+    return false;
 }
 
 String AnyXmlBuilder::FilterInvalidXmlChars(const String& text) {
     if (!HasInvalidChars(text))
         return text;
     filterBuffer_.Clear();
-    ForEachCodePoint(text.View(), [&](char32_t c, std::u16string_view units) {
-        if (Detail::IsXmlChar(c))
-            filterBuffer_.Append(units);
-        return true;
-    });
+    StringUtf32Enumerator codePoints(text);
+    while (codePoints.MoveNext()) {
+        if (Detail::IsXmlChar(static_cast<char32_t>(codePoints.Current())))
+            UnicodeUtil::AppendUtf32(filterBuffer_, codePoints.Current());
+    }
     return filterBuffer_.ToString();
 }
 
@@ -280,26 +271,24 @@ bool AnyXmlBuilder::IsValidSubsequentCharInId(char32_t codePoint) noexcept {
 bool AnyXmlBuilder::IsValidId(const String& text) noexcept {
     if (text.IsEmpty())
         return false;
-    bool first = true;
-    bool valid = true;
-    ForEachCodePoint(text.View(), [&](char32_t c, std::u16string_view) {
-        valid = IsValidCharInId(c, first);
-        first = false;
-        return valid;
-    });
-    return valid;
+    StringUtf32Enumerator codePoints(text);
+    for (bool first = true; codePoints.MoveNext(); first = false) {
+        if (!IsValidCharInId(static_cast<char32_t>(codePoints.Current()), first))
+            return false;
+    }
+    return true;
 }
 
 void AnyXmlBuilder::TranslateToXmlId(const String& text, StringBuilder& buffer) {
     buffer.Clear();
-    ForEachCodePoint(text.View(), [&](char32_t c, std::u16string_view units) {
-        if (IsValidCharInId(c, buffer.Length() == 0)) {
-            buffer.Append(units);
+    StringUtf32Enumerator codePoints(text);
+    while (codePoints.MoveNext()) {
+        if (IsValidCharInId(static_cast<char32_t>(codePoints.Current()), buffer.Length() == 0)) {
+            UnicodeUtil::AppendUtf32(buffer, codePoints.Current());
         } else {
             buffer.Append(u'_');
         }
-        return true;
-    });
+    }
 }
 
 std::unique_ptr<std::unordered_map<String, String>> AnyXmlBuilder::TranslateToXmlIds(
