@@ -24,12 +24,6 @@ namespace {
 
 constexpr int32_t kUtf7CodePage = 65000;
 
-XmlByteSink SinkFor(Stream& stream) {
-    return [&stream](std::string_view bytes) {
-        stream.Write(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
-    };
-}
-
 bool AtStart(Stream& stream) {
     return !stream.CanSeek() || stream.Position() == 0;
 }
@@ -52,7 +46,7 @@ AnyXmlBuilder::AnyXmlBuilder(Stream& stream, const Encoding& encoding, bool pret
     : AnyXmlBuilder(WithUtf7Signature(stream, encoding), encoding, AtStart(stream), prettyFormat) {}
 
 AnyXmlBuilder::AnyXmlBuilder(Stream& stream, const Encoding& encoding, bool byteOrderMark, bool prettyFormat)
-    : stream_(&stream), writer_(SinkFor(stream), encoding, byteOrderMark) {
+    : stream_(&stream), writer_(XmlTextWriter::SinkTo(stream), encoding, byteOrderMark) {
     if (prettyFormat) {
         writer_.SetIndenting(true);
         writer_.SetIndentChar(u'\t');

@@ -206,6 +206,11 @@ bool AnyXmlReader::ReadBoolAttribute(const String& name, bool defaultValue) {
     return value.IsNull() ? defaultValue : ConvertToBool(value);
 }
 
+Guid AnyXmlReader::ReadGuidAttribute(const String& name, Guid defaultValue) {
+    String value = ReadAttribute(name, String());
+    return value.IsEmpty() ? defaultValue : Guid::Parse(value);
+}
+
 bool AnyXmlReader::ConvertToBool(const String& text) noexcept {
     return text == u"1" || text == u"true" || text == u"t";
 }

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string_view>
 
+#include "base/core/Guid.h"
 #include "base/core/Stream.h"
 #include "base/core/String.h"
 #include "base/xml/XmlPullReader.h"
@@ -82,6 +83,8 @@ public:
     // Text that does not parse gives 0.
     [[nodiscard]] double ReadDoubleAttribute(const String& name, double defaultValue);
     [[nodiscard]] bool ReadBoolAttribute(const String& name, bool defaultValue);
+    // Any usual GUID text; the default when absent or empty; other text raises the format error.
+    [[nodiscard]] Guid ReadGuidAttribute(const String& name, Guid defaultValue);
     // True only for "1", "true" and "t" (case-sensitive).
     static bool ConvertToBool(const String& text) noexcept;
 

@@ -2,6 +2,7 @@
 
 #include "base/core/Exceptions.h"
 #include "base/core/Format.h"
+#include "base/core/Stream.h"
 #include "base/xml/XmlCharsInternal.h"
 #include "text/encoding/Encoding.h"
 
@@ -76,6 +77,12 @@ XmlTextWriter::XmlTextWriter(XmlByteSink sink, const Encoding& encoding, bool by
 }
 
 XmlTextWriter::~XmlTextWriter() = default;
+
+XmlByteSink XmlTextWriter::SinkTo(Stream& stream) {
+    return [&stream](std::string_view bytes) {
+        stream.Write(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    };
+}
 
 void XmlTextWriter::SetIndentation(int32_t value) {
     if (value < 0)

@@ -23,7 +23,8 @@
 
 namespace Quiren {
 class Encoding;
-}
+class Stream;
+}  // namespace Quiren
 
 namespace Quiren::Xml {
 
@@ -36,6 +37,8 @@ public:
     // preamble (if it has one) comes first. Characters the encoding cannot carry become '?', as the
     // encoding writes them.
     XmlTextWriter(XmlByteSink sink, const Encoding& encoding, bool byteOrderMark);
+    // A sink that writes into the stream (borrowed: it must outlive the writer).
+    [[nodiscard]] static XmlByteSink SinkTo(Stream& stream);
     XmlTextWriter(const XmlTextWriter&) = delete;
     XmlTextWriter& operator=(const XmlTextWriter&) = delete;
     ~XmlTextWriter();

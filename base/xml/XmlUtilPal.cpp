@@ -8,6 +8,7 @@
 #include "base/core/Exceptions.h"
 #include "base/core/Format.h"
 #include "base/core/StringBuilder.h"
+#include "base/io/StreamUtil.h"
 #include "base/xml/IXmlUpdater.h"
 #include "base/xml/XmlTextReaderNamespaceStorage.h"
 
@@ -183,6 +184,22 @@ void BindPrefixesAutomatically(xmlXPathContextPtr context, xmlNode* element, con
 }
 
 }  // namespace
+
+std::unique_ptr<XmlTextWriter> XmlUtilPal::CreateXmlTextWriter(Stream& stream, const Encoding& encoding) {
+    return std::make_unique<XmlTextWriter>(XmlTextWriter::SinkTo(stream), encoding, false);
+}
+
+std::unique_ptr<XmlDocument> XmlUtilPal::LoadXml(Stream& stream, bool preserveWhitespace) {
+    ByteArray bytes = IO::StreamUtil::CopyStreamToByteArray(&stream);
+    return XmlDocument::Load(
+        std::string_view(reinterpret_cast<const char*>(bytes.Data()), static_cast<size_t>(bytes.Length())),
+        preserveWhitespace);
+}
+
+void XmlUtilPal::SaveXml(const XmlDocument& document, Stream& stream) {
+    std::string bytes = SaveXml(document);
+    stream.Write(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+}
 
 std::unique_ptr<XmlPullReader> XmlUtilPal::CreateXmlTextReader(XmlPullReader::ReadFunction source) {
     return std::make_unique<XmlPullReader>(std::move(source));

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "base/core/Stream.h"
 #include "base/core/String.h"
 #include "base/xml/XmlDocument.h"
 #include "base/xml/XmlPullReader.h"
+#include "base/xml/XmlTextWriter.h"
 
 namespace Quiren::Xml {
 
@@ -22,6 +24,9 @@ class XmlUtilPal {
 public:
     XmlUtilPal() = delete;
 
+    // A text writer over the stream (borrowed) in the encoding, not indenting until asked.
+    [[nodiscard]] static std::unique_ptr<XmlTextWriter> CreateXmlTextWriter(Stream& stream,
+                                                                            const Encoding& encoding);
     [[nodiscard]] static std::unique_ptr<XmlPullReader> CreateXmlTextReader(
         XmlPullReader::ReadFunction source);
     // A reader over XML text whose prefixes of the map (may be null) are bound in advance.
@@ -36,8 +41,11 @@ public:
                                                               bool preserveWhitespace) {
         return XmlDocument::Load(bytes, preserveWhitespace);
     }
+    // The stream's whole content from its start.
+    [[nodiscard]] static std::unique_ptr<XmlDocument> LoadXml(Stream& stream, bool preserveWhitespace);
     // The document's bytes in its own encoding, indented unless it keeps white space.
     [[nodiscard]] static std::string SaveXml(const XmlDocument& document);
+    static void SaveXml(const XmlDocument& document, Stream& stream);
     [[nodiscard]] static String GetOuterXml(XmlNode* node);
     [[nodiscard]] static bool IsNodeType(XmlNode* node, XmlNodeType nodeType);
 

@@ -113,6 +113,8 @@ TEST(AnyXmlReaderTest, AttributeScansFindLocalNamesAndComeBackToTheElement) {
     EXPECT_EQ(42u, reader.ReadUIntAttribute(u"u", 0));
     EXPECT_THROW(static_cast<void>(reader.ReadUIntAttribute(u"x", 0)), FormatException);
     EXPECT_DOUBLE_EQ(-2.7, reader.ReadDoubleAttribute(u"m", 0));
+    EXPECT_EQ(Guid(), reader.ReadGuidAttribute(u"z", Guid()));
+    EXPECT_THROW(static_cast<void>(reader.ReadGuidAttribute(u"x", Guid())), FormatException);
 
     for (String text : {String(u"1"), String(u"true"), String(u"t")})
         EXPECT_TRUE(AnyXmlReader::ConvertToBool(text));

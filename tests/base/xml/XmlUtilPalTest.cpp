@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/core/MemoryStream.h"
 #include "base/xml/Base64Splitter.h"
 #include "base/xml/IXmlUpdater.h"
 #include "base/xml/XmlTextReaderNamespaceStorage.h"
@@ -103,4 +104,9 @@ TEST(XmlUtilPalTest, DomRoundTripKeepsContent) {
     std::string saved = XmlUtilPal::SaveXml(*document);
     EXPECT_NE(std::string::npos, saved.find("<a x=\"1\"><b>t</b></a>"));
     EXPECT_THROW(XmlUtilPal::LoadXml(std::string_view("<a>"), false), XmlException);
+
+    Ref<MemoryStream> stream = MemoryStream::Create();
+    XmlUtilPal::SaveXml(*document, *stream);
+    auto reloaded = XmlUtilPal::LoadXml(*stream, true);
+    EXPECT_EQ(String(u"<b>t</b>"), XmlUtilPal::GetOuterXml(reloaded->DocumentElement()->children));
 }
