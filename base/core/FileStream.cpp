@@ -117,14 +117,16 @@ Ref<FileStream> FileStream::Open(const String& path, FileMode mode, FileAccess a
     }
     bool canSeek = ::lseek(fd, 0, SEEK_CUR) >= 0;
     int64_t position = mode == FileMode::Append && canSeek ? static_cast<int64_t>(info.st_size) : 0;
-    auto* stream = new (std::nothrow) FileStream(fd, path, access, canSeek, position);
-    if (stream == nullptr) {
+    Ref<FileStream> stream;
+    try {
+        stream = Ref<FileStream>(new FileStream(fd, path, access, canSeek, position));
+    } catch (...) {
         ::close(fd);
-        throw OutOfMemoryException();
+        throw;
     }
     if (mode == FileMode::Append)
         stream->appendStart_ = position;
-    return Ref<FileStream>(stream);
+    return stream;
 }
 
 FileStream::FileStream(int fd, String path, FileAccess access, bool canSeek, int64_t position)

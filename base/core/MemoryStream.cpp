@@ -163,11 +163,14 @@ void MemoryStream::WriteCore(std::span<const uint8_t> buffer) {
 }
 
 void MemoryStream::WriteByteCore(uint8_t value) {
-    if (position_ < length_) {
-        buffer_.Data()[position_++] = value;
+    if (position_ >= capacity_) {
+        WriteCore(std::span<const uint8_t>(&value, 1));
         return;
     }
-    WriteCore(std::span<const uint8_t>(&value, 1));
+    if (position_ > length_)
+        std::memset(buffer_.Data() + length_, 0, static_cast<size_t>(position_ - length_));
+    buffer_.Data()[position_++] = value;
+    length_ = std::max(length_, position_);
 }
 
 void MemoryStream::WriteTo(Stream* stream) {

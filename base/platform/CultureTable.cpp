@@ -4,6 +4,7 @@
 #include <unicode/uloc.h>
 #include <unicode/unum.h>
 
+#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -141,6 +142,9 @@ std::u16string ConvertPattern(std::u16string_view icu, bool fourDigitYear) {
                 out.append(u"g");
                 break;
             default:
+                // Directional marks only steer display; they are no part of the pattern.
+                if (c == u'\u200E' || c == u'\u200F' || c == u'\u061C')
+                    break;
                 if (IsIcuSpace(c))
                     out.append(run, u' ');
                 else if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')))
@@ -238,7 +242,12 @@ CultureInfo* Build(const std::string& locale, int32_t lcid) {
         return nullptr;
     String name = Keep(Ascii(tag));
     NumberFormatInfo number = ReadNumberFormat(locale.c_str());
-    DateTimeFormatInfo date = ReadDateTimeFormat(locale.c_str(), tag);
+    // Only the Gregorian calendar is carried, whatever the locale's default calendar is.
+    char gregorian[ULOC_FULLNAME_CAPACITY];
+    std::snprintf(gregorian, sizeof gregorian, "%s", locale.c_str());
+    UErrorCode keywordStatus = U_ZERO_ERROR;
+    uloc_setKeywordValue("calendar", "gregorian", gregorian, sizeof gregorian, &keywordStatus);
+    DateTimeFormatInfo date = ReadDateTimeFormat(U_SUCCESS(keywordStatus) ? gregorian : locale.c_str(), tag);
     // ICU has no list separator; the usual one is ';' where the comma separates decimals.
     String listSeparator = number.NumberDecimalSeparator == u"," ? String(u";") : String(u",");
     auto* culture =
@@ -254,8 +263,11 @@ public:
         auto it = byLocale_.find(locale);
         if (it != byLocale_.end())
             return it->second;
-        CultureInfo* culture =
-            IsKnown(locale) ? Build(locale, static_cast<int32_t>(uloc_getLCID(locale.c_str()))) : nullptr;
+        // Unknown names are not remembered: names come from documents, and the cache must stay
+        // bounded by ICU's own list of locales.
+        if (!IsKnown(locale))
+            return nullptr;
+        CultureInfo* culture = Build(locale, static_cast<int32_t>(uloc_getLCID(locale.c_str())));
         byLocale_.emplace(locale, culture);
         return culture;
     }
@@ -270,7 +282,7 @@ private:
     }
 
     std::mutex mutex_;
-    std::unordered_map<std::string, CultureInfo*> byLocale_;  // null marks a name known to be no culture
+    std::unordered_map<std::string, CultureInfo*> byLocale_;
     std::unordered_set<std::string> available_;
 };
 

@@ -187,18 +187,21 @@ String FormatterPal::RemoveZeroSign(const String& text) {
     return text.Substring(1);
 }
 
-double FormatterPal::TryParseDoubleInvariant(const String& text, bool allowThousands) {
+namespace {
+double TryParseDoubleIn(const String& text, const NumberFormatInfo& info, bool allowThousands) {
     double value = 0;
-    if (text.IsNull() || !NumberParser::TryParseDouble(text.View(), Inv(), allowThousands, value))
+    if (text.IsNull() || !NumberParser::TryParseDouble(text.View(), info, allowThousands, value))
         return std::numeric_limits<double>::quiet_NaN();
     return value;
 }
+}  // namespace
+
+double FormatterPal::TryParseDoubleInvariant(const String& text, bool allowThousands) {
+    return TryParseDoubleIn(text, Inv(), allowThousands);
+}
 
 double FormatterPal::TryParseDoubleCurrent(const String& text, bool allowThousands) {
-    double value = 0;
-    if (text.IsNull() || !NumberParser::TryParseDouble(text.View(), Cur(), allowThousands, value))
-        return std::numeric_limits<double>::quiet_NaN();
-    return value;
+    return TryParseDoubleIn(text, Cur(), allowThousands);
 }
 
 double FormatterPal::ParseDouble(const String& text) {

@@ -30,6 +30,24 @@ public:
                                                std::u16string_view newText) const = 0;
     [[nodiscard]] virtual Ref<IString> Remove(int32_t start, int32_t count) const = 0;
     [[nodiscard]] virtual String ToSystemString() const = 0;
+
+    // Walks the characters in order (`for (IChar* c : *text)`).
+    class Iterator {
+    public:
+        Iterator(const IString* s, int32_t index) noexcept : s_(s), index_(index) {}
+        IChar* operator*() const { return s_->Item(index_); }
+        Iterator& operator++() noexcept {
+            ++index_;
+            return *this;
+        }
+        friend bool operator==(const Iterator& a, const Iterator& b) noexcept { return a.index_ == b.index_; }
+
+    private:
+        const IString* s_;
+        int32_t index_;
+    };
+    [[nodiscard]] Iterator begin() const noexcept { return Iterator(this, 0); }
+    [[nodiscard]] Iterator end() const { return Iterator(this, Length()); }
 };
 
 class IStringBuilder : public Object {

@@ -2,6 +2,7 @@
 
 #include <unicode/uchar.h>
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -170,19 +171,24 @@ void NumberFormatter::Init(bool isGeneral, double value) {
     for (int32_t i = 1; i < kDefaultPrecision; ++i)
         digits_[i] = text[i + 1];
     digitCount_ = kDefaultPrecision;
-    if (text[kDefaultPrecision + 1] >= '5') {
-        // Half up from 17 to 15 digits: carry through the kept ones.
-        int32_t i = kDefaultPrecision - 1;
-        while (i >= 0 && digits_[i] == '9')
-            digits_[i--] = '0';
-        if (i >= 0) {
-            ++digits_[i];
-        } else {
-            digits_[0] = '1';
-            ++decimalPointPosition_;
-        }
-    }
+    // Half up from 17 to 15 digits.
+    if (text[kDefaultPrecision + 1] >= '5')
+        AddOneToLastDigit();
     RemoveTrailingZeros();
+}
+
+void NumberFormatter::AddOneToLastDigit() noexcept {
+    int32_t i = digitCount_ - 1;
+    while (i >= 0 && digits_[i] == '9')
+        digits_[i--] = '0';
+    if (i >= 0) {
+        ++digits_[i];
+        return;
+    }
+    // A carry out of the top digit: the number gains a digit in front.
+    digits_[0] = '1';
+    digitCount_ = 1;
+    ++decimalPointPosition_;
 }
 
 void NumberFormatter::RemoveTrailingZeros() noexcept {
@@ -192,14 +198,20 @@ void NumberFormatter::RemoveTrailingZeros() noexcept {
         SetZero();
 }
 
+// A picture of a billion percent signs must not wrap the position around: it is kept well inside
+// the int range, which no real text reaches anyway.
+constexpr int64_t kPositionLimit = 1 << 30;
+
 void NumberFormatter::Multiply10(int32_t n) noexcept {
     if (n > 0 && !IsZero())
-        decimalPointPosition_ += n;
+        decimalPointPosition_ =
+            static_cast<int32_t>(std::min<int64_t>(int64_t{decimalPointPosition_} + n, kPositionLimit));
 }
 
 void NumberFormatter::Divide10(int32_t n) noexcept {
     if (n > 0 && !IsZero())
-        decimalPointPosition_ -= n;
+        decimalPointPosition_ =
+            static_cast<int32_t>(std::max<int64_t>(int64_t{decimalPointPosition_} - n, -kPositionLimit));
 }
 
 void NumberFormatter::RoundDecimal(int32_t decimals) noexcept {
@@ -216,18 +228,8 @@ void NumberFormatter::RoundBits(int32_t drop) noexcept {
     int32_t keep = digitCount_ - drop;
     bool up = digits_[keep] >= '5';
     digitCount_ = keep;
-    if (up) {
-        int32_t i = keep - 1;
-        while (i >= 0 && digits_[i] == '9')
-            digits_[i--] = '0';
-        if (i >= 0) {
-            ++digits_[i];
-        } else {
-            digits_[0] = '1';
-            digitCount_ = 1;
-            ++decimalPointPosition_;
-        }
-    }
+    if (up)
+        AddOneToLastDigit();
     RemoveTrailingZeros();
 }
 

@@ -38,6 +38,8 @@ private:
     void RoundDecimal(int32_t decimals) noexcept;
     void RoundBits(int32_t drop) noexcept;
     void RemoveTrailingZeros() noexcept;
+    // One unit in the last kept place, with decimal carry.
+    void AddOneToLastDigit() noexcept;
     // The digit at a position counted from the first significant one; '0' beyond the stored ones.
     [[nodiscard]] char16_t DigitAt(int32_t index) const noexcept;
 

@@ -1,6 +1,7 @@
 #include "base/platform/NumberFormatterCustom.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "base/platform/NumberFormattingOptions.h"
 
@@ -211,7 +212,7 @@ void NumberFormatterCustom::Parse() {
     }
     if (c_.decimalDigits == 0)
         c_.decimalPointPos = -1;
-    c_.dividePlaces += 3 * commas;
+    c_.dividePlaces = static_cast<int32_t>(std::min<int64_t>(3 * int64_t{commas}, INT32_MAX));
 }
 
 void NumberFormatterCustom::AppendIntegerString(IStringBuilder& builder) const {
@@ -261,10 +262,12 @@ Ref<IString> NumberFormatterCustom::Format() {
     Parse();
     Ref<IStringBuilder> integers = behaviour_->CreateBuilder(2 * c_.integerDigits);
     Ref<IStringBuilder> decimals = behaviour_->CreateBuilder(2 * c_.decimalDigits);
+    // Counts come from the picture; scaled in 64 bits so that a hostile picture cannot wrap them.
+    auto clampToInt = [](int64_t n) { return static_cast<int32_t>(std::min<int64_t>(n, INT32_MAX)); };
     if (c_.percents > 0)
-        f_.Multiply10(2 * c_.percents);
+        f_.Multiply10(clampToInt(2 * int64_t{c_.percents}));
     if (c_.permilles > 0)
-        f_.Multiply10(3 * c_.permilles);
+        f_.Multiply10(clampToInt(3 * int64_t{c_.permilles}));
     if (c_.dividePlaces > 0)
         f_.Divide10(c_.dividePlaces);
     f_.RoundDecimal(c_.decimalDigits);

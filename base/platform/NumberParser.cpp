@@ -6,31 +6,15 @@
 #include <string>
 
 #include "base/core/String.h"
+#include "base/util/StringViewUtil.h"
 
 namespace Quiren {
 namespace {
-
-std::u16string_view TrimWhite(std::u16string_view s) {
-    while (!s.empty() && IsWhiteSpace(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IsWhiteSpace(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
 
 bool Consume(std::u16string_view& s, std::u16string_view prefix) {
     if (prefix.empty() || !s.starts_with(prefix))
         return false;
     s.remove_prefix(prefix.size());
-    return true;
-}
-
-bool EqualsIgnoreCase(std::u16string_view a, std::u16string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (ToUpperInvariant(a[i]) != ToUpperInvariant(b[i]))
-            return false;
     return true;
 }
 
@@ -98,19 +82,19 @@ bool FromAscii(const std::string& ascii, bool negative, double& result) {
 
 bool NumberParser::TryParseDouble(std::u16string_view text, const NumberFormatInfo& info, bool allowThousands,
                                   double& result) {
-    std::u16string_view s = TrimWhite(text);
-    if (EqualsIgnoreCase(s, info.NaNSymbol.View())) {
+    std::u16string_view s = StringViewUtil::Trim(text);
+    if (StringViewUtil::EqualsIgnoreCase(s, info.NaNSymbol.View())) {
         result = std::numeric_limits<double>::quiet_NaN();
         return true;
     }
-    if (EqualsIgnoreCase(s, info.NegativeInfinitySymbol.View())) {
+    if (StringViewUtil::EqualsIgnoreCase(s, info.NegativeInfinitySymbol.View())) {
         result = -std::numeric_limits<double>::infinity();
         return true;
     }
     bool negative = Consume(s, info.NegativeSign.View());
     if (!negative)
         Consume(s, info.PositiveSign.View());
-    if (EqualsIgnoreCase(s, info.PositiveInfinitySymbol.View())) {
+    if (StringViewUtil::EqualsIgnoreCase(s, info.PositiveInfinitySymbol.View())) {
         result =
             negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
         return true;
@@ -120,17 +104,17 @@ bool NumberParser::TryParseDouble(std::u16string_view text, const NumberFormatIn
 }
 
 bool NumberParser::TryParseCurrency(std::u16string_view text, const NumberFormatInfo& info, double& result) {
-    std::u16string_view s = TrimWhite(text);
+    std::u16string_view s = StringViewUtil::Trim(text);
     bool negative = false;
     if (s.size() >= 2 && s.front() == u'(' && s.back() == u')') {
         negative = true;
-        s = TrimWhite(s.substr(1, s.size() - 2));
+        s = StringViewUtil::Trim(s.substr(1, s.size() - 2));
     }
     auto dropSymbol = [&] {
         if (Consume(s, info.CurrencySymbol.View())) {
-            s = TrimWhite(s);
+            s = StringViewUtil::Trim(s);
         } else if (!info.CurrencySymbol.IsEmpty() && s.ends_with(info.CurrencySymbol.View())) {
-            s = TrimWhite(s.substr(0, s.size() - info.CurrencySymbol.Length()));
+            s = StringViewUtil::Trim(s.substr(0, s.size() - info.CurrencySymbol.Length()));
         }
     };
     dropSymbol();
@@ -157,7 +141,7 @@ bool NumberParser::TryParseCurrency(std::u16string_view text, const NumberFormat
 
 bool NumberParser::TryParseInteger(std::u16string_view text, const NumberFormatInfo& info, int64_t min,
                                    int64_t max, int64_t& result) {
-    std::u16string_view s = TrimWhite(text);
+    std::u16string_view s = StringViewUtil::Trim(text);
     bool negative = Consume(s, info.NegativeSign.View());
     if (!negative)
         Consume(s, info.PositiveSign.View());
@@ -186,7 +170,7 @@ bool NumberParser::TryParseDigits(std::u16string_view text, uint64_t max, uint64
 }
 
 bool NumberParser::TryParseHex(std::u16string_view text, int32_t bits, uint64_t& result) {
-    std::u16string_view s = TrimWhite(text);
+    std::u16string_view s = StringViewUtil::Trim(text);
     if (s.empty())
         return false;
     uint64_t value = 0;

@@ -5,6 +5,7 @@
 
 #include "base/core/Exceptions.h"
 #include "base/util/Language.h"
+#include "base/util/StringViewUtil.h"
 
 namespace Quiren {
 namespace {
@@ -29,25 +30,6 @@ struct OldTag {
 };
 const OldTag kOldDocxTags[] = {{u"ro-MO", 0x0818}, {u"ru-MO", 0x0819}};
 const OldTag kOldWmlTags[] = {{u"RO-MO", 0x0818}, {u"RU-MO", 0x0819}};
-
-struct IgnoreCaseHash {
-    size_t operator()(std::u16string_view s) const noexcept {
-        uint32_t h = 2166136261u;
-        for (char16_t c : s)
-            h = (h ^ ToUpperInvariant(c)) * 16777619u;
-        return h;
-    }
-};
-struct IgnoreCaseEqual {
-    bool operator()(std::u16string_view a, std::u16string_view b) const noexcept {
-        if (a.size() != b.size())
-            return false;
-        for (size_t i = 0; i < a.size(); ++i)
-            if (ToUpperInvariant(a[i]) != ToUpperInvariant(b[i]))
-                return false;
-        return true;
-    }
-};
 
 // Keys view the literal storage of the rows, so lookups allocate nothing.
 using TagMap = std::unordered_map<std::u16string_view, int32_t, IgnoreCaseHash, IgnoreCaseEqual>;

@@ -42,6 +42,17 @@ int32_t ToInt32OrMin(double whole) noexcept {
     return static_cast<int32_t>(whole);
 }
 
+// Folds the values with `pick` from `start`; a NaN element is the result.
+template <typename Pick>
+float PickFloat(std::span<const float> values, float start, Pick pick) noexcept {
+    for (float v : values) {
+        if (std::isnan(v))
+            return v;
+        start = pick(start, v);
+    }
+    return start;
+}
+
 [[noreturn]] void ThrowDivideByZero() {
     throw DivideByZeroException();
 }
@@ -76,10 +87,21 @@ int32_t MathUtil::FitToRange(int32_t value, int32_t min, int32_t max) noexcept {
     return std::min(max, std::max(value, min));
 }
 
+// The range test comes first and also rejects NaN, the infinities and the largest double; inside it
+// the cast to 64 bits is exact and the fraction is taken without rounding.
 int32_t MathUtil::DoubleToInt(double x) noexcept {
-    if (!std::isfinite(x) || x == std::numeric_limits<double>::max())
+    if (!(x >= kInt32Low - 0.5 && x <= kInt32High + 0.5))
         return std::numeric_limits<int32_t>::min();
-    return ToInt32OrMin(RoundHalfToEven(x));
+    auto whole = static_cast<int64_t>(x);
+    double fraction = x - static_cast<double>(whole);
+    if (fraction > 0.5 || (fraction == 0.5 && (whole & 1) != 0)) {
+        ++whole;
+    } else if (fraction < -0.5 || (fraction == -0.5 && (whole & 1) != 0)) {
+        --whole;
+    }
+    if (whole < std::numeric_limits<int32_t>::min() || whole > std::numeric_limits<int32_t>::max())
+        return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(whole);
 }
 
 int32_t MathUtil::Truncate(double x) noexcept {
@@ -155,23 +177,17 @@ int32_t MathUtil::Max(std::span<const int32_t> values) {
 }
 
 float MathUtil::Min(std::span<const float> values) noexcept {
-    float result = std::numeric_limits<float>::max();
-    for (float v : values) {
-        if (std::isnan(v))
-            return v;
-        result = std::min(result, v);
-    }
-    return result;
+    return PickFloat(values, std::numeric_limits<float>::max(),
+                     [](float a, float b) { return std::min(a, b); });
 }
 
 float MathUtil::Max(std::span<const float> values) noexcept {
-    float result = std::numeric_limits<float>::lowest();
-    for (float v : values) {
-        if (std::isnan(v))
-            return v;
-        result = std::max(result, v);
-    }
-    return result;
+    return PickFloat(values, std::numeric_limits<float>::lowest(),
+                     [](float a, float b) { return std::max(a, b); });
+}
+
+void MathUtil::ThrowBadPolyline() {
+    throw ArgumentException(u"The array of points is given incorrectly.");
 }
 
 double MathUtil::GetMean(std::span<const double> values) noexcept {

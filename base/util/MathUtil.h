@@ -16,6 +16,19 @@
 
 namespace Quiren {
 
+// Geometry values are matched by shape (public X, Y and, for rectangles, Width and Height), so the
+// helpers below serve the point and rectangle types of every precision without depending on them.
+template <typename T>
+concept PointLike = requires(const T& p) {
+    p.X;
+    p.Y;
+};
+template <typename T>
+concept RectangleLike = PointLike<T> && requires(const T& r) {
+    r.Width;
+    r.Height;
+};
+
 class MathUtil {
 public:
     MathUtil() = delete;
@@ -39,6 +52,16 @@ public:
     }
     static bool AreEqual(float a, float b, float tolerance = kDefaultFloatTolerance) noexcept {
         return std::fabs(a - b) < std::fabs(tolerance);
+    }
+    // Points and rectangles: each coordinate by the rule of its own type.
+    template <PointLike T>
+    static bool AreEqual(const T& a, const T& b) noexcept {
+        return AreEqual(a.X, b.X) && AreEqual(a.Y, b.Y);
+    }
+    template <RectangleLike T>
+    static bool AreEqual(const T& a, const T& b) noexcept {
+        return AreEqual(a.X, b.X) && AreEqual(a.Y, b.Y) && AreEqual(a.Width, b.Width) &&
+               AreEqual(a.Height, b.Height);
     }
     static bool IsLessOrEqual(float a, float b) noexcept { return a < b || AreEqual(a, b); }
     static bool IsLessOrEqual(float a, float b, float tolerance) noexcept {
@@ -114,6 +137,43 @@ public:
     // An n x n row-major matrix times a vector of n; other sizes raise the argument error.
     static Array<double> MatrixMultiply(std::span<const double> matrix, std::span<const double> vector);
 
+    // Linear interpolation along a polyline of integer points with increasing x: 0 left of the first
+    // point, extrapolation along the last segment right of the last one. Raises the argument error
+    // "The array of points is given incorrectly." when a segment up to the one holding x does not
+    // increase in x, and when fewer than two points are given for an x at or past the first point.
+    template <PointLike T>
+    static int32_t GetPolylineY(int32_t x, std::span<const T> points) {
+        if (points.empty())
+            ThrowBadPolyline();
+        if (x < points[0].X)
+            return 0;
+        size_t i = 1;
+        for (; i < points.size(); ++i) {
+            if (!(points[i - 1].X < points[i].X))
+                ThrowBadPolyline();
+            if (points[i].X > x)
+                break;
+        }
+        if (i == points.size())
+            i = points.size() - 1;
+        if (i == 0)
+            ThrowBadPolyline();
+        return InterpolateY(x, points[i - 1].X, points[i - 1].Y, points[i].X, points[i].Y);
+    }
+    // A negative width moves x by it and turns positive; likewise a negative height and y.
+    template <RectangleLike T>
+    [[nodiscard]] static T NormalizeRectangle(T rectangle) noexcept {
+        if (rectangle.Width < 0) {
+            rectangle.X += rectangle.Width;
+            rectangle.Width = -rectangle.Width;
+        }
+        if (rectangle.Height < 0) {
+            rectangle.Y += rectangle.Height;
+            rectangle.Height = -rectangle.Height;
+        }
+        return rectangle;
+    }
+
     // Decimal precision of the fractional part of x, as a power of ten (0.5 gives -2, 0.123 gives
     // -4); 0 for whole numbers, NaN and infinities.
     static int32_t GetPrecision(double x) noexcept;
@@ -122,6 +182,13 @@ public:
     // Digits after the decimal point of x written with at most 15 significant digits and at most 28
     // decimals, trailing zeros removed; 0 for NaN and infinities.
     static int32_t GetNumberAfterPoint(double x) noexcept;
+
+private:
+    [[noreturn]] static void ThrowBadPolyline();
+    // y0 + (x - x0)(y1 - y0) / (x1 - x0), truncating, in 64 bits so that no product overflows.
+    static int32_t InterpolateY(int64_t x, int64_t x0, int64_t y0, int64_t x1, int64_t y1) noexcept {
+        return static_cast<int32_t>(y0 + (x - x0) * (y1 - y0) / (x1 - x0));
+    }
 };
 
 }  // namespace Quiren

@@ -100,6 +100,7 @@ TEST(NumberFormatterTest, CustomPicturesLayOutSectionsPlaceholdersAndLiterals) {
         {u".00", 12.5, u".50"},
         {u",##0", 1234, u"1,234"},
         {u"$#,##0.00", 1234.5, u"$1,234.50"},
+        {u"x##", 111053, u"053"},
         {u"'Total: '0", -5, u"Total: -5"},
         {u".00", -12.5, u".50"},
         {u"0.##", 1.5, u"1.5 "},
@@ -149,6 +150,32 @@ TEST(NumberFormatterTest, HonoursTheCultureGroupSizes) {
     EXPECT_EQ(Fmt(u"#,##0", 1234567890, 0, culture({3, 0}).Get()), u"1234567,890");
     EXPECT_EQ(Fmt(u"#,##0", 1234567890, 0, culture({}).Get()), u"1234567890");
     EXPECT_EQ(Fmt(u"#,##0", 1234567890, 0, culture({0}).Get()), u"1234567890");
+}
+
+}  // namespace
+}  // namespace Quiren
+
+namespace Quiren {
+namespace {
+
+// Hostile pictures: any mix of the special characters formats without a crash or an endless loop,
+// under either section choice and every option.
+TEST(NumberFormatterTest, SurvivesArbitraryPictures) {
+    static constexpr char16_t kAlphabet[] = u"#0x.,;%\u2030+-'\"\\E a";
+    const double values[] = {0, -0.0, 1234.5678, -0.004, 1e300, -1e-300, 0.5};
+    uint32_t seed = 12345;
+    for (int round = 0; round < 3000; ++round) {
+        std::u16string picture;
+        seed = seed * 1103515245u + 12345u;
+        int length = static_cast<int>(seed >> 16) % 24;
+        for (int i = 0; i < length; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            picture.push_back(kAlphabet[(seed >> 16) % (std::size(kAlphabet) - 1)]);
+        }
+        double value = values[round % std::size(values)];
+        String text = Fmt(picture, value, round % 16);
+        EXPECT_LE(text.Length(), 700) << String(picture).ToUtf8();
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "base/core/Exceptions.h"
@@ -62,6 +63,22 @@ TEST(SystemPalTest, SaveAndRestoreArePerThread) {
     EXPECT_EQ(SystemPal::RestoreCulture(), before);
     EXPECT_EQ(SystemPal::GetCurrentCulture(), before);
     EXPECT_THROW(SystemPal::RestoreCulture(), InvalidOperationException);
+}
+
+TEST(SystemPalTest, SystemDefaultLcidIsKeptOnceFound) {
+    const char* old = std::getenv("LC_ALL");
+    std::string saved = old ? old : "";
+    setenv("LC_ALL", "C", 1);
+    EXPECT_EQ(SystemPal::GetSystemDefaultLcid(), 0);
+    setenv("LC_ALL", "en_US.UTF-8", 1);
+    EXPECT_EQ(SystemPal::GetSystemDefaultLcid(), 1033);
+    setenv("LC_ALL", "de_DE.UTF-8", 1);
+    EXPECT_EQ(SystemPal::GetSystemDefaultLcid(), 1033) << "read once, then kept";
+    if (old) {
+        setenv("LC_ALL", saved.c_str(), 1);
+    } else {
+        unsetenv("LC_ALL");
+    }
 }
 
 TEST(SystemPalTest, SystemDefaultLanguageComesFromTheLocaleVariables) {

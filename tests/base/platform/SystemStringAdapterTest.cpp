@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "base/core/Exceptions.h"
-#include "base/platform/Nullable.h"
 #include "base/platform/SystemStringBehaviour.h"
 #include "base/platform/SystemStringBuilderAdapter.h"
 
@@ -31,6 +30,10 @@ TEST(SystemStringAdapterTest, CharactersAreInternedPerUnit) {
     EXPECT_EQ(upper->ToSystemChar(), u'X');
     EXPECT_NE(upper.Get(), a->Item(0)->ToUpper().Get());
     EXPECT_THROW((void)a->Item(3), IndexOutOfRangeException);
+    std::u16string walked;
+    for (IChar* c : *a)
+        walked.push_back(c->ToSystemChar());
+    EXPECT_EQ(walked, u"xyx");
 }
 
 TEST(SystemStringAdapterTest, BuilderEditsThePlainBuffer) {
@@ -43,21 +46,6 @@ TEST(SystemStringAdapterTest, BuilderEditsThePlainBuffer) {
     builder->SetLength(6);
     EXPECT_EQ(builder->Item(5)->ToSystemChar(), u'\0');
     EXPECT_TRUE(SystemStringBehaviour::Instance()->IsNullOrEmpty(nullptr));
-}
-
-TEST(NullableTest, EmptyValueRaisesTheFixedText) {
-    NullableInt32 empty;
-    EXPECT_FALSE(empty.HasValue());
-    EXPECT_EQ(empty.GetValueOrDefault(-1), -1);
-    EXPECT_TRUE(NullableExtension::AsNullable(0).HasValue());
-    try {
-        (void)empty.Value();
-        FAIL();
-    } catch (const InvalidOperationException& e) {
-        EXPECT_EQ(e.Message(), u"NullableInt32 doesn't have a value.");
-    }
-    EXPECT_THROW((void)NullableDouble().Value(), InvalidOperationException);
-    EXPECT_EQ(NullableInt64(5).Value(), 5);
 }
 
 }  // namespace

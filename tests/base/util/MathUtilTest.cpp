@@ -155,3 +155,46 @@ TEST(MathUtilTest, PrecisionAndTolerance) {
 
 }  // namespace
 }  // namespace Quiren
+
+namespace Quiren {
+namespace {
+
+struct TestPoint {
+    int32_t X = 0;
+    int32_t Y = 0;
+};
+struct TestPointF {
+    float X = 0;
+    float Y = 0;
+};
+struct TestRectangleF {
+    float X = 0;
+    float Y = 0;
+    float Width = 0;
+    float Height = 0;
+};
+
+TEST(MathUtilTest, GeometryHelpers) {
+    const std::vector<TestPoint> line{{0, 0}, {10, 100}};
+    EXPECT_EQ(MathUtil::GetPolylineY<TestPoint>(5, line), 50);
+    EXPECT_EQ(MathUtil::GetPolylineY<TestPoint>(15, line), 150);
+    EXPECT_EQ(MathUtil::GetPolylineY<TestPoint>(-1, line), 0);
+    const std::vector<TestPoint> bent{{0, 0}, {10, 100}, {20, 100}};
+    EXPECT_EQ(MathUtil::GetPolylineY<TestPoint>(12, bent), 100);
+    const std::vector<TestPoint> unordered{{0, 0}, {10, 100}, {10, 50}};
+    EXPECT_THROW(MathUtil::GetPolylineY<TestPoint>(12, unordered), ArgumentException);
+    EXPECT_THROW(MathUtil::GetPolylineY<TestPoint>(0, std::vector<TestPoint>{{0, 0}}), ArgumentException);
+    EXPECT_THROW(MathUtil::GetPolylineY<TestPoint>(0, std::vector<TestPoint>{}), ArgumentException);
+
+    EXPECT_TRUE(MathUtil::AreEqual(TestPointF{1.0f, 2.0f}, TestPointF{1.0f, 2.0f}));
+    EXPECT_FALSE(MathUtil::AreEqual(TestPointF{1.0f, 2.0f}, TestPointF{1.0f, 2.5f}));
+    EXPECT_FALSE(MathUtil::AreEqual(TestRectangleF{0, 0, 1, 1}, TestRectangleF{0, 0, 1, 2}));
+    TestRectangleF normal = MathUtil::NormalizeRectangle(TestRectangleF{10, 10, -4, -6});
+    EXPECT_EQ(normal.X, 6);
+    EXPECT_EQ(normal.Y, 4);
+    EXPECT_EQ(normal.Width, 4);
+    EXPECT_EQ(normal.Height, 6);
+}
+
+}  // namespace
+}  // namespace Quiren
