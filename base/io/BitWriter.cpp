@@ -12,7 +12,8 @@ void BitWriter::MoveToNextBit() {
 }
 
 void BitWriter::Flush() {
-    if (mask_ != 0x80 && byteIndex_ >= 0 && byteIndex_ < target_.Length()) target_[byteIndex_] = value_;
+    if (mask_ != 0x80 && byteIndex_ >= 0 && byteIndex_ < target_.Length())
+        target_[byteIndex_] = value_;
 }
 
 void BitWriter::SetByteIndex(int32_t value) {

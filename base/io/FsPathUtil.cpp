@@ -24,7 +24,8 @@ std::string Join(const std::string& folder, const char* name) {
 }  // namespace
 
 std::vector<String> FsPathUtil::GetFilesFromFolder(const String& folder, bool recursive) {
-    if (folder.IsNull()) throw ArgumentNullException(u"folder");
+    if (folder.IsNull())
+        throw ArgumentNullException(u"folder");
     std::vector<String> files;
     // Folders still to list, in the order they must be visited (a stack of pending lists).
     std::vector<std::vector<std::string>> pending{{folder.ToUtf8()}};
@@ -36,21 +37,26 @@ std::vector<String> FsPathUtil::GetFilesFromFolder(const String& folder, bool re
         std::string path = std::move(pending.back().front());
         pending.back().erase(pending.back().begin());
         std::unique_ptr<DIR, DirCloser> dir(opendir(path.c_str()));
-        if (!dir) ThrowPathError(errno, String::FromUtf8(path));
+        if (!dir)
+            ThrowPathError(errno, String::FromUtf8(path));
         std::vector<std::string> subfolders;
         while (dirent* entry = readdir(dir.get())) {
             std::string name = entry->d_name;
-            if (name == "." || name == "..") continue;
+            if (name == "." || name == "..")
+                continue;
             std::string full = Join(path, entry->d_name);
             struct stat info {};
-            if (lstat(full.c_str(), &info) != 0) continue;
+            if (lstat(full.c_str(), &info) != 0)
+                continue;
             if (S_ISDIR(info.st_mode)) {
-                if (recursive) subfolders.push_back(std::move(full));
+                if (recursive)
+                    subfolders.push_back(std::move(full));
             } else {
                 files.push_back(String::FromUtf8(full));
             }
         }
-        if (!subfolders.empty()) pending.push_back(std::move(subfolders));
+        if (!subfolders.empty())
+            pending.push_back(std::move(subfolders));
     }
     return files;
 }

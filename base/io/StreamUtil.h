@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "base/core/Array.h"
 #include "base/core/Object.h"
@@ -48,6 +49,8 @@ public:
     // Four bytes, least significant first.
     static void WriteUInt32ToStream(uint32_t value, Stream* stream);
 
+    // The rest of the stream, grown as data arrives (never sized from the stream's length).
+    static std::vector<uint8_t> ReadToEnd(Stream* stream);
     // Writes raw bytes (for code that builds records in a vector).
     static void WriteBytes(Stream* stream, std::span<const uint8_t> bytes);
 };

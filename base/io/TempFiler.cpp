@@ -33,12 +33,14 @@ TempFiler::~TempFiler() {
 }
 
 Ref<Stream> TempFiler::GetNewStream() {
-    if (!IsTempFilesEnabled()) return MemoryStream::Create();
+    if (!IsTempFilesEnabled())
+        return MemoryStream::Create();
     for (int32_t attempt = 1;; ++attempt) {
         String path = JoinPath(folder_, Format(u"{0}.tmp", Guid::NewGuid().ToString()));
         try {
             // CreateNew opens with O_CREAT | O_EXCL: an existing file or symbolic link is refused.
-            Ref<Stream> stream = FileStream::Open(path, FileMode::CreateNew, FileAccess::ReadWrite, kPrivateFile);
+            Ref<Stream> stream =
+                FileStream::Open(path, FileMode::CreateNew, FileAccess::ReadWrite, kPrivateFile);
             files_.push_back({stream, path});
             return stream;
         } catch (const IOException& e) {
@@ -55,7 +57,8 @@ void TempFiler::Cleanup() {
         TempFile file = std::move(files_.front());
         files_.erase(files_.begin());
         file.stream->Close();
-        if (::unlink(file.filename.ToUtf8().c_str()) != 0 && errno != ENOENT) ThrowPathError(errno, file.filename);
+        if (::unlink(file.filename.ToUtf8().c_str()) != 0 && errno != ENOENT)
+            ThrowPathError(errno, file.filename);
     }
 }
 

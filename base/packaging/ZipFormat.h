@@ -1,9 +1,8 @@
-// Little helpers shared by the ZIP writer and readers: little-endian field appends, CRC-32 and the
-// DOS date and time fields.
+// Little helpers shared by the ZIP writer and readers: record signatures, little-endian field
+// appends and CRC-32.
 #pragma once
 
 #include <cstdint>
-#include <ctime>
 #include <span>
 #include <vector>
 
@@ -35,24 +34,6 @@ inline uint32_t UpdateCrc(uint32_t crc, std::span<const uint8_t> bytes) {
         bytes = bytes.subspan(n);
     }
     return crc;
-}
-
-// DOS time: seconds / 2 in bits 0-4, minutes 5-10, hours 11-15. DOS date: day 0-4, month 5-8,
-// years since 1980 9-15. Years outside 1980..2107 are clamped to the nearest representable day.
-inline void ToDos(const std::tm& t, uint16_t& dosTime, uint16_t& dosDate) {
-    int year = t.tm_year + 1900;
-    if (year < 1980) {
-        dosTime = 0;
-        dosDate = (1 << 5) | 1;
-        return;
-    }
-    if (year > 2107) {
-        dosTime = (23 << 11) | (59 << 5) | 29;
-        dosDate = static_cast<uint16_t>((127 << 9) | (12 << 5) | 31);
-        return;
-    }
-    dosTime = static_cast<uint16_t>((t.tm_hour << 11) | (t.tm_min << 5) | (t.tm_sec / 2));
-    dosDate = static_cast<uint16_t>(((year - 1980) << 9) | ((t.tm_mon + 1) << 5) | t.tm_mday);
 }
 
 }  // namespace Quiren::Common::ZipFormat

@@ -3,10 +3,10 @@
 #pragma once
 
 #include <cstdint>
-#include <ctime>
 #include <vector>
 
 #include "base/core/Array.h"
+#include "base/core/DateTime.h"
 #include "base/core/Object.h"
 #include "base/core/String.h"
 
@@ -47,8 +47,8 @@ public:
     // the invalid-operation error.
     [[nodiscard]] String EntryFileName() const;
     [[nodiscard]] int64_t EntryLength() const;
-    // The stored DOS date and time, read as local time (seconds since the epoch).
-    [[nodiscard]] std::time_t EntryLastModifiedTime() const;
+    // The stored DOS date and time read as local time.
+    [[nodiscard]] DateTime EntryLastModified() const;
     [[nodiscard]] bool IsCompressedEntry() const;
 
     // Decompresses (and decrypts) the entry into `stream` at its position, checking the CRC.

@@ -19,9 +19,11 @@ constexpr int32_t kSmallChunk = 0x8000;
 constexpr int32_t kLargeChunk = 0x20000;
 
 ByteArray CopySource(Stream* source) {
-    if (!source) throw ArgumentNullException(u"source");
+    if (!source)
+        throw ArgumentNullException(u"source");
     source->SetPosition(0);
-    return IO::StreamUtil::ReadStream(source, INT32_MAX);
+    std::vector<uint8_t> bytes = IO::StreamUtil::ReadToEnd(source);
+    return ByteArray(std::span<const uint8_t>(bytes));
 }
 
 }  // namespace
@@ -31,9 +33,12 @@ ZipStream::ZipStream(Stream* source, int64_t length, bool compressed, std::optio
 
 ZipStream::ZipStream(ByteArray source, int64_t length, bool compressed, std::optional<uint32_t> crc)
     : source_(std::move(source)), length_(length), compressed_(compressed), crc_(crc) {
-    if (source_.IsNull()) throw ArgumentNullException(u"source");
-    if (length < 0) throw ArgumentOutOfRangeException(u"length");
-    chunkSize_ = static_cast<int32_t>(std::min<int64_t>(length, length <= kSmallEntryLimit ? kSmallChunk : kLargeChunk));
+    if (source_.IsNull())
+        throw ArgumentNullException(u"source");
+    if (length < 0)
+        throw ArgumentOutOfRangeException(u"length");
+    chunkSize_ = static_cast<int32_t>(
+        std::min<int64_t>(length, length <= kSmallEntryLimit ? kSmallChunk : kLargeChunk));
     try {
         InitializeBuffer();
     } catch (const Exception& e) {
@@ -49,9 +54,11 @@ void ZipStream::InitializeBuffer() {
     decoded_ = 0;
     storedOffset_ = 0;
     runningCrc_ = 0;
-    if (chunk_.empty()) chunk_.resize(static_cast<size_t>(std::max(chunkSize_, 1)));
+    if (chunk_.empty())
+        chunk_.resize(static_cast<size_t>(std::max(chunkSize_, 1)));
     inflater_.reset();
-    if (compressed_) inflater_ = std::make_unique<Common::ZlibInflater>(0, source_.Span());
+    if (compressed_)
+        inflater_ = std::make_unique<Common::ZlibInflater>(0, source_.Span());
     bytesInChunk_ = FillChunk();
 }
 
@@ -70,7 +77,8 @@ int32_t ZipStream::FillChunk() {
     decoded_ += static_cast<int64_t>(got);
     if (crc_) {
         runningCrc_ = Common::ZipFormat::UpdateCrc(runningCrc_, target.first(got));
-        if (decoded_ == length_ && got > 0 && runningCrc_ != *crc_) throw ZipException(u"CRC error.");
+        if (decoded_ == length_ && got > 0 && runningCrc_ != *crc_)
+            throw ZipException(u"CRC error.");
     }
     return static_cast<int32_t>(got);
 }
@@ -86,9 +94,12 @@ void ZipStream::SetPositionCore(int64_t value) {
         position_ = value;
         return;
     }
-    if (value < 0) ThrowRefusal(StreamRefusal::NegativePosition, StreamOperation::SetPosition);
-    if (value < chunkStart_) InitializeBuffer();
-    while (!PositionIsInChunk(value) && bytesInChunk_ != 0) ReadNextChunk();
+    if (value < 0)
+        ThrowRefusal(StreamRefusal::NegativePosition, StreamOperation::SetPosition);
+    if (value < chunkStart_)
+        InitializeBuffer();
+    while (!PositionIsInChunk(value) && bytesInChunk_ != 0)
+        ReadNextChunk();
     position_ = value;
 }
 
@@ -110,10 +121,12 @@ int64_t ZipStream::SeekCore(int64_t offset, SeekOrigin origin) {
 }
 
 int32_t ZipStream::ReadCore(std::span<uint8_t> buffer) {
-    if (bytesInChunk_ == 0) return 0;
+    if (bytesInChunk_ == 0)
+        return 0;
     size_t copied = 0;
     while (copied < buffer.size()) {
-        if (!PositionIsInChunk(position_)) break;  // beyond the end after a far seek
+        if (!PositionIsInChunk(position_))
+            break;  // beyond the end after a far seek
         int64_t inChunk = position_ - chunkStart_;
         size_t k = static_cast<size_t>(std::min<int64_t>(bytesInChunk_ - inChunk, buffer.size() - copied));
         std::memcpy(buffer.data() + copied, chunk_.data() + inChunk, k);
@@ -121,17 +134,20 @@ int32_t ZipStream::ReadCore(std::span<uint8_t> buffer) {
         copied += k;
         if (!PositionIsInChunk(position_)) {
             ReadNextChunk();
-            if (bytesInChunk_ == 0) break;
+            if (bytesInChunk_ == 0)
+                break;
         }
     }
     return static_cast<int32_t>(copied);
 }
 
 int32_t ZipStream::ReadByteCore() {
-    if (bytesInChunk_ == 0 || !PositionIsInChunk(position_)) return -1;
+    if (bytesInChunk_ == 0 || !PositionIsInChunk(position_))
+        return -1;
     uint8_t value = chunk_[static_cast<size_t>(position_ - chunkStart_)];
     ++position_;
-    if (!PositionIsInChunk(position_)) ReadNextChunk();
+    if (!PositionIsInChunk(position_))
+        ReadNextChunk();
     return value;
 }
 
@@ -139,15 +155,18 @@ ByteArray ZipStream::ToArray() {
     CheckNotClosed(StreamOperation::Read);
     int64_t saved = position_;
     SetPositionCore(0);
-    if (length_ > INT32_MAX) throw OutOfMemoryException();
+    if (length_ > INT32_MAX)
+        throw OutOfMemoryException();
     // Grows as data arrives: the declared length is not trusted with an allocation.
     std::vector<uint8_t> bytes;
     ByteArray piece(std::max(chunkSize_, 1));
     for (;;) {
         int32_t n = ReadCore(piece.Span());
-        if (n <= 0) break;
+        if (n <= 0)
+            break;
         bytes.insert(bytes.end(), piece.Data(), piece.Data() + n);
-        if (static_cast<int64_t>(bytes.size()) >= length_) break;
+        if (static_cast<int64_t>(bytes.size()) >= length_)
+            break;
     }
     int64_t read = std::min<int64_t>(static_cast<int64_t>(bytes.size()), length_);
     if (read < length_) {
@@ -157,14 +176,17 @@ ByteArray ZipStream::ToArray() {
     return ByteArray(std::span<const uint8_t>(bytes.data(), static_cast<size_t>(read)));
 }
 
-void ZipStream::WriteTo(Stream*) { throw NotImplementedException(u" Zip Stream WriteTo"); }
+void ZipStream::WriteTo(Stream*) {
+    throw NotImplementedException(u" Zip Stream WriteTo");
+}
 
 void ZipStream::ThrowRefusal(StreamRefusal refusal, StreamOperation operation) const {
     if (refusal == StreamRefusal::NegativePosition) {
         throw ArgumentOutOfRangeException(String(), u"Negative ZipStream position.");
     }
     if (refusal == StreamRefusal::CannotWrite) {
-        if (operation == StreamOperation::SetLength) throw NotImplementedException(u" Zip Stream SetLength");
+        if (operation == StreamOperation::SetLength)
+            throw NotImplementedException(u" Zip Stream SetLength");
         throw NotImplementedException(u" Zip Stream Write");
     }
     Stream::ThrowRefusal(refusal, operation);

@@ -6,32 +6,22 @@
 
 #include "base/core/Exceptions.h"
 #include "base/core/Stream.h"
+#include "base/io/StreamUtil.h"
 #include "base/packaging/ZlibCodec.h"
+#include "base/packaging/ZlibStream.h"
 
 namespace Quiren::Common {
 namespace {
 
 // zlib's default level, which the compressing streams use.
 constexpr int32_t kDefaultLevel = 6;
-constexpr int32_t kPiece = 65536;
 // The largest output an array can hold; decompression stops with an error beyond it.
 constexpr size_t kMaxOutput = 0x7FFFFFC7;
 
-std::vector<uint8_t> ReadRest(Stream* stream) {
-    if (!stream) throw ArgumentNullException(u"stream");
-    std::vector<uint8_t> bytes;
-    ByteArray buffer(kPiece);
-    for (;;) {
-        int32_t n = stream->Read(buffer, 0, kPiece);
-        if (n <= 0) break;
-        bytes.insert(bytes.end(), buffer.Data(), buffer.Data() + n);
-    }
-    return bytes;
-}
-
 ByteArray InflateSpan(std::span<const uint8_t> input, int32_t expectedLength, int32_t kind) {
     if (input.empty()) {
-        if (kind != 0 && kind != 1) throw InvalidOperationException(u"Unknown compression method specified.");
+        if (kind != 0 && kind != 1)
+            throw InvalidOperationException(u"Unknown compression method specified.");
         return ByteArray(0);
     }
     ZlibInflater inflater(kind, input);
@@ -41,8 +31,10 @@ ByteArray InflateSpan(std::span<const uint8_t> input, int32_t expectedLength, in
     size_t used = 0;
     for (;;) {
         used += inflater.Read(std::span<uint8_t>(out).subspan(used));
-        if (inflater.Finished() || used < out.size()) break;
-        if (out.size() >= kMaxOutput) throw ZipException(u"The decompressed data is too large.");
+        if (inflater.Finished() || used < out.size())
+            break;
+        if (out.size() >= kMaxOutput)
+            throw ZipException(u"The decompressed data is too large.");
         out.resize(std::min(out.size() * 2, kMaxOutput));
     }
     return ByteArray(std::span<const uint8_t>(out.data(), used));
@@ -50,21 +42,26 @@ ByteArray InflateSpan(std::span<const uint8_t> input, int32_t expectedLength, in
 
 std::vector<uint8_t> DeflateSpan(std::span<const uint8_t> input, int32_t kind) {
     std::vector<uint8_t> out;
-    if (kind != 0 && kind != 1) throw InvalidOperationException(u"Unknown compression method specified.");
-    if (input.empty()) return out;
+    if (kind != 0 && kind != 1)
+        throw InvalidOperationException(u"Unknown compression method specified.");
+    if (input.empty())
+        return out;
     ZlibDeflater deflater(kind, kDefaultLevel);
     deflater.Compress(input, true, out);
     return out;
 }
 
-void WriteVector(Stream* output, const std::vector<uint8_t>& bytes) { output->Write(bytes); }
+void WriteVector(Stream* output, const std::vector<uint8_t>& bytes) {
+    output->Write(bytes);
+}
 
 }  // namespace
 
 bool ZipUtilPal::IsZipFile(Stream* stream) {
-    if (!stream || !stream->CanRead()) return false;
+    if (!stream || !stream->CanRead())
+        return false;
     try {
-        std::vector<uint8_t> bytes = ReadRest(stream);
+        std::vector<uint8_t> bytes = IO::StreamUtil::ReadToEnd(stream);
         zip_error_t error;
         zip_error_init(&error);
         zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
@@ -86,38 +83,52 @@ bool ZipUtilPal::IsZipFile(Stream* stream) {
 }
 
 ByteArray ZipUtilPal::Inflate(const ByteArray& bytes, int32_t expectedLength, int32_t kind) {
-    if (bytes.IsNull()) throw ArgumentNullException(u"bytes");
+    if (bytes.IsNull())
+        throw ArgumentNullException(u"bytes");
     return InflateSpan(bytes.Span(), expectedLength, kind);
 }
 
 ByteArray ZipUtilPal::Inflate(Stream* stream, int32_t expectedLength, int32_t kind) {
-    std::vector<uint8_t> bytes = ReadRest(stream);
+    std::vector<uint8_t> bytes = IO::StreamUtil::ReadToEnd(stream);
     return InflateSpan(bytes, expectedLength, kind);
 }
 
 ByteArray ZipUtilPal::Deflate(const ByteArray& bytes, int32_t kind) {
-    if (bytes.IsNull()) throw ArgumentNullException(u"bytes");
+    if (bytes.IsNull())
+        throw ArgumentNullException(u"bytes");
     std::vector<uint8_t> out = DeflateSpan(bytes.Span(), kind);
     return ByteArray(std::span<const uint8_t>(out));
 }
 
 ByteArray ZipUtilPal::Deflate(Stream* stream, int32_t kind) {
-    std::vector<uint8_t> out = DeflateSpan(ReadRest(stream), kind);
+    std::vector<uint8_t> out = DeflateSpan(IO::StreamUtil::ReadToEnd(stream), kind);
     return ByteArray(std::span<const uint8_t>(out));
 }
 
 int64_t ZipUtilPal::Deflate(Stream* input, Stream* output, int32_t kind) {
-    if (!output) throw ArgumentNullException(u"output");
+    if (!output)
+        throw ArgumentNullException(u"output");
     int64_t before = output->Position();
-    WriteVector(output, DeflateSpan(ReadRest(input), kind));
+    WriteVector(output, DeflateSpan(IO::StreamUtil::ReadToEnd(input), kind));
     return output->Position() - before;
 }
 
-void ZipUtilPal::Deflate(const ByteArray& bytes, int32_t offset, int32_t count, Stream* output, int32_t kind) {
-    if (bytes.IsNull()) throw ArgumentNullException(u"bytes");
-    if (!output) throw ArgumentNullException(u"output");
-    if (offset < 0 || count < 0 || count > bytes.Length() - offset) throw ArgumentOutOfRangeException(u"count");
-    WriteVector(output, DeflateSpan(bytes.Span().subspan(static_cast<size_t>(offset), static_cast<size_t>(count)), kind));
+void ZipUtilPal::Deflate(const ByteArray& bytes, int32_t offset, int32_t count, Stream* output,
+                         int32_t kind) {
+    if (bytes.IsNull())
+        throw ArgumentNullException(u"bytes");
+    if (!output)
+        throw ArgumentNullException(u"output");
+    if (offset < 0 || count < 0 || count > bytes.Length() - offset)
+        throw ArgumentOutOfRangeException(u"count");
+    WriteVector(
+        output,
+        DeflateSpan(bytes.Span().subspan(static_cast<size_t>(offset), static_cast<size_t>(count)), kind));
+}
+
+Ref<Stream> ZipUtilPal::CreateInflaterOrDeflaterStream(int32_t kind, const Ref<Stream>& stream,
+                                                       int32_t mode) {
+    return ZlibStream::Create(kind, stream, mode);
 }
 
 }  // namespace Quiren::Common

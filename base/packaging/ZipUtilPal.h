@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/core/Array.h"
+#include "base/core/Object.h"
 
 namespace Quiren {
 class Stream;
@@ -33,6 +34,9 @@ public:
     // Returns the number of bytes written, the output's position after minus before.
     static int64_t Deflate(Stream* input, Stream* output, int32_t kind);
     static void Deflate(const ByteArray& bytes, int32_t offset, int32_t count, Stream* output, int32_t kind);
+    // A stream that compresses into (mode 0) or decompresses from (mode 1) `stream`, leaving it
+    // open when closed. A kind other than 0 and 1 raises "Unknown compression method specified.".
+    static Ref<Stream> CreateInflaterOrDeflaterStream(int32_t kind, const Ref<Stream>& stream, int32_t mode);
 };
 
 }  // namespace Quiren::Common

@@ -1,6 +1,7 @@
 #include "base/packaging/ZipWriterPal.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "base/core/Exceptions.h"
 #include "base/core/Stream.h"
@@ -13,7 +14,8 @@ namespace {
 using namespace ZipFormat;
 
 constexpr char16_t kSizeOverflowText[] =
-    u"Compressed or Uncompressed size, or offset exceeds the maximum value. Consider setting the Zip64Mode save "
+    u"Compressed or Uncompressed size, or offset exceeds the maximum value. Consider setting the Zip64Mode "
+    u"save "
     u"option.";
 constexpr char16_t kOffsetOverflowText[] =
     u"Offset within the zip archive exceeds 0xFFFFFFFF. Consider setting the Zip64Mode save option.";
@@ -23,49 +25,72 @@ constexpr uint16_t kVersionDefault = 20;
 constexpr uint16_t kVersionZip64 = 45;
 
 bool IsAlreadyCompressedName(const String& name) {
-    static constexpr std::u16string_view kExtensions[] = {u"mp3", u"png", u"docx", u"xlsx", u"pptx", u"jpg", u"zip"};
+    static constexpr std::u16string_view kExtensions[] = {u"mp3",  u"png", u"docx", u"xlsx",
+                                                          u"pptx", u"jpg", u"zip"};
     int32_t dot = name.LastIndexOf(u'.');
-    if (dot < 1) return false;
+    if (dot < 1)
+        return false;
     String extension = name.Substring(dot + 1);
     for (auto e : kExtensions) {
-        if (extension.EqualsIgnoreCase(String(e))) return true;
+        if (extension.EqualsIgnoreCase(String(e)))
+            return true;
     }
     return false;
 }
 
-std::tm LocalNow() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local;
+// The DOS fields hold a wall-clock reading; years outside 1980..2107 are clamped.
+void ToDos(DateTime t, uint16_t& dosTime, uint16_t& dosDate) {
+    int32_t year = t.Year();
+    if (year < 1980) {
+        dosTime = 0;
+        dosDate = (1 << 5) | 1;
+        return;
+    }
+    if (year > 2107) {
+        dosTime = (23 << 11) | (59 << 5) | 29;
+        dosDate = static_cast<uint16_t>((127 << 9) | (12 << 5) | 31);
+        return;
+    }
+    dosTime = static_cast<uint16_t>((t.Hour() << 11) | (t.Minute() << 5) | (t.Second() / 2));
+    dosDate = static_cast<uint16_t>(((year - 1980) << 9) | (t.Month() << 5) | t.Day());
 }
 
 }  // namespace
 
 ZipWriterPal::ZipWriterPal(Stream* output, int32_t compressionLevel, int32_t zip64Option)
     : output_(output), level_(compressionLevel), zip64Option_(zip64Option) {
-    if (!output) throw ArgumentNullException(u"stream");
-    if (compressionLevel < 0 || compressionLevel > 9) throw ArgumentOutOfRangeException(u"compressionLevel");
-    if (zip64Option < 0 || zip64Option > 2) throw ArgumentOutOfRangeException(u"zip64Option");
+    if (!output)
+        throw ArgumentNullException(u"stream");
+    if (compressionLevel < 0 || compressionLevel > 9)
+        throw ArgumentOutOfRangeException(u"compressionLevel");
+    if (zip64Option < 0 || zip64Option > 2)
+        throw ArgumentOutOfRangeException(u"zip64Option");
 }
 
 ZipWriterPal::~ZipWriterPal() = default;
 
-void ZipWriterPal::AddEntry(const String& name, Stream* stream) { AddEntry(name, stream, LocalNow()); }
+void ZipWriterPal::AddEntry(const String& name, Stream* stream) {
+    AddEntry(name, stream, DateTime::MinValue());
+}
 
-void ZipWriterPal::AddEntry(const String& name, Stream* stream, const std::tm& wallClock) {
-    if (!stream) throw ArgumentNullException(u"stream");
+void ZipWriterPal::AddEntry(const String& name, Stream* stream, DateTime modified) {
+    if (!stream)
+        throw ArgumentNullException(u"stream");
+    // The UTC reading is stored as if it were local time, as the packages we write have always had.
+    DateTime wallClock = modified == DateTime::MinValue() ? DateTime::Now() : modified.ToUniversalTime();
     AddEntryCore(name, stream, ByteArray(), false, wallClock);
 }
 
 void ZipWriterPal::AddStoredEntry(const String& name, const ByteArray& bytes) {
-    if (bytes.IsNull()) throw ArgumentNullException(u"bytes");
-    AddEntryCore(name, nullptr, bytes, true, LocalNow());
+    if (bytes.IsNull())
+        throw ArgumentNullException(u"bytes");
+    AddEntryCore(name, nullptr, bytes, true, DateTime::Now());
 }
 
 void ZipWriterPal::AddEntryCore(const String& name, Stream* stream, ByteArray bytes, bool forceStored,
-                                const std::tm& wallClock) {
-    if (name.IsEmpty()) throw ArgumentException(u"The argument cannot be null or empty string.", u"name");
+                                DateTime wallClock) {
+    if (name.IsEmpty())
+        throw ArgumentException(u"The argument cannot be null or empty string.", u"name");
     Entry entry;
     entry.stream = stream;
     entry.bytes = std::move(bytes);
@@ -74,14 +99,16 @@ void ZipWriterPal::AddEntryCore(const String& name, Stream* stream, ByteArray by
     entry.utf8Name = std::any_of(view.begin(), view.end(), [](char16_t c) { return c >= 0x80; });
     std::string utf8 = name.ToUtf8();
     entry.name.assign(utf8.begin(), utf8.end());
-    if (entry.name.size() > 0xFFFF) throw ArgumentException(u"The entry name is too long.", u"name");
+    if (entry.name.size() > 0xFFFF)
+        throw ArgumentException(u"The entry name is too long.", u"name");
     ToDos(wallClock, entry.dosTime, entry.dosDate);
     entries_.push_back(std::move(entry));
 }
 
 void ZipWriterPal::Finish() {
     std::vector<Written> written(entries_.size());
-    for (size_t i = 0; i < entries_.size(); ++i) WriteEntry(entries_[i], written[i]);
+    for (size_t i = 0; i < entries_.size(); ++i)
+        WriteEntry(entries_[i], written[i]);
     WriteCentralDirectory(written);
     output_->Flush();
 }
@@ -93,28 +120,36 @@ void ZipWriterPal::WriteBytes(const std::vector<uint8_t>& bytes) {
 
 void ZipWriterPal::WriteEntry(const Entry& entry, Written& written) {
     // The data is gathered (and compressed) first: the local header carries the sizes and CRC.
-    std::vector<uint8_t> raw;
+    // Deflated entries are compressed piece by piece, so only the compressed form is held.
     uint32_t crc = 0;
     uint64_t size = 0;
-    if (entry.stream) {
-        ByteArray buffer(kCopyBufferSize);
-        for (;;) {
-            int32_t n = entry.stream->Read(buffer, 0, kCopyBufferSize);
-            if (n <= 0) break;
-            raw.insert(raw.end(), buffer.Data(), buffer.Data() + n);
-        }
-    } else {
-        raw.assign(entry.bytes.begin(), entry.bytes.end());
-    }
-    size = raw.size();
-    crc = UpdateCrc(0, raw);
-    bool stored = entry.forceStored || raw.empty();
+    bool stored = entry.forceStored;
     std::vector<uint8_t> data;
-    if (stored) {
-        data = std::move(raw);
+    std::unique_ptr<ZlibDeflater> deflater;
+    auto consume = [&](std::span<const uint8_t> piece) {
+        crc = UpdateCrc(crc, piece);
+        size += piece.size();
+        if (stored) {
+            data.insert(data.end(), piece.begin(), piece.end());
+            return;
+        }
+        if (!deflater)
+            deflater = std::make_unique<ZlibDeflater>(0, level_);
+        deflater->Compress(piece, false, data);
+    };
+    if (entry.stream) {
+        std::vector<uint8_t> buffer(kCopyBufferSize);
+        for (int32_t n; (n = entry.stream->Read(buffer)) > 0;)
+            consume(std::span<const uint8_t>(buffer.data(), n));
     } else {
-        ZlibDeflater deflater(0, level_);
-        deflater.Compress(raw, true, data);
+        consume(entry.bytes.Span());
+    }
+    if (deflater)
+        deflater->Compress({}, true, data);
+    // An empty entry is stored: no deflate stream at all.
+    if (size == 0) {
+        stored = true;
+        data.clear();
     }
 
     written.method = stored ? kMethodStored : kMethodDeflate;
@@ -124,8 +159,10 @@ void ZipWriterPal::WriteEntry(const Entry& entry, Written& written) {
     written.offset = written_;
     bool sizesOverflow = NeedsZip64(size) || NeedsZip64(data.size());
     if (zip64Option_ == 0) {
-        if (sizesOverflow) throw ZipException(kSizeOverflowText);
-        if (NeedsZip64(written.offset)) throw ZipException(kOffsetOverflowText);
+        if (sizesOverflow)
+            throw ZipException(kSizeOverflowText);
+        if (NeedsZip64(written.offset))
+            throw ZipException(kOffsetOverflowText);
     }
     written.zip64 = zip64Option_ == 2 || sizesOverflow;
 
@@ -162,8 +199,8 @@ void ZipWriterPal::WriteCentralDirectory(const std::vector<Written>& written) {
         bool bigUncompressed = always || NeedsZip64(w.uncompressedSize);
         bool bigCompressed = always || NeedsZip64(w.compressedSize);
         bool bigOffset = always || NeedsZip64(w.offset);
-        uint16_t extraLength = static_cast<uint16_t>((bigUncompressed ? 8 : 0) + (bigCompressed ? 8 : 0) +
-                                                     (bigOffset ? 8 : 0));
+        uint16_t extraLength =
+            static_cast<uint16_t>((bigUncompressed ? 8 : 0) + (bigCompressed ? 8 : 0) + (bigOffset ? 8 : 0));
         bool zip64 = extraLength > 0;
         Put32(directory, kCentralHeaderSignature);
         Put16(directory, zip64 ? kVersionZip64 : kVersionDefault);  // made by: MS-DOS
@@ -186,15 +223,19 @@ void ZipWriterPal::WriteCentralDirectory(const std::vector<Written>& written) {
         if (zip64) {
             Put16(directory, kZip64ExtraId);
             Put16(directory, extraLength);
-            if (bigUncompressed) Put64(directory, w.uncompressedSize);
-            if (bigCompressed) Put64(directory, w.compressedSize);
-            if (bigOffset) Put64(directory, w.offset);
+            if (bigUncompressed)
+                Put64(directory, w.uncompressedSize);
+            if (bigCompressed)
+                Put64(directory, w.compressedSize);
+            if (bigOffset)
+                Put64(directory, w.offset);
         }
     }
     uint64_t directorySize = directory.size();
     uint64_t count = entries_.size();
     bool endOverflow = count >= 0xFFFF || NeedsZip64(directoryOffset) || NeedsZip64(directorySize);
-    if (zip64Option_ == 0 && endOverflow) throw ZipException(kSizeOverflowText);
+    if (zip64Option_ == 0 && endOverflow)
+        throw ZipException(kSizeOverflowText);
     WriteBytes(directory);
 
     std::vector<uint8_t> end;

@@ -3,10 +3,10 @@
 #pragma once
 
 #include <cstdint>
-#include <ctime>
 #include <vector>
 
 #include "base/core/Array.h"
+#include "base/core/DateTime.h"
 #include "base/core/Object.h"
 #include "base/core/String.h"
 
@@ -37,9 +37,9 @@ public:
     // Adds an entry whose recorded time is the local time of adding. A null stream or an empty
     // name raises the argument errors.
     void AddEntry(const String& name, Stream* stream);
-    // Adds an entry whose DOS date and time hold the given broken-down wall-clock reading (the
-    // caller has already converted to UTC where the format asks for it).
-    void AddEntry(const String& name, Stream* stream, const std::tm& wallClock);
+    // Adds an entry whose DOS date and time hold the UTC wall-clock reading of `modified`; the
+    // minimum value keeps the time of adding.
+    void AddEntry(const String& name, Stream* stream, DateTime modified);
     // Adds an entry with the given bytes, always stored.
     void AddStoredEntry(const String& name, const ByteArray& bytes);
     // Writes every entry, the central directory and the end records. Raises `ZipException` with
@@ -69,7 +69,8 @@ private:
         bool zip64 = false;
     };
 
-    void AddEntryCore(const String& name, Stream* stream, ByteArray bytes, bool forceStored, const std::tm& wallClock);
+    void AddEntryCore(const String& name, Stream* stream, ByteArray bytes, bool forceStored,
+                      DateTime wallClock);
     void WriteEntry(const Entry& entry, Written& written);
     void WriteCentralDirectory(const std::vector<Written>& written);
     void WriteBytes(const std::vector<uint8_t>& bytes);

@@ -3,16 +3,21 @@
 #include <algorithm>
 
 #include "base/core/Exceptions.h"
+#include "base/core/Stream.h"
 
 namespace Quiren::Common {
 namespace {
 
 // zlib counts in uInt; large spans are fed in pieces of this size.
 constexpr size_t kMaxPiece = 1u << 30;
+// Compressed data is read from a source stream in pieces of this size.
+constexpr size_t kSourcePiece = 65536;
 
 int WindowBits(int32_t kind) {
-    if (kind == 0) return -MAX_WBITS;
-    if (kind == 1) return MAX_WBITS;
+    if (kind == 0)
+        return -MAX_WBITS;
+    if (kind == 1)
+        return MAX_WBITS;
     throw InvalidOperationException(u"Unknown compression method specified.");
 }
 
@@ -25,10 +30,13 @@ int WindowBits(int32_t kind) {
 
 ZlibDeflater::ZlibDeflater(int32_t kind, int32_t level) {
     int code = deflateInit2(&stream_, level, Z_DEFLATED, WindowBits(kind), 8, Z_DEFAULT_STRATEGY);
-    if (code != Z_OK) ThrowZlib(stream_, code);
+    if (code != Z_OK)
+        ThrowZlib(stream_, code);
 }
 
-ZlibDeflater::~ZlibDeflater() { deflateEnd(&stream_); }
+ZlibDeflater::~ZlibDeflater() {
+    deflateEnd(&stream_);
+}
 
 void ZlibDeflater::Compress(std::span<const uint8_t> input, bool finish, std::vector<uint8_t>& output) {
     do {
@@ -46,7 +54,8 @@ void ZlibDeflater::Compress(std::span<const uint8_t> input, bool finish, std::ve
             stream_.avail_out = static_cast<uInt>(room);
             code = deflate(&stream_, flush);
             output.resize(before + room - stream_.avail_out);
-            if (code == Z_STREAM_ERROR) ThrowZlib(stream_, code);
+            if (code == Z_STREAM_ERROR)
+                ThrowZlib(stream_, code);
         } while (stream_.avail_in > 0 || (last && code != Z_STREAM_END));
         input = input.subspan(piece);
     } while (!input.empty());
@@ -54,14 +63,35 @@ void ZlibDeflater::Compress(std::span<const uint8_t> input, bool finish, std::ve
 
 ZlibInflater::ZlibInflater(int32_t kind, std::span<const uint8_t> input) : input_(input) {
     int code = inflateInit2(&stream_, WindowBits(kind));
-    if (code != Z_OK) ThrowZlib(stream_, code);
+    if (code != Z_OK)
+        ThrowZlib(stream_, code);
 }
 
-ZlibInflater::~ZlibInflater() { inflateEnd(&stream_); }
+ZlibInflater::ZlibInflater(int32_t kind, Stream* source) : source_(source) {
+    if (!source)
+        throw ArgumentNullException(u"stream");
+    int code = inflateInit2(&stream_, WindowBits(kind));
+    if (code != Z_OK)
+        ThrowZlib(stream_, code);
+}
+
+void ZlibInflater::Refill() {
+    if (!source_ || !input_.empty())
+        return;
+    sourceBuffer_.resize(kSourcePiece);
+    int32_t n = source_->Read(sourceBuffer_);
+    input_ = std::span<const uint8_t>(sourceBuffer_.data(), static_cast<size_t>(std::max(n, 0)));
+}
+
+ZlibInflater::~ZlibInflater() {
+    inflateEnd(&stream_);
+}
 
 size_t ZlibInflater::Read(std::span<uint8_t> output) {
     size_t produced = 0;
     while (produced < output.size() && !finished_) {
+        if (stream_.avail_in == 0)
+            Refill();
         if (stream_.avail_in == 0 && !input_.empty()) {
             size_t piece = std::min(input_.size(), kMaxPiece);
             stream_.next_in = const_cast<Bytef*>(input_.data());

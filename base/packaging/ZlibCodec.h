@@ -8,6 +8,10 @@
 
 #include <zlib.h>
 
+namespace Quiren {
+class Stream;
+}
+
 namespace Quiren::Common {
 
 // Compresses pieces of input into a growing output vector.
@@ -26,10 +30,13 @@ private:
     z_stream stream_{};
 };
 
-// Decompresses from a fixed input span, filling each request completely until the data ends.
+// Decompresses from a fixed input span, or from a stream read in pieces, filling each request
+// completely until the data ends.
 class ZlibInflater {
 public:
     ZlibInflater(int32_t kind, std::span<const uint8_t> input);
+    // Reads the compressed data from `source` (borrowed) as it is needed.
+    ZlibInflater(int32_t kind, Stream* source);
     ~ZlibInflater();
     ZlibInflater(const ZlibInflater&) = delete;
     ZlibInflater& operator=(const ZlibInflater&) = delete;
@@ -40,8 +47,12 @@ public:
     [[nodiscard]] bool Finished() const { return finished_; }
 
 private:
+    void Refill();
+
     z_stream stream_{};
     std::span<const uint8_t> input_;
+    Stream* source_ = nullptr;  // borrowed
+    std::vector<uint8_t> sourceBuffer_;
     bool finished_ = false;
 };
 

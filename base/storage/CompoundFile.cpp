@@ -5,7 +5,8 @@
 namespace Quiren::Ss {
 
 CompoundFile::CompoundFile(Stream* stream) : structure_(std::make_shared<CompoundFileStructure>()) {
-    if (!stream) throw ArgumentNullException(u"stream");
+    if (!stream)
+        throw ArgumentNullException(u"stream");
     structure_->Load(stream);
 }
 
@@ -19,13 +20,11 @@ std::shared_ptr<const ChainData> CompoundFile::MiniStream() {
 }
 
 Ref<CompoundStorage> CompoundFile::Root() {
-    if (root_) return root_;
+    if (root_)
+        return root_;
     Ref<CompoundStorage> root;
     structure_->WalkTree([&](DirEntry& entry, void* parent) -> void* {
         auto* parentStorage = static_cast<CompoundStorage*>(parent);
-        if (!parentStorage && !(entry.type == DirEntry::kTypeRoot && !root)) {
-            throw InvalidOperationException(u"The structured storage file has no root entry.");
-        }
         if (entry.type == DirEntry::kTypeStream) {
             std::shared_ptr<const ChainData> mini;
             if (!structure_->header.IsBigEnoughForFat(entry.size)) {
@@ -34,7 +33,8 @@ Ref<CompoundStorage> CompoundFile::Root() {
                     throw InvalidOperationException(u"The structured storage file has no mini stream.");
                 }
             }
-            parentStorage->Add(entry.name, CompoundStream::Create(structure_, mini, entry.startSector, entry.size));
+            parentStorage->Add(entry.name,
+                               CompoundStream::Create(structure_, mini, entry.startSector, entry.size));
             return nullptr;
         }
         Ref<CompoundStorage> storage = MakeRef<CompoundStorage>(entry.clsid);

@@ -50,8 +50,10 @@ public:
 
     // Walks the directory tree from entry 0 in the reader's order (entry, child, left, right),
     // without recursion, each entry at most once. `visit` gets the entry and its parent's handle
-    // and returns the handle for the entry's children (storages) or ignores it (streams).
-    // Entries of an unknown type raise "Unknown type of directory entry in the structured storage.".
+    // (null for the root, the first root-storage entry) and returns the handle for the entry's
+    // children (storages) or ignores it (streams). Entries of an unknown type raise "Unknown type of
+    // directory entry in the structured storage."; an entry reached before any root "The
+    // structured storage file has no root entry.".
     void WalkTree(const std::function<void*(DirEntry& entry, void* parent)>& visit);
 
     Stream* source = nullptr;  // borrowed

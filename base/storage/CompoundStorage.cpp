@@ -5,14 +5,17 @@
 
 namespace Quiren::Ss {
 
-void CompoundStorage::Add(const String& name, const Ref<CompoundStream>& stream) { AddValue(name, {stream, nullptr}); }
+void CompoundStorage::Add(const String& name, const Ref<CompoundStream>& stream) {
+    AddValue(name, {stream, nullptr});
+}
 
 void CompoundStorage::Add(const String& name, const Ref<CompoundStorage>& storage) {
     AddValue(name, {nullptr, storage});
 }
 
 void CompoundStorage::AddValue(const String& name, Value value) {
-    if (name.IsNull()) throw ArgumentNullException(u"key");
+    if (name.IsNull())
+        throw ArgumentNullException(u"key");
     if (!values_.emplace(name, std::move(value)).second) {
         throw ArgumentException(u"An item with the same key has already been added.");
     }
@@ -20,14 +23,16 @@ void CompoundStorage::AddValue(const String& name, Value value) {
 
 Ref<CompoundStream> CompoundStorage::GetStream(const String& name) const {
     auto it = values_.find(name);
-    if (it == values_.end() || !it->second.stream) return nullptr;
+    if (it == values_.end() || !it->second.stream)
+        return nullptr;
     it->second.stream->SetPosition(0);
     return it->second.stream;
 }
 
 Ref<CompoundStream> CompoundStorage::FetchStream(const String& name) const {
     Ref<CompoundStream> stream = GetStream(name);
-    if (!stream) throw InvalidOperationException(Format(u"Cannot find stream '{0}' in the storage.", name));
+    if (!stream)
+        throw InvalidOperationException(Format(u"Cannot find stream '{0}' in the storage.", name));
     return stream;
 }
 

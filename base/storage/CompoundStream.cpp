@@ -12,25 +12,31 @@ namespace {
 // Sector buffers kept per stream; one more is added before the oldest is dropped.
 constexpr size_t kCacheLimit = 10;
 
-[[noreturn]] void ThrowBeyond() { throw InvalidOperationException(u"Unable to read beyound stream."); }
+[[noreturn]] void ThrowBeyond() {
+    throw InvalidOperationException(u"Unable to read beyound stream.");
+}
 
 }  // namespace
 
 Ref<CompoundStream> CompoundStream::Create(std::shared_ptr<CompoundFileStructure> structure,
                                            std::shared_ptr<const ChainData> miniStream, int32_t startSector,
                                            int64_t length) {
-    return Ref<CompoundStream>(new CompoundStream(std::move(structure), std::move(miniStream), startSector, length));
+    return Ref<CompoundStream>(
+        new CompoundStream(std::move(structure), std::move(miniStream), startSector, length));
 }
 
 CompoundStream::CompoundStream(std::shared_ptr<CompoundFileStructure> structure,
-                               std::shared_ptr<const ChainData> miniStream, int32_t startSector, int64_t length)
+                               std::shared_ptr<const ChainData> miniStream, int32_t startSector,
+                               int64_t length)
     : structure_(std::move(structure)),
       miniStream_(std::move(miniStream)),
       length_(length),
       startSector_(startSector),
       sectorSize_(miniStream_ ? Sector::kMiniSize : Sector::kSize) {}
 
-const SectCollection& CompoundStream::Table() const { return miniStream_ ? structure_->miniFat : structure_->fat; }
+const SectCollection& CompoundStream::Table() const {
+    return miniStream_ ? structure_->miniFat : structure_->fat;
+}
 
 int64_t CompoundStream::SeekCore(int64_t offset, SeekOrigin origin) {
     switch (origin) {
@@ -50,19 +56,23 @@ int64_t CompoundStream::SeekCore(int64_t offset, SeekOrigin origin) {
 const std::vector<uint8_t>& CompoundStream::GetSectBytes(int64_t index) {
     int64_t key = index * sectorSize_;
     auto cached = cache_.find(key);
-    if (cached != cache_.end()) return cached->second;
+    if (cached != cache_.end())
+        return cached->second;
     const SectCollection& table = Table();
     int32_t sector = 0;
     if (index == lastIndex_ + 1) {
         sector = table[lastSector_];
-        if (sector == Sector::ENDOFCHAIN || sector == Sector::FREESECT) ThrowBeyond();
+        if (sector == Sector::ENDOFCHAIN || sector == Sector::FREESECT)
+            ThrowBeyond();
     } else {
         sector = startSector_;
         for (int64_t i = 0; i < index; ++i) {
-            if (sector == Sector::ENDOFCHAIN || sector == Sector::FREESECT) ThrowBeyond();
+            if (sector == Sector::ENDOFCHAIN || sector == Sector::FREESECT)
+                ThrowBeyond();
             sector = table[sector];
         }
-        if (sector == Sector::ENDOFCHAIN || sector == Sector::FREESECT) ThrowBeyond();
+        if (sector == Sector::ENDOFCHAIN || sector == Sector::FREESECT)
+            ThrowBeyond();
     }
     lastIndex_ = index;
     lastSector_ = sector;
@@ -80,17 +90,21 @@ const std::vector<uint8_t>& CompoundStream::CacheSect(int64_t key, int32_t secto
         size_t read = 0;
         while (read < bytes.size()) {
             int32_t n = source->Read(std::span<uint8_t>(bytes).subspan(read));
-            if (n <= 0) break;
+            if (n <= 0)
+                break;
             read += static_cast<size_t>(n);
         }
     }
-    if (cache_.size() > kCacheLimit) cache_.erase(cache_.begin());
+    if (cache_.size() > kCacheLimit)
+        cache_.erase(cache_.begin());
     return cache_[key] = std::move(bytes);
 }
 
 int32_t CompoundStream::ReadCore(std::span<uint8_t> buffer) {
-    if (position_ < 0) throw ArgumentOutOfRangeException(u"position");
-    int64_t n = std::max<int64_t>(0, std::min<int64_t>(static_cast<int64_t>(buffer.size()), length_ - position_));
+    if (position_ < 0)
+        throw ArgumentOutOfRangeException(u"position");
+    int64_t n =
+        std::max<int64_t>(0, std::min<int64_t>(static_cast<int64_t>(buffer.size()), length_ - position_));
     int64_t copied = 0;
     while (copied < n) {
         const std::vector<uint8_t>& sector = GetSectBytes(position_ / sectorSize_);
@@ -103,10 +117,13 @@ int32_t CompoundStream::ReadCore(std::span<uint8_t> buffer) {
     return static_cast<int32_t>(copied);
 }
 
-void CompoundStream::FlushCore() { throw NotImplementedException(); }
+void CompoundStream::FlushCore() {
+    throw NotImplementedException();
+}
 
 void CompoundStream::ThrowRefusal(StreamRefusal refusal, StreamOperation operation) const {
-    if (refusal == StreamRefusal::CannotWrite) throw NotImplementedException();
+    if (refusal == StreamRefusal::CannotWrite)
+        throw NotImplementedException();
     Stream::ThrowRefusal(refusal, operation);
 }
 

@@ -44,8 +44,8 @@ protected:
     [[noreturn]] void ThrowRefusal(StreamRefusal refusal, StreamOperation operation) const override;
 
 private:
-    CompoundStream(std::shared_ptr<CompoundFileStructure> structure, std::shared_ptr<const ChainData> miniStream,
-                   int32_t startSector, int64_t length);
+    CompoundStream(std::shared_ptr<CompoundFileStructure> structure,
+                   std::shared_ptr<const ChainData> miniStream, int32_t startSector, int64_t length);
     const std::vector<uint8_t>& GetSectBytes(int64_t index);
     const std::vector<uint8_t>& CacheSect(int64_t key, int32_t sector);
     [[nodiscard]] const SectCollection& Table() const;

@@ -30,7 +30,9 @@ Ref<MemoryStream> ToMemoryStream(std::span<const uint8_t> bytes) {
     return stream;
 }
 
-int32_t DivUp(int64_t value, int32_t divisor) { return static_cast<int32_t>((value + divisor - 1) / divisor); }
+int32_t DivUp(int64_t value, int32_t divisor) {
+    return static_cast<int32_t>((value + divisor - 1) / divisor);
+}
 
 }  // namespace
 
@@ -44,13 +46,15 @@ struct FileSystem::Writer {
     DirEntryCollection directory;
 
     static void AppendChain(SectCollection& table, int32_t first, int32_t count) {
-        for (int32_t i = 1; i < count; ++i) table.Add(first + i);
+        for (int32_t i = 1; i < count; ++i)
+            table.Add(first + i);
         table.Add(Sector::ENDOFCHAIN);
     }
 
     // Writes bytes into consecutive regular sectors; returns the first sector and the count.
     std::pair<int32_t, int32_t> WriteRegular(std::span<const uint8_t> bytes) {
-        if (bytes.empty()) return {Sector::ENDOFCHAIN, 0};
+        if (bytes.empty())
+            return {Sector::ENDOFCHAIN, 0};
         int64_t start = out->Position();
         int32_t first = Sector::OffsetToSector(start, true);
         out->Write(bytes);
@@ -61,14 +65,16 @@ struct FileSystem::Writer {
     }
 
     void PadTo(int64_t target) {
-        if (out->Length() < target) out->SetLength(target);
+        if (out->Length() < target)
+            out->SetLength(target);
         out->SetPosition(target);
     }
 
     // A stream value: regular sectors from 4096 bytes on, else the mini stream.
     int32_t WriteStreamValue(Stream* value) {
         int64_t length = value->Length();
-        if (length == 0) return Sector::ENDOFCHAIN;
+        if (length == 0)
+            return Sector::ENDOFCHAIN;
         bool regular = header.IsBigEnoughForFat(length);
         value->SetPosition(0);
         std::vector<uint8_t> piece(kCopyPiece);
@@ -85,7 +91,8 @@ struct FileSystem::Writer {
         int32_t first = Sector::OffsetToSector(static_cast<int64_t>(start), false);
         for (;;) {
             int32_t n = value->Read(piece);
-            if (n <= 0) break;
+            if (n <= 0)
+                break;
             mini.insert(mini.end(), piece.begin(), piece.begin() + n);
         }
         int32_t count = DivUp(length, Sector::kMiniSize);
@@ -115,7 +122,8 @@ struct FileSystem::Writer {
         };
         std::vector<Frame> frames;
         auto enter = [&](const MemoryStorage& storage, int32_t entryIndex) {
-            if (storage.Count() > 0) directory[entryIndex].child = directory.Count();
+            if (storage.Count() > 0)
+                directory[entryIndex].child = directory.Count();
             frames.push_back({&storage, storage.Values().begin(), -1});
         };
         enter(root, 0);
@@ -125,7 +133,8 @@ struct FileSystem::Writer {
                 frames.pop_back();
                 continue;
             }
-            if (frame.lastEntry >= 0) directory[frame.lastEntry].rightSibling = directory.Count();
+            if (frame.lastEntry >= 0)
+                directory[frame.lastEntry].rightSibling = directory.Count();
             const auto& [name, value] = *frame.next++;
             int32_t index = directory.Count();
             frame.lastEntry = index;
@@ -149,17 +158,21 @@ struct FileSystem::Writer {
         int32_t fatSectors = 0;
         int32_t difatSectors = 0;
         for (fatSectors = static_cast<int32_t>(n / kLinksPerSector);; ++fatSectors) {
-            difatSectors = fatSectors <= Header::kHeaderDifatCount ? 0
-                                                                   : DivUp(fatSectors - Header::kHeaderDifatCount,
-                                                                           kDifatPerSector);
-            if (static_cast<int64_t>(kLinksPerSector) * fatSectors >= n + fatSectors + difatSectors) break;
+            difatSectors = fatSectors <= Header::kHeaderDifatCount
+                               ? 0
+                               : DivUp(fatSectors - Header::kHeaderDifatCount, kDifatPerSector);
+            if (static_cast<int64_t>(kLinksPerSector) * fatSectors >= n + fatSectors + difatSectors)
+                break;
         }
         int32_t firstFat = static_cast<int32_t>(n);
         std::vector<uint8_t> bytes;
         bytes.reserve(static_cast<size_t>(n + fatSectors + difatSectors) * 4 + Sector::kSize);
-        for (int32_t link : fat.Entries()) Put32(bytes, static_cast<uint32_t>(link));
-        for (int32_t i = 0; i < fatSectors; ++i) Put32(bytes, static_cast<uint32_t>(Sector::FATSECT));
-        for (int32_t i = 0; i < difatSectors; ++i) Put32(bytes, static_cast<uint32_t>(Sector::DIFSECT));
+        for (int32_t link : fat.Entries())
+            Put32(bytes, static_cast<uint32_t>(link));
+        for (int32_t i = 0; i < fatSectors; ++i)
+            Put32(bytes, static_cast<uint32_t>(Sector::FATSECT));
+        for (int32_t i = 0; i < difatSectors; ++i)
+            Put32(bytes, static_cast<uint32_t>(Sector::DIFSECT));
         while ((out->Position() + static_cast<int64_t>(bytes.size())) % Sector::kSize != 0) {
             Put32(bytes, static_cast<uint32_t>(Sector::FREESECT));
         }
@@ -169,7 +182,8 @@ struct FileSystem::Writer {
         int64_t end = out->Position();
         std::vector<uint8_t> headerDifat;
         int32_t inHeader = std::min(fatSectors, Header::kHeaderDifatCount);
-        for (int32_t i = 0; i < inHeader; ++i) Put32(headerDifat, static_cast<uint32_t>(firstFat + i));
+        for (int32_t i = 0; i < inHeader; ++i)
+            Put32(headerDifat, static_cast<uint32_t>(firstFat + i));
         while (headerDifat.size() < static_cast<size_t>(Sector::kSize - Header::kDifatOffset)) {
             Put32(headerDifat, static_cast<uint32_t>(Sector::FREESECT));
         }
@@ -192,7 +206,8 @@ struct FileSystem::Writer {
             for (int32_t i = 0; i < kDifatPerSector && nextFat < fatSectors; ++i) {
                 Put32(sector, static_cast<uint32_t>(firstFat + nextFat++));
             }
-            while (sector.size() < static_cast<size_t>(Sector::kSize - 4)) Put32(sector, static_cast<uint32_t>(Sector::FREESECT));
+            while (sector.size() < static_cast<size_t>(Sector::kSize - 4))
+                Put32(sector, static_cast<uint32_t>(Sector::FREESECT));
             ++difatSector;
             Put32(sector, static_cast<uint32_t>(nextFat < fatSectors ? difatSector : Sector::ENDOFCHAIN));
             out->Write(sector);
@@ -209,7 +224,8 @@ struct FileSystem::Writer {
             directory[0].startSector = WriteRegular(mini).first;
             directory[0].size = static_cast<int64_t>(mini.size());
             std::vector<uint8_t> miniFatBytes;
-            for (int32_t link : miniFat.Entries()) Put32(miniFatBytes, static_cast<uint32_t>(link));
+            for (int32_t link : miniFat.Entries())
+                Put32(miniFatBytes, static_cast<uint32_t>(link));
             auto [first, count] = WriteRegular(miniFatBytes);
             header.firstMiniFatSector = first;
             header.numMiniFatSectors = count;
@@ -223,20 +239,23 @@ struct FileSystem::Writer {
 };
 
 FileSystem::FileSystem(Ref<MemoryStorage> root) : root_(std::move(root)) {
-    if (!root_) throw ArgumentNullException(u"root");
+    if (!root_)
+        throw ArgumentNullException(u"root");
 }
 
 FileSystem::FileSystem(const Clsid& clsid) : root_(MakeRef<MemoryStorage>(clsid)) {}
 
 FileSystem::FileSystem(Stream* stream) : structure_(std::make_unique<CompoundFileStructure>()) {
-    if (!stream) throw ArgumentNullException(u"stream");
+    if (!stream)
+        throw ArgumentNullException(u"stream");
     structure_->Load(stream);
 }
 
 FileSystem::~FileSystem() = default;
 
 Ref<MemoryStorage> FileSystem::Root() {
-    if (!root_ && structure_) BuildTree();
+    if (!root_ && structure_)
+        BuildTree();
     return root_;
 }
 
@@ -245,7 +264,8 @@ const ChainData* FileSystem::MiniStream() {
         miniStreamRead_ = true;
         bool has = false;
         ChainData data = structure_->ReadMiniStream(CompoundFileStructure::ChainMode::Tolerant, has);
-        if (has) miniStream_ = std::make_unique<ChainData>(std::move(data));
+        if (has)
+            miniStream_ = std::make_unique<ChainData>(std::move(data));
     }
     return miniStream_.get();
 }
@@ -253,10 +273,12 @@ const ChainData* FileSystem::MiniStream() {
 Ref<Stream> FileSystem::ReadStreamEntry(const DirEntry& entry) {
     bool regular = structure_->header.IsBigEnoughForFat(entry.size);
     const ChainData* mini = regular ? nullptr : MiniStream();
-    if (!regular && (structure_->header.MiniFatLength() == 0 || !mini)) return MemoryStream::Create();
+    if (!regular && (structure_->header.MiniFatLength() == 0 || !mini))
+        return MemoryStream::Create();
     ChainData data = structure_->ReadChain(entry.startSector, entry.size, entry.size, false,
                                            CompoundFileStructure::ChainMode::Tolerant, mini);
-    if (static_cast<int64_t>(data.bytes.size()) == data.length) return ToMemoryStream(data.bytes);
+    if (static_cast<int64_t>(data.bytes.size()) == data.length)
+        return ToMemoryStream(data.bytes);
     return ZeroExtendedStream::Create(std::move(data));
 }
 
@@ -264,12 +286,10 @@ void FileSystem::BuildTree() {
     Ref<MemoryStorage> root;
     structure_->WalkTree([&](DirEntry& entry, void* parent) -> void* {
         auto* parentStorage = static_cast<MemoryStorage*>(parent);
-        if (!parentStorage && !(entry.type == DirEntry::kTypeRoot && !root)) {
-            throw InvalidOperationException(u"The structured storage file has no root entry.");
-        }
         if (entry.type == DirEntry::kTypeStream) {
             // Sizes of 2 GiB or more do not fit an in-memory stream; such entries are skipped.
-            if (static_cast<int32_t>(entry.size) < 0) return nullptr;
+            if (static_cast<int32_t>(entry.size) < 0)
+                return nullptr;
             parentStorage->Add(entry.name, ReadStreamEntry(entry));
             return nullptr;
         }
@@ -281,7 +301,8 @@ void FileSystem::BuildTree() {
         }
         return storage.Get();
     });
-    if (!root) root = MakeRef<MemoryStorage>();
+    if (!root)
+        root = MakeRef<MemoryStorage>();
     root_ = root;
 }
 
@@ -291,7 +312,8 @@ bool FileSystem::IsStructuredStorage(Stream* stream) {
     int32_t read = 0;
     while (read < 4) {
         int32_t n = stream->Read(std::span<uint8_t>(bytes + read, static_cast<size_t>(4 - read)));
-        if (n <= 0) break;
+        if (n <= 0)
+            break;
         read += n;
     }
     stream->SetPosition(position);
@@ -299,7 +321,8 @@ bool FileSystem::IsStructuredStorage(Stream* stream) {
 }
 
 bool FileSystem::IsStructuredStorage(const ByteArray& bytes, int32_t count) {
-    if (bytes.IsNull() || count < 4 || bytes.Length() < 4) return false;
+    if (bytes.IsNull() || count < 4 || bytes.Length() < 4)
+        return false;
     return std::equal(bytes.begin(), bytes.begin() + 4, StructuredStorageSignature().begin());
 }
 
@@ -314,7 +337,8 @@ bool FileSystem::ContainsInRootStorage(const String& name) {
 
 Ref<MemoryStream> FileSystem::ReadOneSectorFromStreamInRootStorage(const String& name) {
     DirEntry* entry = structure_ ? structure_->directory.GetEntryInRoot(name) : nullptr;
-    if (!entry) throw InvalidOperationException(Format(u"Cannot find directory entry {0}.", name));
+    if (!entry)
+        throw InvalidOperationException(Format(u"Cannot find directory entry {0}.", name));
     bool regular = structure_->header.IsBigEnoughForFat(entry->size);
     const ChainData* mini = regular ? nullptr : MiniStream();
     ChainData data = structure_->ReadChain(entry->startSector, entry->size, Sector::kSize, false,
@@ -324,7 +348,8 @@ Ref<MemoryStream> FileSystem::ReadOneSectorFromStreamInRootStorage(const String&
 }
 
 void FileSystem::Save(Stream* stream) {
-    if (!stream) throw ArgumentNullException(u"stream");
+    if (!stream)
+        throw ArgumentNullException(u"stream");
     Ref<MemoryStorage> root = Root();
     if (!stream->CanSeek()) {
         Ref<MemoryStream> buffer = MemoryStream::Create();

@@ -14,12 +14,14 @@ Header Header::Read(Stream* stream) {
     ByteArray bytes(kDifatOffset);
     int32_t got = IO::StreamUtil::TryRead(stream, bytes, 0, 8);
     const uint8_t* p = bytes.Data();
-    if (got < 8 || Get64(p) != kSignature) throw InvalidOperationException(u"This is not a structured storage file.");
+    if (got < 8 || Get64(p) != kSignature)
+        throw InvalidOperationException(u"This is not a structured storage file.");
     IO::StreamUtil::Read(stream, bytes, 8, kDifatOffset - 8);
     Header header;
     header.minorVersion = Get16(p + 24);
     header.majorVersion = Get16(p + 26);
-    if (header.majorVersion >= 4) throw NotSupportedException(u"This structured storage version is not supported.");
+    if (header.majorVersion >= 4)
+        throw NotSupportedException(u"This structured storage version is not supported.");
     header.sectorShift = Get16(p + 30);
     header.miniSectorShift = Get16(p + 32);
     header.numDirSectors = static_cast<int32_t>(Get32(p + 40));

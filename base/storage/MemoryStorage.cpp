@@ -7,25 +7,31 @@
 namespace Quiren::Ss {
 
 void MemoryStorage::Add(const String& name, const Ref<Stream>& stream) {
-    if (!stream) throw ArgumentNullException(u"value");
+    if (!stream)
+        throw ArgumentNullException(u"value");
     AddValue(name, StorageValue{stream, nullptr});
 }
 
 void MemoryStorage::Add(const String& name, const Ref<MemoryStorage>& storage) {
-    if (!storage) throw ArgumentNullException(u"value");
+    if (!storage)
+        throw ArgumentNullException(u"value");
     AddValue(name, StorageValue{nullptr, storage});
 }
 
 void MemoryStorage::AddValue(const String& name, StorageValue value) {
-    if (name.IsNull()) throw ArgumentNullException(u"key");
+    if (name.IsNull())
+        throw ArgumentNullException(u"key");
     auto [it, inserted] = values_.emplace(name, std::move(value));
-    if (!inserted) throw ArgumentException(u"An item with the same key has already been added.");
+    if (!inserted)
+        throw ArgumentException(u"An item with the same key has already been added.");
     indexValid_ = false;
 }
 
 void MemoryStorage::Set(const String& name, StorageValue value) {
-    if (name.IsNull()) throw ArgumentNullException(u"key");
-    if (!value.stream == !value.storage) throw ArgumentException(u"Exactly one value is expected.", u"value");
+    if (name.IsNull())
+        throw ArgumentNullException(u"key");
+    if (!value.stream == !value.storage)
+        throw ArgumentException(u"Exactly one value is expected.", u"value");
     values_[name] = std::move(value);
     indexValid_ = false;
 }
@@ -36,22 +42,26 @@ bool MemoryStorage::Remove(const String& name) {
 }
 
 void MemoryStorage::BuildIndex() const {
-    if (indexValid_) return;
+    if (indexValid_)
+        return;
     index_.clear();
     index_.reserve(values_.size());
-    for (auto it = values_.begin(); it != values_.end(); ++it) index_.push_back(it);
+    for (auto it = values_.begin(); it != values_.end(); ++it)
+        index_.push_back(it);
     indexValid_ = true;
 }
 
 String MemoryStorage::GetKey(int32_t index) const {
     BuildIndex();
-    if (index < 0 || index >= Count()) throw ArgumentOutOfRangeException(u"index");
+    if (index < 0 || index >= Count())
+        throw ArgumentOutOfRangeException(u"index");
     return index_[static_cast<size_t>(index)]->first;
 }
 
 const StorageValue& MemoryStorage::GetByIndex(int32_t index) const {
     BuildIndex();
-    if (index < 0 || index >= Count()) throw ArgumentOutOfRangeException(u"index");
+    if (index < 0 || index >= Count())
+        throw ArgumentOutOfRangeException(u"index");
     return index_[static_cast<size_t>(index)]->second;
 }
 
@@ -67,13 +77,15 @@ Ref<Stream> MemoryStorage::GetStreamSafe(const String& name) const {
 
 Ref<Stream> MemoryStorage::GetStreamZeroPositioned(const String& name) const {
     Ref<Stream> stream = GetStreamSafe(name);
-    if (stream) stream->SetPosition(0);
+    if (stream)
+        stream->SetPosition(0);
     return stream;
 }
 
 Ref<Stream> MemoryStorage::FetchStream(const String& name) const {
     Ref<Stream> stream = GetStreamZeroPositioned(name);
-    if (!stream) throw InvalidOperationException(Format(u"Cannot find stream '{0}' in the storage.", name));
+    if (!stream)
+        throw InvalidOperationException(Format(u"Cannot find stream '{0}' in the storage.", name));
     return stream;
 }
 
@@ -84,7 +96,8 @@ Ref<MemoryStorage> MemoryStorage::GetStorageSafe(const String& name) const {
 
 Ref<MemoryStorage> MemoryStorage::FetchStorage(const String& name) const {
     Ref<MemoryStorage> storage = GetStorageSafe(name);
-    if (!storage) throw InvalidOperationException(Format(u"Cannot find storage '{0}'.", name));
+    if (!storage)
+        throw InvalidOperationException(Format(u"Cannot find storage '{0}'.", name));
     return storage;
 }
 

@@ -11,10 +11,13 @@ namespace Quiren::Ss {
 class MemoryStorageNameComparer {
 public:
     static int32_t Compare(const String& a, const String& b) noexcept {
-        if (a.Length() != b.Length()) return a.Length() - b.Length();
+        if (a.Length() != b.Length())
+            return a.Length() - b.Length();
         for (int32_t i = 0; i < a.Length(); ++i) {
-            int32_t d = static_cast<int32_t>(ToUpperInvariant(a[i])) - static_cast<int32_t>(ToUpperInvariant(b[i]));
-            if (d != 0) return d;
+            int32_t d =
+                static_cast<int32_t>(ToUpperInvariant(a[i])) - static_cast<int32_t>(ToUpperInvariant(b[i]));
+            if (d != 0)
+                return d;
         }
         return 0;
     }

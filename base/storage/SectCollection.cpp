@@ -6,7 +6,8 @@
 namespace Quiren::Ss {
 
 int32_t SectCollection::operator[](int32_t index) const {
-    if (index < 0 || index >= Count()) throw ArgumentOutOfRangeException(u"index");
+    if (index < 0 || index >= Count())
+        throw ArgumentOutOfRangeException(u"index");
     return entries_[static_cast<size_t>(index)];
 }
 

@@ -19,6 +19,7 @@
 
 #include "base/core/Array.h"
 #include "base/core/Enum.h"
+#include "base/core/Stream.h"
 #include "base/core/String.h"
 #include "base/core/StringBuilder.h"
 
@@ -121,6 +122,8 @@ public:
     // U+0021-U+007E to U+FF01-U+FF5E, space to U+3000; "" for null.
     static String ToFullWidth(const String& s);
     static const String& NewLine() noexcept;
+    // Returns the stream it is given, unchanged.
+    static Ref<Stream> TrimRightCrLfStream(Ref<Stream> stream) noexcept { return stream; }
 
     // Hexadecimal. `HexCharToDigit` raises the argument-out-of-range error naming "letter" (for
     // characters that are no letters after '9', such as ':' and '[') or "digit" (for letters past

@@ -1,38 +1,41 @@
 #include "base/util/StringUtilPal.h"
 
-#include <unicode/ucol.h>
-
 #include "base/core/Exceptions.h"
+#include "base/util/CollationInternal.h"
 
 namespace Quiren {
 
-namespace {
-// One collator for the process: ICU collators are safe to share for comparisons. The root rules
-// treat punctuation as non-ignorable by default, which is the string-sort mode.
-// FIXME: follow the calling thread's current culture once the culture layer exists; the root
-// rules are the invariant culture's.
-const UCollator* SortCollator() {
+namespace Detail {
+
+const UCollator* SortCollator() noexcept {
     static const UCollator* collator = [] {
         UErrorCode status = U_ZERO_ERROR;
         UCollator* c = ucol_open("", &status);
         if (U_FAILURE(status))
             return static_cast<UCollator*>(nullptr);
+        // Punctuation counts as ordinary symbols (the default of the root rules, stated here).
         ucol_setAttribute(c, UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &status);
         return c;
     }();
     return collator;
 }
-}  // namespace
+
+int32_t Collate(std::u16string_view a, std::u16string_view b) noexcept {
+    const UCollator* collator = SortCollator();
+    if (!collator)
+        return a.compare(b);
+    UCollationResult result =
+        ucol_strcoll(collator, reinterpret_cast<const UChar*>(a.data()), static_cast<int32_t>(a.size()),
+                     reinterpret_cast<const UChar*>(b.data()), static_cast<int32_t>(b.size()));
+    return result == UCOL_LESS ? -1 : (result == UCOL_GREATER ? 1 : 0);
+}
+
+}  // namespace Detail
 
 int32_t StringUtilPal::CompareStringSort(const String& a, const String& b) {
     if (a.IsNull() || b.IsNull())
         return a.IsNull() == b.IsNull() ? 0 : (a.IsNull() ? -1 : 1);
-    const UCollator* collator = SortCollator();
-    if (!collator)
-        return String::CompareOrdinal(a, b);
-    UCollationResult result = ucol_strcoll(collator, reinterpret_cast<const UChar*>(a.Data()), a.Length(),
-                                           reinterpret_cast<const UChar*>(b.Data()), b.Length());
-    return result == UCOL_LESS ? -1 : (result == UCOL_GREATER ? 1 : 0);
+    return Detail::Collate(a.View(), b.View());
 }
 
 String StringUtilPal::PadRight(const String& s, int32_t width, char16_t c) {

@@ -29,7 +29,8 @@ ByteArray WriteOne(const String& name, const ByteArray& data) {
 // Replaces every occurrence of `from` by `to` (same length) in the archive's bytes.
 void Patch(ByteArray& bytes, const std::string& from, const std::string& to) {
     for (int32_t i = 0; i + static_cast<int32_t>(from.size()) <= bytes.Length(); ++i) {
-        if (std::equal(from.begin(), from.end(), bytes.Data() + i)) std::copy(to.begin(), to.end(), bytes.Data() + i);
+        if (std::equal(from.begin(), from.end(), bytes.Data() + i))
+            std::copy(to.begin(), to.end(), bytes.Data() + i);
     }
 }
 
@@ -48,13 +49,14 @@ TEST(ZipReaderPalTest, NamesAreIbm437UnlessMarkedUtf8) {
 }
 
 TEST(ZipReaderPalTest, ReadsTraditionallyEncryptedEntriesWithTheirPassword) {
-    if (!Testing::HasProgram("/usr/bin/zip")) GTEST_SKIP() << "zip is not installed";
+    if (!Testing::HasProgram("/usr/bin/zip"))
+        GTEST_SKIP() << "zip is not installed";
     Testing::ScratchFolder folder;
     std::string text = "a secret text, repeated: a secret text";
     Testing::WriteFile(folder.File("secret.txt"), Bytes(text));
     std::string archivePath = folder.File("secret.zip");
-    ASSERT_EQ(Testing::RunJudge({"/usr/bin/zip", "-q", "-j", "-P", "pass word", archivePath, folder.File("secret.txt")}),
-              0);
+    ASSERT_TRUE(Testing::RunJudge(
+        {"/usr/bin/zip", "-q", "-j", "-P", "pass word", archivePath, folder.File("secret.txt")}));
     ByteArray archive = Testing::ReadFile(archivePath);
 
     Ref<MemoryStream> input = MemoryStream::Create(archive, false);
@@ -110,10 +112,12 @@ TEST(ZipReaderPalTest, DirectoryClaimingFourGigabytesFailsFast) {
     // The central directory's uncompressed size (offset 24 of the central header) claims 4 GB.
     int32_t central = 0;
     for (int32_t i = 0; i + 4 <= archive.Length(); ++i) {
-        if (archive[i] == 0x50 && archive[i + 1] == 0x4B && archive[i + 2] == 0x01 && archive[i + 3] == 0x02) central = i;
+        if (archive[i] == 0x50 && archive[i + 1] == 0x4B && archive[i + 2] == 0x01 && archive[i + 3] == 0x02)
+            central = i;
     }
     ASSERT_GT(central, 0);
-    for (int k = 0; k < 4; ++k) archive[central + 24 + k] = 0xFE;
+    for (int k = 0; k < 4; ++k)
+        archive[central + 24 + k] = 0xFE;
     Ref<MemoryStream> input = MemoryStream::Create(archive, false);
     ZipReaderPal reader(input.Get());
     ASSERT_TRUE(reader.MoveToNextEntry());

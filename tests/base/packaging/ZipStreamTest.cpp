@@ -12,7 +12,8 @@ namespace {
 // Compressible but not uniform, so that a wrong offset shows.
 ByteArray Pattern(int32_t count) {
     ByteArray bytes(count);
-    for (int32_t i = 0; i < count; ++i) bytes[i] = static_cast<uint8_t>((i * 7 + i / 1000) & 0xFF);
+    for (int32_t i = 0; i < count; ++i)
+        bytes[i] = static_cast<uint8_t>((i * 7 + i / 1000) & 0xFF);
     return bytes;
 }
 
@@ -109,7 +110,8 @@ TEST(ZipStreamTest, StoredAndEmptyEntriesAndDeclaredLengths) {
     Ref<ZipStream> shorter = MakeRef<ZipStream>(Common::ZipUtilPal::Deflate(data, 0), 600, true);
     ByteArray out(1000);
     int32_t total = 0;
-    for (int32_t n; (n = shorter->Read(out, total, out.Length() - total)) > 0;) total += n;
+    for (int32_t n; (n = shorter->Read(out, total, out.Length() - total)) > 0;)
+        total += n;
     EXPECT_EQ(total, 600);
 }
 
@@ -126,7 +128,8 @@ TEST(ZipStreamTest, CorruptDataAndCrcMismatch) {
     EXPECT_THROW((void)MakeRef<ZipStream>(packed, data.Length(), true, 1234u), ZipException);
     // Over several chunks the mismatch shows when the last one is decoded.
     ByteArray large = Pattern(200000);
-    Ref<ZipStream> wrongCrc = MakeRef<ZipStream>(Common::ZipUtilPal::Deflate(large, 0), large.Length(), true, 1234u);
+    Ref<ZipStream> wrongCrc =
+        MakeRef<ZipStream>(Common::ZipUtilPal::Deflate(large, 0), large.Length(), true, 1234u);
     EXPECT_THROW((void)wrongCrc->ToArray(), ZipException);
 }
 

@@ -40,7 +40,8 @@ ByteArray Bytes(const std::string& text) {
 ByteArray RandomBytes(int32_t count, uint32_t seed) {
     std::mt19937 random(seed);
     ByteArray bytes(count);
-    for (auto& b : bytes) b = static_cast<uint8_t>(random());
+    for (auto& b : bytes)
+        b = static_cast<uint8_t>(random());
     return bytes;
 }
 
@@ -51,7 +52,8 @@ struct Entry {
 
 std::vector<Entry> SampleEntries() {
     std::string xml;
-    for (int i = 0; i < 2000; ++i) xml += "<w:p><w:r><w:t>Hello " + std::to_string(i) + "</w:t></w:r></w:p>";
+    for (int i = 0; i < 2000; ++i)
+        xml += "<w:p><w:r><w:t>Hello " + std::to_string(i) + "</w:t></w:r></w:p>";
     return {{"word/document.xml", Bytes(xml)},
             {"media/image1.PNG", RandomBytes(5000, 1)},
             {"empty.txt", ByteArray(0)},
@@ -62,7 +64,8 @@ ByteArray WriteArchive(const std::vector<Entry>& entries, int32_t level, int32_t
     Ref<MemoryStream> output = MemoryStream::Create();
     std::vector<Ref<MemoryStream>> inputs;
     ZipWriterPal writer(output.Get(), level, zip64);
-    if (limit) writer.SetZip64LimitForTesting(limit);
+    if (limit)
+        writer.SetZip64LimitForTesting(limit);
     for (const Entry& e : entries) {
         inputs.push_back(MemoryStream::Create(e.bytes, false));
         writer.AddEntry(String::FromUtf8(e.name), inputs.back().Get());
@@ -72,7 +75,8 @@ ByteArray WriteArchive(const std::vector<Entry>& entries, int32_t level, int32_t
 }
 
 TEST(ZipWriterPalTest, JudgesReadBackEveryZip64Mode) {
-    if (!HasProgram(kPython) || !HasProgram(kUnzip)) GTEST_SKIP() << "python3 or unzip is not installed";
+    if (!HasProgram(kPython) || !HasProgram(kUnzip))
+        GTEST_SKIP() << "python3 or unzip is not installed";
     std::vector<Entry> entries = SampleEntries();
     struct Case {
         const char* label;
@@ -84,7 +88,7 @@ TEST(ZipWriterPalTest, JudgesReadBackEveryZip64Mode) {
         ScratchFolder folder;
         std::string archive = folder.File("out.zip");
         Testing::WriteFile(archive, WriteArchive(entries, 5, c.zip64, c.limit));
-        EXPECT_EQ(RunJudge({kUnzip, "-tq", archive}), 0);
+        EXPECT_TRUE(RunJudge({kUnzip, "-tq", archive}));
         std::vector<std::string> argv{kPython, "-c", kPythonJudge, archive};
         for (size_t i = 0; i < entries.size(); ++i) {
             std::string expected = folder.File("expected" + std::to_string(i));
@@ -92,7 +96,7 @@ TEST(ZipWriterPalTest, JudgesReadBackEveryZip64Mode) {
             argv.push_back(entries[i].name);
             argv.push_back(expected);
         }
-        EXPECT_EQ(RunJudge(argv), 0);
+        EXPECT_TRUE(RunJudge(argv));
     }
 }
 
@@ -101,7 +105,8 @@ TEST(ZipWriterPalTest, StoresCompressedFormatsAndEmptyEntriesAndDeflatesTheRest)
     Ref<MemoryStream> input = MemoryStream::Create(archive, false);
     ZipReaderPal reader(input.Get());
     std::vector<std::pair<std::string, bool>> seen;
-    while (reader.MoveToNextEntry()) seen.emplace_back(reader.EntryFileName().ToUtf8(), reader.IsCompressedEntry());
+    while (reader.MoveToNextEntry())
+        seen.emplace_back(reader.EntryFileName().ToUtf8(), reader.IsCompressedEntry());
     std::vector<std::pair<std::string, bool>> expected{
         {"word/document.xml", true}, {"media/image1.PNG", false}, {"empty.txt", false}, {"data.bin", true}};
     EXPECT_EQ(seen, expected);
@@ -109,7 +114,8 @@ TEST(ZipWriterPalTest, StoresCompressedFormatsAndEmptyEntriesAndDeflatesTheRest)
     ByteArray levelZero = WriteArchive(SampleEntries(), 0, 0);
     Ref<MemoryStream> input0 = MemoryStream::Create(levelZero, false);
     ZipReaderPal reader0(input0.Get());
-    while (reader0.MoveToNextEntry()) EXPECT_FALSE(reader0.IsCompressedEntry()) << reader0.EntryFileName().ToUtf8();
+    while (reader0.MoveToNextEntry())
+        EXPECT_FALSE(reader0.IsCompressedEntry()) << reader0.EntryFileName().ToUtf8();
 }
 
 TEST(ZipWriterPalTest, NeverModeRefusesValuesOverTheLimit) {
@@ -119,7 +125,8 @@ TEST(ZipWriterPalTest, NeverModeRefusesValuesOverTheLimit) {
         FAIL() << "expected ZipException";
     } catch (const ZipException& e) {
         EXPECT_EQ(e.Message(),
-                  u"Compressed or Uncompressed size, or offset exceeds the maximum value. Consider setting the Zip64Mode "
+                  u"Compressed or Uncompressed size, or offset exceeds the maximum value. Consider setting "
+                  u"the Zip64Mode "
                   u"save option.");
     }
     // Each entry fits, but the second one's local header starts beyond the limit.
@@ -128,8 +135,9 @@ TEST(ZipWriterPalTest, NeverModeRefusesValuesOverTheLimit) {
         WriteArchive(two, 5, 0, 100);
         FAIL() << "expected ZipException";
     } catch (const ZipException& e) {
-        EXPECT_EQ(e.Message(),
-                  u"Offset within the zip archive exceeds 0xFFFFFFFF. Consider setting the Zip64Mode save option.");
+        EXPECT_EQ(
+            e.Message(),
+            u"Offset within the zip archive exceeds 0xFFFFFFFF. Consider setting the Zip64Mode save option.");
     }
 }
 
@@ -137,8 +145,10 @@ TEST(ZipWriterPalTest, AlwaysModeWritesZip64Records) {
     ByteArray archive = WriteArchive({{"a.xml", Bytes("<a/>")}}, 5, 2);
     auto contains = [&](uint32_t signature) {
         for (int32_t i = 0; i + 4 <= archive.Length(); ++i) {
-            uint32_t v = archive[i] | (archive[i + 1] << 8) | (archive[i + 2] << 16) | (uint32_t(archive[i + 3]) << 24);
-            if (v == signature) return true;
+            uint32_t v = archive[i] | (archive[i + 1] << 8) | (archive[i + 2] << 16) |
+                         (uint32_t(archive[i + 3]) << 24);
+            if (v == signature)
+                return true;
         }
         return false;
     };
@@ -148,6 +158,30 @@ TEST(ZipWriterPalTest, AlwaysModeWritesZip64Records) {
     ZipReaderPal reader(input.Get());
     ASSERT_TRUE(reader.MoveToNextEntry());
     EXPECT_EQ(reader.LoadEntryToByteArray().Length(), 4);
+}
+
+}  // namespace
+}  // namespace Quiren::Common
+
+namespace Quiren::Common {
+namespace {
+
+TEST(ZipWriterPalTest, RecordsTheUtcWallClockOfTheGivenTime) {
+    Ref<MemoryStream> output = MemoryStream::Create();
+    Ref<MemoryStream> input = MemoryStream::Create(ByteArray{1, 2, 3}, false);
+    ZipWriterPal writer(output.Get());
+    writer.AddEntry(u"a.bin", input.Get(), DateTime(2021, 3, 4, 5, 6, 8, DateTimeKind::Utc));
+    writer.Finish();
+    Ref<MemoryStream> archive = MemoryStream::Create(output->ToArray(), false);
+    ZipReaderPal reader(archive.Get());
+    ASSERT_TRUE(reader.MoveToNextEntry());
+    DateTime modified = reader.EntryLastModified();
+    EXPECT_EQ(modified.Year(), 2021);
+    EXPECT_EQ(modified.Month(), 3);
+    EXPECT_EQ(modified.Day(), 4);
+    EXPECT_EQ(modified.Hour(), 5);
+    EXPECT_EQ(modified.Minute(), 6);
+    EXPECT_EQ(modified.Second(), 8);
 }
 
 }  // namespace
