@@ -1,5 +1,6 @@
 #include "base/packaging/OpcCorePropertiesWriter.h"
 
+#include "base/platform/FormatterPal.h"
 #include "base/xml/AnyXmlBuilder.h"
 
 namespace Quiren::OpcPackaging {
@@ -10,9 +11,8 @@ void WriteW3cdtf(Xml::AnyXmlBuilder& builder, const String& name, DateTime value
     if (value.Year() < 2) return;
     builder.StartElement(name);
     builder.WriteAttributeString(u"xsi:type", u"dcterms:W3CDTF");
+    builder.WriteString(Common::FormatterPal::DateTimeToXmlUtc(value));
     builder.EndElement();
-    // The date goes into the element just closed: written again through the optional form so
-    // that both share one date text.
 }
 
 }  // namespace

@@ -64,6 +64,8 @@ OpcPackage::OpcPackage(Stream& stream, bool textOnly, Warnings::IWarningCallback
 }
 
 void OpcPackage::LoadParts(Stream& stream) {
+    // The archive is the whole stream, wherever the caller left its position.
+    if (stream.CanSeek()) stream.SetPosition(0);
     {
         Common::ZipReaderPal reader(&stream);
         while (reader.MoveToNextEntry()) {

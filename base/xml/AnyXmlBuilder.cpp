@@ -187,10 +187,7 @@ void AnyXmlBuilder::WriteBase64(const Array<uint8_t>& bytes, int32_t offset, int
 void AnyXmlBuilder::WriteOptionalElement(const String& name, DateTime dateTime) {
     if (dateTime.Year() < 2)
         return;
-    // FIXME: FormatterPal::DateTimeToXmlUtc once the date formatting adapter has it; same text.
-    WriteElement(name,
-                 Format(u"{0:D4}-{1:D2}-{2:D2}T{3:D2}:{4:D2}:{5:D2}Z", dateTime.Year(), dateTime.Month(),
-                        dateTime.Day(), dateTime.Hour(), dateTime.Minute(), dateTime.Second()));
+    WriteElement(name, Common::FormatterPal::DateTimeToXmlUtc(dateTime));
 }
 
 void AnyXmlBuilder::WriteRaw(Stream& stream, bool indent) {
