@@ -25,7 +25,8 @@ bool IsDefaultContentType(const String& contentType) {
         u"application/vnd.openxmlformats-package.digital-signature-certificate",
     };
     for (const char16_t* candidate : kDefaults) {
-        if (contentType == std::u16string_view(candidate)) return true;
+        if (contentType == std::u16string_view(candidate))
+            return true;
     }
     return false;
 }
@@ -48,10 +49,12 @@ void OpcContentTypesWriter::Write(OpcPackageBase& package, bool prettyFormat) {
     Xml::AnyXmlBuilder builder(*part->GetStream(), prettyFormat);
     builder.StartDocument(u"Types");
     builder.WriteAttributeString(u"xmlns", kContentTypesNamespace);
-    for (const auto& [extension, contentType] : defaults) WriteDefaultElement(extension, contentType, builder);
+    for (const auto& [extension, contentType] : defaults)
+        WriteDefaultElement(extension, contentType, builder);
     WriteDefaultElement(u"rels", OpcPackage::kRelationshipsContentType, builder);
     WriteDefaultElement(u"xml", u"application/xml", builder);
-    for (const auto& [name, contentType] : overrides) WriteOverrideElement(name, contentType, builder);
+    for (const auto& [name, contentType] : overrides)
+        WriteOverrideElement(name, contentType, builder);
     builder.EndDocument();
     part->GetStream()->SetPosition(0);
 }

@@ -16,12 +16,15 @@ class OpcContentTypesWriter {
 public:
     OpcContentTypesWriter() = delete;
 
-    static constexpr char16_t kContentTypesNamespace[] = u"http://schemas.openxmlformats.org/package/2006/content-types";
+    static constexpr char16_t kContentTypesNamespace[] =
+        u"http://schemas.openxmlformats.org/package/2006/content-types";
 
     // Adds the part to the package (which must not have one yet) and writes it.
     static void Write(OpcPackageBase& package, bool prettyFormat);
-    static void WriteDefaultElement(const String& extension, const String& contentType, Xml::AnyXmlBuilder& builder);
-    static void WriteOverrideElement(const String& partName, const String& contentType, Xml::AnyXmlBuilder& builder);
+    static void WriteDefaultElement(const String& extension, const String& contentType,
+                                    Xml::AnyXmlBuilder& builder);
+    static void WriteOverrideElement(const String& partName, const String& contentType,
+                                     Xml::AnyXmlBuilder& builder);
 };
 
 }  // namespace Quiren::OpcPackaging

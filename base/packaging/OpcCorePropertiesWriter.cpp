@@ -8,7 +8,8 @@ namespace Quiren::OpcPackaging {
 namespace {
 
 void WriteW3cdtf(Xml::AnyXmlBuilder& builder, const String& name, DateTime value) {
-    if (value.Year() < 2) return;
+    if (value.Year() < 2)
+        return;
     builder.StartElement(name);
     builder.WriteAttributeString(u"xsi:type", u"dcterms:W3CDTF");
     builder.WriteString(Common::FormatterPal::DateTimeToXmlUtc(value));
@@ -19,11 +20,13 @@ void WriteW3cdtf(Xml::AnyXmlBuilder& builder, const String& name, DateTime value
 
 void OpcCorePropertiesWriter::Write(Xml::AnyXmlBuilder& builder, const String& title, const String& subject,
                                     const String& creator, const String& keywords, const String& description,
-                                    const String& lastModifiedBy, const String& revision, DateTime lastPrinted,
-                                    DateTime created, DateTime modified, const String& category,
-                                    const String& contentStatus, const String& language, const String& version) {
+                                    const String& lastModifiedBy, const String& revision,
+                                    DateTime lastPrinted, DateTime created, DateTime modified,
+                                    const String& category, const String& contentStatus,
+                                    const String& language, const String& version) {
     builder.StartDocument(u"cp:coreProperties");
-    builder.WriteAttributeString(u"xmlns:cp", u"http://schemas.openxmlformats.org/package/2006/metadata/core-properties");
+    builder.WriteAttributeString(u"xmlns:cp",
+                                 u"http://schemas.openxmlformats.org/package/2006/metadata/core-properties");
     builder.WriteAttributeString(u"xmlns:dc", u"http://purl.org/dc/elements/1.1/");
     builder.WriteAttributeString(u"xmlns:dcterms", u"http://purl.org/dc/terms/");
     builder.WriteAttributeString(u"xmlns:dcmitype", u"http://purl.org/dc/dcmitype/");

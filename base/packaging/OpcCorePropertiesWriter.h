@@ -16,11 +16,11 @@ public:
 
     // Texts may be null: an optional element is written only when its text has characters, a date
     // only when its year is 2 or later; cp:revision is always written.
-    static void Write(Xml::AnyXmlBuilder& builder, const String& title, const String& subject, const String& creator,
-                      const String& keywords, const String& description, const String& lastModifiedBy,
-                      const String& revision, DateTime lastPrinted, DateTime created, DateTime modified,
-                      const String& category, const String& contentStatus, const String& language,
-                      const String& version);
+    static void Write(Xml::AnyXmlBuilder& builder, const String& title, const String& subject,
+                      const String& creator, const String& keywords, const String& description,
+                      const String& lastModifiedBy, const String& revision, DateTime lastPrinted,
+                      DateTime created, DateTime modified, const String& category,
+                      const String& contentStatus, const String& language, const String& version);
 };
 
 }  // namespace Quiren::OpcPackaging

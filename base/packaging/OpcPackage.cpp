@@ -1,9 +1,10 @@
 #include "base/packaging/OpcPackage.h"
 
-#include <ctime>
 #include <map>
 
 #include "base/core/Exceptions.h"
+#include "base/packaging/CompressedData.h"
+#include "base/packaging/FileFormatCore.h"
 #include "base/packaging/OpcContentTypesWriter.h"
 #include "base/packaging/OpcRelsWriter.h"
 #include "base/packaging/ZipReaderPal.h"
@@ -16,44 +17,17 @@ namespace Quiren::OpcPackaging {
 
 namespace {
 
-// Extensions of pictures, media and fonts. FIXME: ask the file-format table for the format of
-// the extension once it exists.
-bool IsTextlessExtension(const String& extension) {
-    static constexpr const char16_t* kTextless[] = {u"emf",  u"wmf", u"pct", u"pict", u"jpg", u"jpeg", u"jpe",
-                                                    u"png",  u"bmp", u"dib", u"tif",  u"tiff", u"gif", u"webp",
-                                                    u"svg",  u"mov", u"odttf"};
-    for (const char16_t* candidate : kTextless) {
-        if (extension.EqualsIgnoreCase(String(std::u16string_view(candidate)))) return true;
-    }
-    return false;
-}
-
-DateTime FromLocalTime(std::time_t time) {
-    std::tm local{};
-    if (!localtime_r(&time, &local) || local.tm_year + 1900 < 1 || local.tm_year + 1900 > 9999) {
-        return DateTime::MinValue();
-    }
-    return DateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                    std::min(local.tm_sec, 59));
-}
-
-std::tm ToWallClock(DateTime value) {
-    std::tm clock{};
-    clock.tm_year = value.Year() - 1900;
-    clock.tm_mon = value.Month() - 1;
-    clock.tm_mday = value.Day();
-    clock.tm_hour = value.Hour();
-    clock.tm_min = value.Minute();
-    clock.tm_sec = value.Second();
-    return clock;
-}
+// EMF pictures above this size stay compressed until somebody reads them.
+constexpr int64_t kLargeEmfSize = 1024 * 1024;
 
 }  // namespace
 
 OpcPackage::OpcPackage() = default;
 
 OpcPackage::OpcPackage(PartNameComparer partNameComparer, int32_t compressionLevel, int32_t zip64Mode)
-    : OpcPackageBase(std::move(partNameComparer)), compressionLevel_(compressionLevel), zip64Mode_(zip64Mode) {}
+    : OpcPackageBase(std::move(partNameComparer)),
+      compressionLevel_(compressionLevel),
+      zip64Mode_(zip64Mode) {}
 
 OpcPackage::OpcPackage(Stream& stream, bool textOnly, Warnings::IWarningCallbackCore* warningCallback)
     : warningCallback_(warningCallback), textOnly_(textOnly) {
@@ -65,22 +39,32 @@ OpcPackage::OpcPackage(Stream& stream, bool textOnly, Warnings::IWarningCallback
 
 void OpcPackage::LoadParts(Stream& stream) {
     // The archive is the whole stream, wherever the caller left its position.
-    if (stream.CanSeek()) stream.SetPosition(0);
+    if (stream.CanSeek())
+        stream.SetPosition(0);
     {
         Common::ZipReaderPal reader(&stream);
         while (reader.MoveToNextEntry()) {
-            Ref<OpcPackagePart> part = OpcPackagePart::Create(ZipNameToPartName(reader.EntryFileName()), String());
-            part->SetZipEntryLastModified(FromLocalTime(reader.EntryLastModifiedTime()));
+            Ref<OpcPackagePart> part =
+                OpcPackagePart::Create(ZipNameToPartName(reader.EntryFileName()), String());
+            part->SetZipEntryLastModified(reader.EntryLastModified());
             Parts().Add(part);
-            if (textOnly_ && !CanContainText(*part)) continue;
+            if (textOnly_ && !CanContainText(*part))
+                continue;
             try {
-                part->SetStream(reader.LoadCompressedEntryToMemory());
+                if (Common::FileFormatCore::FromExt(part->Extension()) == FileFormat::Emf &&
+                    reader.EntryLength() > kLargeEmfSize) {
+                    part->SetStream(MemoryStream::Create(reader.LoadCompressedEntryToByteArray(), false));
+                } else {
+                    part->SetStream(reader.LoadCompressedEntryToMemory());
+                }
             } catch (const ZipException&) {
-                if (warningCallback_) warningCallback_->Warn(0, 0, u"Unable to extract {0} part.", FormatArg(part->Name()));
+                if (warningCallback_)
+                    warningCallback_->Warn(0, 0, u"Unable to extract {0} part.", FormatArg(part->Name()));
             }
         }
     }
-    if (stream.CanSeek()) stream.SetPosition(stream.Length());
+    if (stream.CanSeek())
+        stream.SetPosition(stream.Length());
 }
 
 void OpcPackage::LoadContentTypes() {
@@ -92,9 +76,11 @@ void OpcPackage::LoadContentTypes() {
             String localName = reader.LocalName();
             bool isDefault = localName == u"Default";
             if (isDefault || localName == u"Override") {
-                String key = reader.ReadAttribute(isDefault ? String(u"Extension") : String(u"PartName"), String::Empty());
+                String key = reader.ReadAttribute(isDefault ? String(u"Extension") : String(u"PartName"),
+                                                  String::Empty());
                 String value = reader.ReadAttribute(u"ContentType", String::Empty());
-                if (!key.IsEmpty() && !value.IsEmpty()) types[key] = value;
+                if (!key.IsEmpty() && !value.IsEmpty())
+                    types[key] = value;
             }
             reader.IgnoreElement();
         }
@@ -113,12 +99,12 @@ void OpcPackage::LoadContentTypes() {
 void OpcPackage::Save(Stream& stream) {
     Common::ZipWriterPal writer(&stream, compressionLevel_, zip64Mode_);
     for (const auto& [name, part] : Parts()) {
-        Stream* data = part->GetStream().Get();
-        data->SetPosition(0);
+        part->GetStream()->SetPosition(0);
+        Ref<Stream> data = Common::CompressedData::GetStream(part->GetStream());
         if (part->ZipEntryLastModified() == DateTime::MinValue()) {
-            writer.AddEntry(PartNameToZipName(name), data);
+            writer.AddEntry(PartNameToZipName(name), data.Get());
         } else {
-            writer.AddEntry(PartNameToZipName(name), data, ToWallClock(part->ZipEntryLastModified()));
+            writer.AddEntry(PartNameToZipName(name), data.Get(), part->ZipEntryLastModified());
         }
     }
     writer.Finish();
@@ -127,9 +113,11 @@ void OpcPackage::Save(Stream& stream) {
 void OpcPackage::UpdateRelationshipsAndContentTypes() {
     std::vector<String> stale;
     for (const auto& [name, part] : Parts()) {
-        if (part->ContentType() == kRelationshipsContentType) stale.push_back(name);
+        if (part->ContentType() == kRelationshipsContentType)
+            stale.push_back(name);
     }
-    for (const String& name : stale) Parts().Remove(name);
+    for (const String& name : stale)
+        Parts().Remove(name);
     Parts().Remove(kContentTypesPartName);
     OpcRelsWriter::Write(*this, false);
     OpcContentTypesWriter::Write(*this, false);
@@ -137,7 +125,8 @@ void OpcPackage::UpdateRelationshipsAndContentTypes() {
 
 String OpcPackage::PartNameToZipName(const String& partName) {
     int32_t start = 0;
-    while (start < partName.Length() && partName[start] == u'/') ++start;
+    while (start < partName.Length() && partName[start] == u'/')
+        ++start;
     return partName.Substring(start);
 }
 
@@ -145,6 +134,24 @@ String OpcPackage::ZipNameToPartName(const String& entryName) {
     return String::Concat({u"/", entryName.Replace(u'\\', u'/').View()});
 }
 
-bool OpcPackage::CanContainText(const OpcPackagePart& part) { return !IsTextlessExtension(part.Extension()); }
+bool OpcPackage::CanContainText(const OpcPackagePart& part) {
+    switch (Common::FileFormatCore::FromExt(part.Extension())) {
+        case FileFormat::Emf:
+        case FileFormat::Wmf:
+        case FileFormat::Pict:
+        case FileFormat::Jpeg:
+        case FileFormat::Png:
+        case FileFormat::Bmp:
+        case FileFormat::Tiff:
+        case FileFormat::Gif:
+        case FileFormat::WebP:
+        case FileFormat::Svg:
+        case FileFormat::Mov:
+        case FileFormat::Odttf:
+            return false;
+        default:
+            return true;
+    }
+}
 
 }  // namespace Quiren::OpcPackaging

@@ -17,7 +17,8 @@ namespace Quiren::OpcPackaging {
 class OpcPackage : public OpcPackageBase {
 public:
     static constexpr char16_t kContentTypesPartName[] = u"/[Content_Types].xml";
-    static constexpr char16_t kRelationshipsContentType[] = u"application/vnd.openxmlformats-package.relationships+xml";
+    static constexpr char16_t kRelationshipsContentType[] =
+        u"application/vnd.openxmlformats-package.relationships+xml";
 
     // An empty package for writing.
     OpcPackage();
@@ -25,7 +26,8 @@ public:
     OpcPackage(PartNameComparer partNameComparer, int32_t compressionLevel, int32_t zip64Mode);
     // Loads the package. With textOnly, parts that cannot hold text keep an empty stream. The
     // warning callback (may be null) is borrowed for the load.
-    explicit OpcPackage(Stream& stream, bool textOnly = false, Warnings::IWarningCallbackCore* warningCallback = nullptr);
+    explicit OpcPackage(Stream& stream, bool textOnly = false,
+                        Warnings::IWarningCallbackCore* warningCallback = nullptr);
 
     // Every part as a ZIP entry, in collection order. The relationship and content-types parts
     // must have been made first (UpdateRelationshipsAndContentTypes or the writers).

@@ -2,6 +2,7 @@
 
 #include "base/core/Exceptions.h"
 #include "base/io/StreamUtil.h"
+#include "base/packaging/CompressedData.h"
 #include "base/packaging/OpcPackageBase.h"
 #include "base/util/ArgumentUtil.h"
 #include "base/util/UriUtil.h"
@@ -58,9 +59,8 @@ Ref<OpcPackagePart> OpcPackagePart::Clone() const {
 
 Ref<MemoryStream> OpcPackagePart::GetAsMemoryStream() {
     stream_->SetPosition(0);
-    // FIXME: inflate a compressed-data block here once the file-format records exist; this package
-    // never makes one yet.
-    Ref<MemoryStream> memory = IO::StreamUtil::CopyStreamIfNotMemory(stream_.Get());
+    Ref<Stream> data = Common::CompressedData::GetStream(stream_);
+    Ref<MemoryStream> memory = IO::StreamUtil::CopyStreamIfNotMemory(data.Get());
     memory->SetPosition(0);
     return memory;
 }

@@ -10,10 +10,12 @@ namespace Quiren::OpcPackaging {
 void OpcRelsWriter::Write(OpcPackageBase& package, bool prettyFormat) {
     std::vector<Ref<OpcPackagePart>> sources;
     for (const auto& [name, part] : package.Parts()) {
-        if (part->Rels().Count() > 0) sources.push_back(part);
+        if (part->Rels().Count() > 0)
+            sources.push_back(part);
     }
     WritePart(package, String::Empty(), package.Rels(), prettyFormat);
-    for (const Ref<OpcPackagePart>& part : sources) WritePart(package, part->Name(), part->Rels(), prettyFormat);
+    for (const Ref<OpcPackagePart>& part : sources)
+        WritePart(package, part->Name(), part->Rels(), prettyFormat);
 }
 
 String OpcRelsWriter::GetRelsUri(const String& sourcePartName) {
@@ -25,7 +27,8 @@ String OpcRelsWriter::GetRelsUri(const String& sourcePartName) {
 
 void OpcRelsWriter::WritePart(OpcPackageBase& package, const String& sourcePartName,
                               const OpcRelationshipCollection& rels, bool prettyFormat) {
-    Ref<OpcPackagePart> part = OpcPackagePart::Create(GetRelsUri(sourcePartName), OpcPackage::kRelationshipsContentType);
+    Ref<OpcPackagePart> part =
+        OpcPackagePart::Create(GetRelsUri(sourcePartName), OpcPackage::kRelationshipsContentType);
     Xml::AnyXmlBuilder builder(*part->GetStream(), prettyFormat);
     builder.StartDocument(u"Relationships");
     builder.WriteAttributeString(u"xmlns", kRelationshipsNamespace);
@@ -34,7 +37,8 @@ void OpcRelsWriter::WritePart(OpcPackageBase& package, const String& sourcePartN
         builder.WriteAttributeString(u"Id", relationship->Id());
         builder.WriteAttributeString(u"Type", relationship->Type());
         builder.WriteAttributeString(u"Target", relationship->Target());
-        if (relationship->IsExternal()) builder.WriteAttributeString(u"TargetMode", u"External");
+        if (relationship->IsExternal())
+            builder.WriteAttributeString(u"TargetMode", u"External");
         builder.EndElement();
     }
     builder.EndDocument();

@@ -13,7 +13,8 @@ class OpcRelsWriter {
 public:
     OpcRelsWriter() = delete;
 
-    static constexpr char16_t kRelationshipsNamespace[] = u"http://schemas.openxmlformats.org/package/2006/relationships";
+    static constexpr char16_t kRelationshipsNamespace[] =
+        u"http://schemas.openxmlformats.org/package/2006/relationships";
 
     // The package relationships always, then every part that has relationships (taken before
     // writing starts). A relationship part that exists already makes the part collection fail.
@@ -22,8 +23,8 @@ public:
     [[nodiscard]] static String GetRelsUri(const String& sourcePartName);
 
 private:
-    static void WritePart(OpcPackageBase& package, const String& sourcePartName, const OpcRelationshipCollection& rels,
-                          bool prettyFormat);
+    static void WritePart(OpcPackageBase& package, const String& sourcePartName,
+                          const OpcRelationshipCollection& rels, bool prettyFormat);
 };
 
 }  // namespace Quiren::OpcPackaging

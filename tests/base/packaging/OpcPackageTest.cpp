@@ -62,14 +62,18 @@ if damage:
     open(path, "wb").write(bytes(data))
 )PY";
 
-std::string TempPath(const std::string& name) { return testing::TempDir() + name; }
+std::string TempPath(const std::string& name) {
+    return testing::TempDir() + name;
+}
 
 Ref<MemoryStream> ReadFile(const std::string& path) {
     Ref<MemoryStream> stream = MemoryStream::Create();
     FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return stream;
+    if (!file)
+        return stream;
     uint8_t buffer[65536];
-    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) stream->Write(std::span(buffer, got));
+    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+        stream->Write(std::span(buffer, got));
     std::fclose(file);
     stream->SetPosition(0);
     return stream;
@@ -80,7 +84,8 @@ void WriteFile(const std::string& path, Stream& stream) {
     ASSERT_NE(nullptr, file);
     stream.SetPosition(0);
     uint8_t buffer[65536];
-    for (int32_t got; (got = stream.Read(buffer)) > 0;) std::fwrite(buffer, 1, static_cast<size_t>(got), file);
+    for (int32_t got; (got = stream.Read(buffer)) > 0;)
+        std::fwrite(buffer, 1, static_cast<size_t>(got), file);
     std::fclose(file);
 }
 
@@ -91,7 +96,8 @@ Ref<MemoryStream> MakeDocx(bool damaged) {
     std::fclose(file);
     std::string docx = TempPath(damaged ? "damaged.docx" : "made.docx");
     std::string command = "python3 '" + script + "' '" + docx + "' " + (damaged ? "1" : "0");
-    if (std::system(command.c_str()) != 0) return nullptr;
+    if (std::system(command.c_str()) != 0)
+        return nullptr;
     return ReadFile(docx);
 }
 
@@ -111,10 +117,12 @@ std::string Dump(OpcPackageBase& package) {
     };
     rels(package.Rels());
     for (const auto& [name, part] : package.Parts()) {
-        if (part->ContentType() == OpcPackage::kRelationshipsContentType || name == OpcPackage::kContentTypesPartName) {
+        if (part->ContentType() == OpcPackage::kRelationshipsContentType ||
+            name == OpcPackage::kContentTypesPartName) {
             continue;  // bookkeeping, regenerated on save
         }
-        dump += name.ToUtf8() + " [" + part->ContentType().ToUtf8() + "] " + std::to_string(Bytes(*part).size()) + "\n";
+        dump += name.ToUtf8() + " [" + part->ContentType().ToUtf8() + "] " +
+                std::to_string(Bytes(*part).size()) + "\n";
         rels(part->Rels());
     }
     return dump;
@@ -135,7 +143,8 @@ public:
 
 TEST(OpcPackageTest, LoadsSavesAndReloadsADocx) {
     Ref<MemoryStream> docx = MakeDocx(false);
-    if (!docx) GTEST_SKIP() << "python3 could not make the fixture";
+    if (!docx)
+        GTEST_SKIP() << "python3 could not make the fixture";
     OpcPackage package(*docx);
     EXPECT_EQ(docx->Length(), docx->Position());
     OpcPackagePart* document = package.FetchPartByRelationshipType(
@@ -168,7 +177,8 @@ TEST(OpcPackageTest, LoadsSavesAndReloadsADocx) {
 
 TEST(OpcPackageTest, DamagedEntryWarnsAndTheLoadGoesOn) {
     Ref<MemoryStream> docx = MakeDocx(true);
-    if (!docx) GTEST_SKIP() << "python3 could not make the fixture";
+    if (!docx)
+        GTEST_SKIP() << "python3 could not make the fixture";
     RecordingCallback callback;
     OpcPackage package(*docx, false, &callback);
     EXPECT_EQ((std::vector<std::string>{"0/0 Unable to extract /word/damaged.xml part."}), callback.warnings);
@@ -199,7 +209,8 @@ TEST(OpcPackageTest, PackageWithoutContentTypesIsRefused) {
 
 TEST(OpcPackageTest, WritersMakeTheBookkeepingParts) {
     OpcPackage package;
-    OpcPackagePart* document = package.CreateChildPart(nullptr, u"/word/document.xml", u"main+xml", u"officeDocument");
+    OpcPackagePart* document =
+        package.CreateChildPart(nullptr, u"/word/document.xml", u"main+xml", u"officeDocument");
     package.CreateChildPart(document, u"media/a.PNG", u"image/png", u"image");
     package.CreateChildPart(document, u"media/b.png", u"image/png", u"image");
     package.CreateChildPart(document, u"unknown.bin", String(), u"other");
@@ -211,8 +222,10 @@ TEST(OpcPackageTest, WritersMakeTheBookkeepingParts) {
     EXPECT_EQ(
         "<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"yes\"?><Types "
         "xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-        "<Default Extension=\"PNG\" ContentType=\"image/png\" /><Default Extension=\"png\" ContentType=\"image/png\" />"
-        "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\" />"
+        "<Default Extension=\"PNG\" ContentType=\"image/png\" /><Default Extension=\"png\" "
+        "ContentType=\"image/png\" />"
+        "<Default Extension=\"rels\" "
+        "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\" />"
         "<Default Extension=\"xml\" ContentType=\"application/xml\" />"
         "<Override PartName=\"/word/document.xml\" ContentType=\"main+xml\" />"
         "<Override PartName=\"/word/unknown.bin\" ContentType=\"\" /></Types>",
@@ -223,7 +236,8 @@ TEST(OpcPackageTest, WritersMakeTheBookkeepingParts) {
         "<Relationship Id=\"rId1\" Type=\"image\" Target=\"media/a.PNG\" />"
         "<Relationship Id=\"rId2\" Type=\"image\" Target=\"media/b.png\" />"
         "<Relationship Id=\"rId3\" Type=\"other\" Target=\"unknown.bin\" />"
-        "<Relationship Id=\"rId4\" Type=\"hyperlink\" Target=\"http://x/\" TargetMode=\"External\" /></Relationships>",
+        "<Relationship Id=\"rId4\" Type=\"hyperlink\" Target=\"http://x/\" TargetMode=\"External\" "
+        "/></Relationships>",
         Bytes(*package.FetchPartByName(u"/word/_rels/document.xml.rels")));
     EXPECT_THROW(OpcContentTypesWriter::Write(package, false), ArgumentException);
 
@@ -240,14 +254,16 @@ TEST(OpcPackageTest, CorePropertiesInOrder) {
     Ref<MemoryStream> stream = MemoryStream::Create();
     {
         Xml::AnyXmlBuilder builder(*stream, false);
-        OpcCorePropertiesWriter::Write(builder, u"T", String(), u"me", String(), u"a\r\nb\rc", String(), String(),
-                                       DateTime(), DateTime(2024, 3, 5, 14, 7, 9), DateTime(), String(), String(),
-                                       u"en-US", String());
+        OpcCorePropertiesWriter::Write(builder, u"T", String(), u"me", String(), u"a\r\nb\rc", String(),
+                                       String(), DateTime(), DateTime(2024, 3, 5, 14, 7, 9), DateTime(),
+                                       String(), String(), u"en-US", String());
     }
     ByteArray bytes = stream->ToArray();
     std::string text(reinterpret_cast<const char*>(bytes.Data()), static_cast<size_t>(bytes.Length()));
-    EXPECT_NE(std::string::npos,
-              text.find("<dc:title>T</dc:title><dc:creator>me</dc:creator><dc:description>a\r\nb_x000D_c"
-                        "</dc:description><cp:revision /><dcterms:created xsi:type=\"dcterms:W3CDTF\">"
-                        "2024-03-05T14:07:09Z</dcterms:created><dc:language>en-US</dc:language></cp:coreProperties>"));
+    EXPECT_NE(
+        std::string::npos,
+        text.find(
+            "<dc:title>T</dc:title><dc:creator>me</dc:creator><dc:description>a\r\nb_x000D_c"
+            "</dc:description><cp:revision /><dcterms:created xsi:type=\"dcterms:W3CDTF\">"
+            "2024-03-05T14:07:09Z</dcterms:created><dc:language>en-US</dc:language></cp:coreProperties>"));
 }
