@@ -6,6 +6,7 @@
 #include "base/platform/FormatterPal.h"
 #include "base/xml/Base64Splitter.h"
 #include "base/xml/XmlCharsInternal.h"
+#include "base/xml/XmlUtilPal.h"
 #include "text/encoding/Encoding.h"
 #include "text/unicode/StringUtf32Enumerator.h"
 #include "text/unicode/UnicodeUtil.h"
@@ -191,22 +192,7 @@ void AnyXmlBuilder::WriteOptionalElement(const String& name, DateTime dateTime) 
 }
 
 void AnyXmlBuilder::WriteRaw(Stream& stream, bool indent) {
-    std::vector<uint8_t> bytes;
-    uint8_t chunk[8192];
-    for (int32_t got; (got = stream.Read(chunk)) > 0;)
-        bytes.insert(bytes.end(), chunk, chunk + got);
-    std::span<const uint8_t> content(bytes);
-    int32_t codePage = 65001;
-    if (content.size() >= 3 && content[0] == 0xEF && content[1] == 0xBB && content[2] == 0xBF) {
-        content = content.subspan(3);
-    } else if (content.size() >= 2 && content[0] == 0xFF && content[1] == 0xFE) {
-        codePage = 1200;
-        content = content.subspan(2);
-    } else if (content.size() >= 2 && content[0] == 0xFE && content[1] == 0xFF) {
-        codePage = 1201;
-        content = content.subspan(2);
-    }
-    WriteRaw(Encoding::GetEncoding(codePage)->GetString(content), indent);
+    WriteRaw(XmlUtilPal::ReadText(stream), indent);
 }
 
 void AnyXmlBuilder::WriteBase64(Stream& stream) {

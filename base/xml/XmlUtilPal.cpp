@@ -11,10 +11,15 @@
 #include "base/io/StreamUtil.h"
 #include "base/xml/IXmlUpdater.h"
 #include "base/xml/XmlTextReaderNamespaceStorage.h"
+#include "text/encoding/Encoding.h"
 
 namespace Quiren::Xml {
 
 namespace {
+
+constexpr int32_t kUtf8CodePage = 65001;
+constexpr int32_t kUtf16LeCodePage = 1200;
+constexpr int32_t kUtf16BeCodePage = 1201;
 
 const xmlChar* ToXml(const std::string& s) {
     return reinterpret_cast<const xmlChar*>(s.c_str());
@@ -304,6 +309,25 @@ String XmlUtilPal::ReadInnerXml(XmlPullReader& reader) {
             break;
     }
     return inner;
+}
+
+String XmlUtilPal::ReadText(Stream& stream) {
+    std::vector<uint8_t> bytes;
+    uint8_t chunk[8192];
+    for (int32_t got; (got = stream.Read(chunk)) > 0;)
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    std::span<const uint8_t> content(bytes);
+    int32_t codePage = kUtf8CodePage;
+    if (content.size() >= 3 && content[0] == 0xEF && content[1] == 0xBB && content[2] == 0xBF) {
+        content = content.subspan(3);
+    } else if (content.size() >= 2 && content[0] == 0xFF && content[1] == 0xFE) {
+        codePage = kUtf16LeCodePage;
+        content = content.subspan(2);
+    } else if (content.size() >= 2 && content[0] == 0xFE && content[1] == 0xFF) {
+        codePage = kUtf16BeCodePage;
+        content = content.subspan(2);
+    }
+    return Encoding::GetEncoding(codePage)->GetString(content);
 }
 
 String XmlUtilPal::EscapeAttributeValue(const String& text) {

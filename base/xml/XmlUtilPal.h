@@ -62,6 +62,10 @@ public:
     // The inner markup of the current element; the reader ends on the element's end tag.
     [[nodiscard]] static String ReadInnerXml(XmlPullReader& reader);
 
+    // The stream's bytes from its position as text: UTF-8, unless a byte-order mark names UTF-16
+    // (the mark is skipped).
+    [[nodiscard]] static String ReadText(Stream& stream);
+
     // LF, CR, quotation mark, ampersand, apostrophe, less-than and greater-than as references.
     [[nodiscard]] static String EscapeAttributeValue(const String& text);
     // Ampersand, less-than, greater-than and U+00A0 as references.

@@ -11,6 +11,7 @@
 #include "base/core/MemoryStream.h"
 #include "base/packaging/OpcContentTypesWriter.h"
 #include "base/packaging/OpcCorePropertiesWriter.h"
+#include "base/packaging/OpcFlatPackage.h"
 #include "base/packaging/OpcRelsWriter.h"
 #include "base/xml/AnyXmlBuilder.h"
 
@@ -106,8 +107,9 @@ std::string Bytes(OpcPackagePart& part) {
     return std::string(reinterpret_cast<const char*>(bytes.Data()), static_cast<size_t>(bytes.Length()));
 }
 
-// Every part with its content type, bytes and relationships, in order.
-std::string Dump(OpcPackageBase& package) {
+// Every part with its content type, size and relationships, in order. Flat OPC writes XML parts
+// again (no declaration, attributes in order), so their sizes can be left out.
+std::string Dump(OpcPackageBase& package, bool xmlSizes = true) {
     std::string dump;
     auto rels = [&dump](const OpcRelationshipCollection& collection) {
         for (const auto& [id, r] : collection) {
@@ -121,8 +123,9 @@ std::string Dump(OpcPackageBase& package) {
             name == OpcPackage::kContentTypesPartName) {
             continue;  // bookkeeping, regenerated on save
         }
+        bool xml = part->ContentType().EndsWith(u"xml");
         dump += name.ToUtf8() + " [" + part->ContentType().ToUtf8() + "] " +
-                std::to_string(Bytes(*part).size()) + "\n";
+                (xml && !xmlSizes ? std::string("xml") : std::to_string(Bytes(*part).size())) + "\n";
         rels(part->Rels());
     }
     return dump;
@@ -173,6 +176,19 @@ TEST(OpcPackageTest, LoadsSavesAndReloadsADocx) {
     }
     EXPECT_EQ(2, relationshipParts);
     std::remove(path.c_str());
+
+    // The same package through Flat OPC: every part but the content types travels.
+    OpcFlatPackage flat;
+    for (const auto& [name, part] : reloaded.Parts()) {
+        if (name != OpcPackage::kContentTypesPartName)
+            flat.Parts().Add(part->Clone());
+    }
+    Ref<MemoryStream> flatBytes = MemoryStream::Create();
+    flat.Save(*flatBytes);
+    OpcFlatPackage flatReloaded(flatBytes);
+    EXPECT_EQ(Dump(reloaded, false), Dump(flatReloaded, false));
+    EXPECT_NE(std::string::npos,
+              Bytes(*flatReloaded.FetchPartByName(u"/word/document.xml")).find("<w:t>Hello</w:t>"));
 }
 
 TEST(OpcPackageTest, DamagedEntryWarnsAndTheLoadGoesOn) {
