@@ -31,6 +31,14 @@ bool IsDefaultContentType(const String& contentType) {
     return false;
 }
 
+void WriteEntry(Xml::AnyXmlBuilder& builder, const String& element, const String& keyName, const String& key,
+                const String& contentType) {
+    builder.StartElement(element);
+    builder.WriteAttributeString(keyName, key);
+    builder.WriteAttributeString(u"ContentType", contentType);
+    builder.EndElement();
+}
+
 }  // namespace
 
 void OpcContentTypesWriter::Write(OpcPackageBase& package, bool prettyFormat) {
@@ -61,18 +69,12 @@ void OpcContentTypesWriter::Write(OpcPackageBase& package, bool prettyFormat) {
 
 void OpcContentTypesWriter::WriteDefaultElement(const String& extension, const String& contentType,
                                                 Xml::AnyXmlBuilder& builder) {
-    builder.StartElement(u"Default");
-    builder.WriteAttributeString(u"Extension", extension);
-    builder.WriteAttributeString(u"ContentType", contentType);
-    builder.EndElement();
+    WriteEntry(builder, u"Default", u"Extension", extension, contentType);
 }
 
 void OpcContentTypesWriter::WriteOverrideElement(const String& partName, const String& contentType,
                                                  Xml::AnyXmlBuilder& builder) {
-    builder.StartElement(u"Override");
-    builder.WriteAttributeString(u"PartName", partName);
-    builder.WriteAttributeString(u"ContentType", contentType);
-    builder.EndElement();
+    WriteEntry(builder, u"Override", u"PartName", partName, contentType);
 }
 
 }  // namespace Quiren::OpcPackaging

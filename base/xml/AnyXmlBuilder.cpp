@@ -89,21 +89,22 @@ void AnyXmlBuilder::StartElement(const String& name, bool notIndenting) {
 }
 
 void AnyXmlBuilder::EndElement() {
-    if (openElementDepth_ > 0)
-        --openElementDepth_;
-    if (PrettyFormat() && indentLevel_ > 0)
-        --indentLevel_;
-    RestoreIndentation();
+    BeforeEndTag();
     writer_.WriteEndElement();
 }
 
 void AnyXmlBuilder::FullEndElement() {
+    BeforeEndTag();
+    writer_.WriteFullEndElement();
+}
+
+void AnyXmlBuilder::BeforeEndTag() {
+    // Neither counter goes below 0, even when nothing is open and the writer is about to refuse.
     if (openElementDepth_ > 0)
         --openElementDepth_;
     if (PrettyFormat() && indentLevel_ > 0)
         --indentLevel_;
     RestoreIndentation();
-    writer_.WriteFullEndElement();
 }
 
 void AnyXmlBuilder::WriteElement(const String& name, const String& text) {

@@ -139,6 +139,7 @@ protected:
 
 private:
     AnyXmlBuilder(Stream& stream, const Encoding& encoding, bool byteOrderMark, bool prettyFormat);
+    void BeforeEndTag();
     void RestoreIndentation();
     [[nodiscard]] std::u16string IndentString() const;
 

@@ -13,24 +13,17 @@ namespace {
 // Output is encoded and handed to the sink in chunks of this many UTF-16 units, so memory stays
 // bounded however large the document is.
 constexpr size_t kChunkUnits = 32 * 1024;
-// UTF-8 output, by far the most common, is encoded here without a converter.
-constexpr int32_t kUtf8CodePage = 65001;
 
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+std::u16string_view AttributeEntity(char16_t c) {
+    switch (c) {
+        case u'"':
+            return u"&quot;";
+        case u'\r':
+            return u"&#xD;";
+        case u'\n':
+            return u"&#xA;";
+        default:
+            return Detail::MarkupEntity(c);
     }
 }
 
@@ -298,38 +291,13 @@ void XmlTextWriter::CheckName(const String& name) const {
 }
 
 void XmlTextWriter::AppendEscaped(std::u16string_view text, bool inAttribute) {
-    size_t runStart = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        std::u16string_view entity;
-        switch (text[i]) {
-            case u'&':
-                entity = u"&amp;";
-                break;
-            case u'<':
-                entity = u"&lt;";
-                break;
-            case u'>':
-                entity = u"&gt;";
-                break;
-            case u'"':
-                entity = inAttribute ? u"&quot;" : u"";
-                break;
-            case u'\r':
-                entity = inAttribute ? u"&#xD;" : u"";
-                break;
-            case u'\n':
-                entity = inAttribute ? u"&#xA;" : u"";
-                break;
-            default:
-                break;
-        }
-        if (entity.empty())
-            continue;
-        Append(text.substr(runStart, i - runStart));
-        Append(entity);
-        runStart = i + 1;
+    auto sink = [this](std::u16string_view part) { Append(part); };
+    if (!inAttribute) {
+        Detail::ForEachEscaped(text, Detail::MarkupEntity, sink);
+        return;
     }
-    Append(text.substr(runStart));
+    // Line breaks in attribute values are references, or a reader would normalise them to blanks.
+    Detail::ForEachEscaped(text, AttributeEntity, sink);
 }
 
 void XmlTextWriter::Append(std::u16string_view text) {
@@ -351,19 +319,7 @@ void XmlTextWriter::EncodePending(bool final) {
     // A lead surrogate at the end of a chunk waits for its partner.
     if (!final && end > 0 && Detail::IsLeadSurrogate(pending_[end - 1]))
         --end;
-    if (encoding_.CodePage() != kUtf8CodePage) {
-        encoding_.Encode(std::u16string_view(pending_).substr(0, end), encoded_);
-        pending_.erase(0, end);
-        return;
-    }
-    for (size_t i = 0; i < end;) {
-        int units = 1;
-        char32_t c = Detail::CodePointAt(pending_.data(), end, i, units);
-        if (c >= 0xD800 && c <= 0xDFFF)
-            c = 0xFFFD;
-        AppendUtf8(encoded_, c);
-        i += static_cast<size_t>(units);
-    }
+    encoding_.Encode(std::u16string_view(pending_).substr(0, end), encoded_);
     pending_.erase(0, end);
 }
 

@@ -10,6 +10,7 @@
 #include "base/core/StringBuilder.h"
 #include "base/io/StreamUtil.h"
 #include "base/xml/IXmlUpdater.h"
+#include "base/xml/XmlCharsInternal.h"
 #include "base/xml/XmlTextReaderNamespaceStorage.h"
 #include "text/encoding/Encoding.h"
 
@@ -26,27 +27,36 @@ const xmlChar* ToXml(const std::string& s) {
 }
 
 void AppendEscapedText(StringBuilder& sb, std::u16string_view text) {
-    for (char16_t c : text) {
-        switch (c) {
-            case u'&':
-                sb.Append(u"&amp;");
-                break;
-            case u'<':
-                sb.Append(u"&lt;");
-                break;
-            case u'>':
-                sb.Append(u"&gt;");
-                break;
-            case u'"':
-                sb.Append(u"&quot;");
-                break;
-            case u'\'':
-                sb.Append(u"&apos;");
-                break;
-            default:
-                sb.Append(c);
-        }
+    Detail::ForEachEscaped(text, Detail::QuotedMarkupEntity,
+                           [&sb](std::u16string_view part) { sb.Append(part); });
+}
+
+// Escapes with the entity map; the same string when nothing needs it.
+template <typename Entity>
+String Escape(const String& text, Entity entity) {
+    bool needed = false;
+    for (char16_t c : text.View())
+        needed = needed || !entity(c).empty();
+    if (!needed)
+        return text;
+    StringBuilder sb(text.Length() + 16);
+    Detail::ForEachEscaped(text.View(), entity, [&sb](std::u16string_view part) { sb.Append(part); });
+    return sb.ToString();
+}
+
+std::u16string_view AttributeValueEntity(char16_t c) {
+    switch (c) {
+        case u'\n':
+            return u"&#xA;";
+        case u'\r':
+            return u"&#xD;";
+        default:
+            return Detail::QuotedMarkupEntity(c);
     }
+}
+
+std::u16string_view NonBreakingSpaceEntity(char16_t c) {
+    return c == u'\u00A0' ? std::u16string_view(u"&#xa0;") : Detail::MarkupEntity(c);
 }
 
 // Writes the start tag of the element under the reader with the bindings of level L; true when
@@ -331,64 +341,11 @@ String XmlUtilPal::ReadText(Stream& stream) {
 }
 
 String XmlUtilPal::EscapeAttributeValue(const String& text) {
-    std::u16string_view s = text.View();
-    if (s.find_first_of(u"\n\r\"&'<>") == std::u16string_view::npos)
-        return text;
-    StringBuilder sb(text.Length() + 16);
-    for (char16_t c : s) {
-        switch (c) {
-            case u'\n':
-                sb.Append(u"&#xA;");
-                break;
-            case u'\r':
-                sb.Append(u"&#xD;");
-                break;
-            case u'"':
-                sb.Append(u"&quot;");
-                break;
-            case u'&':
-                sb.Append(u"&amp;");
-                break;
-            case u'\'':
-                sb.Append(u"&apos;");
-                break;
-            case u'<':
-                sb.Append(u"&lt;");
-                break;
-            case u'>':
-                sb.Append(u"&gt;");
-                break;
-            default:
-                sb.Append(c);
-        }
-    }
-    return sb.ToString();
+    return Escape(text, AttributeValueEntity);
 }
 
 String XmlUtilPal::EscapeString(const String& text) {
-    std::u16string_view s = text.View();
-    if (s.find_first_of(u"&<>\u00A0") == std::u16string_view::npos)
-        return text;
-    StringBuilder sb(text.Length() + 16);
-    for (char16_t c : s) {
-        switch (c) {
-            case u'&':
-                sb.Append(u"&amp;");
-                break;
-            case u'<':
-                sb.Append(u"&lt;");
-                break;
-            case u'>':
-                sb.Append(u"&gt;");
-                break;
-            case u'\u00A0':
-                sb.Append(u"&#xa0;");
-                break;
-            default:
-                sb.Append(c);
-        }
-    }
-    return sb.ToString();
+    return Escape(text, NonBreakingSpaceEntity);
 }
 
 std::vector<XmlNode*> XmlUtilPal::SelectNodes(XmlNode* node, const String& xpath,
