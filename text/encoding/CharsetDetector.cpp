@@ -138,8 +138,13 @@ std::vector<uint8_t> CharsetDetector::ReadStreamFiltered(Stream& stream, int32_t
     size_t o = 0;
     size_t i = 0;
     uint64_t blockId = 1;
+    int64_t bytesRead = static_cast<int64_t>(block.size());
     auto nextBlock = [&] {
+        // An ignorable range that never ends would otherwise make detection read the whole stream.
+        if (bytesRead >= kMaxFilteredReadAhead)
+            return false;
         block = ReadBlock(stream, blockSize);
+        bytesRead += static_cast<int64_t>(block.size());
         ++blockId;
         return !block.empty();
     };

@@ -32,6 +32,10 @@ class CharsetDetector {
 public:
     // Bytes read per block, and the size of the raw sample.
     static constexpr int32_t kBlockSize = 3072;
+    // The most the filtered read takes from the stream while skipping ignorable ranges: a range
+    // left open (a "<div" without its ">") must not make detection read a huge stream to its end.
+    // 1 MiB is far beyond any real tag or inline image at the start of a document.
+    static constexpr int64_t kMaxFilteredReadAhead = 1 << 20;
 
     // The stream must be seekable (else the not-supported error of the stream). A charset name
     // without an encoding raises the lookup's error.

@@ -72,22 +72,36 @@ ConverterPtr OpenConverter(const char* name) {
     return U_SUCCESS(status) ? std::move(converter) : nullptr;
 }
 
+// Runs one ICU conversion step after another into a stack buffer until ICU stops asking for room.
+template <typename Unit, typename Step>
+void ConvertInChunks(std::basic_string<Unit>& out, Step step) {
+    Unit buffer[kChunk];
+    for (;;) {
+        Unit* target = buffer;
+        UErrorCode status = U_ZERO_ERROR;
+        step(&target, buffer + kChunk, &status);
+        out.append(buffer, target);
+        if (status != U_BUFFER_OVERFLOW_ERROR)
+            break;
+    }
+}
+
+ConverterPtr OpenConverterOrThrow(const char* name) {
+    ConverterPtr converter = OpenConverter(name);
+    if (!converter)
+        throw InvalidOperationException(u"The converter of the encoding could not be opened.");
+    return converter;
+}
+
 class IcuDecoder final : public Decoder {
 public:
     explicit IcuDecoder(ConverterPtr converter) : converter_(std::move(converter)) {}
     void Decode(std::span<const uint8_t> bytes, bool flush, std::u16string& out) override {
         const char* source = reinterpret_cast<const char*>(bytes.data());
         const char* sourceLimit = source + bytes.size();
-        UChar buffer[kChunk];
-        for (;;) {
-            UChar* target = buffer;
-            UErrorCode status = U_ZERO_ERROR;
-            ucnv_toUnicode(converter_.get(), &target, buffer + kChunk, &source, sourceLimit, nullptr, flush,
-                           &status);
-            out.append(buffer, target);
-            if (status != U_BUFFER_OVERFLOW_ERROR)
-                break;
-        }
+        ConvertInChunks(out, [&](char16_t** target, char16_t* limit, UErrorCode* status) {
+            ucnv_toUnicode(converter_.get(), target, limit, &source, sourceLimit, nullptr, flush, status);
+        });
         if (flush)
             ucnv_resetToUnicode(converter_.get());
     }
@@ -101,27 +115,15 @@ class IcuBackend final : public EncodingBackend {
 public:
     explicit IcuBackend(const char* name) : name_(name) {}
     void Encode(std::u16string_view text, std::string& out) const override {
-        ConverterPtr converter = OpenConverter(name_);
-        if (!converter)
-            throw InvalidOperationException(u"The converter of the encoding could not be opened.");
+        ConverterPtr converter = OpenConverterOrThrow(name_);
         const UChar* source = text.data();
         const UChar* sourceLimit = source + text.size();
-        char buffer[kChunk];
-        for (;;) {
-            char* target = buffer;
-            UErrorCode status = U_ZERO_ERROR;
-            ucnv_fromUnicode(converter.get(), &target, buffer + kChunk, &source, sourceLimit, nullptr, true,
-                             &status);
-            out.append(buffer, target);
-            if (status != U_BUFFER_OVERFLOW_ERROR)
-                break;
-        }
+        ConvertInChunks(out, [&](char** target, char* limit, UErrorCode* status) {
+            ucnv_fromUnicode(converter.get(), target, limit, &source, sourceLimit, nullptr, true, status);
+        });
     }
     std::unique_ptr<Decoder> CreateDecoder() const override {
-        ConverterPtr converter = OpenConverter(name_);
-        if (!converter)
-            throw InvalidOperationException(u"The converter of the encoding could not be opened.");
-        return std::make_unique<IcuDecoder>(std::move(converter));
+        return std::make_unique<IcuDecoder>(OpenConverterOrThrow(name_));
     }
 
 private:
@@ -170,6 +172,10 @@ public:
         // Where two bytes decode to one character, the lower byte is the one written back.
         std::stable_sort(backend->encode_.begin(), backend->encode_.end(),
                          [](const auto& x, const auto& y) { return x.first < y.first; });
+        backend->latin_.fill(static_cast<uint8_t>('?'));
+        for (auto it = backend->encode_.rbegin(); it != backend->encode_.rend(); ++it)
+            if (it->first < backend->latin_.size())
+                backend->latin_[it->first] = it->second;
         return backend;
     }
     bool IsSingleByte() const noexcept override { return true; }
@@ -191,6 +197,8 @@ public:
 private:
     SingleByteBackend() = default;
     uint8_t Lookup(char16_t c) const noexcept {
+        if (c < latin_.size())
+            return static_cast<uint8_t>(latin_[c]);
         auto it = std::lower_bound(encode_.begin(), encode_.end(), c,
                                    [](const auto& entry, char16_t key) { return entry.first < key; });
         return it != encode_.end() && it->first == c ? it->second : static_cast<uint8_t>('?');
@@ -198,6 +206,8 @@ private:
 
     std::array<char16_t, 256> decode_{};
     std::vector<std::pair<char16_t, uint8_t>> encode_;
+    // The bytes of U+0000-U+00FF directly, as most text stays there.
+    std::array<uint8_t, 256> latin_{};
 };
 
 // glibc iconv, for the pages ICU lacks -------------------------------------------------------

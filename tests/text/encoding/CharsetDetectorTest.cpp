@@ -93,6 +93,11 @@ TEST(CharsetDetectorTest, FilterCutsIgnorableMarkup) {
     std::string big = "<div " + std::string(5000, 'x') + ">" + std::string(4000, 'y');
     std::string filtered = Filtered(big);
     EXPECT_EQ(filtered, std::string(CharsetDetector::kBlockSize, 'y'));
+    // An open range stops the read-ahead at the limit instead of reading the whole stream.
+    std::string endless = "<div " + std::string(CharsetDetector::kMaxFilteredReadAhead + 4096, 'x') + ">tail";
+    Ref<MemoryStream> stream = StreamOf(endless);
+    EXPECT_TRUE(CharsetDetector::ReadStreamFiltered(*stream, CharsetDetector::kBlockSize).empty());
+    EXPECT_LT(stream->Position(), static_cast<int64_t>(endless.size()));
 }
 
 TEST(CharsetDetectorTest, Utf7Confidence) {
