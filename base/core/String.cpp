@@ -357,13 +357,26 @@ int32_t String::CompareOrdinal(const String& a, const String& b) noexcept {
     return a.length_ - b.length_;
 }
 
+int32_t CompareUnitsOrdinalIgnoreCase(char16_t x, char16_t y) noexcept {
+    if (x == y) return 0;
+    if (x < 0x80 && y < 0x80) {
+        int32_t ux = (x >= u'a' && x <= u'z') ? x ^ 0x20 : x;
+        int32_t uy = (y >= u'a' && y <= u'z') ? y ^ 0x20 : y;
+        return ux - uy;
+    }
+    char16_t ux = ToUpperInvariant(x);
+    char16_t uy = ToUpperInvariant(y);
+    if (ux == uy) return 0;
+    return static_cast<int32_t>(ToLowerInvariant(ux)) - static_cast<int32_t>(ToLowerInvariant(uy));
+}
+
 int32_t String::CompareOrdinalIgnoreCase(const String& a, const String& b) noexcept {
-    if (a.IsNull() || b.IsNull()) return a.IsNull() == b.IsNull() ? 0 : (a.IsNull() ? -1 : 1);
+    if (a.data_ == b.data_ && a.length_ == b.length_) return 0;
+    if (a.IsNull() || b.IsNull()) return a.IsNull() ? -1 : 1;
     int32_t n = std::min(a.length_, b.length_);
     for (int32_t i = 0; i < n; ++i) {
-        char16_t x = Quiren::ToUpperInvariant(a.data_[i]);
-        char16_t y = Quiren::ToUpperInvariant(b.data_[i]);
-        if (x != y) return static_cast<int32_t>(x) - static_cast<int32_t>(y);
+        int32_t result = CompareUnitsOrdinalIgnoreCase(a.data_[i], b.data_[i]);
+        if (result != 0) return result;
     }
     return a.length_ - b.length_;
 }

@@ -132,7 +132,7 @@ public:
 
     // Ordinal comparison of code units; null sorts first. Negative, zero or positive.
     static int32_t CompareOrdinal(const String& a, const String& b) noexcept;
-    // Ordinal after invariant upper-casing of each unit; null sorts first.
+    // Ordinal, unit by unit with CompareUnitsOrdinalIgnoreCase, then by length; null sorts first.
     static int32_t CompareOrdinalIgnoreCase(const String& a, const String& b) noexcept;
     friend bool operator<(const String& a, const String& b) noexcept { return CompareOrdinal(a, b) < 0; }
 
@@ -157,6 +157,10 @@ private:
 
 // Invariant case mapping of a single UTF-16 unit (ICU simple mapping).
 char16_t ToUpperInvariant(char16_t c) noexcept;
+// Case-insensitive ordinal order of two units: ASCII letters compare as upper case; other units by
+// their invariant upper cases and, when those differ, by the lower cases of those (so the Kelvin
+// sign equals 'k'). 0 when they match.
+int32_t CompareUnitsOrdinalIgnoreCase(char16_t x, char16_t y) noexcept;
 char16_t ToLowerInvariant(char16_t c) noexcept;
 bool IsWhiteSpace(char16_t c) noexcept;
 

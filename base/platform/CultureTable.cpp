@@ -333,19 +333,34 @@ CultureInfo* CultureTable::FindByLcid(int32_t lcid) {
     return GetCache().ByLocale(locale);
 }
 
-int32_t CultureTable::LcidFromLocaleName(const char* localeName) {
+namespace {
+
+// The ICU locale of a POSIX locale name ("de_DE.UTF-8@euro" gives "de_DE"); "" for C, POSIX or none.
+std::string PosixToIcuLocale(const char* localeName) {
     if (!localeName || !*localeName)
-        return 0;
+        return {};
     std::string name(localeName);
     name = name.substr(0, name.find_first_of(".@"));
     if (name.empty() || name == "C" || name == "POSIX")
-        return 0;
+        return {};
     char locale[ULOC_FULLNAME_CAPACITY];
     UErrorCode status = U_ZERO_ERROR;
     uloc_canonicalize(name.c_str(), locale, sizeof locale, &status);
     if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING)
-        return 0;
-    return static_cast<int32_t>(uloc_getLCID(locale));
+        return {};
+    return locale;
+}
+
+}  // namespace
+
+int32_t CultureTable::LcidFromLocaleName(const char* localeName) {
+    std::string locale = PosixToIcuLocale(localeName);
+    return locale.empty() ? 0 : static_cast<int32_t>(uloc_getLCID(locale.c_str()));
+}
+
+CultureInfo* CultureTable::FindByLocaleName(const char* localeName) {
+    std::string locale = PosixToIcuLocale(localeName);
+    return locale.empty() ? nullptr : GetCache().ByLocale(locale);
 }
 
 }  // namespace Quiren

@@ -19,6 +19,8 @@ public:
     static CultureInfo* FindByLcid(int32_t lcid);
     // The Windows language identifier of an ICU or POSIX locale name ("de_DE.UTF-8"); 0 for none.
     static int32_t LcidFromLocaleName(const char* localeName);
+    // The culture of a POSIX locale name; null for C, POSIX, none or an unknown locale.
+    static CultureInfo* FindByLocaleName(const char* localeName);
 };
 
 }  // namespace Quiren

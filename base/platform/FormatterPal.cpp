@@ -427,8 +427,10 @@ Ref<IString> FormatterPal::LocalizedFormatToInvariantFormat(const IString* pictu
     Ref<IStringBuilder> builder = behaviour->CreateBuilder(picture->Length());
     for (int32_t i = 0, n = picture->Length(); i < n;) {
         IChar* source = picture->Item(i);
+        char16_t c = source->ToSystemChar();
         auto replace = [&](const String& symbol, char16_t with) {
-            if (!RegionMatches(picture, i, symbol.View()))
+            // The first unit decides most positions without walking the symbol.
+            if (symbol.IsEmpty() || symbol[0] != c || !RegionMatches(picture, i, symbol.View()))
                 return false;
             builder->Append(with, source);
             i += symbol.Length();
@@ -437,7 +439,6 @@ Ref<IString> FormatterPal::LocalizedFormatToInvariantFormat(const IString* pictu
         if (replace(info.NumberDecimalSeparator, u'.') || replace(info.NumberGroupSeparator, u',') ||
             replace(info.PercentSymbol, u'%') || replace(info.PerMilleSymbol, u'\u2030'))
             continue;
-        char16_t c = source->ToSystemChar();
         if (c == u',' || c == u'.' || c == u'\\')
             builder->Append(u'\\', source);
         builder->Append(source);

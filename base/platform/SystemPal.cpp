@@ -22,7 +22,7 @@ const char* LocaleVariable() {
 
 CultureInfo* ProcessDefaultCulture() {
     static CultureInfo* const culture = [] {
-        CultureInfo* found = CultureTable::FindByLcid(CultureTable::LcidFromLocaleName(LocaleVariable()));
+        CultureInfo* found = CultureTable::FindByLocaleName(LocaleVariable());
         return found ? found : CultureInfo::InvariantCulture();
     }();
     return culture;

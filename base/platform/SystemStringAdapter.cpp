@@ -24,12 +24,9 @@ Ref<SystemStringAdapter> SystemStringAdapter::Create(const String& text) {
 IChar* SystemStringAdapter::Item(int32_t index) const {
     if (index < 0 || index >= value_.Length())
         throw IndexOutOfRangeException();
-    if (chars_.empty())
-        chars_.resize(static_cast<size_t>(value_.Length()), nullptr);
-    SystemCharAdapter*& slot = chars_[static_cast<size_t>(index)];
-    if (!slot)
-        slot = SystemCharAdapter::Create(value_[index]);
-    return slot;
+    // Character adapters are interned per unit, so the shared one is the position's own; no
+    // per-string cache is needed to hand out the same object on every read.
+    return SystemCharAdapter::Create(value_[index]);
 }
 
 Ref<IString> SystemStringAdapter::Replace(std::u16string_view oldText, std::u16string_view newText) const {

@@ -1,8 +1,6 @@
 // The plain IString over a String. Character adapters are looked up only for the positions read.
 #pragma once
 
-#include <vector>
-
 #include "base/platform/IString.h"
 #include "base/platform/SystemCharAdapter.h"
 
@@ -28,7 +26,6 @@ public:
 
 private:
     String value_;
-    mutable std::vector<SystemCharAdapter*> chars_;  // filled on first access
 };
 
 }  // namespace Quiren::Common

@@ -52,25 +52,11 @@ bool IsNotWhiteSpace(char16_t c) noexcept {
     return !Quiren::IsWhiteSpace(c);
 }
 
-// Step 2 and 3 of the comparison core for one pair of differing units: 0 when they match.
-int32_t CompareUnitsIgnoreCase(char16_t x, char16_t y) noexcept {
-    if (x < 0x80 && y < 0x80) {
-        int32_t ux = (x >= u'a' && x <= u'z') ? x ^ 0x20 : x;
-        int32_t uy = (y >= u'a' && y <= u'z') ? y ^ 0x20 : y;
-        return ux - uy;
-    }
-    char16_t ux = ToUpperInvariant(x);
-    char16_t uy = ToUpperInvariant(y);
-    if (ux == uy)
-        return 0;
-    return static_cast<int32_t>(ToLowerInvariant(ux)) - static_cast<int32_t>(ToLowerInvariant(uy));
-}
-
 int32_t CompareCore(std::u16string_view a, std::u16string_view b, size_t n) noexcept {
     for (size_t i = 0; i < n; ++i) {
         if (a[i] == b[i])
             continue;
-        int32_t result = CompareUnitsIgnoreCase(a[i], b[i]);
+        int32_t result = CompareUnitsOrdinalIgnoreCase(a[i], b[i]);
         if (result != 0)
             return result;
     }
@@ -287,12 +273,7 @@ bool StringUtil::StartsWithOrdinalIgnoreCase(const String& s, const String& pref
 }
 
 int32_t StringUtil::CompareOrdinalIgnoreCase(const String& a, const String& b) noexcept {
-    if (a.Data() == b.Data() && a.Length() == b.Length())
-        return 0;
-    if (a.IsNull() || b.IsNull())
-        return a.IsNull() ? -1 : 1;
-    int32_t result = CompareCore(a.View(), b.View(), static_cast<size_t>(std::min(a.Length(), b.Length())));
-    return result != 0 ? result : a.Length() - b.Length();
+    return String::CompareOrdinalIgnoreCase(a, b);
 }
 
 int32_t StringUtil::CompareStringSort(const String& a, const String& b) {

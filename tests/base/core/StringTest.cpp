@@ -30,6 +30,8 @@ TEST(StringTest, NullAndEmptyDiffer) {
     EXPECT_GT(String::CompareOrdinalIgnoreCase(u"", null), 0);
     EXPECT_LT(String::CompareOrdinalIgnoreCase(u"ab", u"ABC"), 0);
     EXPECT_EQ(String::CompareOrdinalIgnoreCase(u"abc", u"ABC"), 0);
+    EXPECT_EQ(String::CompareOrdinalIgnoreCase(u"\u212A", u"k"), 0);  // Kelvin sign: lower cases agree
+    EXPECT_GT(String::CompareOrdinalIgnoreCase(u"_", u"a"), 0);        // ASCII letters compare as upper case
 }
 
 TEST(StringTest, Utf8RoundTripAndMalformedInput) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/platform/RandomText.h"
+
 #include <cstdlib>
 #include <ctime>
 
@@ -109,17 +111,11 @@ TEST_F(FormatterPalDatesTest, LenientReadingUsesTwoDigitYearsAndFallsBackToEngli
 
 // Hostile text reads as a date or as nothing, never a crash.
 TEST_F(FormatterPalDatesTest, LenientReadingSurvivesArbitraryText) {
-    static constexpr char16_t kAlphabet[] = u"0123456789/:.-+, TZamp";
+    constexpr std::u16string_view kAlphabet = u"0123456789/:.-+, TZamp";
     CultureScope scope(u"en-US");
     uint32_t seed = 99;
     for (int round = 0; round < 3000; ++round) {
-        std::u16string text;
-        seed = seed * 1103515245u + 12345u;
-        int length = static_cast<int>(seed >> 16) % 30;
-        for (int i = 0; i < length; ++i) {
-            seed = seed * 1103515245u + 12345u;
-            text.push_back(kAlphabet[(seed >> 16) % (std::size(kAlphabet) - 1)]);
-        }
+        std::u16string text = Testing::RandomText(seed, kAlphabet, 30);
         DateTime value = F::TryParseDateTimeInvariant(String(text), round % 2 == 0);
         EXPECT_LE(value.Ticks(), DateTime::MaxTicks);
         (void)F::XmlToDateTimeExact(String(text));

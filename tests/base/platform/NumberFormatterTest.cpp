@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/platform/RandomText.h"
+
 #include <cmath>
 #include <limits>
 
@@ -161,17 +163,11 @@ namespace {
 // Hostile pictures: any mix of the special characters formats without a crash or an endless loop,
 // under either section choice and every option.
 TEST(NumberFormatterTest, SurvivesArbitraryPictures) {
-    static constexpr char16_t kAlphabet[] = u"#0x.,;%\u2030+-'\"\\E a";
+    constexpr std::u16string_view kAlphabet = u"#0x.,;%\u2030+-'\"\\E a";
     const double values[] = {0, -0.0, 1234.5678, -0.004, 1e300, -1e-300, 0.5};
     uint32_t seed = 12345;
     for (int round = 0; round < 3000; ++round) {
-        std::u16string picture;
-        seed = seed * 1103515245u + 12345u;
-        int length = static_cast<int>(seed >> 16) % 24;
-        for (int i = 0; i < length; ++i) {
-            seed = seed * 1103515245u + 12345u;
-            picture.push_back(kAlphabet[(seed >> 16) % (std::size(kAlphabet) - 1)]);
-        }
+        std::u16string picture = Testing::RandomText(seed, kAlphabet, 24);
         double value = values[round % std::size(values)];
         String text = Fmt(picture, value, round % 16);
         EXPECT_LE(text.Length(), 700) << String(picture).ToUtf8();

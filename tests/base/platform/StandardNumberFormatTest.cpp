@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/platform/RandomText.h"
+
 #include <string>
 
 namespace Quiren {
@@ -68,17 +70,11 @@ namespace {
 
 // Hostile pictures formats without a crash: exponents, sections, quotes and escapes in any order.
 TEST(StandardNumberFormatTest, SurvivesArbitraryPictures) {
-    static constexpr char16_t kAlphabet[] = u"#0.,;%\u2030+-'\"\\Ee ";
+    constexpr std::u16string_view kAlphabet = u"#0.,;%\u2030+-'\"\\Ee ";
     const double values[] = {0, -0.0, 1234.5678, -0.004, 1e300, -1e-300, 0.5};
     uint32_t seed = 777;
     for (int round = 0; round < 3000; ++round) {
-        std::u16string picture;
-        seed = seed * 1103515245u + 12345u;
-        int length = static_cast<int>(seed >> 16) % 24;
-        for (int i = 0; i < length; ++i) {
-            seed = seed * 1103515245u + 12345u;
-            picture.push_back(kAlphabet[(seed >> 16) % (std::size(kAlphabet) - 1)]);
-        }
+        std::u16string picture = Testing::RandomText(seed, kAlphabet, 24);
         std::u16string text =
             StandardNumberFormat::Picture(values[round % std::size(values)], picture, Inv());
         EXPECT_LE(text.size(), 1000u) << String(picture).ToUtf8();

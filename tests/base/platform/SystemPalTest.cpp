@@ -88,6 +88,8 @@ TEST(SystemPalTest, SystemDefaultLanguageComesFromTheLocaleVariables) {
     EXPECT_EQ(CultureTable::LcidFromLocaleName("POSIX"), 0);
     EXPECT_EQ(CultureTable::LcidFromLocaleName(""), 0);
     EXPECT_EQ(CultureTable::LcidFromLocaleName(nullptr), 0);
+    EXPECT_EQ(CultureTable::FindByLocaleName("fr_CA.UTF-8")->Name(), u"fr-CA");
+    EXPECT_EQ(CultureTable::FindByLocaleName("C"), nullptr);
 }
 
 }  // namespace
