@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/core/Exceptions.h"
 #include "base/core/FileStream.h"
@@ -23,10 +24,10 @@ std::string Join(const std::string& folder, const char* name) {
 
 }  // namespace
 
-std::vector<String> FsPathUtil::GetFilesFromFolder(const String& folder, bool recursive) {
+Ref<Collections::StringList> FsPathUtil::GetFilesFromFolder(const String& folder, bool recursive) {
     if (folder.IsNull())
         throw ArgumentNullException(u"folder");
-    std::vector<String> files;
+    Ref<Collections::StringList> files = Collections::StringList::CreateAllocated();
     // Folders still to list, in the order they must be visited (a stack of pending lists).
     std::vector<std::vector<std::string>> pending{{folder.ToUtf8()}};
     while (!pending.empty()) {
@@ -52,7 +53,7 @@ std::vector<String> FsPathUtil::GetFilesFromFolder(const String& folder, bool re
                 if (recursive)
                     subfolders.push_back(std::move(full));
             } else {
-                files.push_back(String::FromUtf8(full));
+                files->Add(String::FromUtf8(full));
             }
         }
         if (!subfolders.empty())

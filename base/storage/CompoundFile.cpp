@@ -27,14 +27,11 @@ Ref<CompoundStorage> CompoundFile::Root() {
         auto* parentStorage = static_cast<CompoundStorage*>(parent);
         if (entry.type == DirEntry::kTypeStream) {
             std::shared_ptr<const ChainData> mini;
-            if (!structure_->header.IsBigEnoughForFat(entry.size)) {
+            if (!structure_->header.IsBigEnoughForFat(entry.size))
                 mini = MiniStream();
-                if (!hasMiniStream_ && entry.size > 0) {
-                    throw InvalidOperationException(u"The structured storage file has no mini stream.");
-                }
-            }
             parentStorage->Add(entry.name,
-                               CompoundStream::Create(structure_, mini, entry.startSector, entry.size));
+                               CompoundStream::Create(structure_, mini, entry.startSector, entry.size,
+                                                      mini && !hasMiniStream_ && entry.size > 0));
             return nullptr;
         }
         Ref<CompoundStorage> storage = MakeRef<CompoundStorage>(entry.clsid);

@@ -15,8 +15,8 @@ namespace Quiren::Ss {
 
 // The source stream is borrowed: the caller keeps it open and unchanged while any stream of the
 // file is used. Loading failures: see `CompoundFileStructure`; a directory whose first entry is not
-// a root storage raises "The structured storage file has no root entry.", a small stream in a file
-// without a mini stream "The structured storage file has no mini stream.".
+// a root storage raises "The structured storage file has no root entry."; reading a small stream of
+// a file without a mini stream raises "The structured storage file has no mini stream.".
 class CompoundFile {
 public:
     explicit CompoundFile(Stream* stream);

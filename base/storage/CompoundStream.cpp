@@ -20,19 +20,20 @@ constexpr size_t kCacheLimit = 10;
 
 Ref<CompoundStream> CompoundStream::Create(std::shared_ptr<CompoundFileStructure> structure,
                                            std::shared_ptr<const ChainData> miniStream, int32_t startSector,
-                                           int64_t length) {
-    return Ref<CompoundStream>(
-        new CompoundStream(std::move(structure), std::move(miniStream), startSector, length));
+                                           int64_t length, bool miniStreamMissing) {
+    return Ref<CompoundStream>(new CompoundStream(std::move(structure), std::move(miniStream), startSector,
+                                                  length, miniStreamMissing));
 }
 
 CompoundStream::CompoundStream(std::shared_ptr<CompoundFileStructure> structure,
                                std::shared_ptr<const ChainData> miniStream, int32_t startSector,
-                               int64_t length)
+                               int64_t length, bool miniStreamMissing)
     : structure_(std::move(structure)),
       miniStream_(std::move(miniStream)),
       length_(length),
       startSector_(startSector),
-      sectorSize_(miniStream_ ? Sector::kMiniSize : Sector::kSize) {}
+      sectorSize_(miniStream_ ? Sector::kMiniSize : Sector::kSize),
+      miniStreamMissing_(miniStreamMissing) {}
 
 const SectCollection& CompoundStream::Table() const {
     return miniStream_ ? structure_->miniFat : structure_->fat;
@@ -103,6 +104,9 @@ const std::vector<uint8_t>& CompoundStream::CacheSect(int64_t key, int32_t secto
 int32_t CompoundStream::ReadCore(std::span<uint8_t> buffer) {
     if (position_ < 0)
         throw ArgumentOutOfRangeException(u"position");
+    if (miniStreamMissing_ && position_ < length_) {
+        throw InvalidOperationException(u"The structured storage file has no mini stream.");
+    }
     int64_t n =
         std::max<int64_t>(0, std::min<int64_t>(static_cast<int64_t>(buffer.size()), length_ - position_));
     int64_t copied = 0;

@@ -22,10 +22,11 @@ namespace Quiren::Ss {
 // raise the not-implemented error.
 class CompoundStream final : public Stream {
 public:
-    // `miniStream` is null for a regular stream.
+    // `miniStream` is null for a regular stream. A small stream of a file without a mini stream
+    // (`miniStreamMissing`) raises "The structured storage file has no mini stream." when read.
     static Ref<CompoundStream> Create(std::shared_ptr<CompoundFileStructure> structure,
                                       std::shared_ptr<const ChainData> miniStream, int32_t startSector,
-                                      int64_t length);
+                                      int64_t length, bool miniStreamMissing = false);
 
 protected:
     // Stream:
@@ -45,7 +46,8 @@ protected:
 
 private:
     CompoundStream(std::shared_ptr<CompoundFileStructure> structure,
-                   std::shared_ptr<const ChainData> miniStream, int32_t startSector, int64_t length);
+                   std::shared_ptr<const ChainData> miniStream, int32_t startSector, int64_t length,
+                   bool miniStreamMissing);
     const std::vector<uint8_t>& GetSectBytes(int64_t index);
     const std::vector<uint8_t>& CacheSect(int64_t key, int32_t sector);
     [[nodiscard]] const SectCollection& Table() const;
@@ -59,6 +61,7 @@ private:
     int32_t sectorSize_ = 0;
     int64_t lastIndex_ = INT32_MIN;
     int32_t lastSector_ = 0;
+    bool miniStreamMissing_ = false;
 };
 
 }  // namespace Quiren::Ss

@@ -29,21 +29,22 @@ TEST(TempFilerTest, FilesArePrivateDistinctAndRemoved) {
         Ref<Stream> a = filer.GetNewStream();
         Ref<Stream> b = filer.GetNewStream();
         a->WriteByte(1);
-        std::vector<String> files = FsPathUtil::GetFilesFromFolder(path, false);
-        ASSERT_EQ(files.size(), 2u);
-        EXPECT_NE(files[0], files[1]);
-        for (const String& file : files) {
+        Ref<Collections::StringList> files = FsPathUtil::GetFilesFromFolder(path, false);
+        ASSERT_EQ(files->Count(), 2);
+        EXPECT_NE(files->Item(0), files->Item(1));
+        for (int32_t i = 0; i < files->Count(); ++i) {
+            const String& file = files->Item(i);
             EXPECT_TRUE(file.EndsWith(u".tmp"));
             struct stat info {};
             ASSERT_EQ(::stat(file.ToUtf8().c_str(), &info), 0);
             EXPECT_EQ(info.st_mode & 0777, 0600u);
         }
         filer.Cleanup();
-        EXPECT_TRUE(FsPathUtil::GetFilesFromFolder(path, false).empty());
+        EXPECT_EQ(FsPathUtil::GetFilesFromFolder(path, false)->Count(), 0);
         (void)filer.GetNewStream();
         // The destructor removes what is left, as when a load ends by an error.
     }
-    EXPECT_TRUE(FsPathUtil::GetFilesFromFolder(path, false).empty());
+    EXPECT_EQ(FsPathUtil::GetFilesFromFolder(path, false)->Count(), 0);
 }
 
 TEST(TempFilerTest, MissingFolderRaises) {
@@ -58,12 +59,12 @@ TEST(FsPathUtilTest, ListsOwnFilesBeforeSubfolders) {
         Quiren::Testing::WriteFile(folder.File(name), ByteArray{1});
     }
     String root = String::FromUtf8(folder.Path());
-    EXPECT_EQ(FsPathUtil::GetFilesFromFolder(root, false).size(), 1u);
-    std::vector<String> all = FsPathUtil::GetFilesFromFolder(root, true);
-    ASSERT_EQ(all.size(), 3u);
-    EXPECT_TRUE(all[0].EndsWith(u"top.ttf"));
-    EXPECT_TRUE(all[1].EndsWith(u"mid.ttf"));
-    EXPECT_TRUE(all[2].EndsWith(u"low.ttf"));
+    EXPECT_EQ(FsPathUtil::GetFilesFromFolder(root, false)->Count(), 1);
+    Ref<Collections::StringList> all = FsPathUtil::GetFilesFromFolder(root, true);
+    ASSERT_EQ(all->Count(), 3);
+    EXPECT_TRUE(all->Item(0).EndsWith(u"top.ttf"));
+    EXPECT_TRUE(all->Item(1).EndsWith(u"mid.ttf"));
+    EXPECT_TRUE(all->Item(2).EndsWith(u"low.ttf"));
     EXPECT_THROW(FsPathUtil::GetFilesFromFolder(u"/nonexistent-folder-for-quiren-tests", true), Exception);
 }
 

@@ -92,3 +92,24 @@ TEST(CompoundFileTest, CyclicSiblingLinksVisitEachEntryOnce) {
 
 }  // namespace
 }  // namespace Quiren::Ss
+
+namespace Quiren::Ss {
+namespace {
+
+TEST(CompoundFileTest, SmallStreamWithoutMiniStreamFailsWhenRead) {
+    ByteArray bytes = SampleFile();
+    SetU32(bytes, EntryOffset(bytes, 0) + 116, 0xFFFFFFFF);  // the root has no mini stream
+    Fixture f = Open(bytes);
+    Ref<CompoundStream> stream = f.file->Root()->FetchStream(u"hundred");
+    EXPECT_TRUE(ReadAll(f.file->Root()->FetchStream(u"WordDocument").Get()).ContentEquals(Pattern(10000, 1)));
+    ByteArray buffer(10);
+    try {
+        (void)stream->Read(buffer, 0, 10);
+        FAIL();
+    } catch (const InvalidOperationException& e) {
+        EXPECT_EQ(e.Message(), u"The structured storage file has no mini stream.");
+    }
+}
+
+}  // namespace
+}  // namespace Quiren::Ss
