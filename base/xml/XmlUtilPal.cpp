@@ -250,6 +250,31 @@ String XmlUtilPal::GetOuterXml(XmlNode* node) {
     return text;
 }
 
+void XmlUtilPal::WriteWithDeclaration(XmlNode* node, Stream& stream) {
+    if (!node)
+        throw ArgumentNullException(u"node");
+    std::unique_ptr<XmlTextWriter> writer = CreateXmlTextWriter(stream, Encoding::Utf8());
+    xmlDocPtr doc = node->doc;
+    // libxml2 keeps -1 as the standalone value of a document that had no declaration.
+    if (doc && doc->standalone != -1) {
+        StringBuilder declaration;
+        declaration.Append(u"version=\"")
+            .Append(
+                String::FromUtf8(reinterpret_cast<const char*>(doc->version ? doc->version : BAD_CAST "1.0")))
+            .Append(u'"');
+        if (doc->encoding) {
+            declaration.Append(u" encoding=\"")
+                .Append(String::FromUtf8(reinterpret_cast<const char*>(doc->encoding)))
+                .Append(u'"');
+        }
+        if (doc->standalone >= 0)
+            declaration.Append(doc->standalone == 1 ? u" standalone=\"yes\"" : u" standalone=\"no\"");
+        writer->WriteProcessingInstruction(u"xml", declaration.ToString());
+    }
+    writer->WriteRaw(GetOuterXml(node).View());
+    writer->Flush();
+}
+
 bool XmlUtilPal::IsNodeType(XmlNode* node, XmlNodeType nodeType) {
     return node && static_cast<int32_t>(node->type) == static_cast<int32_t>(nodeType);
 }

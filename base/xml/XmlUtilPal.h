@@ -47,6 +47,9 @@ public:
     [[nodiscard]] static std::string SaveXml(const XmlDocument& document);
     static void SaveXml(const XmlDocument& document, Stream& stream);
     [[nodiscard]] static String GetOuterXml(XmlNode* node);
+    // UTF-8 without byte-order mark: the owner document's XML declaration when it began with one,
+    // then the node.
+    static void WriteWithDeclaration(XmlNode* node, Stream& stream);
     [[nodiscard]] static bool IsNodeType(XmlNode* node, XmlNodeType nodeType);
 
     // Serialises the element under the reader with every prefix it uses declared inside it, then

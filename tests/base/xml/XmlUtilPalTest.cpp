@@ -96,6 +96,25 @@ TEST(XmlUtilPalTest, OuterXmlDeclaresPrefixesFromOutsideAndRewritesUris) {
     EXPECT_EQ(XmlNodeType::EndElement, reader->NodeType());
 }
 
+TEST(XmlUtilPalTest, WritesANodeAfterItsDocumentsDeclaration) {
+    struct Case {
+        const char* source;
+        const char* expected;
+    };
+    for (const Case& c :
+         {Case{"<?xml version='1.0' encoding='UTF-8' standalone='yes'?><a><b/></a>",
+               "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><a><b/></a>"},
+          Case{"<?xml version='1.0'?><a/>", "<?xml version=\"1.0\"?><a/>"}, Case{"<a/>", "<a/>"}}) {
+        SCOPED_TRACE(c.source);
+        auto document = XmlUtilPal::LoadXml(std::string_view(c.source), true);
+        Ref<MemoryStream> stream = MemoryStream::Create();
+        XmlUtilPal::WriteWithDeclaration(document->DocumentElement(), *stream);
+        ByteArray bytes = stream->ToArray();
+        EXPECT_EQ(c.expected, std::string(reinterpret_cast<const char*>(bytes.Data()),
+                                          static_cast<size_t>(bytes.Length())));
+    }
+}
+
 TEST(XmlUtilPalTest, DomRoundTripKeepsContent) {
     auto document = XmlUtilPal::LoadXml(
         std::string_view("<?xml version='1.0' encoding='UTF-8'?><a x='1'><b>t</b></a>"), true);
