@@ -220,6 +220,11 @@ std::unique_ptr<XmlPullReader> XmlUtilPal::CreateXmlTextReader(XmlPullReader::Re
     return std::make_unique<XmlPullReader>(std::move(source));
 }
 
+std::unique_ptr<XmlPullReader> XmlUtilPal::CreateXmlTextReader(XmlPullReader::ReadFunction source,
+                                                               XmlPullReader::EntityResolver resolver) {
+    return std::make_unique<XmlPullReader>(std::move(source), std::move(resolver));
+}
+
 std::unique_ptr<XmlPullReader> XmlUtilPal::CreateXmlTextReader(const String& xmlText,
                                                                const std::map<String, String>* namespaces) {
     return std::make_unique<XmlPullReader>(xmlText, namespaces);

@@ -29,6 +29,9 @@ public:
                                                                             const Encoding& encoding);
     [[nodiscard]] static std::unique_ptr<XmlPullReader> CreateXmlTextReader(
         XmlPullReader::ReadFunction source);
+    // A reader with general entities expanded, external ones only through the resolver.
+    [[nodiscard]] static std::unique_ptr<XmlPullReader> CreateXmlTextReader(
+        XmlPullReader::ReadFunction source, XmlPullReader::EntityResolver resolver);
     // A reader over XML text whose prefixes of the map (may be null) are bound in advance.
     [[nodiscard]] static std::unique_ptr<XmlPullReader> CreateXmlTextReader(
         const String& xmlText, const std::map<String, String>* namespaces);
