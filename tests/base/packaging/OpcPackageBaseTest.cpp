@@ -59,6 +59,10 @@ TEST(OpcPackageBaseTest, RelationshipIdsAndSharing) {
     EXPECT_EQ(String(u"file:///C:/my%20docs/a.doc"),
               rels.GetById(rels.Add(u"link", u"C:/my docs/a.doc", true))->Target());
 
+    OpcRelationshipCollection fresh(u"/");
+    EXPECT_EQ(String(u"rId1"), fresh.Add(u"link", u"http://x/", true));
+    EXPECT_EQ(String(u"rId2"), fresh.Add(u"link", u"http://x/", true));
+
     // Read ids count too, and a taken id is never reused.
     OpcRelationshipCollection read(u"/");
     for (String id : {String(u"rId1"), String(u"rId2"), String(u"rId5")})
