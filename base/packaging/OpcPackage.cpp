@@ -1,6 +1,7 @@
 #include "base/packaging/OpcPackage.h"
 
 #include <map>
+#include <vector>
 
 #include "base/core/Exceptions.h"
 #include "base/packaging/CompressedData.h"
@@ -97,15 +98,15 @@ void OpcPackage::LoadContentTypes() {
 }
 
 void OpcPackage::Save(Stream& stream) {
+    // The writer borrows the streams until it finishes; inflating views of compressed records
+    // are kept alive here until then.
+    std::vector<Ref<Stream>> sources;
     Common::ZipWriterPal writer(&stream, compressionLevel_, zip64Mode_);
     for (const auto& [name, part] : Parts()) {
         part->GetStream()->SetPosition(0);
-        Ref<Stream> data = Common::CompressedData::GetStream(part->GetStream());
-        if (part->ZipEntryLastModified() == DateTime::MinValue()) {
-            writer.AddEntry(PartNameToZipName(name), data.Get());
-        } else {
-            writer.AddEntry(PartNameToZipName(name), data.Get(), part->ZipEntryLastModified());
-        }
+        sources.push_back(Common::CompressedData::GetStream(part->GetStream()));
+        // The minimum date keeps the writer's own time of adding.
+        writer.AddEntry(PartNameToZipName(name), sources.back().Get(), part->ZipEntryLastModified());
     }
     writer.Finish();
 }

@@ -31,6 +31,7 @@ ct = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'
       '<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>'
       '<Default Extension="xml" ContentType="application/xml"/>'
       '<Default Extension="PNG" ContentType="image/png"/>'
+      '<Default Extension="emf" ContentType="image/x-emf"/>'
       '<Override PartName="/word/document.xml" '
       'ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/>'
       '</Types>')
@@ -54,6 +55,7 @@ with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as z:
     z.writestr("word/_rels/document.xml.rels", docrels)
     z.writestr("word\\styles.xml", "<w:styles xmlns:w='urn:w'/>")
     z.writestr("word/media/a.png", bytes(range(256)) * 3)
+    z.writestr("word/media/big.emf", bytes(range(256)) * 4200)
     if damage:
         z.writestr("word/damaged.xml", "<x/>" * 100)
 if damage:
@@ -159,6 +161,11 @@ TEST(OpcPackageTest, LoadsSavesAndReloadsADocx) {
     EXPECT_EQ(String(u"application/xml"), package.FetchPartByName(u"/word/styles.xml")->ContentType());
     EXPECT_EQ(String(u"http://example.com/a%20b"), document->GetRelationshipTarget(u"rId2"));
     EXPECT_NE(std::string::npos, Bytes(*document).find("<w:t>Hello</w:t>"));
+    // A large EMF stays a compressed record until it is read.
+    OpcPackagePart* emf = package.FetchPartByName(u"/word/media/big.emf");
+    EXPECT_NE(nullptr, dynamic_cast<MemoryStream*>(emf->GetStream().Get()));
+    EXPECT_LT(emf->GetStream()->Length(), 256 * 4200);
+    EXPECT_EQ(256u * 4200u, Bytes(*emf).size());
     std::string before = Dump(package);
 
     package.UpdateRelationshipsAndContentTypes();
