@@ -30,21 +30,6 @@ constexpr bool IsNameChar(char32_t c) noexcept {
 constexpr bool IsLeadSurrogate(char16_t c) noexcept {
     return c >= 0xD800 && c <= 0xDBFF;
 }
-constexpr bool IsTailSurrogate(char16_t c) noexcept {
-    return c >= 0xDC00 && c <= 0xDFFF;
-}
-
-// The code point at `i` (a pair counts as one, its length in `units`); an unpaired surrogate is a
-// code point of its own value.
-inline char32_t CodePointAt(const char16_t* s, size_t length, size_t i, int& units) noexcept {
-    char16_t c = s[i];
-    if (IsLeadSurrogate(c) && i + 1 < length && IsTailSurrogate(s[i + 1])) {
-        units = 2;
-        return 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (s[i + 1] - 0xDC00);
-    }
-    units = 1;
-    return c;
-}
 
 // Hands the text to the sink with every character that `entity` maps to a reference replaced by
 // it; runs without such characters go through in one piece.

@@ -5,6 +5,7 @@
 #include "base/core/Stream.h"
 #include "base/xml/XmlCharsInternal.h"
 #include "text/encoding/Encoding.h"
+#include "text/unicode/StringUtf32Enumerator.h"
 
 namespace Quiren::Xml {
 
@@ -33,28 +34,23 @@ std::u16string_view AttributeEntity(char16_t c) {
 }
 
 // Checks that the text holds only characters XML 1.0 can carry.
-void CheckChars(std::u16string_view text) {
-    for (size_t i = 0; i < text.size();) {
-        int units = 1;
-        char32_t c = Detail::CodePointAt(text.data(), text.size(), i, units);
+void CheckChars(const String& text) {
+    StringUtf32Enumerator codePoints(text);
+    while (codePoints.MoveNext()) {
+        auto c = static_cast<char32_t>(codePoints.Current());
         if (!Detail::IsXmlChar(c))
             ThrowInvalidChar(c);
-        i += static_cast<size_t>(units);
     }
 }
 
-bool IsXmlName(std::u16string_view name) {
-    if (name.empty())
+bool IsXmlName(const String& name) {
+    if (name.IsEmpty())
         return false;
-    bool first = true;
-    for (size_t i = 0; i < name.size();) {
-        int units = 1;
-        char32_t c = Detail::CodePointAt(name.data(), name.size(), i, units);
-        bool ok = c == u':' || (first ? Detail::IsNameStartChar(c) : Detail::IsNameChar(c));
-        if (!ok)
+    StringUtf32Enumerator codePoints(name);
+    for (bool first = true; codePoints.MoveNext(); first = false) {
+        auto c = static_cast<char32_t>(codePoints.Current());
+        if (c != u':' && !(first ? Detail::IsNameStartChar(c) : Detail::IsNameChar(c)))
             return false;
-        first = false;
-        i += static_cast<size_t>(units);
     }
     return true;
 }
@@ -111,7 +107,7 @@ void XmlTextWriter::WriteDocType(const String& name, const String& publicId, con
     for (const String* id : {&publicId, &systemId}) {
         if (id->Contains(u'"'))
             throw ArgumentException(u"A document type identifier cannot contain '\"'.");
-        CheckChars(id->View());
+        CheckChars(*id);
     }
     BeforeMarkup(true);
     Append(u"<!DOCTYPE ");
@@ -178,7 +174,7 @@ void XmlTextWriter::WriteAttributeString(const String& name, const String& value
             u"Token StartAttribute in state Content would result in an invalid XML document.");
     }
     CheckName(name);
-    CheckChars(value.View());
+    CheckChars(value);
     Append(u' ');
     Append(name.View());
     Append(u"=\"");
@@ -189,7 +185,7 @@ void XmlTextWriter::WriteAttributeString(const String& name, const String& value
 void XmlTextWriter::WriteString(const String& text) {
     if (text.IsEmpty())
         return;
-    CheckChars(text.View());
+    CheckChars(text);
     MarkContent();
     AppendEscaped(text.View(), false);
 }
@@ -211,7 +207,7 @@ void XmlTextWriter::WriteComment(const String& text) {
     if (s.find(u"--") != std::u16string_view::npos || s.ends_with(u'-')) {
         throw ArgumentException(u"An XML comment cannot contain '--', and '-' cannot be the last character.");
     }
-    CheckChars(s);
+    CheckChars(text);
     BeforeMarkup(true);
     Append(u"<!--");
     Append(s);
@@ -222,7 +218,7 @@ void XmlTextWriter::WriteProcessingInstruction(const String& target, const Strin
     CheckName(target);
     if (text.Contains(u"?>"))
         throw ArgumentException(u"Cannot have '?>' inside an XML processing instruction.");
-    CheckChars(text.View());
+    CheckChars(text);
     BeforeMarkup(true);
     Append(u"<?");
     Append(target.View());
@@ -285,7 +281,7 @@ void XmlTextWriter::WriteIndent(size_t level) {
 }
 
 void XmlTextWriter::CheckName(const String& name) const {
-    if (!IsXmlName(name.View())) {
+    if (!IsXmlName(name)) {
         throw ArgumentException(Format(u"Invalid name character in '{0}'.", name), u"name");
     }
 }
