@@ -7,6 +7,7 @@
 #include "base/core/Stream.h"
 #include "base/packaging/ZipFormat.h"
 #include "base/packaging/ZlibCodec.h"
+#include "base/util/EncodingUtil.h"
 
 namespace Quiren::Common {
 namespace {
@@ -23,6 +24,7 @@ constexpr char16_t kOffsetOverflowText[] =
 constexpr int32_t kCopyBufferSize = 65536;
 constexpr uint16_t kVersionDefault = 20;
 constexpr uint16_t kVersionZip64 = 45;
+constexpr int32_t kIbm437 = 437;
 
 bool IsAlreadyCompressedName(const String& name) {
     static constexpr std::u16string_view kExtensions[] = {u"mp3",  u"png", u"docx", u"xlsx",
@@ -53,6 +55,26 @@ void ToDos(DateTime t, uint16_t& dosTime, uint16_t& dosDate) {
     }
     dosTime = static_cast<uint16_t>((t.Hour() << 11) | (t.Minute() << 5) | (t.Second() / 2));
     dosDate = static_cast<uint16_t>(((year - 1980) << 9) | (t.Month() << 5) | t.Day());
+}
+
+// Names are written in IBM437; a name that page cannot hold is written in UTF-8 and marked so
+// (general-purpose bit 11) rather than losing characters.
+void EncodeName(const String& name, std::vector<uint8_t>& bytes, bool& utf8) {
+    auto view = name.View();
+    utf8 = false;
+    if (std::all_of(view.begin(), view.end(), [](char16_t c) { return c < 0x80; })) {
+        bytes.assign(view.begin(), view.end());
+        return;
+    }
+    Ref<Encoding> ibm437 = EncodingUtil::GetEncoding(kIbm437);
+    ByteArray encoded = ibm437->GetBytes(view);
+    if (ibm437->GetString(encoded) == name) {
+        bytes.assign(encoded.begin(), encoded.end());
+        return;
+    }
+    std::string text = name.ToUtf8();
+    bytes.assign(text.begin(), text.end());
+    utf8 = true;
 }
 
 }  // namespace
@@ -95,10 +117,7 @@ void ZipWriterPal::AddEntryCore(const String& name, Stream* stream, ByteArray by
     entry.stream = stream;
     entry.bytes = std::move(bytes);
     entry.forceStored = forceStored || level_ == 0 || IsAlreadyCompressedName(name);
-    auto view = name.View();
-    entry.utf8Name = std::any_of(view.begin(), view.end(), [](char16_t c) { return c >= 0x80; });
-    std::string utf8 = name.ToUtf8();
-    entry.name.assign(utf8.begin(), utf8.end());
+    EncodeName(name, entry.name, entry.utf8Name);
     if (entry.name.size() > 0xFFFF)
         throw ArgumentException(u"The entry name is too long.", u"name");
     ToDos(wallClock, entry.dosTime, entry.dosDate);

@@ -23,8 +23,8 @@ namespace Quiren::Common {
 // ZIP64 option: 0 never (a value that does not fit the classic fields raises `ZipException`), 1
 // when needed, 2 always. A level of 0 stores every entry; entries whose data is empty or whose name
 // ends in an already-compressed extension (mp3, png, docx, xlsx, pptx, jpg, zip) are stored too.
-// Names are written as ASCII; a name with other characters is written in UTF-8 and marked so
-// (general-purpose bit 11).
+// Names are written in IBM437; a name with characters that page lacks is written in UTF-8 and
+// marked so (general-purpose bit 11).
 class ZipWriterPal {
 public:
     explicit ZipWriterPal(Stream* output) : ZipWriterPal(output, 5, 0) {}

@@ -146,16 +146,21 @@ ChainData CompoundFileStructure::ReadChain(int32_t start, int64_t size, int64_t 
     int32_t sectorSize = regular ? Sector::kSize : Sector::kMiniSize;
     int64_t available = regular ? sourceLength : miniStream->length;
     // A chain visits each sector once: a cycle ends it, so it never reads more than the source.
-    std::vector<bool> visited(static_cast<size_t>(table.Count()), false);
+    // The marks are stamps of one table-sized array kept for all chains, so that reading many
+    // small streams does not clear a large array each time.
+    std::vector<uint32_t>& marks = regular ? fatMarks_ : miniFatMarks_;
+    if (marks.size() != static_cast<size_t>(table.Count()))
+        marks.assign(static_cast<size_t>(table.Count()), 0);
+    uint32_t stamp = ++chainStamp_;
     std::vector<uint8_t> piece(static_cast<size_t>(sectorSize));
     int64_t copied = 0;
     int32_t sector = start;
     while (sector != Sector::ENDOFCHAIN && sector != Sector::FREESECT && copied < n) {
         bool inTable = static_cast<uint32_t>(sector) < static_cast<uint32_t>(table.Count());
         if (inTable) {
-            if (visited[static_cast<size_t>(sector)])
+            if (marks[static_cast<size_t>(sector)] == stamp)
                 break;
-            visited[static_cast<size_t>(sector)] = true;
+            marks[static_cast<size_t>(sector)] = stamp;
         }
         int64_t offset = Sector::SectorToOffset(sector, regular);
         if (offset >= available)

@@ -69,6 +69,11 @@ private:
     void CheckZeroFat() const;
     void ReadDirectory();
     size_t ReadAt(int64_t offset, std::span<uint8_t> out);
+
+    // Visit marks of `ReadChain`, one per table entry.
+    std::vector<uint32_t> fatMarks_;
+    std::vector<uint32_t> miniFatMarks_;
+    uint32_t chainStamp_ = 0;
 };
 
 }  // namespace Quiren::Ss

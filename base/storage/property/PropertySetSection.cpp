@@ -41,7 +41,7 @@ String TrimTrailingNuls(String text) {
     return end == text.Length() ? text : text.Substring(0, end);
 }
 
-String ReadLpstr(PropertyReader& reader, int32_t codePage) {
+String ReadLPSTR(PropertyReader& reader, int32_t codePage) {
     uint32_t count = reader.U32();
     if (count > reader.Remaining())
         return String::Empty();
@@ -49,7 +49,7 @@ String ReadLpstr(PropertyReader& reader, int32_t codePage) {
     return TrimTrailingNuls(EncodingUtil::GetEncoding(codePage)->GetString(bytes));
 }
 
-String ReadLpwstr(PropertyReader& reader) {
+String ReadLPWSTR(PropertyReader& reader) {
     uint32_t count = reader.Count(2);
     std::span<const uint8_t> bytes = reader.Bytes(static_cast<size_t>(count) * 2);
     std::u16string text;
@@ -63,7 +63,7 @@ void PadTo4(std::vector<uint8_t>& out) {
         out.push_back(0);
 }
 
-void WriteLpstr(std::vector<uint8_t>& out, const String& text, int32_t codePage) {
+void WriteLPSTR(std::vector<uint8_t>& out, const String& text, int32_t codePage) {
     std::u16string withNul = text.ToU16String();
     withNul.push_back(u'\0');
     ByteArray bytes = EncodingUtil::GetEncoding(codePage)->GetBytes(withNul);
@@ -71,7 +71,7 @@ void WriteLpstr(std::vector<uint8_t>& out, const String& text, int32_t codePage)
     PutBytes(out, bytes.Span());
 }
 
-void WriteLpwstr(std::vector<uint8_t>& out, const String& text) {
+void WriteLPWSTR(std::vector<uint8_t>& out, const String& text) {
     Put32(out, static_cast<uint32_t>(text.Length() + 1));
     for (char16_t c : text.View())
         Put16(out, c);
@@ -170,8 +170,8 @@ std::map<int32_t, String> PropertySetSection::ReadPropNames(PropertyReader& read
 
 String PropertySetSection::ReadString(PropertyReader& reader, int32_t codePage) {
     if (codePage != kUtf16CodePage)
-        return ReadLpstr(reader, codePage);
-    String text = ReadLpwstr(reader);
+        return ReadLPSTR(reader, codePage);
+    String text = ReadLPWSTR(reader);
     reader.AlignTo4();
     return text;
 }
@@ -196,9 +196,9 @@ PropertyValue PropertySetSection::ReadPropValue(PropertyReader& reader, int32_t 
         case kBstr:
             return PropertyValue::FromText(BstrPlaceholder());
         case kLpstr:
-            return PropertyValue::FromText(ReadLpstr(reader, codePage));
+            return PropertyValue::FromText(ReadLPSTR(reader, codePage));
         case kLpwstr: {
-            String text = ReadLpwstr(reader);
+            String text = ReadLPWSTR(reader);
             reader.AlignTo4();
             return PropertyValue::FromText(text);
         }
@@ -216,44 +216,48 @@ PropertyValue PropertySetSection::ReadPropValue(PropertyReader& reader, int32_t 
             return PropertyValue::FromBytes(ByteArray(bytes));
         }
         case kLpstrVector:
-        case kLpwstrVector: {
-            int32_t itemCodePage =
-                type == kLpwstrVector || codePage != kUtf16CodePage ? codePage : kDefaultCodePage;
-            uint32_t count = reader.Count(4);
-            std::vector<String> texts;
-            texts.reserve(count);
-            for (uint32_t i = 0; i < count; ++i)
-                texts.push_back(ReadString(reader, itemCodePage));
-            return PropertyValue::FromTexts(std::move(texts));
-        }
-        case kVariantVector: {
-            if (depth >= kMaxValueDepth)
-                return {};
-            uint32_t count = reader.Count(4);
-            std::vector<PropertyValue> items;
-            items.reserve(count);
-            for (uint32_t i = 0; i < count; ++i) {
-                PropertyValue item = ReadPropValue(reader, codePage, depth + 1);
-                bool even = i % 2 == 0;
-                bool valid = even ? item.GetKind() == PropertyValue::Kind::Text
-                                  : item.GetKind() == PropertyValue::Kind::Int32 && item.Integer() > 0;
-                if (!valid)
-                    return {};  // heading pairs alternate texts and positive counts
-                items.push_back(std::move(item));
-            }
-            return PropertyValue::FromValues(std::move(items));
-        }
+            // Byte-counted titles of a UTF-16 section are read in 1252.
+            return ReadTitlesOfParts(reader, codePage == kUtf16CodePage ? kDefaultCodePage : codePage);
+        case kLpwstrVector:
+            return ReadTitlesOfParts(reader, codePage);
+        case kVariantVector:
+            return depth >= kMaxValueDepth ? PropertyValue() : ReadHeadingPairs(reader, codePage, depth);
         default:
             return {};
     }
 }
 
+PropertyValue PropertySetSection::ReadTitlesOfParts(PropertyReader& reader, int32_t codePage) {
+    uint32_t count = reader.Count(4);
+    std::vector<String> texts;
+    texts.reserve(count);
+    for (uint32_t i = 0; i < count; ++i)
+        texts.push_back(ReadString(reader, codePage));
+    return PropertyValue::FromTexts(std::move(texts));
+}
+
+PropertyValue PropertySetSection::ReadHeadingPairs(PropertyReader& reader, int32_t codePage, int32_t depth) {
+    uint32_t count = reader.Count(4);
+    std::vector<PropertyValue> items;
+    items.reserve(count);
+    for (uint32_t i = 0; i < count; ++i) {
+        PropertyValue item = ReadPropValue(reader, codePage, depth + 1);
+        bool even = i % 2 == 0;
+        bool valid = even ? item.GetKind() == PropertyValue::Kind::Text
+                          : item.GetKind() == PropertyValue::Kind::Int32 && item.Integer() > 0;
+        if (!valid)
+            return {};  // heading pairs alternate texts and positive counts
+        items.push_back(std::move(item));
+    }
+    return PropertyValue::FromValues(std::move(items));
+}
+
 void PropertySetSection::WriteString(std::vector<uint8_t>& out, const String& text, int32_t codePage) {
     if (codePage != kUtf16CodePage) {
-        WriteLpstr(out, text, codePage);
+        WriteLPSTR(out, text, codePage);
         return;
     }
-    WriteLpwstr(out, text);
+    WriteLPWSTR(out, text);
     PadTo4(out);  // the buffer starts at the section start
 }
 

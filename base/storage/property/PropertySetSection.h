@@ -47,6 +47,8 @@ public:
 private:
     PropertySetSection() = default;
     static std::map<int32_t, String> ReadPropNames(PropertyReader& reader, int32_t codePage);
+    static PropertyValue ReadTitlesOfParts(PropertyReader& reader, int32_t codePage);
+    static PropertyValue ReadHeadingPairs(PropertyReader& reader, int32_t codePage, int32_t depth);
     void WritePropNames(std::vector<uint8_t>& out) const;
 
     PropertyCollection properties_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "JudgeProcess.h"
@@ -37,8 +38,17 @@ void Patch(ByteArray& bytes, const std::string& from, const std::string& to) {
 TEST(ZipReaderPalTest, NamesAreIbm437UnlessMarkedUtf8) {
     ByteArray unmarked = WriteOne(u"x.txt", Bytes("data"));
     Patch(unmarked, "x.txt", "\x81.txt");
-    ByteArray marked = WriteOne(u"\u00fc.txt", Bytes("data"));
-    for (ByteArray* archive : {&unmarked, &marked}) {
+    // We write IBM437 where it holds the name, UTF-8 (marked) where it does not.
+    ByteArray written = WriteOne(u"\u00fc.txt", Bytes("data"));
+    std::vector<uint8_t> ibm437Name{0x81, '.', 't', 'x', 't'};
+    EXPECT_NE(std::search(written.begin(), written.end(), ibm437Name.begin(), ibm437Name.end()),
+              written.end());
+    ByteArray marked = WriteOne(u"\u0142.txt", Bytes("data"));
+    Ref<MemoryStream> markedInput = MemoryStream::Create(marked, false);
+    ZipReaderPal markedReader(markedInput.Get());
+    ASSERT_TRUE(markedReader.MoveToNextEntry());
+    EXPECT_EQ(markedReader.EntryFileName(), u"\u0142.txt");
+    for (ByteArray* archive : {&unmarked, &written}) {
         Ref<MemoryStream> input = MemoryStream::Create(*archive, false);
         ZipReaderPal reader(input.Get());
         ASSERT_TRUE(reader.MoveToNextEntry());

@@ -207,11 +207,13 @@ TEST(FileSystemTest, HundredThousandSiblingsLoad) {
     Ref<MemoryStorage> folder = MakeRef<MemoryStorage>();
     root->Add(u"ObjectPool", folder);
     for (int32_t i = 0; i < 100000; ++i)
-        folder->Add(Format(u"s{0}", i), StreamOf(ByteArray(0)));
+        folder->Add(Format(u"s{0}", i), StreamOf(ByteArray{static_cast<uint8_t>(i)}));
     ByteArray file = Save(root);
     Ref<MemoryStream> keep;
     auto loaded = Load(file, &keep);
-    EXPECT_EQ(loaded->Root()->FetchStorage(u"ObjectPool")->Count(), 100000);
+    Ref<MemoryStorage> pool = loaded->Root()->FetchStorage(u"ObjectPool");
+    ASSERT_EQ(pool->Count(), 100000);
+    EXPECT_EQ(pool->FetchStream(u"s99999")->ReadByte(), 99999 & 0xFF);
 }
 
 TEST(FileSystemTest, ManyFatSectorsUseADifatSector) {
