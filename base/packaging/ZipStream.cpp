@@ -71,7 +71,8 @@ int32_t ZipStream::FillChunk() {
         got = want == 0 ? 0 : inflater_->Read(target);
     } else {
         got = std::min(want, source_.Span().size() - storedOffset_);
-        std::memcpy(target.data(), source_.Data() + storedOffset_, got);
+        if (got > 0)
+            std::memcpy(target.data(), source_.Data() + storedOffset_, got);
         storedOffset_ += got;
     }
     decoded_ += static_cast<int64_t>(got);

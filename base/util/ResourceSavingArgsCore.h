@@ -4,6 +4,7 @@
 // previous value; the constructor stores what the writer built without validation.
 #pragma once
 
+#include "base/core/Stream.h"
 #include "base/core/String.h"
 
 namespace Quiren::Warnings {
@@ -26,12 +27,18 @@ public:
     void SetResourceFileUri(const String& value);
     [[nodiscard]] bool HasUserResourceFileUri() const noexcept { return hasUserResourceFileUri_; }
 
+    // A stream the callback supplies instead of a file; null (allowed) means none.
+    [[nodiscard]] const Ref<Stream>& ResourceStream() const noexcept { return resourceStream_; }
+    void SetResourceStream(Ref<Stream> value) noexcept { resourceStream_ = std::move(value); }
+    [[nodiscard]] bool HasUserStream() const noexcept { return resourceStream_ != nullptr; }
+
     [[nodiscard]] bool KeepResourceStreamOpen() const noexcept { return keepResourceStreamOpen_; }
     void SetKeepResourceStreamOpen(bool value) noexcept { keepResourceStreamOpen_ = value; }
 
 private:
     String resourceFileName_;
     String resourceFileUri_;
+    Ref<Stream> resourceStream_;
     bool hasUserResourceFileUri_ = false;
     bool keepResourceStreamOpen_ = false;
 };

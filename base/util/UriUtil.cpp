@@ -43,26 +43,10 @@ int32_t LastSeparator(std::u16string_view s) {
     return i == std::u16string_view::npos ? -1 : static_cast<int32_t>(i);
 }
 
-void AppendUtf8Escaped(StringBuilder& sb, char32_t cp) {
-    uint8_t bytes[4];
-    int n = 0;
-    if (cp < 0x80) {
-        bytes[n++] = static_cast<uint8_t>(cp);
-    } else if (cp < 0x800) {
-        bytes[n++] = static_cast<uint8_t>(0xC0 | (cp >> 6));
-        bytes[n++] = static_cast<uint8_t>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        bytes[n++] = static_cast<uint8_t>(0xE0 | (cp >> 12));
-        bytes[n++] = static_cast<uint8_t>(0x80 | ((cp >> 6) & 0x3F));
-        bytes[n++] = static_cast<uint8_t>(0x80 | (cp & 0x3F));
-    } else {
-        bytes[n++] = static_cast<uint8_t>(0xF0 | (cp >> 18));
-        bytes[n++] = static_cast<uint8_t>(0x80 | ((cp >> 12) & 0x3F));
-        bytes[n++] = static_cast<uint8_t>(0x80 | ((cp >> 6) & 0x3F));
-        bytes[n++] = static_cast<uint8_t>(0x80 | (cp & 0x3F));
-    }
-    for (int i = 0; i < n; ++i)
-        UriUtil::AppendEscapeChar(sb, bytes[i]);
+// The UTF-8 bytes of the units (a lone surrogate as U+FFFD's), each as "%XX".
+void AppendUtf8Escaped(StringBuilder& sb, std::u16string_view units) {
+    for (char byte : String(units).ToUtf8())
+        UriUtil::AppendEscapeChar(sb, static_cast<uint8_t>(byte));
 }
 
 }  // namespace
@@ -386,14 +370,11 @@ String UriUtil::EscapeUnicode(const String& href) {
             sb.Append(c);
             continue;
         }
-        char32_t cp = c;
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
-            cp = 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (s[i + 1] - 0xDC00);
-            ++i;
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
-            cp = 0xFFFD;
-        }
-        AppendUtf8Escaped(sb, cp);
+        size_t units =
+            c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF ? 2
+                                                                                                       : 1;
+        AppendUtf8Escaped(sb, s.substr(i, units));
+        i += units - 1;
     }
     return sb.ToString();
 }

@@ -1,8 +1,15 @@
 #include "base/xml/AnyXmlBuilder.h"
 
 #include "base/core/Format.h"
+#include "base/core/MemoryStream.h"
+#include "base/io/StreamUtil.h"
+#include "base/platform/FormatterPal.h"
 #include "base/xml/Base64Splitter.h"
 #include "base/xml/XmlCharsInternal.h"
+#include "base/xml/XmlUtilPal.h"
+#include "text/encoding/Encoding.h"
+#include "text/unicode/StringUtf32Enumerator.h"
+#include "text/unicode/UnicodeUtil.h"
 
 namespace Quiren::Xml {
 
@@ -12,20 +19,35 @@ namespace {
 constexpr int32_t kMaxIdCandidates = 999;
 constexpr int32_t kIdBufferCapacity = 1024;
 
-template <typename Visit>
-void ForEachCodePoint(std::u16string_view s, Visit visit) {
-    for (size_t i = 0; i < s.size();) {
-        int units = 1;
-        char32_t c = Detail::CodePointAt(s.data(), s.size(), i, units);
-        if (!visit(c, s.substr(i, static_cast<size_t>(units))))
-            return;
-        i += static_cast<size_t>(units);
+}  // namespace
+
+namespace {
+
+constexpr int32_t kUtf7CodePage = 65000;
+
+bool AtStart(Stream& stream) {
+    return !stream.CanSeek() || stream.Position() == 0;
+}
+
+// A UTF-7 stream without a byte-order mark gets its signature before anything else.
+Stream& WithUtf7Signature(Stream& stream, const Encoding& encoding) {
+    if (encoding.CodePage() == kUtf7CodePage && encoding.GetPreamble().Length() == 0) {
+        static constexpr uint8_t kSignature[] = {'+', '/', 'v', '8', '-'};
+        stream.Write(kSignature);
     }
+    return stream;
 }
 
 }  // namespace
 
-AnyXmlBuilder::AnyXmlBuilder(XmlByteSink sink, bool prettyFormat) : writer_(std::move(sink), false) {
+AnyXmlBuilder::AnyXmlBuilder(Stream& stream, bool prettyFormat)
+    : AnyXmlBuilder(stream, Encoding::Utf8(), false, prettyFormat) {}
+
+AnyXmlBuilder::AnyXmlBuilder(Stream& stream, const Encoding& encoding, bool prettyFormat)
+    : AnyXmlBuilder(WithUtf7Signature(stream, encoding), encoding, AtStart(stream), prettyFormat) {}
+
+AnyXmlBuilder::AnyXmlBuilder(Stream& stream, const Encoding& encoding, bool byteOrderMark, bool prettyFormat)
+    : stream_(&stream), writer_(XmlTextWriter::SinkTo(stream), encoding, byteOrderMark) {
     if (prettyFormat) {
         writer_.SetIndenting(true);
         writer_.SetIndentChar(u'\t');
@@ -67,21 +89,22 @@ void AnyXmlBuilder::StartElement(const String& name, bool notIndenting) {
 }
 
 void AnyXmlBuilder::EndElement() {
-    if (openElementDepth_ > 0)
-        --openElementDepth_;
-    if (PrettyFormat() && indentLevel_ > 0)
-        --indentLevel_;
-    RestoreIndentation();
+    BeforeEndTag();
     writer_.WriteEndElement();
 }
 
 void AnyXmlBuilder::FullEndElement() {
+    BeforeEndTag();
+    writer_.WriteFullEndElement();
+}
+
+void AnyXmlBuilder::BeforeEndTag() {
+    // Neither counter goes below 0, even when nothing is open and the writer is about to refuse.
     if (openElementDepth_ > 0)
         --openElementDepth_;
     if (PrettyFormat() && indentLevel_ > 0)
         --indentLevel_;
     RestoreIndentation();
-    writer_.WriteFullEndElement();
 }
 
 void AnyXmlBuilder::WriteElement(const String& name, const String& text) {
@@ -163,6 +186,25 @@ void AnyXmlBuilder::WriteBase64(const Array<uint8_t>& bytes, int32_t offset, int
     }
 }
 
+void AnyXmlBuilder::WriteOptionalElement(const String& name, DateTime dateTime) {
+    if (dateTime.Year() < 2)
+        return;
+    WriteElement(name, Common::FormatterPal::DateTimeToXmlUtc(dateTime));
+}
+
+void AnyXmlBuilder::WriteRaw(Stream& stream, bool indent) {
+    WriteRaw(XmlUtilPal::ReadText(stream), indent);
+}
+
+void AnyXmlBuilder::WriteBase64(Stream& stream) {
+    if (auto* memory = dynamic_cast<MemoryStream*>(&stream)) {
+        WriteBase64(memory->ContentSpan());
+        return;
+    }
+    ByteArray copy = IO::StreamUtil::CopyStreamToByteArray(&stream);
+    WriteBase64(std::span<const uint8_t>(copy.Span()));
+}
+
 void AnyXmlBuilder::WriteBase64(std::span<const uint8_t> bytes) {
     Base64Splitter splitter(bytes);
     while (!splitter.IsEof()) {
@@ -176,23 +218,23 @@ bool AnyXmlBuilder::IsValidXmlChar(char32_t codePoint) noexcept {
 }
 
 bool AnyXmlBuilder::HasInvalidChars(const String& text) noexcept {
-    bool invalid = false;
-    ForEachCodePoint(text.View(), [&](char32_t c, std::u16string_view) {
-        invalid = !Detail::IsXmlChar(c);
-        return !invalid;
-    });
-    return invalid;
+    StringUtf32Enumerator codePoints(text);
+    while (codePoints.MoveNext()) {
+        if (!Detail::IsXmlChar(static_cast<char32_t>(codePoints.Current())))
+            return true;
+    }
+    return false;
 }
 
 String AnyXmlBuilder::FilterInvalidXmlChars(const String& text) {
     if (!HasInvalidChars(text))
         return text;
     filterBuffer_.Clear();
-    ForEachCodePoint(text.View(), [&](char32_t c, std::u16string_view units) {
-        if (Detail::IsXmlChar(c))
-            filterBuffer_.Append(units);
-        return true;
-    });
+    StringUtf32Enumerator codePoints(text);
+    while (codePoints.MoveNext()) {
+        if (Detail::IsXmlChar(static_cast<char32_t>(codePoints.Current())))
+            UnicodeUtil::AppendUtf32(filterBuffer_, codePoints.Current());
+    }
     return filterBuffer_.ToString();
 }
 
@@ -207,26 +249,24 @@ bool AnyXmlBuilder::IsValidSubsequentCharInId(char32_t codePoint) noexcept {
 bool AnyXmlBuilder::IsValidId(const String& text) noexcept {
     if (text.IsEmpty())
         return false;
-    bool first = true;
-    bool valid = true;
-    ForEachCodePoint(text.View(), [&](char32_t c, std::u16string_view) {
-        valid = IsValidCharInId(c, first);
-        first = false;
-        return valid;
-    });
-    return valid;
+    StringUtf32Enumerator codePoints(text);
+    for (bool first = true; codePoints.MoveNext(); first = false) {
+        if (!IsValidCharInId(static_cast<char32_t>(codePoints.Current()), first))
+            return false;
+    }
+    return true;
 }
 
 void AnyXmlBuilder::TranslateToXmlId(const String& text, StringBuilder& buffer) {
     buffer.Clear();
-    ForEachCodePoint(text.View(), [&](char32_t c, std::u16string_view units) {
-        if (IsValidCharInId(c, buffer.Length() == 0)) {
-            buffer.Append(units);
+    StringUtf32Enumerator codePoints(text);
+    while (codePoints.MoveNext()) {
+        if (IsValidCharInId(static_cast<char32_t>(codePoints.Current()), buffer.Length() == 0)) {
+            UnicodeUtil::AppendUtf32(buffer, codePoints.Current());
         } else {
             buffer.Append(u'_');
         }
-        return true;
-    });
+    }
 }
 
 std::unique_ptr<std::unordered_map<String, String>> AnyXmlBuilder::TranslateToXmlIds(

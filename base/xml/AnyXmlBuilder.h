@@ -17,9 +17,15 @@
 #include <vector>
 
 #include "base/core/Array.h"
+#include "base/core/DateTime.h"
+#include "base/core/Stream.h"
 #include "base/core/String.h"
 #include "base/core/StringBuilder.h"
 #include "base/xml/XmlTextWriter.h"
+
+namespace Quiren {
+class Encoding;
+}
 
 namespace Quiren::Xml {
 
@@ -37,8 +43,12 @@ public:
 
 class AnyXmlBuilder : public IAnyXmlBuilder {
 public:
-    // UTF-8 without a byte-order mark; tab indentation when prettyFormat is true.
-    AnyXmlBuilder(XmlByteSink sink, bool prettyFormat);
+    // Writes to the stream (which stays the caller's, never closed) in the encoding; its
+    // byte-order mark comes first when the stream is at its start, and UTF-7 without one gets the
+    // signature "+/v8-". Tab indentation when prettyFormat is true.
+    AnyXmlBuilder(Stream& stream, const Encoding& encoding, bool prettyFormat);
+    // UTF-8 without a byte-order mark.
+    AnyXmlBuilder(Stream& stream, bool prettyFormat);
     AnyXmlBuilder(const AnyXmlBuilder&) = delete;
     AnyXmlBuilder& operator=(const AnyXmlBuilder&) = delete;
     ~AnyXmlBuilder() override;
@@ -47,6 +57,7 @@ public:
     // Switches indentation for what follows; the amount and character stay (two spaces when the
     // builder was made without pretty formatting).
     void SetPrettyFormat(bool value) noexcept { writer_.SetIndenting(value); }
+    [[nodiscard]] Stream& BaseStream() const noexcept { return *stream_; }
 
     // Document and elements.
     void StartDocument();
@@ -72,6 +83,8 @@ public:
     void WriteElement(const String& name, const String& text);
     void WriteElement(const String& name, int32_t value);
     void WriteOptionalElement(const String& name, const String& text);
+    // Only for a year of 2 or later, as "yyyy-MM-ddTHH:mm:ssZ" without conversion to UTC.
+    void WriteOptionalElement(const String& name, DateTime dateTime);
 
     // Content.
     void WriteString(const String& text) override;
@@ -83,8 +96,13 @@ public:
     void WriteRaw(const String& text) { WriteRaw(text, false); }
     // With indent, each line of the text goes on its own line indented to the current level.
     void WriteRaw(const String& text, bool indent);
+    // The stream's bytes from its position, decoded as UTF-8 (a byte-order mark selects its own
+    // encoding and is skipped), written as WriteRaw writes text.
+    void WriteRaw(Stream& stream, bool indent);
     void WriteBase64(const Array<uint8_t>& bytes, int32_t offset, int32_t count);
     void WriteBase64(std::span<const uint8_t> bytes);
+    // The stream's whole content (an in-memory stream's own bytes, without a copy).
+    void WriteBase64(Stream& stream);
     void WriteComment(const String& text) { writer_.WriteComment(text); }
     void WriteProcessingInstruction(const String& target, const String& text) {
         writer_.WriteProcessingInstruction(target, text);
@@ -120,9 +138,12 @@ protected:
     [[nodiscard]] XmlTextWriter& Writer() noexcept { return writer_; }
 
 private:
+    AnyXmlBuilder(Stream& stream, const Encoding& encoding, bool byteOrderMark, bool prettyFormat);
+    void BeforeEndTag();
     void RestoreIndentation();
     [[nodiscard]] std::u16string IndentString() const;
 
+    Ref<Stream> stream_;
     XmlTextWriter writer_;
     StringBuilder filterBuffer_{2048};
     int32_t openElementDepth_ = 0;

@@ -1,97 +1,25 @@
 #include "base/xml/AnyXmlReader.h"
 
-#include <charconv>
-#include <limits>
 #include <string>
 
 #include "base/core/Exceptions.h"
-#include "base/util/MathUtil.h"
+#include "base/platform/FormatterPal.h"
 #include "base/xml/XmlUtilPal.h"
 
 namespace Quiren::Xml {
 
 namespace {
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-
-std::string_view TrimAscii(std::string_view s) {
-    while (!s.empty() && IsSpace(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IsSpace(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
-// An invariant floating-point number with optional surrounding white space and sign; false when
-// the text is not one. Only ASCII can form a number, so the text is looked at as UTF-8.
-bool TryParseDouble(const String& text, double& value) {
-    std::string utf8 = text.ToUtf8();
-    std::string_view s = TrimAscii(utf8);
-    bool negative = false;
-    if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
-        negative = s[0] == '-';
-        s.remove_prefix(1);
-    }
-    if (s == "Infinity" || s == "NaN") {
-        value =
-            s == "NaN" ? std::numeric_limits<double>::quiet_NaN() : std::numeric_limits<double>::infinity();
-    } else {
-        if (s.empty() || !(s[0] == '.' || (s[0] >= '0' && s[0] <= '9')))
-            return false;
-        auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
-        if (end != s.data() + s.size())
-            return false;
-        if (error == std::errc::result_out_of_range) {
-            value = std::numeric_limits<double>::infinity();
-        } else if (error != std::errc()) {
-            return false;
-        }
-    }
-    if (negative)
-        value = -value;
-    return true;
-}
-
-double ParseDouble(const String& text) {
-    double value = 0;
-    return TryParseDouble(text, value) ? value : 0;
-}
+using Common::FormatterPal;
 
 int32_t XmlToInt(const String& text) {
-    double value = 0;
-    return TryParseDouble(text, value) ? MathUtil::Truncate(value) : 0;
+    return FormatterPal::XmlToInt(text);
 }
-
-// A decimal integer with optional surrounding white space and (when signed) sign.
-template <typename T>
-T ParseInteger(const String& text, const char16_t* overflowText) {
-    std::string utf8 = text.ToUtf8();
-    std::string_view s = TrimAscii(utf8);
-    if (!s.empty() && s[0] == '+')
-        s.remove_prefix(1);
-    T value = 0;
-    auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (s.empty() || end != s.data() + s.size() || error == std::errc::invalid_argument) {
-        throw FormatException(u"Input string was not in a correct format.");
-    }
-    if (error == std::errc::result_out_of_range)
-        throw OverflowException(String(std::u16string_view(overflowText)));
-    return value;
-}
-
 uint32_t XmlToUInt(const String& text) {
-    return ParseInteger<uint32_t>(text, u"Value was either too large or too small for a UInt32.");
+    return FormatterPal::XmlToUInt(text);
 }
-
-bool ParseBoolTrueFalse(const String& text) {
-    String trimmed = text.Trim();
-    if (trimmed.EqualsIgnoreCase(u"true"))
-        return true;
-    if (trimmed.EqualsIgnoreCase(u"false"))
-        return false;
-    throw FormatException(u"String was not recognized as a valid Boolean.");
+double ParseDouble(const String& text) {
+    return FormatterPal::ParseDouble(text);
 }
 
 bool IsTextLike(XmlNodeType type) {
@@ -111,6 +39,25 @@ AnyXmlReader::AnyXmlReader(XmlPullReader::ReadFunction source, bool moveToConten
         while (reader_->Read() && reader_->NodeType() != XmlNodeType::Element) {
         }
     }
+}
+
+namespace {
+
+XmlPullReader::ReadFunction ReaderOf(const Ref<Stream>& stream) {
+    if (!stream)
+        throw ArgumentNullException(u"stream");
+    stream->SetPosition(0);
+    return [stream](char* buffer, int32_t size) {
+        return stream->Read(
+            std::span<uint8_t>(reinterpret_cast<uint8_t*>(buffer), static_cast<size_t>(size)));
+    };
+}
+
+}  // namespace
+
+AnyXmlReader::AnyXmlReader(const Ref<Stream>& stream, bool moveToContent, bool qualifiedNames)
+    : AnyXmlReader(ReaderOf(stream), moveToContent, qualifiedNames) {
+    underlyingStream_ = stream;
 }
 
 AnyXmlReader::AnyXmlReader(std::string_view bytes, bool moveToContent, bool qualifiedNames)
@@ -259,6 +206,11 @@ bool AnyXmlReader::ReadBoolAttribute(const String& name, bool defaultValue) {
     return value.IsNull() ? defaultValue : ConvertToBool(value);
 }
 
+Guid AnyXmlReader::ReadGuidAttribute(const String& name, Guid defaultValue) {
+    String value = ReadAttribute(name, String());
+    return value.IsEmpty() ? defaultValue : Guid::Parse(value);
+}
+
 bool AnyXmlReader::ConvertToBool(const String& text) noexcept {
     return text == u"1" || text == u"true" || text == u"t";
 }
@@ -276,7 +228,7 @@ double AnyXmlReader::ValueAsDouble() const {
 }
 
 int32_t AnyXmlReader::ValueAsTruncatedInt() const {
-    int64_t value = ParseInteger<int64_t>(Value(), u"Value was either too large or too small for an Int64.");
+    int64_t value = FormatterPal::ParseInt64(Value());
     return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value)));
 }
 
@@ -323,7 +275,7 @@ int32_t AnyXmlReader::ReadStringAsInt() {
 }
 
 bool AnyXmlReader::ReadStringAsBool() {
-    return ParseBoolTrueFalse(ReadString());
+    return FormatterPal::ParseBoolTrueFalse(ReadString());
 }
 
 String AnyXmlReader::ReadOuterXml() {

@@ -15,6 +15,8 @@
 #include <memory>
 #include <string_view>
 
+#include "base/core/Guid.h"
+#include "base/core/Stream.h"
 #include "base/core/String.h"
 #include "base/xml/XmlPullReader.h"
 
@@ -41,6 +43,9 @@ public:
     // A document from a byte source; with moveToContent the reader stands on the root element.
     explicit AnyXmlReader(XmlPullReader::ReadFunction source, bool moveToContent = true,
                           bool qualifiedNames = false);
+    // A document from the stream, rewound to its start first (so a part can be read again by a
+    // new reader); the stream is kept, not closed.
+    explicit AnyXmlReader(const Ref<Stream>& stream, bool moveToContent = true, bool qualifiedNames = false);
     // A document held in memory (the bytes are copied).
     explicit AnyXmlReader(std::string_view bytes, bool moveToContent = true, bool qualifiedNames = false);
     // XML text whose prefixes of the map (may be null) are bound in advance; moves to content.
@@ -78,6 +83,8 @@ public:
     // Text that does not parse gives 0.
     [[nodiscard]] double ReadDoubleAttribute(const String& name, double defaultValue);
     [[nodiscard]] bool ReadBoolAttribute(const String& name, bool defaultValue);
+    // Any usual GUID text; the default when absent or empty; other text raises the format error.
+    [[nodiscard]] Guid ReadGuidAttribute(const String& name, Guid defaultValue);
     // True only for "1", "true" and "t" (case-sensitive).
     static bool ConvertToBool(const String& text) noexcept;
 
@@ -96,6 +103,8 @@ public:
     // A signed 64-bit decimal (the format or overflow error otherwise) cut to its low 32 bits.
     [[nodiscard]] int32_t ValueAsTruncatedInt() const;
     [[nodiscard]] XmlPullReader& UnderlyingReader() noexcept { return *reader_; }
+    // Null when the reader was made over text or bytes.
+    [[nodiscard]] const Ref<Stream>& UnderlyingStream() const noexcept { return underlyingStream_; }
 
     // Text and markup.
     // The text, CDATA and white space up to the next markup; the reader stops on that markup.
@@ -122,6 +131,7 @@ private:
     // Finds the attribute and leaves the reader on it; false (and back on the element) if absent.
     bool FindAttribute(const String& name);
 
+    Ref<Stream> underlyingStream_;
     std::unique_ptr<XmlPullReader> reader_;
     bool qualifiedNames_ = false;
 };

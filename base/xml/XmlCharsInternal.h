@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace Quiren::Xml::Detail {
 
@@ -29,20 +30,49 @@ constexpr bool IsNameChar(char32_t c) noexcept {
 constexpr bool IsLeadSurrogate(char16_t c) noexcept {
     return c >= 0xD800 && c <= 0xDBFF;
 }
-constexpr bool IsTailSurrogate(char16_t c) noexcept {
-    return c >= 0xDC00 && c <= 0xDFFF;
+
+// Hands the text to the sink with every character that `entity` maps to a reference replaced by
+// it; runs without such characters go through in one piece.
+template <typename Entity, typename Sink>
+void ForEachEscaped(std::u16string_view text, Entity entity, Sink sink) {
+    size_t runStart = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        std::u16string_view reference = entity(text[i]);
+        if (reference.empty())
+            continue;
+        if (i > runStart)
+            sink(text.substr(runStart, i - runStart));
+        sink(reference);
+        runStart = i + 1;
+    }
+    if (runStart < text.size())
+        sink(text.substr(runStart));
 }
 
-// The code point at `i` (a pair counts as one, its length in `units`); an unpaired surrogate is a
-// code point of its own value.
-inline char32_t CodePointAt(const char16_t* s, size_t length, size_t i, int& units) noexcept {
-    char16_t c = s[i];
-    if (IsLeadSurrogate(c) && i + 1 < length && IsTailSurrogate(s[i + 1])) {
-        units = 2;
-        return 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (s[i + 1] - 0xDC00);
+// The markup characters of XML text.
+constexpr std::u16string_view MarkupEntity(char16_t c) noexcept {
+    switch (c) {
+        case u'&':
+            return u"&amp;";
+        case u'<':
+            return u"&lt;";
+        case u'>':
+            return u"&gt;";
+        default:
+            return {};
     }
-    units = 1;
-    return c;
+}
+
+// The markup characters and both quotation marks.
+constexpr std::u16string_view QuotedMarkupEntity(char16_t c) noexcept {
+    switch (c) {
+        case u'"':
+            return u"&quot;";
+        case u'\'':
+            return u"&apos;";
+        default:
+            return MarkupEntity(c);
+    }
 }
 
 }  // namespace Quiren::Xml::Detail

@@ -4,8 +4,10 @@
 #include <libxml/parserInternals.h>
 #include <libxml/tree.h>
 
+#include <climits>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 
 #include "base/core/Format.h"
 #include "base/xml/XmlPullReader.h"
@@ -28,9 +30,34 @@ std::string AsciiProjection(std::string_view bytes) {
     return projection;
 }
 
-// Nothing is ever loaded from outside: not a DTD, not an entity, not an XSLT document().
-xmlParserInputPtr RefuseExternalEntity(const char*, const char*, xmlParserCtxtPtr) {
-    return nullptr;
+std::unordered_map<void*, EntityResolver>& Resolvers() {
+    thread_local std::unordered_map<void*, EntityResolver> resolvers;
+    return resolvers;
+}
+
+// Nothing is ever loaded from a file or the network; only a registered resolver supplies bytes.
+xmlParserInputPtr LoadExternalEntity(const char* url, const char* id, xmlParserCtxtPtr ctxt) {
+    if (!ctxt || !ctxt->_private)
+        return nullptr;
+    auto found = Resolvers().find(ctxt->_private);
+    if (found == Resolvers().end())
+        return nullptr;
+    std::optional<std::string> bytes;
+    try {
+        bytes = found->second(String::FromUtf8(url ? url : ""), String::FromUtf8(id ? id : ""));
+    } catch (...) {
+        return nullptr;  // a failing resolver counts as a refusal; the parser reports the entity
+    }
+    if (!bytes || bytes->size() > static_cast<size_t>(INT_MAX))
+        return nullptr;
+    xmlParserInputBufferPtr buffer =
+        xmlParserInputBufferCreateMem(bytes->data(), static_cast<int>(bytes->size()), XML_CHAR_ENCODING_NONE);
+    if (!buffer)
+        return nullptr;
+    xmlParserInputPtr input = xmlNewIOInputStream(ctxt, buffer, XML_CHAR_ENCODING_NONE);
+    if (!input)
+        xmlFreeParserInputBuffer(buffer);
+    return input;
 }
 
 }  // namespace
@@ -39,8 +66,16 @@ void InitializeLibxml() {
     static std::once_flag once;
     std::call_once(once, [] {
         xmlInitParser();
-        xmlSetExternalEntityLoader(RefuseExternalEntity);
+        xmlSetExternalEntityLoader(LoadExternalEntity);
     });
+}
+
+ResolverScope::ResolverScope(void* owner, EntityResolver resolver) : owner_(owner) {
+    Resolvers()[owner] = std::move(resolver);
+}
+
+ResolverScope::~ResolverScope() {
+    Resolvers().erase(owner_);
 }
 
 PrologVerdict ScanProlog(std::string_view bytes) {

@@ -1,7 +1,12 @@
 // Parser settings shared by the pull reader, the DOM loader and the XSLT processor.
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
+
+#include "base/core/String.h"
 
 namespace Quiren::Xml::Detail {
 
@@ -13,9 +18,26 @@ constexpr int kMaxElementDepth = 2048;
 // Raises XmlException when a DOM tree nests deeper than kMaxElementDepth (walked iteratively).
 void CheckTreeDepth(struct _xmlNode* root);
 
-// Initialises libxml2 once and installs an external-entity loader that refuses everything, so no
-// DTD, entity, XInclude or XSLT document() is ever fetched from a file or the network.
+// Initialises libxml2 once and installs an external-entity loader that never touches a file or
+// the network: a DTD, entity, XInclude or XSLT document() comes only from a resolver that a reader
+// registered for its own parser (ResolverScope), and is refused everywhere else.
 void InitializeLibxml();
+
+// The bytes of an external entity or DTD by system and public identifier; nothing when unknown.
+using EntityResolver =
+    std::function<std::optional<std::string>(const String& systemId, const String& publicId)>;
+
+// Registers the resolver for the parser whose private pointer is `owner` on this thread.
+class ResolverScope {
+public:
+    ResolverScope(void* owner, EntityResolver resolver);
+    ResolverScope(const ResolverScope&) = delete;
+    ResolverScope& operator=(const ResolverScope&) = delete;
+    ~ResolverScope();
+
+private:
+    void* owner_;
+};
 
 enum class PrologVerdict { NeedMore, Plain, HasDeclarations };
 

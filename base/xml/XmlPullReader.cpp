@@ -101,6 +101,12 @@ XmlPullReader::XmlPullReader(ReadFunction source) : input_(std::make_unique<Inpu
     Open();
 }
 
+XmlPullReader::XmlPullReader(ReadFunction source, EntityResolver resolver)
+    : input_(std::make_unique<Input>()) {
+    input_->source = std::move(source);
+    Open(std::move(resolver));
+}
+
 XmlPullReader::XmlPullReader(std::string_view bytes) : input_(std::make_unique<Input>()) {
     input_->ahead.assign(bytes);
     Open();
@@ -171,7 +177,7 @@ XmlPullReader::~XmlPullReader() {
         xmlFreeTextReader(reader_);
 }
 
-void XmlPullReader::Open() {
+void XmlPullReader::Open(EntityResolver resolver) {
     using Detail::PrologVerdict;
     Detail::InitializeLibxml();
     PrologVerdict verdict = PrologVerdict::NeedMore;
@@ -186,13 +192,18 @@ void XmlPullReader::Open() {
         if (got <= 0)
             break;
     }
-    hugeText_ = verdict == PrologVerdict::Plain;
+    // Expanded entities keep the parser's amplification checks, which huge text would switch off.
+    hugeText_ = verdict == PrologVerdict::Plain && !resolver;
     int options = XML_PARSE_NONET | XML_PARSE_COMPACT;
     if (hugeText_)
         options |= XML_PARSE_HUGE;
+    if (resolver)
+        options |= XML_PARSE_NOENT | XML_PARSE_DTDLOAD;
     reader_ = xmlReaderForIO(&Input::Read, nullptr, input_.get(), nullptr, nullptr, options);
     if (!reader_)
         throw XmlException(u"The XML reader could not be created.");
+    if (resolver)
+        resolverScope_ = std::make_unique<Detail::ResolverScope>(reader_, std::move(resolver));
     xmlTextReaderSetStructuredErrorHandler(reader_, &XmlPullReader::OnError, this);
 }
 

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,10 @@ struct _xmlTextReader;
 struct _xmlError;
 
 namespace Quiren::Xml {
+
+namespace Detail {
+class ResolverScope;
+}
 
 QUIREN_DECLARE_EXCEPTION(XmlException, SystemException, u"System.Xml.XmlException",
                          u"An XML error has occurred.");
@@ -59,6 +64,12 @@ public:
 
     // Reads a document from a byte source (any encoding the declaration or byte-order mark names).
     explicit XmlPullReader(ReadFunction source);
+    // Reads a document with general entities expanded; external entities and the DTD come only
+    // from the resolver (never from a file or the network), and the parser's amplification limits
+    // stay on.
+    using EntityResolver =
+        std::function<std::optional<std::string>(const String& systemId, const String& publicId)>;
+    XmlPullReader(ReadFunction source, EntityResolver resolver);
     // Reads the bytes, which are copied.
     explicit XmlPullReader(std::string_view bytes);
     // Reads XML text (a leading XML declaration is dropped) in which the prefixes of the map (may
@@ -100,11 +111,12 @@ public:
 
 private:
     struct Input;
-    void Open();
+    void Open(EntityResolver resolver = nullptr);
     [[noreturn]] void ThrowError();
     static void OnError(void* self, ::_xmlError* error);
 
     std::unique_ptr<Input> input_;
+    std::unique_ptr<Detail::ResolverScope> resolverScope_;  // erased after the parser is freed
     ::_xmlTextReader* reader_ = nullptr;
     std::string error_;
     bool hugeText_ = false;

@@ -2,7 +2,10 @@
 
 #include "base/core/Exceptions.h"
 #include "base/core/Format.h"
+#include "base/core/Stream.h"
 #include "base/xml/XmlCharsInternal.h"
+#include "text/encoding/Encoding.h"
+#include "text/unicode/StringUtf32Enumerator.h"
 
 namespace Quiren::Xml {
 
@@ -12,21 +15,16 @@ namespace {
 // bounded however large the document is.
 constexpr size_t kChunkUnits = 32 * 1024;
 
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+std::u16string_view AttributeEntity(char16_t c) {
+    switch (c) {
+        case u'"':
+            return u"&quot;";
+        case u'\r':
+            return u"&#xD;";
+        case u'\n':
+            return u"&#xA;";
+        default:
+            return Detail::MarkupEntity(c);
     }
 }
 
@@ -36,40 +34,44 @@ void AppendUtf8(std::string& out, char32_t cp) {
 }
 
 // Checks that the text holds only characters XML 1.0 can carry.
-void CheckChars(std::u16string_view text) {
-    for (size_t i = 0; i < text.size();) {
-        int units = 1;
-        char32_t c = Detail::CodePointAt(text.data(), text.size(), i, units);
+void CheckChars(const String& text) {
+    StringUtf32Enumerator codePoints(text);
+    while (codePoints.MoveNext()) {
+        auto c = static_cast<char32_t>(codePoints.Current());
         if (!Detail::IsXmlChar(c))
             ThrowInvalidChar(c);
-        i += static_cast<size_t>(units);
     }
 }
 
-bool IsXmlName(std::u16string_view name) {
-    if (name.empty())
+bool IsXmlName(const String& name) {
+    if (name.IsEmpty())
         return false;
-    bool first = true;
-    for (size_t i = 0; i < name.size();) {
-        int units = 1;
-        char32_t c = Detail::CodePointAt(name.data(), name.size(), i, units);
-        bool ok = c == u':' || (first ? Detail::IsNameStartChar(c) : Detail::IsNameChar(c));
-        if (!ok)
+    StringUtf32Enumerator codePoints(name);
+    for (bool first = true; codePoints.MoveNext(); first = false) {
+        auto c = static_cast<char32_t>(codePoints.Current());
+        if (c != u':' && !(first ? Detail::IsNameStartChar(c) : Detail::IsNameChar(c)))
             return false;
-        first = false;
-        i += static_cast<size_t>(units);
     }
     return true;
 }
 
 }  // namespace
 
-XmlTextWriter::XmlTextWriter(XmlByteSink sink, bool byteOrderMark) : sink_(std::move(sink)) {
-    if (byteOrderMark)
-        encoded_.append("\xEF\xBB\xBF");
+XmlTextWriter::XmlTextWriter(XmlByteSink sink, const Encoding& encoding, bool byteOrderMark)
+    : sink_(std::move(sink)), encoding_(encoding), encodingName_(encoding.WebName()) {
+    if (!byteOrderMark)
+        return;
+    ByteArray preamble = encoding.GetPreamble();
+    encoded_.append(reinterpret_cast<const char*>(preamble.Data()), static_cast<size_t>(preamble.Length()));
 }
 
 XmlTextWriter::~XmlTextWriter() = default;
+
+XmlByteSink XmlTextWriter::SinkTo(Stream& stream) {
+    return [&stream](std::string_view bytes) {
+        stream.Write(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    };
+}
 
 void XmlTextWriter::SetIndentation(int32_t value) {
     if (value < 0)
@@ -105,7 +107,7 @@ void XmlTextWriter::WriteDocType(const String& name, const String& publicId, con
     for (const String* id : {&publicId, &systemId}) {
         if (id->Contains(u'"'))
             throw ArgumentException(u"A document type identifier cannot contain '\"'.");
-        CheckChars(id->View());
+        CheckChars(*id);
     }
     BeforeMarkup(true);
     Append(u"<!DOCTYPE ");
@@ -172,7 +174,7 @@ void XmlTextWriter::WriteAttributeString(const String& name, const String& value
             u"Token StartAttribute in state Content would result in an invalid XML document.");
     }
     CheckName(name);
-    CheckChars(value.View());
+    CheckChars(value);
     Append(u' ');
     Append(name.View());
     Append(u"=\"");
@@ -183,7 +185,7 @@ void XmlTextWriter::WriteAttributeString(const String& name, const String& value
 void XmlTextWriter::WriteString(const String& text) {
     if (text.IsEmpty())
         return;
-    CheckChars(text.View());
+    CheckChars(text);
     MarkContent();
     AppendEscaped(text.View(), false);
 }
@@ -205,7 +207,7 @@ void XmlTextWriter::WriteComment(const String& text) {
     if (s.find(u"--") != std::u16string_view::npos || s.ends_with(u'-')) {
         throw ArgumentException(u"An XML comment cannot contain '--', and '-' cannot be the last character.");
     }
-    CheckChars(s);
+    CheckChars(text);
     BeforeMarkup(true);
     Append(u"<!--");
     Append(s);
@@ -216,7 +218,7 @@ void XmlTextWriter::WriteProcessingInstruction(const String& target, const Strin
     CheckName(target);
     if (text.Contains(u"?>"))
         throw ArgumentException(u"Cannot have '?>' inside an XML processing instruction.");
-    CheckChars(text.View());
+    CheckChars(text);
     BeforeMarkup(true);
     Append(u"<?");
     Append(target.View());
@@ -279,44 +281,19 @@ void XmlTextWriter::WriteIndent(size_t level) {
 }
 
 void XmlTextWriter::CheckName(const String& name) const {
-    if (!IsXmlName(name.View())) {
+    if (!IsXmlName(name)) {
         throw ArgumentException(Format(u"Invalid name character in '{0}'.", name), u"name");
     }
 }
 
 void XmlTextWriter::AppendEscaped(std::u16string_view text, bool inAttribute) {
-    size_t runStart = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        std::u16string_view entity;
-        switch (text[i]) {
-            case u'&':
-                entity = u"&amp;";
-                break;
-            case u'<':
-                entity = u"&lt;";
-                break;
-            case u'>':
-                entity = u"&gt;";
-                break;
-            case u'"':
-                entity = inAttribute ? u"&quot;" : u"";
-                break;
-            case u'\r':
-                entity = inAttribute ? u"&#xD;" : u"";
-                break;
-            case u'\n':
-                entity = inAttribute ? u"&#xA;" : u"";
-                break;
-            default:
-                break;
-        }
-        if (entity.empty())
-            continue;
-        Append(text.substr(runStart, i - runStart));
-        Append(entity);
-        runStart = i + 1;
+    auto sink = [this](std::u16string_view part) { Append(part); };
+    if (!inAttribute) {
+        Detail::ForEachEscaped(text, Detail::MarkupEntity, sink);
+        return;
     }
-    Append(text.substr(runStart));
+    // Line breaks in attribute values are references, or a reader would normalise them to blanks.
+    Detail::ForEachEscaped(text, AttributeEntity, sink);
 }
 
 void XmlTextWriter::Append(std::u16string_view text) {
@@ -338,14 +315,7 @@ void XmlTextWriter::EncodePending(bool final) {
     // A lead surrogate at the end of a chunk waits for its partner.
     if (!final && end > 0 && Detail::IsLeadSurrogate(pending_[end - 1]))
         --end;
-    for (size_t i = 0; i < end;) {
-        int units = 1;
-        char32_t c = Detail::CodePointAt(pending_.data(), end, i, units);
-        if (c >= 0xD800 && c <= 0xDFFF)
-            c = 0xFFFD;
-        AppendUtf8(encoded_, c);
-        i += static_cast<size_t>(units);
-    }
+    encoding_.Encode(std::u16string_view(pending_).substr(0, end), encoded_);
     pending_.erase(0, end);
 }
 

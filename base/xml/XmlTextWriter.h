@@ -21,6 +21,11 @@
 
 #include "base/core/String.h"
 
+namespace Quiren {
+class Encoding;
+class Stream;
+}  // namespace Quiren
+
 namespace Quiren::Xml {
 
 // Where encoded bytes go; called with buffered output and on Flush.
@@ -28,8 +33,12 @@ using XmlByteSink = std::function<void(std::string_view bytes)>;
 
 class XmlTextWriter {
 public:
-    // UTF-8 output. `encodingName` is written in the declaration; `byteOrderMark` before anything else.
-    XmlTextWriter(XmlByteSink sink, bool byteOrderMark);
+    // Output in the encoding, whose name goes into the declaration; with `byteOrderMark` its
+    // preamble (if it has one) comes first. Characters the encoding cannot carry become '?', as the
+    // encoding writes them.
+    XmlTextWriter(XmlByteSink sink, const Encoding& encoding, bool byteOrderMark);
+    // A sink that writes into the stream (borrowed: it must outlive the writer).
+    [[nodiscard]] static XmlByteSink SinkTo(Stream& stream);
     XmlTextWriter(const XmlTextWriter&) = delete;
     XmlTextWriter& operator=(const XmlTextWriter&) = delete;
     ~XmlTextWriter();
@@ -42,8 +51,6 @@ public:
     void SetIndentation(int32_t value);
     [[nodiscard]] char16_t IndentChar() const noexcept { return indentChar_; }
     void SetIndentChar(char16_t value) noexcept { indentChar_ = value; }
-    // The name written in the declaration (default "utf-8").
-    void SetEncodingName(const String& name) { encodingName_ = name; }
 
     enum class Standalone { Omit, Yes, No };
     // Only at the start of the output.
@@ -93,7 +100,8 @@ private:
     std::u16string pending_;  // UTF-16 not yet encoded
     std::string encoded_;
     std::vector<OpenElement> stack_;
-    String encodingName_ = u"utf-8";
+    const Encoding& encoding_;  // immortal
+    String encodingName_;
     State state_ = State::Start;
     bool indenting_ = false;
     int32_t indentation_ = 2;

@@ -8,39 +8,55 @@
 #include "base/core/Exceptions.h"
 #include "base/core/Format.h"
 #include "base/core/StringBuilder.h"
+#include "base/io/StreamUtil.h"
 #include "base/xml/IXmlUpdater.h"
+#include "base/xml/XmlCharsInternal.h"
 #include "base/xml/XmlTextReaderNamespaceStorage.h"
+#include "text/encoding/Encoding.h"
 
 namespace Quiren::Xml {
 
 namespace {
+
+constexpr int32_t kUtf8CodePage = 65001;
+constexpr int32_t kUtf16LeCodePage = 1200;
+constexpr int32_t kUtf16BeCodePage = 1201;
 
 const xmlChar* ToXml(const std::string& s) {
     return reinterpret_cast<const xmlChar*>(s.c_str());
 }
 
 void AppendEscapedText(StringBuilder& sb, std::u16string_view text) {
-    for (char16_t c : text) {
-        switch (c) {
-            case u'&':
-                sb.Append(u"&amp;");
-                break;
-            case u'<':
-                sb.Append(u"&lt;");
-                break;
-            case u'>':
-                sb.Append(u"&gt;");
-                break;
-            case u'"':
-                sb.Append(u"&quot;");
-                break;
-            case u'\'':
-                sb.Append(u"&apos;");
-                break;
-            default:
-                sb.Append(c);
-        }
+    Detail::ForEachEscaped(text, Detail::QuotedMarkupEntity,
+                           [&sb](std::u16string_view part) { sb.Append(part); });
+}
+
+// Escapes with the entity map; the same string when nothing needs it.
+template <typename Entity>
+String Escape(const String& text, Entity entity) {
+    bool needed = false;
+    for (char16_t c : text.View())
+        needed = needed || !entity(c).empty();
+    if (!needed)
+        return text;
+    StringBuilder sb(text.Length() + 16);
+    Detail::ForEachEscaped(text.View(), entity, [&sb](std::u16string_view part) { sb.Append(part); });
+    return sb.ToString();
+}
+
+std::u16string_view AttributeValueEntity(char16_t c) {
+    switch (c) {
+        case u'\n':
+            return u"&#xA;";
+        case u'\r':
+            return u"&#xD;";
+        default:
+            return Detail::QuotedMarkupEntity(c);
     }
+}
+
+std::u16string_view NonBreakingSpaceEntity(char16_t c) {
+    return c == u'\u00A0' ? std::u16string_view(u"&#xa0;") : Detail::MarkupEntity(c);
 }
 
 // Writes the start tag of the element under the reader with the bindings of level L; true when
@@ -184,8 +200,29 @@ void BindPrefixesAutomatically(xmlXPathContextPtr context, xmlNode* element, con
 
 }  // namespace
 
+std::unique_ptr<XmlTextWriter> XmlUtilPal::CreateXmlTextWriter(Stream& stream, const Encoding& encoding) {
+    return std::make_unique<XmlTextWriter>(XmlTextWriter::SinkTo(stream), encoding, false);
+}
+
+std::unique_ptr<XmlDocument> XmlUtilPal::LoadXml(Stream& stream, bool preserveWhitespace) {
+    ByteArray bytes = IO::StreamUtil::CopyStreamToByteArray(&stream);
+    return XmlDocument::Load(
+        std::string_view(reinterpret_cast<const char*>(bytes.Data()), static_cast<size_t>(bytes.Length())),
+        preserveWhitespace);
+}
+
+void XmlUtilPal::SaveXml(const XmlDocument& document, Stream& stream) {
+    std::string bytes = SaveXml(document);
+    stream.Write(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+}
+
 std::unique_ptr<XmlPullReader> XmlUtilPal::CreateXmlTextReader(XmlPullReader::ReadFunction source) {
     return std::make_unique<XmlPullReader>(std::move(source));
+}
+
+std::unique_ptr<XmlPullReader> XmlUtilPal::CreateXmlTextReader(XmlPullReader::ReadFunction source,
+                                                               XmlPullReader::EntityResolver resolver) {
+    return std::make_unique<XmlPullReader>(std::move(source), std::move(resolver));
 }
 
 std::unique_ptr<XmlPullReader> XmlUtilPal::CreateXmlTextReader(const String& xmlText,
@@ -216,6 +253,31 @@ String XmlUtilPal::GetOuterXml(XmlNode* node) {
     String text = String::FromUtf8(reinterpret_cast<const char*>(xmlBufferContent(buffer)));
     xmlBufferFree(buffer);
     return text;
+}
+
+void XmlUtilPal::WriteWithDeclaration(XmlNode* node, Stream& stream) {
+    if (!node)
+        throw ArgumentNullException(u"node");
+    std::unique_ptr<XmlTextWriter> writer = CreateXmlTextWriter(stream, Encoding::Utf8());
+    xmlDocPtr doc = node->doc;
+    // libxml2 keeps -1 as the standalone value of a document that had no declaration.
+    if (doc && doc->standalone != -1) {
+        StringBuilder declaration;
+        declaration.Append(u"version=\"")
+            .Append(
+                String::FromUtf8(reinterpret_cast<const char*>(doc->version ? doc->version : BAD_CAST "1.0")))
+            .Append(u'"');
+        if (doc->encoding) {
+            declaration.Append(u" encoding=\"")
+                .Append(String::FromUtf8(reinterpret_cast<const char*>(doc->encoding)))
+                .Append(u'"');
+        }
+        if (doc->standalone >= 0)
+            declaration.Append(doc->standalone == 1 ? u" standalone=\"yes\"" : u" standalone=\"no\"");
+        writer->WriteProcessingInstruction(u"xml", declaration.ToString());
+    }
+    writer->WriteRaw(GetOuterXml(node).View());
+    writer->Flush();
 }
 
 bool XmlUtilPal::IsNodeType(XmlNode* node, XmlNodeType nodeType) {
@@ -289,65 +351,31 @@ String XmlUtilPal::ReadInnerXml(XmlPullReader& reader) {
     return inner;
 }
 
-String XmlUtilPal::EscapeAttributeValue(const String& text) {
-    std::u16string_view s = text.View();
-    if (s.find_first_of(u"\n\r\"&'<>") == std::u16string_view::npos)
-        return text;
-    StringBuilder sb(text.Length() + 16);
-    for (char16_t c : s) {
-        switch (c) {
-            case u'\n':
-                sb.Append(u"&#xA;");
-                break;
-            case u'\r':
-                sb.Append(u"&#xD;");
-                break;
-            case u'"':
-                sb.Append(u"&quot;");
-                break;
-            case u'&':
-                sb.Append(u"&amp;");
-                break;
-            case u'\'':
-                sb.Append(u"&apos;");
-                break;
-            case u'<':
-                sb.Append(u"&lt;");
-                break;
-            case u'>':
-                sb.Append(u"&gt;");
-                break;
-            default:
-                sb.Append(c);
-        }
+String XmlUtilPal::ReadText(Stream& stream) {
+    std::vector<uint8_t> bytes;
+    uint8_t chunk[8192];
+    for (int32_t got; (got = stream.Read(chunk)) > 0;)
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    std::span<const uint8_t> content(bytes);
+    int32_t codePage = kUtf8CodePage;
+    if (content.size() >= 3 && content[0] == 0xEF && content[1] == 0xBB && content[2] == 0xBF) {
+        content = content.subspan(3);
+    } else if (content.size() >= 2 && content[0] == 0xFF && content[1] == 0xFE) {
+        codePage = kUtf16LeCodePage;
+        content = content.subspan(2);
+    } else if (content.size() >= 2 && content[0] == 0xFE && content[1] == 0xFF) {
+        codePage = kUtf16BeCodePage;
+        content = content.subspan(2);
     }
-    return sb.ToString();
+    return Encoding::GetEncoding(codePage)->GetString(content);
+}
+
+String XmlUtilPal::EscapeAttributeValue(const String& text) {
+    return Escape(text, AttributeValueEntity);
 }
 
 String XmlUtilPal::EscapeString(const String& text) {
-    std::u16string_view s = text.View();
-    if (s.find_first_of(u"&<>\u00A0") == std::u16string_view::npos)
-        return text;
-    StringBuilder sb(text.Length() + 16);
-    for (char16_t c : s) {
-        switch (c) {
-            case u'&':
-                sb.Append(u"&amp;");
-                break;
-            case u'<':
-                sb.Append(u"&lt;");
-                break;
-            case u'>':
-                sb.Append(u"&gt;");
-                break;
-            case u'\u00A0':
-                sb.Append(u"&#xa0;");
-                break;
-            default:
-                sb.Append(c);
-        }
-    }
-    return sb.ToString();
+    return Escape(text, NonBreakingSpaceEntity);
 }
 
 std::vector<XmlNode*> XmlUtilPal::SelectNodes(XmlNode* node, const String& xpath,

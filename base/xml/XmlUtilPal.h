@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "base/core/Stream.h"
 #include "base/core/String.h"
 #include "base/xml/XmlDocument.h"
 #include "base/xml/XmlPullReader.h"
+#include "base/xml/XmlTextWriter.h"
 
 namespace Quiren::Xml {
 
@@ -22,8 +24,14 @@ class XmlUtilPal {
 public:
     XmlUtilPal() = delete;
 
+    // A text writer over the stream (borrowed) in the encoding, not indenting until asked.
+    [[nodiscard]] static std::unique_ptr<XmlTextWriter> CreateXmlTextWriter(Stream& stream,
+                                                                            const Encoding& encoding);
     [[nodiscard]] static std::unique_ptr<XmlPullReader> CreateXmlTextReader(
         XmlPullReader::ReadFunction source);
+    // A reader with general entities expanded, external ones only through the resolver.
+    [[nodiscard]] static std::unique_ptr<XmlPullReader> CreateXmlTextReader(
+        XmlPullReader::ReadFunction source, XmlPullReader::EntityResolver resolver);
     // A reader over XML text whose prefixes of the map (may be null) are bound in advance.
     [[nodiscard]] static std::unique_ptr<XmlPullReader> CreateXmlTextReader(
         const String& xmlText, const std::map<String, String>* namespaces);
@@ -36,9 +44,15 @@ public:
                                                               bool preserveWhitespace) {
         return XmlDocument::Load(bytes, preserveWhitespace);
     }
+    // The stream's whole content from its start.
+    [[nodiscard]] static std::unique_ptr<XmlDocument> LoadXml(Stream& stream, bool preserveWhitespace);
     // The document's bytes in its own encoding, indented unless it keeps white space.
     [[nodiscard]] static std::string SaveXml(const XmlDocument& document);
+    static void SaveXml(const XmlDocument& document, Stream& stream);
     [[nodiscard]] static String GetOuterXml(XmlNode* node);
+    // UTF-8 without byte-order mark: the owner document's XML declaration when it began with one,
+    // then the node.
+    static void WriteWithDeclaration(XmlNode* node, Stream& stream);
     [[nodiscard]] static bool IsNodeType(XmlNode* node, XmlNodeType nodeType);
 
     // Serialises the element under the reader with every prefix it uses declared inside it, then
@@ -53,6 +67,10 @@ public:
                                              XmlTextReaderNamespaceStorage* namespaceStorage);
     // The inner markup of the current element; the reader ends on the element's end tag.
     [[nodiscard]] static String ReadInnerXml(XmlPullReader& reader);
+
+    // The stream's bytes from its position as text: UTF-8, unless a byte-order mark names UTF-16
+    // (the mark is skipped).
+    [[nodiscard]] static String ReadText(Stream& stream);
 
     // LF, CR, quotation mark, ampersand, apostrophe, less-than and greater-than as references.
     [[nodiscard]] static String EscapeAttributeValue(const String& text);

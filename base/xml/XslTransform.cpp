@@ -12,6 +12,7 @@
 #include <mutex>
 
 #include "base/core/Exceptions.h"
+#include "base/io/StreamUtil.h"
 #include "base/xml/XmlDocument.h"
 #include "base/xml/XmlPullReader.h"
 
@@ -106,6 +107,25 @@ std::string XslTransform::Transform(std::string_view input) const {
     xmlFree(bytes);
     if (saved < 0)
         throw XmlException(u"The XSLT result could not be written.");
+    return output;
+}
+
+void XslTransform::Load(Stream& stylesheet) {
+    ByteArray bytes = IO::StreamUtil::CopyStreamToByteArray(&stylesheet);
+    Load(std::string_view(reinterpret_cast<const char*>(bytes.Data()), static_cast<size_t>(bytes.Length())));
+}
+
+void XslTransform::TransformTo(Stream& input, Stream& output) const {
+    ByteArray bytes = IO::StreamUtil::CopyStreamToByteArray(&input);
+    std::string result = Transform(
+        std::string_view(reinterpret_cast<const char*>(bytes.Data()), static_cast<size_t>(bytes.Length())));
+    output.Write(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(result.data()), result.size()));
+    output.SetPosition(0);
+}
+
+Ref<MemoryStream> XslTransform::Transform(Stream& input) const {
+    Ref<MemoryStream> output = MemoryStream::Create();
+    TransformTo(input, *output);
     return output;
 }
 

@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/core/MemoryStream.h"
+#include "base/core/Stream.h"
+
 struct _xsltStylesheet;
 
 namespace Quiren::Xml {
@@ -24,6 +27,12 @@ public:
     // result as the stylesheet's output settings ask. Without a loaded stylesheet: the
     // invalid-operation error.
     [[nodiscard]] std::string Transform(std::string_view input) const;
+
+    // The same over streams: the stylesheet and the input are read from their start; the output
+    // is written into the output stream, which is then rewound to 0.
+    void Load(Stream& stylesheet);
+    void TransformTo(Stream& input, Stream& output) const;
+    [[nodiscard]] Ref<MemoryStream> Transform(Stream& input) const;
 
 private:
     struct _xsltStylesheet* stylesheet_ = nullptr;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/core/Exceptions.h"
+#include "base/core/MemoryStream.h"
 #include "base/util/NullResourceSavingCallbackCore.h"
 #include "base/util/NullWarningCallbackCore.h"
 
@@ -40,6 +41,12 @@ TEST(ResourceSavingArgsCoreTest, AnyAssignedUriCountsAsTheUsers) {
     EXPECT_FALSE(args.HasUserResourceFileUri());
     args.SetResourceFileUri(u"res/a.png");
     EXPECT_TRUE(args.HasUserResourceFileUri());
+
+    EXPECT_FALSE(args.HasUserStream());
+    args.SetResourceStream(MemoryStream::Create());
+    EXPECT_TRUE(args.HasUserStream());
+    args.SetResourceStream(nullptr);
+    EXPECT_FALSE(args.HasUserStream());
 }
 
 TEST(ResourceSavingArgsCoreTest, NullCallbacksDoNothing) {

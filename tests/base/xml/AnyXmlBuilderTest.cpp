@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "base/core/Exceptions.h"
+#include "base/core/MemoryStream.h"
+#include "text/encoding/Encoding.h"
 
 using namespace Quiren;
 using namespace Quiren::Xml;
@@ -17,11 +19,15 @@ namespace {
 
 // A builder whose output collects in a string.
 struct Output {
-    std::string bytes;
+    Ref<MemoryStream> stream = MemoryStream::Create();
     AnyXmlBuilder builder;
-    explicit Output(bool pretty) : builder([this](std::string_view b) { bytes.append(b); }, pretty) {}
+    std::string bytes;
+    explicit Output(bool pretty) : builder(*stream, pretty) {}
+    Output(const Encoding& encoding, bool pretty) : builder(*stream, encoding, pretty) {}
     const std::string& Text() {
         builder.Flush();
+        ByteArray content = stream->ToArray();
+        bytes.assign(reinterpret_cast<const char*>(content.Data()), static_cast<size_t>(content.Length()));
         return bytes;
     }
 };
@@ -206,6 +212,39 @@ TEST(AnyXmlBuilderTest, TranslatesStringsToXmlIds) {
     EXPECT_EQ(2u, map->size());
     EXPECT_EQ(String(u"_abc_1"), map->at(u"1abc"));
     EXPECT_EQ(String(u"_1"), map->at(u""));
+}
+
+TEST(AnyXmlBuilderTest, EncodingsWriteTheirMarkAndName) {
+    Output utf8(Encoding::Utf8(), false);
+    utf8.builder.StartDocument(u"a");
+    utf8.builder.EndDocument();
+    EXPECT_EQ("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"yes\"?><a />", utf8.Text());
+
+    Output latin(*Encoding::GetEncoding(1252), false);
+    latin.builder.StartElement(u"a");
+    latin.builder.WriteString(u"\u00E9");
+    latin.builder.EndElement();
+    EXPECT_EQ("<a>\xE9</a>", latin.Text());
+
+    Output utf7(*Encoding::GetEncoding(65000), false);
+    utf7.builder.WriteEmptyElement(u"a");
+    EXPECT_EQ(0u, utf7.Text().find("+/v8-"));
+}
+
+TEST(AnyXmlBuilderTest, WritesStreamsAsBase64AndRawText) {
+    Ref<MemoryStream> source = MemoryStream::Create();
+    const uint8_t bytes[] = {'M', 'a', 'n'};
+    source->Write(bytes);
+    Output out(false);
+    out.builder.StartElement(u"b");
+    out.builder.WriteBase64(*source);
+    out.builder.EndElement();
+    Ref<MemoryStream> raw = MemoryStream::Create();
+    const uint8_t utf8[] = {0xEF, 0xBB, 0xBF, '<', 'x', '/', '>'};
+    raw->Write(utf8);
+    raw->SetPosition(0);
+    out.builder.WriteRaw(*raw, false);
+    EXPECT_EQ("<b>TWFu\r\n</b><x/>", out.Text());
 }
 
 TEST(AnyXmlBuilderTest, OutputPassesXmllint) {

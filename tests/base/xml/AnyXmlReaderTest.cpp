@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/core/Exceptions.h"
+#include "base/core/MemoryStream.h"
 #include "base/xml/XmlParseInternal.h"
 #include "base/xml/XmlTextReaderNamespaceStorage.h"
 #include "base/xml/XmlUtilPal.h"
@@ -112,6 +113,8 @@ TEST(AnyXmlReaderTest, AttributeScansFindLocalNamesAndComeBackToTheElement) {
     EXPECT_EQ(42u, reader.ReadUIntAttribute(u"u", 0));
     EXPECT_THROW(static_cast<void>(reader.ReadUIntAttribute(u"x", 0)), FormatException);
     EXPECT_DOUBLE_EQ(-2.7, reader.ReadDoubleAttribute(u"m", 0));
+    EXPECT_EQ(Guid(), reader.ReadGuidAttribute(u"z", Guid()));
+    EXPECT_THROW(static_cast<void>(reader.ReadGuidAttribute(u"x", Guid())), FormatException);
 
     for (String text : {String(u"1"), String(u"true"), String(u"t")})
         EXPECT_TRUE(AnyXmlReader::ConvertToBool(text));
@@ -264,4 +267,16 @@ TEST(AnyXmlReaderTest, HugeTextReadsButEntityAmplificationDoesNot) {
     } catch (const XmlException&) {
     }
     EXPECT_LT(dump.size(), 1u << 20);
+}
+
+TEST(AnyXmlReaderTest, StreamReadersRewindSoAPartReadsTwice) {
+    Ref<MemoryStream> stream = MemoryStream::Create();
+    const std::string xml = "\xEF\xBB\xBF<?xml version='1.0'?><!--c--><root a='1'/>";
+    stream->Write(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(xml.data()), xml.size()));
+    for (int pass = 0; pass < 2; ++pass) {
+        AnyXmlReader reader{Ref<Stream>(stream)};
+        EXPECT_EQ(String(u"root"), reader.LocalName());
+        EXPECT_EQ(1, reader.ReadIntAttribute(u"a", 0));
+        EXPECT_EQ(stream.Get(), reader.UnderlyingStream().Get());
+    }
 }

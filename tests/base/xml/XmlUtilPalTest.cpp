@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 #include <libxml/tree.h>
 
+#include <algorithm>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/core/MemoryStream.h"
 #include "base/xml/Base64Splitter.h"
 #include "base/xml/IXmlUpdater.h"
 #include "base/xml/XmlTextReaderNamespaceStorage.h"
@@ -95,6 +99,89 @@ TEST(XmlUtilPalTest, OuterXmlDeclaresPrefixesFromOutsideAndRewritesUris) {
     EXPECT_EQ(XmlNodeType::EndElement, reader->NodeType());
 }
 
+TEST(XmlUtilPalTest, WritesANodeAfterItsDocumentsDeclaration) {
+    struct Case {
+        const char* source;
+        const char* expected;
+    };
+    for (const Case& c :
+         {Case{"<?xml version='1.0' encoding='UTF-8' standalone='yes'?><a><b/></a>",
+               "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><a><b/></a>"},
+          Case{"<?xml version='1.0'?><a/>", "<?xml version=\"1.0\"?><a/>"}, Case{"<a/>", "<a/>"}}) {
+        SCOPED_TRACE(c.source);
+        auto document = XmlUtilPal::LoadXml(std::string_view(c.source), true);
+        Ref<MemoryStream> stream = MemoryStream::Create();
+        XmlUtilPal::WriteWithDeclaration(document->DocumentElement(), *stream);
+        ByteArray bytes = stream->ToArray();
+        EXPECT_EQ(c.expected, std::string(reinterpret_cast<const char*>(bytes.Data()),
+                                          static_cast<size_t>(bytes.Length())));
+    }
+}
+
+TEST(XmlUtilPalTest, EntitiesExpandOnlyThroughTheResolver) {
+    std::string xml =
+        "<!DOCTYPE r SYSTEM 'r.dtd' [<!ENTITY in 'inner'><!ENTITY ext SYSTEM 'ext.xml'>"
+        "<!ENTITY file SYSTEM '/etc/hostname'>]><r>&in;&ext;&file;</r>";
+    std::vector<std::string> asked;
+    auto resolver = [&asked](const String& systemId, const String&) -> std::optional<std::string> {
+        asked.push_back(systemId.ToUtf8());
+        if (systemId == u"ext.xml")
+            return std::string("<x>hi</x>");
+        return std::nullopt;
+    };
+    size_t offset = 0;
+    auto source = [&xml, &offset](char* buffer, int32_t size) {
+        size_t count = std::min(xml.size() - offset, static_cast<size_t>(size));
+        std::memcpy(buffer, xml.data() + offset, count);
+        offset += count;
+        return static_cast<int32_t>(count);
+    };
+    auto reader = XmlUtilPal::CreateXmlTextReader(source, resolver);
+    std::string text;
+    bool sawX = false;
+    try {
+        while (reader->Read()) {
+            if (reader->NodeType() == XmlNodeType::Text)
+                text += reader->Value().ToUtf8();
+            sawX = sawX || (reader->NodeType() == XmlNodeType::Element && reader->LocalName() == u"x");
+        }
+    } catch (const XmlException&) {
+        // The refused entity may end the read; what was read before it counts.
+    }
+    EXPECT_NE(std::string::npos, text.find("inner"));
+    EXPECT_TRUE(sawX);
+    EXPECT_NE(std::string::npos, text.find("hi"));
+    EXPECT_EQ(std::string::npos, text.find('\n'));  // nothing of the local file
+    EXPECT_NE(asked.end(), std::find(asked.begin(), asked.end(), "/etc/hostname"));
+}
+
+TEST(XmlUtilPalTest, ExpandedEntitiesKeepTheAmplificationLimits) {
+    std::string laughs = "<!DOCTYPE r [<!ENTITY a0 'lollollollollollollollollollol'>";
+    for (int i = 1; i <= 9; ++i) {
+        laughs += "<!ENTITY a" + std::to_string(i) + " '";
+        for (int j = 0; j < 10; ++j)
+            laughs += "&a" + std::to_string(i - 1) + ";";
+        laughs += "'>";
+    }
+    laughs += "]><r>&a9;</r>";
+    size_t offset = 0;
+    auto source = [&laughs, &offset](char* buffer, int32_t size) {
+        size_t count = std::min(laughs.size() - offset, static_cast<size_t>(size));
+        std::memcpy(buffer, laughs.data() + offset, count);
+        offset += count;
+        return static_cast<int32_t>(count);
+    };
+    auto reader =
+        XmlUtilPal::CreateXmlTextReader(source, [](const String&, const String&) { return std::nullopt; });
+    size_t read = 0;
+    try {
+        while (reader->Read())
+            read += static_cast<size_t>(reader->Value().Length());
+    } catch (const XmlException&) {
+    }
+    EXPECT_LT(read, 1u << 20);
+}
+
 TEST(XmlUtilPalTest, DomRoundTripKeepsContent) {
     auto document = XmlUtilPal::LoadXml(
         std::string_view("<?xml version='1.0' encoding='UTF-8'?><a x='1'><b>t</b></a>"), true);
@@ -103,4 +190,9 @@ TEST(XmlUtilPalTest, DomRoundTripKeepsContent) {
     std::string saved = XmlUtilPal::SaveXml(*document);
     EXPECT_NE(std::string::npos, saved.find("<a x=\"1\"><b>t</b></a>"));
     EXPECT_THROW(XmlUtilPal::LoadXml(std::string_view("<a>"), false), XmlException);
+
+    Ref<MemoryStream> stream = MemoryStream::Create();
+    XmlUtilPal::SaveXml(*document, *stream);
+    auto reloaded = XmlUtilPal::LoadXml(*stream, true);
+    EXPECT_EQ(String(u"<b>t</b>"), XmlUtilPal::GetOuterXml(reloaded->DocumentElement()->children));
 }

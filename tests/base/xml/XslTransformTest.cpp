@@ -33,6 +33,14 @@ TEST(XslTransformTest, SortsWithXslt1) {
         "order='descending'/><xsl:value-of select='.'/>;</xsl:for-each></xsl:template>"));
     EXPECT_EQ("c;a;b;", transform.Transform("<l><i k='2'>a</i><i k='1'>b</i><i k='10'>c</i></l>"));
     EXPECT_EQ("", transform.Transform("<l/>"));  // reusable
+
+    std::string input = "<l><i k='1'>x</i></l>";
+    Ref<MemoryStream> inputStream = MemoryStream::Create();
+    inputStream->Write(
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(input.data()), input.size()));
+    Ref<MemoryStream> output = transform.Transform(*inputStream);
+    EXPECT_EQ(0, output->Position());
+    EXPECT_EQ(2, output->Length());  // "x;"
 }
 
 TEST(XslTransformTest, RefusesReadingOtherDocuments) {

@@ -1,0 +1,53 @@
+// An OPC package as a ZIP archive (DOCX and its relatives, XPS, XLSX): loads the parts of a ZIP
+// stream, gives them the content types of "/[Content_Types].xml", reads their relationships, and
+// saves the parts back as ZIP entries. Every part stays in memory, compressed until read.
+//
+// A stream that is not a ZIP archive fails in the ZIP reader; a missing content-types part fails
+// with "Cannot find part '/[Content_Types].xml'."; an entry that cannot be extracted is loaded
+// empty with the warning "Unable to extract {0} part." and the load goes on.
+#pragma once
+
+#include <cstdint>
+
+#include "base/packaging/OpcPackageBase.h"
+#include "base/util/IWarningCallbackCore.h"
+
+namespace Quiren::OpcPackaging {
+
+class OpcPackage : public OpcPackageBase {
+public:
+    static constexpr char16_t kContentTypesPartName[] = u"/[Content_Types].xml";
+    static constexpr char16_t kRelationshipsContentType[] =
+        u"application/vnd.openxmlformats-package.relationships+xml";
+
+    // An empty package for writing.
+    OpcPackage();
+    // Parts enumerate and are saved in the comparer's order.
+    OpcPackage(PartNameComparer partNameComparer, int32_t compressionLevel, int32_t zip64Mode);
+    // Loads the package. With textOnly, parts that cannot hold text keep an empty stream. The
+    // warning callback (may be null) is borrowed for the load.
+    explicit OpcPackage(Stream& stream, bool textOnly = false,
+                        Warnings::IWarningCallbackCore* warningCallback = nullptr);
+
+    // Every part as a ZIP entry, in collection order. The relationship and content-types parts
+    // must have been made first (UpdateRelationshipsAndContentTypes or the writers).
+    void Save(Stream& stream) override;
+    // Drops the relationship parts and the content-types part and writes them again from the model.
+    void UpdateRelationshipsAndContentTypes();
+
+    [[nodiscard]] static String PartNameToZipName(const String& partName);
+    [[nodiscard]] static String ZipNameToPartName(const String& entryName);
+    // False for picture, media and font extensions, which hold no text.
+    [[nodiscard]] static bool CanContainText(const OpcPackagePart& part);
+
+private:
+    void LoadParts(Stream& stream);
+    void LoadContentTypes();
+
+    Warnings::IWarningCallbackCore* warningCallback_ = nullptr;  // not owned; used during the load only
+    int32_t compressionLevel_ = 5;
+    int32_t zip64Mode_ = 0;
+    bool textOnly_ = false;
+};
+
+}  // namespace Quiren::OpcPackaging
