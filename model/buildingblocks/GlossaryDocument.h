@@ -1,0 +1,55 @@
+// The glossary document: a root of its own whose children are building blocks, kept by a main
+// document (see DocumentBase::SetKeeper: a reference to the glossary or one of its nodes keeps the
+// main document alive). Revision tracking never applies to it.
+#pragma once
+
+#include "model/nodes/DocumentBase.h"
+#include "model/nodes/DocumentVisitor.h"
+
+namespace Quiren::Tarnel {
+class Document;
+}
+
+namespace Quiren::Tarnel::BuildingBlocks {
+
+class GlossaryDocument : public DocumentBase {
+public:
+    GlossaryDocument() = default;
+
+    // Node:
+    Tarnel::NodeType NodeType() const override { return NodeType::GlossaryDocument; }
+    // CompositeNode:
+    VisitorAction AcceptStart(DocumentVisitor& visitor) override {
+        return visitor.VisitGlossaryDocumentStart(this);
+    }
+    VisitorAction AcceptEnd(DocumentVisitor& visitor) override {
+        return visitor.VisitGlossaryDocumentEnd(this);
+    }
+    bool CanInsert(const Node* newChild) const override {
+        return newChild->NodeType() == NodeType::BuildingBlock;
+    }
+
+    // DocumentBase:
+    void SuspendTrackRevisions(int32_t) override {}
+    void ResumeTrackRevisions(int32_t) override {}
+    [[nodiscard]] bool IsTrackRevisionsEnabled() const override { return false; }
+    [[nodiscard]] bool IsMoveRevisionsTracked() const override { return false; }
+
+    // The document that keeps this glossary, or null.
+    [[nodiscard]] Tarnel::Document* MainDocument() const noexcept { return mainDocument_; }
+    void SetMainDocument(Tarnel::Document* document) noexcept { mainDocument_ = document; }
+
+protected:
+    // DocumentBase: a new blank document (a glossary's copy would not be a main document);
+    // defined with Document.
+    [[nodiscard]] Ref<DocumentBase> CreateTempDocument() const override;
+    void EnsureMinimumContent() override {}
+
+    GlossaryDocument(const GlossaryDocument& other) : DocumentBase(other) {}
+    Ref<Node> ShallowClone() const override { return Ref<Node>(new GlossaryDocument(*this)); }
+
+private:
+    Tarnel::Document* mainDocument_ = nullptr;  // not owned: it keeps this glossary
+};
+
+}  // namespace Quiren::Tarnel::BuildingBlocks

@@ -1,0 +1,122 @@
+#include "model/document/Document.h"
+
+#include "base/core/Exceptions.h"
+#include "model/buildingblocks/GlossaryDocument.h"
+#include "model/nodes/Body.h"
+#include "model/nodes/Paragraph.h"
+#include "model/nodes/Section.h"
+#include "model/settings/DocPr.h"
+
+namespace Quiren::Tarnel {
+
+// Declared with Node: the node tree knows the main document only by name.
+Document* Node::FetchDocument() const {
+    DocumentBase* document = Document();
+    if (!document || document->NodeType() != NodeType::Document)
+        throw InvalidOperationException(u"This operation requires the node to be inside the main document.");
+    return static_cast<Tarnel::Document*>(document);
+}
+
+Document::Document() : Document(true) {}
+
+Document::Document(bool isBlank) {
+    if (!isBlank)
+        return;
+    ConstructionScope scope(*this);
+    EnsureMinimum();
+}
+
+Document::~Document() {
+    if (glossaryDocument_)
+        glossaryDocument_->SetMainDocument(nullptr);
+    DocumentBase::ReleaseKept(glossaryDocument_);
+}
+
+void Document::SetGlossaryDocument(Ref<BuildingBlocks::GlossaryDocument> value) {
+    if (value.Get() == glossaryDocument_)
+        return;
+    BuildingBlocks::GlossaryDocument* old = glossaryDocument_;
+    glossaryDocument_ = value.Get();
+    if (glossaryDocument_) {
+        glossaryDocument_->SetKeeper(this);
+        glossaryDocument_->SetMainDocument(this);
+    }
+    if (old) {
+        old->SetMainDocument(nullptr);
+        DocumentBase::ReleaseKept(old);
+    }
+}
+
+bool Document::CanInsert(const Node* newChild) const {
+    return newChild->NodeType() == NodeType::Section;
+}
+
+int32_t& Document::SuspendCount(int32_t kind) {
+    if (kind == 0)
+        return suspendAllRevisions_;
+    if (kind == 1)
+        return suspendMoveRevisions_;
+    throw InvalidOperationException();
+}
+
+void Document::SuspendTrackRevisions(int32_t kind) {
+    ++SuspendCount(kind);
+}
+
+void Document::ResumeTrackRevisions(int32_t kind) {
+    --SuspendCount(kind);
+}
+
+bool Document::IsTrackRevisionsEnabled() const {
+    return suspendAllRevisions_ == 0 && TrackRevisions();
+}
+
+bool Document::IsMoveRevisionsTracked() const {
+    return IsTrackRevisionsEnabled() && suspendMoveRevisions_ == 0;
+}
+
+bool Document::TrackRevisions() const noexcept {
+    return DocPr()->TrackRevisions();
+}
+
+void Document::SetTrackRevisions(bool value) noexcept {
+    DocPr()->SetTrackRevisions(value);
+}
+
+Ref<DocumentBase> Document::CreateTempDocument() const {
+    Ref<DocumentBase> temporary = StaticCast<DocumentBase>(Clone(false));
+    static_cast<Document*>(temporary.Get())->EnsureMinimum();
+    // FIXME: turn off the display of formatting marks in its layout options and share this
+    // document's cache of requested fonts once layout options and font providers exist.
+    return temporary;
+}
+
+// Declared with GlossaryDocument, which knows the main document only by name: a glossary's
+// scratch document is a new blank document.
+Ref<DocumentBase> BuildingBlocks::GlossaryDocument::CreateTempDocument() const {
+    return MakeRef<Tarnel::Document>(true);
+}
+
+Section* Document::FirstSection() const noexcept {
+    for (Node* child = FirstChild(); child; child = child->NextSibling())
+        if (child->NodeType() == NodeType::Section)
+            return static_cast<Section*>(child);
+    return nullptr;
+}
+
+void Document::EnsureMinimum() {
+    // FIXME: the style table's minimum comes with styles.
+    Section* section = FirstSection();
+    if (!section)
+        section = AppendChildForLoad(MakeRef<Section>(this));
+    Body* body = nullptr;
+    for (Node* child = section->FirstChild(); child && !body; child = child->NextSibling())
+        if (child->NodeType() == NodeType::Body)
+            body = static_cast<Body*>(child);
+    if (!body)
+        body = section->AppendChildForLoad(MakeRef<Body>(this));
+    if (!body->GetChild(NodeType::Paragraph, 0, true))
+        body->AppendChildForLoad(MakeRef<Paragraph>(this));
+}
+
+}  // namespace Quiren::Tarnel

@@ -1,0 +1,74 @@
+// The main document: the root of a document tree, whose children are sections. Loading and
+// saving come with the pipeline; this holds what the node tree needs of the root.
+#pragma once
+
+#include <cstdint>
+
+#include "model/nodes/DocumentBase.h"
+#include "model/nodes/DocumentVisitor.h"
+
+namespace Quiren::Tarnel::BuildingBlocks {
+class GlossaryDocument;
+}
+
+namespace Quiren::Tarnel {
+
+class Section;
+
+class Document : public DocumentBase {
+public:
+    // The blank document: one section whose body holds one empty paragraph.
+    Document();
+    // Internal: `isBlank` false gives an empty document (no children).
+    explicit Document(bool isBlank);
+    ~Document() override;
+
+    // Node:
+    Tarnel::NodeType NodeType() const override { return NodeType::Document; }
+    // CompositeNode:
+    VisitorAction AcceptStart(DocumentVisitor& visitor) override { return visitor.VisitDocumentStart(this); }
+    VisitorAction AcceptEnd(DocumentVisitor& visitor) override { return visitor.VisitDocumentEnd(this); }
+    // Sections only.
+    bool CanInsert(const Node* newChild) const override;
+
+    // DocumentBase: kind 0 suspends tracking of all revisions, kind 1 of moves; another kind
+    // raises InvalidOperationException and changes nothing.
+    void SuspendTrackRevisions(int32_t kind) override;
+    void ResumeTrackRevisions(int32_t kind) override;
+    // The track-revisions setting, unless all tracking is suspended.
+    [[nodiscard]] bool IsTrackRevisionsEnabled() const override;
+    [[nodiscard]] bool IsMoveRevisionsTracked() const override;
+
+    [[nodiscard]] bool TrackRevisions() const noexcept;
+    void SetTrackRevisions(bool value) noexcept;
+
+    // The glossary document this document keeps, or null. Setting one makes this document its
+    // main document; the previous one is let go.
+    [[nodiscard]] BuildingBlocks::GlossaryDocument* GlossaryDocument() const noexcept {
+        return glossaryDocument_;
+    }
+    void SetGlossaryDocument(Ref<BuildingBlocks::GlossaryDocument> value);
+
+    // The first Section child, or null.
+    [[nodiscard]] Section* FirstSection() const noexcept;
+    // Appends a section when there is none and gives the first section a body with a paragraph.
+    void EnsureMinimum();
+
+protected:
+    // DocumentBase: a copy of this document without its content, with its minimal content.
+    [[nodiscard]] Ref<DocumentBase> CreateTempDocument() const override;
+    void EnsureMinimumContent() override { EnsureMinimum(); }
+
+    // FIXME: the glossary document is copied with the document once building blocks exist.
+    Document(const Document& other) : DocumentBase(other) {}
+    Ref<Node> ShallowClone() const override { return Ref<Node>(new Document(*this)); }
+
+private:
+    int32_t& SuspendCount(int32_t kind);
+
+    BuildingBlocks::GlossaryDocument* glossaryDocument_ = nullptr;  // kept, see SetGlossaryDocument
+    int32_t suspendAllRevisions_ = 0;
+    int32_t suspendMoveRevisions_ = 0;
+};
+
+}  // namespace Quiren::Tarnel

@@ -1,0 +1,108 @@
+// The base of the word-processing property sets (run, paragraph, section, cell and table
+// attributes). It gives every collection fixed slots for the tracked-change marks of its node
+// (delete 12, move-from 13, insert 14, move-to 15, format change 10010), reads that choose
+// between the formatting before and after a tracked format change, accepting and rejecting such
+// a change, and a slot (9999) in which the pre-save pass parks a copy of the direct formatting.
+// None of these keys has a default; they are read with GetDirectAttr only.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "model/formatting/AttrCollection.h"
+#include "model/formatting/RevisionsView.h"
+
+namespace Quiren::Tarnel {
+
+class FormatRevision;
+
+class WordAttrCollection : public AttrCollection {
+public:
+    static constexpr int32_t kDeleteRevisionKey = 12;
+    static constexpr int32_t kMoveFromRevisionKey = 13;
+    static constexpr int32_t kInsertRevisionKey = 14;
+    static constexpr int32_t kMoveToRevisionKey = 15;
+    static constexpr int32_t kSysDirectAttrsKey = 9999;
+    static constexpr int32_t kFormatRevisionKey = 10010;
+
+    using AttrCollection::Clear;
+    using AttrCollection::FetchAttr;
+    using AttrCollection::GetDirectAttr;
+    using AttrCollection::Remove;
+    using AttrCollection::SetAttr;
+
+    // 1 for the Final view, 0 for every other.
+    [[nodiscard]] static int32_t ToValueVersion(RevisionsView view) noexcept {
+        return view == RevisionsView::Final ? 1 : 0;
+    }
+
+    // Version 0: own entries. Version 1: the revised value, else (unless the change replaced the
+    // style, keys 50 and 1000) the own value. Version 2: the revised value alone.
+    [[nodiscard]] AttrValue GetDirectAttrValueVersion(int32_t key, int32_t version) const;
+    // The same, falling back to the class default when `fetch` (null for a key without one).
+    [[nodiscard]] AttrValue GetAttr(int32_t key, int32_t version, bool fetch) const;
+    [[nodiscard]] AttrValue GetDirectAttr(int32_t key, RevisionsView view) const {
+        return GetAttr(key, ToValueVersion(view), false);
+    }
+    [[nodiscard]] AttrValue FetchAttr(int32_t key, RevisionsView view) const {
+        return GetAttr(key, ToValueVersion(view), true);
+    }
+    // In the Final view with a format change, the change's attributes are written.
+    void SetAttr(int32_t key, AttrValue value, RevisionsView view);
+    void Remove(int32_t key, RevisionsView view);
+
+    virtual void AcceptFormatRevision() { AcceptFormatRevisionCore(-1, {}); }
+    // With a style key that the change sets, only `keysToKeep` of the own entries survive; then
+    // the change's attributes are merged in and the change removed.
+    void AcceptFormatRevisionCore(int32_t styleKey, std::span<const int32_t> keysToKeep);
+    // The own entries (the formatting before the change) stay.
+    void RejectFormatRevision() { Remove(kFormatRevisionKey); }
+    // Removes every entry whose key is not in `keysToKeep`; everything when it is empty.
+    void Clear(std::span<const int32_t> keysToKeep);
+    // The stored complex value, else a stored deep clone of the class default. A key whose
+    // default is not a complex value raises InvalidOperationException.
+    AttrValue GetOrCreateComplexAttr(int32_t key);
+
+    // The revision slots. A value of another class raises InvalidCastException.
+    [[nodiscard]] Tarnel::FormatRevision* FormatRevision() const;
+    void SetFormatRevision(Ref<Tarnel::FormatRevision> value);
+    // FIXME: typed as their revision classes once the revision model exists.
+    [[nodiscard]] Object* DeleteRevision() const { return GetDirectAttr(kDeleteRevisionKey).GetObject(); }
+    [[nodiscard]] Object* InsertRevision() const { return GetDirectAttr(kInsertRevisionKey).GetObject(); }
+    [[nodiscard]] Object* MoveFromRevision() const { return GetDirectAttr(kMoveFromRevisionKey).GetObject(); }
+    [[nodiscard]] Object* MoveToRevision() const { return GetDirectAttr(kMoveToRevisionKey).GetObject(); }
+    void SetDeleteRevision(Ref<Object> value) {
+        SetAttr(kDeleteRevisionKey, AttrValue::FromObject(std::move(value)));
+    }
+    void SetInsertRevision(Ref<Object> value) {
+        SetAttr(kInsertRevisionKey, AttrValue::FromObject(std::move(value)));
+    }
+    void SetMoveFromRevision(Ref<Object> value) {
+        SetAttr(kMoveFromRevisionKey, AttrValue::FromObject(std::move(value)));
+    }
+    void SetMoveToRevision(Ref<Object> value) {
+        SetAttr(kMoveToRevisionKey, AttrValue::FromObject(std::move(value)));
+    }
+
+    // A format change whose attributes are not empty.
+    [[nodiscard]] bool HasFormatRevision() const;
+    [[nodiscard]] bool HasEmptyFormatRevision() const;
+    [[nodiscard]] bool HasDeleteRevision() const { return DeleteRevision() != nullptr; }
+    [[nodiscard]] bool HasInsertRevision() const { return InsertRevision() != nullptr; }
+    [[nodiscard]] bool HasMoveFromRevision() const { return MoveFromRevision() != nullptr; }
+    [[nodiscard]] bool HasMoveToRevision() const { return MoveToRevision() != nullptr; }
+    [[nodiscard]] bool HasRevisions() const {
+        return HasFormatRevision() || HasInsertRevision() || HasDeleteRevision() || HasMoveFromRevision() ||
+               HasMoveToRevision();
+    }
+
+    // The saved direct attributes; this collection itself when none are saved.
+    [[nodiscard]] AttrCollection* SysDirectAttrs();
+    void SetSysDirectAttrs(Ref<AttrCollection> value);
+
+protected:
+    WordAttrCollection() noexcept = default;
+    WordAttrCollection(const WordAttrCollection& other) : AttrCollection(other) {}
+};
+
+}  // namespace Quiren::Tarnel

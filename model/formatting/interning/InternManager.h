@@ -1,0 +1,41 @@
+// Pools the attribute collections of a document for the length of a save with memory
+// optimisation, and undoes it afterwards (see InternPool). The document keeps its manager while
+// it is pooled; a write to a pooled collection releases that collection alone, so no other code
+// notices the pooling.
+#pragma once
+
+#include "model/formatting/InternPool.h"
+#include "model/formatting/InternPoolItem.h"
+#include "model/nodes/DocumentVisitor.h"
+
+namespace Quiren::Tarnel {
+
+class AttrCollection;
+class DocumentBase;
+
+class InternManager : public DocumentVisitor {
+public:
+    // Creates the document's manager when it has none and pools its collections.
+    static void Add(DocumentBase& document);
+    // Releases every pooled collection of the document and drops its manager; nothing when the
+    // document was never pooled.
+    static void Remove(DocumentBase& document);
+
+    // Pools the collection while pooling, releases it while undoing.
+    void Process(AttrCollection& collection);
+    void Add(AttrCollection& collection) { pool_.Add(collection); }
+    void Remove(AttrCollection& collection) { InternPool::Remove(collection); }
+
+    [[nodiscard]] bool IsRemoving() const noexcept { return removing_; }
+    [[nodiscard]] const InternPool& Pool() const noexcept { return pool_; }
+
+    // DocumentVisitor:
+    // FIXME: visit the collections of styles and list levels (document start), paragraphs and
+    // their paragraph marks, rows, cells and runs once those carry attribute collections.
+
+private:
+    InternPool pool_;
+    bool removing_ = false;
+};
+
+}  // namespace Quiren::Tarnel

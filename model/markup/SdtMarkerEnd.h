@@ -1,0 +1,23 @@
+// The end marker of a content control's bounds: an internal System node that is not visited.
+#pragma once
+
+#include "model/nodes/DocumentVisitor.h"
+#include "model/nodes/ISdtMarkerNode.h"
+#include "model/nodes/Node.h"
+
+namespace Quiren::Tarnel::Markup {
+
+class SdtMarkerEnd : public Node, public ISdtMarkerNode {
+public:
+    explicit SdtMarkerEnd(DocumentBase* document) noexcept : Node(document) {}
+
+    // Node:
+    Tarnel::NodeType NodeType() const override { return NodeType::System; }
+    bool Accept(DocumentVisitor&) override { return true; }
+
+protected:
+    SdtMarkerEnd(const SdtMarkerEnd& other) noexcept = default;
+    Ref<Node> ShallowClone() const override { return Ref<Node>(new SdtMarkerEnd(*this)); }
+};
+
+}  // namespace Quiren::Tarnel::Markup

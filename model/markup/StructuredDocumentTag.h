@@ -1,0 +1,34 @@
+// A content control; it stands at the level its markup level names and accepts what that level allows.
+#pragma once
+
+#include "model/nodes/CompositeNode.h"
+#include "model/nodes/IMarkupNode.h"
+#include "model/nodes/NodeClass.h"
+#include "model/nodes/NodeUtil.h"
+
+namespace Quiren::Tarnel::Markup {
+
+class StructuredDocumentTag
+    : public CompositeNodeOf<StructuredDocumentTag, CompositeNode, NodeType::StructuredDocumentTag,
+                             &DocumentVisitor::VisitStructuredDocumentTagStart,
+                             &DocumentVisitor::VisitStructuredDocumentTagEnd>,
+      public IMarkupNode {
+public:
+    StructuredDocumentTag(DocumentBase* document, MarkupLevel level) noexcept
+        : CompositeNodeOf(document), level_(level) {}
+    // CompositeNode:
+    bool CanInsert(const Node* newChild) const override {
+        return NodeUtil::CanInsertIntoMarkupNode(this, newChild);
+    }
+    // IMarkupNode:
+    [[nodiscard]] MarkupLevel Level() const override { return level_; }
+
+protected:
+    StructuredDocumentTag(const StructuredDocumentTag& other) noexcept = default;
+    friend CompositeNodeOf;
+
+private:
+    MarkupLevel level_;
+};
+
+}  // namespace Quiren::Tarnel::Markup

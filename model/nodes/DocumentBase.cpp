@@ -1,0 +1,186 @@
+#include "model/nodes/DocumentBase.h"
+
+#include "base/core/Exceptions.h"
+#include "model/fonts/FontInfoCollection.h"
+#include "model/lists/ListCollection.h"
+#include "model/nodes/FootnoteSeparatorCollection.h"
+#include "model/nodes/NullNode.h"
+#include "model/nodes/PersonCollectionInternal.h"
+#include "model/nodes/UniqueIdManager.h"
+#include "model/nodes/VariableCollection.h"
+#include "model/settings/DocPr.h"
+#include "model/styles/StyleCollection.h"
+
+namespace Quiren::Tarnel {
+
+DocumentBase::DocumentBase() : CompositeNode(nullptr), nullNode_(new Tarnel::NullNode(this)) {
+    CreateTables();
+}
+
+DocumentBase::DocumentBase(const DocumentBase& other)
+    : CompositeNode(other),
+      nullNode_(new Tarnel::NullNode(this)),
+      treeChangeCount_(other.treeChangeCount_),
+      nextShapeId_(other.nextShapeId_),
+      nextTextBoxId_(other.nextTextBoxId_),
+      nextAnnotationId_(other.nextAnnotationId_),
+      ignoreLastSectionBreak_(other.ignoreLastSectionBreak_) {
+    // A root belongs to itself, not to the root it was copied from.
+    document_ = nullptr;
+    // The owned tables are copied by Clone, which knows the cloning listener.
+}
+
+DocumentBase::~DocumentBase() = default;
+
+void DocumentBase::OnFirstReference() noexcept {
+    Node::OnFirstReference();
+    if (keeper_)
+        keeper_->AddRef();
+}
+
+void DocumentBase::OnLastRelease() noexcept {
+    if (constructing_) {
+        referenced_ = false;
+        return;
+    }
+    if (const Object* keeper = keeper_) {
+        referenced_ = false;
+        keeper->Release();  // last: may free the keeper and, with it, this root
+        return;
+    }
+    Node::OnLastRelease();
+}
+
+void DocumentBase::SetKeeper(const Object* keeper) noexcept {
+    if (keeper_ == keeper)
+        return;
+    const Object* old = keeper_;
+    keeper_ = keeper;
+    if (!referenced_)
+        return;
+    if (keeper)
+        keeper->AddRef();
+    if (old)
+        old->Release();
+}
+
+void DocumentBase::ReleaseKept(DocumentBase* root) noexcept {
+    if (!root)
+        return;
+    if (!root->referenced_) {
+        root->keeper_ = nullptr;
+        DestroySubtree(root);
+        return;
+    }
+    root->SetKeeper(nullptr);
+}
+
+void DocumentBase::CreateTables() {
+    fontInfos_.Reset(new Fonts::FontInfoCollection(this));
+    styles_.Reset(new StyleCollection(this, this));
+    lists_.Reset(new Tarnel::Lists::ListCollection(this, this));
+    people_.Reset(new PersonCollectionInternal(this));
+    docPr_.Reset(new Tarnel::Settings::DocPr(this));
+    variables_.Reset(new VariableCollection(this));
+    footnoteSeparators_.Reset(new Notes::FootnoteSeparatorCollection(this, this));
+}
+
+Ref<Node> DocumentBase::Clone(bool isCloneChildren, INodeCloningListener* cloningListener) const {
+    Ref<Node> copyNode = CompositeNode::Clone(isCloneChildren, cloningListener);
+    auto* copy = static_cast<DocumentBase*>(copyNode.Get());
+    copy->AdoptSubtree(copy);
+    copy->fontInfos_.Reset(fontInfos_->Clone(copy));
+    copy->styles_.Reset(styles_->Clone(copy, copy));
+    copy->lists_.Reset(lists_->Clone(copy, copy, cloningListener));
+    copy->docPr_.Reset(docPr_->Clone(copy));
+    copy->variables_.Reset(variables_->Clone(copy));
+    copy->footnoteSeparators_.Reset(footnoteSeparators_->Clone(copy, copy, cloningListener));
+    copy->people_.Reset(people_->Clone(copy));
+    // FIXME: import the background shape, copy the HTML blocks and carry the content-control ids
+    // across once those exist.
+    return copyNode;
+}
+
+void DocumentBase::AdoptSubtree(CompositeNode* top) noexcept {
+    Node* node = top->FirstChild();
+    while (node) {
+        node->document_ = this;
+        if (node->IsComposite() && static_cast<CompositeNode*>(node)->FirstChild()) {
+            node = static_cast<CompositeNode*>(node)->FirstChild();
+            continue;
+        }
+        while (node != top && !node->NextSibling())
+            node = node->ParentNode();
+        node = node == top ? nullptr : node->NextSibling();
+    }
+}
+
+UniqueIdManager& DocumentBase::SdtIdManager() {
+    if (!sdtIdManager_)
+        sdtIdManager_ = std::make_unique<UniqueIdManager>();
+    return *sdtIdManager_;
+}
+
+Ref<NodeChangingArgs> DocumentBase::InternalEvent(Tarnel::Node* node, CompositeNode* oldParent,
+                                                  CompositeNode* newParent, NodeChangingAction action) {
+    MarkChanged();
+    if (chain_.IsEmpty())
+        return nullptr;
+    return MakeRef<NodeChangingArgs>(node, oldParent, newParent, action);
+}
+
+void DocumentBase::BeforeEvent(NodeChangingArgs& args) {
+    if (chain_.IsEmpty())
+        return;
+    switch (args.Action()) {
+        case NodeChangingAction::Insert:
+            return chain_.NodeChanging(0, args);
+        case NodeChangingAction::Remove:
+            return chain_.NodeChanging(2, args);
+    }
+    throw InvalidOperationException(u"Unknown node changed action.");
+}
+
+void DocumentBase::AfterEvent(NodeChangingArgs& args) {
+    if (chain_.IsEmpty())
+        return;
+    switch (args.Action()) {
+        case NodeChangingAction::Insert:
+            return chain_.NodeChanging(1, args);
+        case NodeChangingAction::Remove:
+            return chain_.NodeChanging(3, args);
+    }
+    throw InvalidOperationException(u"Unknown node changed action.");
+}
+
+int32_t DocumentBase::GetNextShapeId() noexcept {
+    return ++nextShapeId_;
+}
+
+int32_t DocumentBase::MapShapeToRange(int32_t shapeId, int32_t count) noexcept {
+    constexpr int64_t kBlock = 1024;
+    int64_t first = shapeId;
+    if (first / kBlock == (first + count) / kBlock)
+        return shapeId;
+    int64_t rounded = (first + kBlock - 1) / kBlock * kBlock;
+    nextShapeId_ = static_cast<int32_t>(std::min<int64_t>(rounded, INT32_MAX - 1));
+    return GetNextShapeId();
+}
+
+DocumentBase* DocumentBase::GetTemporaryDoc(bool clear) {
+    if (!temporaryDocument_)
+        temporaryDocument_ = CreateTempDocument();
+    if (clear) {
+        temporaryDocument_->RemoveAllChildren();
+        temporaryDocument_->EnsureMinimumContent();
+        // FIXME: invalidate the scratch document's page layout once layout exists.
+    }
+    return temporaryDocument_.Get();
+}
+
+void DocumentBase::ResetState() {
+    styles_.Reset(new StyleCollection(this, this));
+    RemoveAllChildren();
+}
+
+}  // namespace Quiren::Tarnel

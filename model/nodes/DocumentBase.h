@@ -1,0 +1,197 @@
+// The abstract root of a document tree, shared by the main document and the glossary document.
+// It owns what the nodes of one tree share: the null node that detached nodes belong to, the
+// node-changing callbacks and the tree-change counter, the style, list and font tables, the
+// settings, the variables, the footnote separators, the people list and the id counters.
+//
+// A root is referenced like any object; each outside reference to one of its nodes also counts
+// as a reference to the root (see Node.h), so the root lives while anything references it or any
+// of its nodes. The tables it owns forward their counts to it (see OwnedObject). Nothing the root
+// owns references the root strongly.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "base/core/OwnedObject.h"
+#include "model/nodes/CompositeNode.h"
+#include "model/nodes/NodeChangingArgs.h"
+#include "model/nodes/NodeChangingCallbackChain.h"
+
+namespace Quiren::Tarnel {
+
+class NullNode;
+class PersonCollectionInternal;
+class StyleCollection;
+class UniqueIdManager;
+class VariableCollection;
+namespace Fonts {
+class FontInfoCollection;
+}
+namespace Lists {
+class ListCollection;
+}
+namespace Notes {
+class FootnoteSeparatorCollection;
+}
+namespace Settings {
+class DocPr;
+}
+
+class DocumentBase : public CompositeNode {
+public:
+    ~DocumentBase() override;
+
+    // Node:
+    DocumentBase* Document() const noexcept override { return const_cast<DocumentBase*>(this); }
+    using Node::Clone;
+    // The root clone: the tree (when asked) re-homed to the copy, copies of the owned tables, a
+    // new null node and an empty callback chain; the counters keep the source's values.
+    [[nodiscard]] Ref<Node> Clone(bool isCloneChildren, INodeCloningListener* cloningListener) const override;
+
+    // Revision tracking state, answered by the concrete roots.
+    virtual void SuspendTrackRevisions(int32_t kind) = 0;
+    virtual void ResumeTrackRevisions(int32_t kind) = 0;
+    [[nodiscard]] virtual bool IsTrackRevisionsEnabled() const = 0;
+    [[nodiscard]] virtual bool IsMoveRevisionsTracked() const = 0;
+
+    // The owned tables.
+    [[nodiscard]] Tarnel::NullNode* NullNode() const noexcept { return nullNode_.Get(); }
+    [[nodiscard]] Fonts::FontInfoCollection* FontInfos() const noexcept { return fontInfos_.Get(); }
+    [[nodiscard]] StyleCollection* Styles() const noexcept { return styles_.Get(); }
+    [[nodiscard]] Tarnel::Lists::ListCollection* Lists() const noexcept { return lists_.Get(); }
+    [[nodiscard]] Notes::FootnoteSeparatorCollection* FootnoteSeparators() const noexcept {
+        return footnoteSeparators_.Get();
+    }
+    [[nodiscard]] PersonCollectionInternal* People() const noexcept { return people_.Get(); }
+    [[nodiscard]] Tarnel::Settings::DocPr* DocPr() const noexcept { return docPr_.Get(); }
+    [[nodiscard]] VariableCollection* Variables() const noexcept { return variables_.Get(); }
+    // Built on first use and kept.
+    [[nodiscard]] UniqueIdManager& SdtIdManager();
+
+    // Node-changing notifications and the tree-change counter.
+    [[nodiscard]] INodeChangingCallback* NodeChangingCallback() const noexcept {
+        return chain_.UserCallback();
+    }
+    void SetNodeChangingCallback(Ref<INodeChangingCallback> callback) noexcept {
+        chain_.SetUserCallback(std::move(callback));
+    }
+    void AddInternalNodeChangingCallback(Ref<INodeChangingCallback> callback) {
+        chain_.AddInternalCallback(std::move(callback));
+    }
+    bool RemoveInternalNodeChangingCallback(const INodeChangingCallback* callback) noexcept {
+        return chain_.RemoveInternalCallback(callback);
+    }
+    // Only ever incremented (wrapping); compare for equality.
+    [[nodiscard]] int32_t TreeChangeCount() const noexcept { return treeChangeCount_; }
+    void MarkChanged() noexcept {
+        treeChangeCount_ = static_cast<int32_t>(static_cast<uint32_t>(treeChangeCount_) + 1u);
+    }
+    // Counts the change; the arguments only when some callback is registered.
+    Ref<NodeChangingArgs> InternalEvent(Tarnel::Node* node, CompositeNode* oldParent,
+                                        CompositeNode* newParent, NodeChangingAction action);
+    // NodeInserting or NodeRemoving (BeforeEvent), NodeInserted or NodeRemoved (AfterEvent);
+    // nothing without callbacks. Another action raises InvalidOperationException "Unknown node
+    // changed action.".
+    void BeforeEvent(NodeChangingArgs& args);
+    void AfterEvent(NodeChangingArgs& args);
+
+    // Updates of content controls mapped to custom XML are suspended while the count is above 0.
+    void SuspendMappedCustomXmlUpdate() noexcept { ++mappedCustomXmlSuspendCount_; }
+    void ResumeMappedCustomXmlUpdate() noexcept { --mappedCustomXmlSuspendCount_; }
+    [[nodiscard]] bool IsMappedCustomXmlUpdateSuspended() const noexcept {
+        return mappedCustomXmlSuspendCount_ > 0;
+    }
+
+    // Ids. Shape ids start after 100000, text box ids at 32768, annotation ids at 0.
+    virtual int32_t GetNextShapeId() noexcept;
+    void SetNextShapeId(int32_t id) noexcept { nextShapeId_ = id; }
+    // Keeps `count` consecutive ids from `shapeId` inside one block of 1024 ids: `shapeId` when
+    // they fit, else the first id of the next block (which is then taken).
+    int32_t MapShapeToRange(int32_t shapeId, int32_t count) noexcept;
+    int32_t GetNextDmlTextBoxId() noexcept { return nextTextBoxId_++; }
+    void ResetNextAnnotationId() noexcept { nextAnnotationId_ = 0; }
+    int32_t GetNextAnnotationId() noexcept { return nextAnnotationId_++; }
+
+    [[nodiscard]] bool IsIgnoreLastSectionBreak() const noexcept { return ignoreLastSectionBreak_; }
+    void SetIgnoreLastSectionBreak(bool value) noexcept { ignoreLastSectionBreak_ = value; }
+
+    // The attribute pool while the document is pooled (see InternManager), null otherwise.
+    [[nodiscard]] Object* InternManager() const noexcept { return internManager_.Get(); }
+    void SetInternManager(Ref<Object> manager) noexcept { internManager_ = std::move(manager); }
+
+    // Replaces the style table by a new empty one and removes all children.
+    void ResetState();
+
+    // A scratch document, made on first use, in which renderers lay out small pieces of text;
+    // with `clear`, emptied back to its minimal content first.
+    DocumentBase* GetTemporaryDoc(bool clear);
+
+    // A root kept by another object (a glossary document by its main document) without a
+    // reference: while anything references this root or one of its nodes, the keeper is
+    // referenced too, so the keeper cannot go first; nothing references the keeper otherwise.
+    void SetKeeper(const Object* keeper) noexcept;
+    [[nodiscard]] const Object* Keeper() const noexcept { return keeper_; }
+    // Called by the keeper instead of releasing a reference: frees the root, or, when something
+    // still references it, lets it live on by its own references.
+    static void ReleaseKept(DocumentBase* root) noexcept;
+
+protected:
+    // The scratch document of GetTemporaryDoc, with its minimal content.
+    [[nodiscard]] virtual Ref<DocumentBase> CreateTempDocument() const = 0;
+    // Restores the minimal content of a scratch document made by CreateTempDocument.
+    virtual void EnsureMinimumContent() = 0;
+
+    // Held by a concrete root's constructor while it builds content: nodes made meanwhile take
+    // and give back references on the root, which must not free the root before its creator
+    // holds it.
+    class ConstructionScope {
+    public:
+        explicit ConstructionScope(DocumentBase& root) noexcept : root_(root) { root_.AddRef(); }
+        ConstructionScope(const ConstructionScope&) = delete;
+        ConstructionScope& operator=(const ConstructionScope&) = delete;
+        ~ConstructionScope() {
+            root_.constructing_ = true;
+            root_.Release();
+            root_.constructing_ = false;
+        }
+
+    private:
+        DocumentBase& root_;
+    };
+
+    DocumentBase();
+    // The field copy behind cloning; the owned tables are copied by Clone.
+    DocumentBase(const DocumentBase& other);
+
+    // Object:
+    void OnFirstReference() noexcept override;
+    void OnLastRelease() noexcept override;
+
+private:
+    // Points every node below `top` at this root.
+    void AdoptSubtree(CompositeNode* top) noexcept;
+    void CreateTables();
+
+    Ref<Object> internManager_;
+    Ref<DocumentBase> temporaryDocument_;  // another document: referencing it pins only that one
+    NodeOwner<Tarnel::NullNode> nullNode_;
+    NodeChangingCallbackChain chain_;
+    std::unique_ptr<UniqueIdManager> sdtIdManager_;
+    OwnedPtr<Fonts::FontInfoCollection> fontInfos_;
+    OwnedPtr<StyleCollection> styles_;
+    OwnedPtr<Tarnel::Lists::ListCollection> lists_;
+    OwnedPtr<PersonCollectionInternal> people_;
+    OwnedPtr<Tarnel::Settings::DocPr> docPr_;
+    OwnedPtr<VariableCollection> variables_;
+    OwnedPtr<Notes::FootnoteSeparatorCollection> footnoteSeparators_;
+    int32_t treeChangeCount_ = 0;
+    int32_t nextShapeId_ = 100000;
+    int32_t nextTextBoxId_ = 0x8000;
+    int32_t nextAnnotationId_ = 0;
+    int32_t mappedCustomXmlSuspendCount_ = 0;
+    bool ignoreLastSectionBreak_ = false;
+    bool constructing_ = false;
+    const Object* keeper_ = nullptr;  // not owned: it owns this root
+};
+
+}  // namespace Quiren::Tarnel

@@ -1,0 +1,165 @@
+#include "model/nodes/Node.h"
+
+#include "base/core/Exceptions.h"
+#include "base/core/StringBuilder.h"
+#include "model/nodes/CompositeNode.h"
+#include "model/nodes/DocumentBase.h"
+#include "model/nodes/INodeCloningListener.h"
+
+namespace Quiren::Tarnel {
+
+namespace {
+// Counts live nodes for the ownership tests; one thread per document, but tests may run several
+// documents, so this is only read by single-threaded tests.
+int64_t liveNodes = 0;
+}  // namespace
+
+Node::Node(DocumentBase* document) noexcept : document_(document) {
+    ++liveNodes;
+}
+
+Node::Node(const Node& other) noexcept
+    : Object(), document_(other.Document()), customNodeId_(other.customNodeId_) {
+    ++liveNodes;
+}
+
+Node::~Node() {
+    --liveNodes;
+}
+
+int64_t Node::LiveCountForTesting() noexcept {
+    return liveNodes;
+}
+
+DocumentBase* Node::Document() const noexcept {
+    if (document_)
+        return document_;
+    // A node created without a document belongs to the document of the tree it was linked into.
+    for (const Node* p = parent_; p; p = p->parent_) {
+        if (p->document_)
+            return p->document_;
+        if (!p->parent_)
+            return p->Document();
+    }
+    return nullptr;
+}
+
+Node* Node::NextOrParent() const noexcept {
+    return next_ ? next_ : parent_;
+}
+
+void Node::ThrowInvalidCast() {
+    throw InvalidCastException();
+}
+
+Node* Node::InsertNext(Node* newNode) {
+    if (!parent_)
+        throw InvalidOperationException();
+    return parent_->InsertAfter(newNode, this);
+}
+
+Node* Node::InsertPrevious(Node* newNode) {
+    if (!parent_)
+        throw InvalidOperationException();
+    return parent_->InsertBefore(newNode, this);
+}
+
+void Node::Remove() {
+    if (!parent_)
+        throw InvalidOperationException(u"Cannot remove because there is no parent.");
+    parent_->RemoveChild(this);
+}
+
+String Node::GetText() const {
+    return String::Empty();
+}
+
+void Node::GetTextToBuilder(StringBuilder& builder) const {
+    builder.Append(GetText());
+}
+
+int32_t Node::GetTextLength() const {
+    return GetText().Length();
+}
+
+Ref<Node> Node::Clone(bool isCloneChildren) const {
+    // FIXME: comments copied below the cloned node should get fresh annotation ids once comments
+    // carry ids.
+    return Clone(isCloneChildren, nullptr);
+}
+
+Ref<Node> Node::Clone(bool, INodeCloningListener* cloningListener) const {
+    Ref<Node> copy = ShallowClone();
+    if (cloningListener)
+        cloningListener->NotifyNodeCloned(this, copy.Get());
+    return copy;
+}
+
+bool Node::VisitorActionToBool(VisitorAction action) {
+    switch (action) {
+        case VisitorAction::Continue:
+        case VisitorAction::SkipThisNode:
+            return true;
+        case VisitorAction::Stop:
+            return false;
+    }
+    throw InvalidOperationException(u"Unknown visitor action.");
+}
+
+void Node::OnFirstReference() noexcept {
+    referenced_ = true;
+    DocumentBase* document = Document();
+    if (document && document != this) {
+        pinsDocument_ = true;
+        document->AddRef();
+    }
+}
+
+void Node::OnLastRelease() noexcept {
+    referenced_ = false;
+    DocumentBase* pinned = pinsDocument_ ? Document() : nullptr;
+    pinsDocument_ = false;
+    if (!IsOwned())
+        DestroySubtree(this);
+    // Last: giving the document back may free the document and, with it, this node's tree.
+    if (pinned)
+        pinned->Release();
+}
+
+void Node::ReleaseInternalRef() noexcept {
+    if (--internalRefs_ == 0 && !IsOwned())
+        DestroySubtree(this);
+}
+
+void Node::SetParent(CompositeNode* parent) noexcept {
+    if (!parent && !document_ && parent_)
+        document_ = parent_->Document();
+    parent_ = parent;
+}
+
+void Node::DestroySubtree(Node* top) noexcept {
+    // Post-order over the links: descend into the first child, unlinking it from its parent; a
+    // child that somebody else owns is detached instead of entered; a node whose children are
+    // all gone is deleted and the walk returns to its parent, which the child still points at.
+    Node* current = top;
+    while (true) {
+        auto* composite = current->IsComposite() ? static_cast<CompositeNode*>(current) : nullptr;
+        if (composite && composite->firstChild_) {
+            Node* child = composite->firstChild_;
+            composite->UnlinkNode(child);
+            if (child->referenced_ || child->internalRefs_ != 0) {
+                child->SetParent(nullptr);
+                continue;
+            }
+            current = child;  // child->parent_ still leads back here
+            continue;
+        }
+        Node* parent = current == top ? nullptr : current->parent_;
+        delete current;
+        if (!parent)
+            return;
+        current = parent;
+    }
+}
+
+}  // namespace Quiren::Tarnel

@@ -1,0 +1,191 @@
+// The base of every node of a document tree.
+//
+// Ownership (the rule every node class and every holder of nodes follows):
+// - A composite owns its children. Parent, child and sibling links are raw pointers; a node in a
+//   child list lives at least as long as it stays there.
+// - The node's own reference count counts outside references only (`Ref<Node>` held by callers,
+//   by JavaScript, by code walking the tree). The first outside reference takes a reference on the
+//   node's document and the last one gives it back, so anything that references a node keeps its
+//   whole document alive.
+// - Holders inside the same document (the null node, fallback subtrees, separators) keep a node
+//   with a `NodeOwner`, which owns it without pinning the document; otherwise the document would
+//   keep itself alive.
+// - A node that has no parent, no outside reference and no internal owner is freed at once,
+//   together with its subtree. Subtrees are freed by a loop over the links, never by recursion, so
+//   neither long sibling lists nor deep nesting can exhaust the stack.
+// - Code that reads a link and then calls out (a visitor, a callback) holds the next node in a
+//   `Ref` first, since the callee may remove it.
+//
+// A node belongs to one document for life; `Document()` answers it, also while the node is
+// detached (the document's null node stands in as its owner).
+#pragma once
+
+#include <cstdint>
+
+#include "base/core/Object.h"
+#include "base/core/String.h"
+#include "model/nodes/NodeType.h"
+#include "model/nodes/VisitorAction.h"
+
+namespace Quiren {
+class StringBuilder;
+}
+
+namespace Quiren::Tarnel {
+
+class CompositeNode;
+class Document;
+class DocumentBase;
+class DocumentVisitor;
+class INodeCloningListener;
+
+class Node : public Object {
+public:
+    ~Node() override;
+    Node& operator=(const Node&) = delete;
+
+    // Identity and links.
+    virtual Tarnel::NodeType NodeType() const = 0;
+    // Whether the node can have children (a CompositeNode); a flag, since walks ask it per node.
+    [[nodiscard]] bool IsComposite() const noexcept { return isComposite_; }
+    [[nodiscard]] int32_t CustomNodeId() const noexcept { return customNodeId_; }
+    void SetCustomNodeId(int32_t value) noexcept { customNodeId_ = value; }
+    static bool ReferenceEquals(const Node* a, const Node* b) noexcept { return a == b; }
+
+    // The parent, or null while the node is detached.
+    [[nodiscard]] CompositeNode* ParentNode() const noexcept { return parent_; }
+    // The document the node belongs to; null for a node created without one. A root answers
+    // itself.
+    [[nodiscard]] virtual DocumentBase* Document() const noexcept;
+    [[nodiscard]] Node* PreviousSibling() const noexcept { return previous_; }
+    [[nodiscard]] Node* NextSibling() const noexcept { return next_; }
+    // The next sibling, else the parent.
+    [[nodiscard]] Node* NextOrParent() const noexcept;
+    // The main document the node belongs to; InvalidOperationException "This operation requires
+    // the node to be inside the main document." otherwise.
+    [[nodiscard]] Tarnel::Document* FetchDocument() const;
+
+    // The node as T: null for null, InvalidCastException for a node of another class.
+    template <typename T>
+    [[nodiscard]] static T* As(Node* node) {
+        if (!node)
+            return nullptr;
+        auto* typed = dynamic_cast<T*>(node);
+        if (!typed)
+            ThrowInvalidCast();
+        return typed;
+    }
+
+    // Checked insertion next to this node, into its parent; InvalidOperationException without a
+    // parent.
+    Node* InsertNext(Node* newNode);
+    Node* InsertPrevious(Node* newNode);
+
+    // Removes the node from its parent. InvalidOperationException "Cannot remove because there is
+    // no parent." when it has none. The node is freed when nobody references it.
+    void Remove();
+
+    // Text. `GetText` of a leaf is empty unless its class says otherwise; composites concatenate
+    // their children's text and their end text.
+    [[nodiscard]] virtual String GetText() const;
+    virtual void GetTextToBuilder(StringBuilder& builder) const;
+    [[nodiscard]] virtual int32_t GetTextLength() const;
+
+    // A detached copy in the same document; with `isCloneChildren`, the subtree in order.
+    [[nodiscard]] Ref<Node> Clone(bool isCloneChildren) const;
+    // The same, reporting every copied node to the listener (may be null).
+    [[nodiscard]] virtual Ref<Node> Clone(bool isCloneChildren, INodeCloningListener* cloningListener) const;
+
+    // Visiting: true to go on, false when the walk was stopped.
+    virtual bool Accept(DocumentVisitor& visitor) = 0;
+    // Continue and SkipThisNode give true, Stop false; any other value raises
+    // InvalidOperationException "Unknown visitor action.".
+    static bool VisitorActionToBool(VisitorAction action);
+
+    // Ownership inside the library (see the file comment).
+    [[nodiscard]] bool IsReferenced() const noexcept { return referenced_; }
+    void AddInternalRef() noexcept { ++internalRefs_; }
+    void ReleaseInternalRef() noexcept;
+
+    // Test hook: the number of nodes alive in the process.
+    [[nodiscard]] static int64_t LiveCountForTesting() noexcept;
+
+protected:
+    // A detached node of `document`, or of no document when it is null.
+    explicit Node(DocumentBase* document) noexcept;
+    // The field copy behind cloning: same document and custom id, no links, not referenced.
+    Node(const Node& other) noexcept;
+
+    // A shallow copy of this node (no children); each concrete class answers with its own copy
+    // constructor, which copies its payload.
+    [[nodiscard]] virtual Ref<Node> ShallowClone() const = 0;
+
+    // Object:
+    void OnFirstReference() noexcept override;
+    void OnLastRelease() noexcept override;
+
+private:
+    friend class CompositeNode;
+    friend class DocumentBase;
+
+    [[noreturn]] static void ThrowInvalidCast();
+
+    // Stores the parent; when detaching, the node keeps the document it reached through the
+    // old parent.
+    void SetParent(CompositeNode* parent) noexcept;
+    [[nodiscard]] bool IsOwned() const noexcept { return parent_ || referenced_ || internalRefs_ != 0; }
+    // Frees `top` and every descendant that nobody else owns; descendants that are referenced
+    // or internally owned are detached instead. Iterative.
+    static void DestroySubtree(Node* top) noexcept;
+
+    CompositeNode* parent_ = nullptr;
+    DocumentBase* document_ = nullptr;  // not owned; the root outlives its nodes
+    Node* next_ = nullptr;
+    Node* previous_ = nullptr;
+    int32_t customNodeId_ = 0;
+    uint32_t internalRefs_ = 0;
+    bool referenced_ = false;
+    bool pinsDocument_ = false;
+    bool isComposite_ = false;
+};
+
+// An owning reference for holders inside the node's own document: keeps the node (and its
+// subtree) alive without pinning the document. The holder must not outlive the document.
+template <typename T>
+class NodeOwner {
+public:
+    NodeOwner() noexcept = default;
+    explicit NodeOwner(T* node) noexcept : node_(node) {
+        if (node_)
+            node_->AddInternalRef();
+    }
+    NodeOwner(const NodeOwner&) = delete;
+    NodeOwner& operator=(const NodeOwner&) = delete;
+    NodeOwner(NodeOwner&& other) noexcept : node_(other.node_) { other.node_ = nullptr; }
+    NodeOwner& operator=(NodeOwner&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            node_ = other.node_;
+            other.node_ = nullptr;
+        }
+        return *this;
+    }
+    ~NodeOwner() { Reset(); }
+
+    void Reset(T* node = nullptr) noexcept {
+        if (node)
+            node->AddInternalRef();
+        T* old = node_;
+        node_ = node;
+        if (old)
+            old->ReleaseInternalRef();
+    }
+    [[nodiscard]] T* Get() const noexcept { return node_; }
+    T* operator->() const noexcept { return node_; }
+    explicit operator bool() const noexcept { return node_ != nullptr; }
+
+private:
+    T* node_ = nullptr;
+};
+
+}  // namespace Quiren::Tarnel

@@ -1,0 +1,20 @@
+#include "model/nodes/Section.h"
+
+#include "model/nodes/Story.h"
+
+namespace Quiren::Tarnel {
+
+bool Section::CanInsert(const Node* newChild) const {
+    Tarnel::NodeType t = newChild->NodeType();
+    if (t != NodeType::Body && t != NodeType::HeaderFooter)
+        return false;
+    Tarnel::StoryType storyType = static_cast<const Story*>(newChild)->StoryType();
+    for (Node* child = FirstChild(); child; child = child->NextSibling()) {
+        auto* story = dynamic_cast<const Story*>(child);
+        if (story && story->StoryType() == storyType)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace Quiren::Tarnel
