@@ -26,6 +26,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "base/collections/CollectionsInternal.h"
 #include "base/collections/HashCodeProviderPal.h"
 #include "base/core/Exceptions.h"
 #include "base/core/Object.h"

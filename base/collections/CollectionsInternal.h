@@ -1,15 +1,40 @@
 // Helpers shared by the collection classes of this folder; not part of their public surface.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "base/core/Exceptions.h"
 
 namespace Quiren::Collections::Detail {
 
-// Binary search over the sorted run keys[0 .. count-1]: the position of `value`, or the bitwise
-// complement of its insertion point. With equal keys any of their positions may be returned.
+// The text of the hash maps' duplicate-key error.
+inline constexpr char16_t kDuplicateKeyMessage[] = u"A value with the specified key has already been added.";
+
+// Binary search over the positions low .. low + count - 1 of a sorted run: `order(i)` answers the
+// order of the element at i against the value sought (negative, zero, positive). The result is the
+// position of an equal element, or the bitwise complement of the insertion point. With equal
+// elements any of their positions may be returned.
+template <typename Order>
+[[nodiscard]] inline int32_t BinarySearchBy(int32_t low, int32_t count, Order&& order) {
+    int32_t high = low + count - 1;
+    while (low <= high) {
+        int32_t middle =
+            static_cast<int32_t>((static_cast<uint32_t>(low) + static_cast<uint32_t>(high)) >> 1);
+        int32_t c = order(middle);
+        if (c == 0)
+            return middle;
+        if (c < 0)
+            low = middle + 1;
+        else
+            high = middle - 1;
+    }
+    return ~low;
+}
+
+// The same over plain keys compared with < and ==, written out for the hot lookups.
 template <typename K>
 [[nodiscard]] inline int32_t BinarySearchRun(const K* keys, int32_t low, int32_t count, K value) noexcept {
     int32_t high = low + count - 1;
@@ -25,6 +50,16 @@ template <typename K>
             high = middle - 1;
     }
     return ~low;
+}
+
+// Opens position `index` in the parallel runs keys[0 .. count) and values[0 .. count) (which have
+// room for one more) and stores the pair there.
+template <typename K, typename V>
+inline void InsertPair(K* keys, V* values, int32_t count, int32_t index, K key, V&& value) {
+    std::copy_backward(keys + index, keys + count, keys + count + 1);
+    std::move_backward(values + index, values + count, values + count + 1);
+    keys[index] = key;
+    values[index] = std::move(value);
 }
 
 // The doubling growth rule shared by the array-backed collections: twice the current capacity, or

@@ -151,12 +151,7 @@ private:
     void InsertAt(int32_t index, int32_t key, TValue&& value) {
         if (count_ == Capacity())
             Reallocate(Detail::GrownCapacity(Capacity(), count_ + 1, kDefaultCapacity));
-        int32_t* keys = keys_.Data();
-        TValue* values = values_.Data();
-        std::copy_backward(keys + index, keys + count_, keys + count_ + 1);
-        std::move_backward(values + index, values + count_, values + count_ + 1);
-        keys[index] = key;
-        values[index] = std::move(value);
+        Detail::InsertPair(keys_.Data(), values_.Data(), count_, index, key, std::move(value));
         ++count_;
     }
 

@@ -1,10 +1,10 @@
 // The sorted map from integer keys to values that stores every formatting attribute collection.
 //
-// Keys and values sit in parallel arrays sorted by key. Keys are kept as 16-bit numbers while every
-// key fits (attribute keys are small), and the first key outside -32768..32767 switches the list,
-// once, to 32-bit keys; only `Clear` brings it back. Nothing is allocated before the first entry
-// is written, so an attribute collection that never gets a direct attribute costs three null
-// pointers and two counts.
+// Keys and values sit in parallel arrays sorted by key, both in one allocated block. Keys are kept
+// as 16-bit numbers while every key fits (attribute keys are small), and the first key outside
+// -32768..32767 switches the list, once, to 32-bit keys; only `Clear` brings it back. Nothing is
+// allocated before the first entry is written, so an attribute collection that never gets a direct
+// attribute costs one null pointer and two counts.
 //
 // The public operations are virtual: attribute collections replace them to answer from a pooled
 // shared collection, and the compound operations here (`Contains`, `ContainsKey`, `ContainsAnyKey`,
@@ -19,7 +19,9 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <new>
 #include <span>
 #include <typeinfo>
 #include <utility>
@@ -36,6 +38,7 @@ class SortedShortListIntegerFallbackT : public Object {
 public:
     SortedShortListIntegerFallbackT() noexcept = default;
     SortedShortListIntegerFallbackT& operator=(const SortedShortListIntegerFallbackT&) = delete;
+    ~SortedShortListIntegerFallbackT() override { Free(block_, capacity_, intKeys_); }
 
     // The capacity of the first allocation.
     [[nodiscard]] virtual int32_t DefaultCapacity() const { return 16; }
@@ -45,9 +48,8 @@ public:
     [[nodiscard]] virtual int32_t Count() const { return count_; }
     // Returns to the unallocated state.
     virtual void Clear() {
-        shortKeys_.reset();
-        intKeys_.reset();
-        values_.reset();
+        Free(std::exchange(block_, nullptr), capacity_, intKeys_);
+        intKeys_ = false;
         count_ = 0;
         capacity_ = 0;
     }
@@ -65,18 +67,18 @@ public:
     }
     [[nodiscard]] virtual TValue GetByIndex(int32_t index) const {
         CheckIndex(index);
-        return values_[index];
+        return Values()[index];
     }
     [[nodiscard]] virtual int32_t GetKey(int32_t index) const {
         CheckIndex(index);
-        return shortKeys_ ? shortKeys_[index] : intKeys_[index];
+        return KeyAt(index);
     }
     // The indexer: the value under the key, or the null value when it is absent.
     [[nodiscard]] virtual TValue Item(int32_t key) const {
         if (!IsAllocated())
             return TValue();
         int32_t index = IndexOfKey(key);
-        return index < 0 ? TValue() : values_[index];
+        return index < 0 ? TValue() : Values()[index];
     }
     // Replaces the value of a present key or inserts a new entry.
     virtual void SetItem(int32_t key, TValue value) { Write(key, std::move(value), false); }
@@ -84,9 +86,9 @@ public:
     [[nodiscard]] virtual int32_t IndexOfKey(int32_t key) const {
         int32_t index;
         if (intKeys_)
-            index = Detail::BinarySearchRun<int32_t>(intKeys_.get(), 0, count_, key);
-        else if (shortKeys_ && FitsShort(key))
-            index = Detail::BinarySearchRun<int16_t>(shortKeys_.get(), 0, count_, static_cast<int16_t>(key));
+            index = Detail::BinarySearchRun<int32_t>(IntKeys(), 0, count_, key);
+        else if (block_ && FitsShort(key))
+            index = Detail::BinarySearchRun<int16_t>(ShortKeys(), 0, count_, static_cast<int16_t>(key));
         else
             return -1;
         return index < 0 ? -1 : index;
@@ -94,18 +96,13 @@ public:
     virtual void RemoveAt(int32_t index) {
         CheckIndex(index);
         --count_;
-        if (index < count_) {
-            if (shortKeys_)
-                std::copy(&shortKeys_[index + 1], &shortKeys_[count_ + 1], &shortKeys_[index]);
-            else
-                std::copy(&intKeys_[index + 1], &intKeys_[count_ + 1], &intKeys_[index]);
-            std::move(&values_[index + 1], &values_[count_ + 1], &values_[index]);
-        }
-        if (shortKeys_)
-            shortKeys_[count_] = 0;
+        TValue* values = Values();
+        if (intKeys_)
+            RemoveKeyAt(IntKeys(), index);
         else
-            intKeys_[count_] = 0;
-        values_[count_] = TValue();
+            RemoveKeyAt(ShortKeys(), index);
+        std::move(values + index + 1, values + count_ + 1, values + index);
+        values[count_] = TValue();
     }
     // Removes the key when present; an absent key is not an error.
     virtual void Remove(int32_t key) {
@@ -123,24 +120,20 @@ public:
     }
 
     [[nodiscard]] int32_t CapacityForTesting() const noexcept { return capacity_; }
-    [[nodiscard]] bool HasShortKeysForTesting() const noexcept { return shortKeys_ != nullptr; }
-    [[nodiscard]] bool HasIntKeysForTesting() const noexcept { return intKeys_ != nullptr; }
+    [[nodiscard]] bool HasShortKeysForTesting() const noexcept { return block_ && !intKeys_; }
+    [[nodiscard]] bool HasIntKeysForTesting() const noexcept { return intKeys_; }
     // The raw key and value at a position up to the capacity (to show the cleared tail).
     [[nodiscard]] std::pair<int32_t, TValue> SlotForTesting(int32_t index) const {
-        return {shortKeys_ ? shortKeys_[index] : intKeys_[index], values_[index]};
+        return {KeyAt(index), Values()[index]};
     }
 
 protected:
     // The empty copy: the derived fields are copied by the derived copy constructor; the storage
-    // gets new zero-filled arrays of the source's width and length.
+    // is new, zero-filled, of the source's key width and capacity.
     SortedShortListIntegerFallbackT(const SortedShortListIntegerFallbackT& source)
-        : Object(), capacity_(source.capacity_) {
-        if (source.shortKeys_)
-            shortKeys_ = std::make_unique<int16_t[]>(capacity_);
-        if (source.intKeys_)
-            intKeys_ = std::make_unique<int32_t[]>(capacity_);
-        if (source.values_)
-            values_ = std::make_unique<TValue[]>(capacity_);
+        : Object(), intKeys_(source.intKeys_), capacity_(source.capacity_) {
+        if (source.block_)
+            block_ = Allocate(capacity_, intKeys_);
     }
     // Makes `new Derived(*this)`; every derived class overrides it so that `CreateEmptyCopy`
     // yields its own class.
@@ -150,88 +143,120 @@ protected:
 
 private:
     static constexpr int32_t kFirstGrowth = 16;
+    static_assert(alignof(TValue) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+
+    // One block holds the keys (16 or 32 bits each) and then the values, so that an allocated
+    // list costs a single allocation.
+    static size_t ValuesOffset(int32_t capacity, bool intKeys) noexcept {
+        size_t keyBytes = static_cast<size_t>(capacity) * (intKeys ? sizeof(int32_t) : sizeof(int16_t));
+        return (keyBytes + alignof(TValue) - 1) / alignof(TValue) * alignof(TValue);
+    }
+    static void* Allocate(int32_t capacity, bool intKeys) {
+        size_t offset = ValuesOffset(capacity, intKeys);
+        void* block = ::operator new(offset + static_cast<size_t>(capacity) * sizeof(TValue));
+        std::memset(block, 0, offset);
+        std::uninitialized_value_construct_n(reinterpret_cast<TValue*>(static_cast<char*>(block) + offset),
+                                             capacity);
+        return block;
+    }
+    static void Free(void* block, int32_t capacity, bool intKeys) noexcept {
+        if (!block)
+            return;
+        std::destroy_n(reinterpret_cast<TValue*>(static_cast<char*>(block) + ValuesOffset(capacity, intKeys)),
+                       capacity);
+        ::operator delete(block);
+    }
 
     static bool FitsShort(int32_t key) noexcept { return key >= INT16_MIN && key <= INT16_MAX; }
-    bool IsAllocated() const noexcept { return values_ != nullptr; }
+    bool IsAllocated() const noexcept { return block_ != nullptr; }
+    int16_t* ShortKeys() const noexcept { return static_cast<int16_t*>(block_); }
+    int32_t* IntKeys() const noexcept { return static_cast<int32_t*>(block_); }
+    TValue* Values() const noexcept {
+        return reinterpret_cast<TValue*>(static_cast<char*>(block_) + ValuesOffset(capacity_, intKeys_));
+    }
+    int32_t KeyAt(int32_t index) const noexcept { return intKeys_ ? IntKeys()[index] : ShortKeys()[index]; }
 
     void CheckIndex(int32_t index) const {
         if (index < 0 || index >= count_)
             throw ArgumentOutOfRangeException(u"index");
     }
 
+    template <typename K>
+    void RemoveKeyAt(K* keys, int32_t index) noexcept {
+        std::copy(keys + index + 1, keys + count_ + 1, keys + index);
+        keys[count_] = 0;
+    }
+
     void Init() {
-        if (values_)
+        if (block_)
             return;
         int32_t capacity = DefaultCapacity();
-        shortKeys_ = std::make_unique<int16_t[]>(capacity);
-        values_ = std::make_unique<TValue[]>(capacity);
+        block_ = Allocate(capacity, false);
         capacity_ = capacity;
     }
 
     // The shared road of `Add` (add = true) and the indexer set.
     void Write(int32_t key, TValue&& value, bool add) {
         Init();
-        if (shortKeys_ && FitsShort(key)) {
-            WriteKey<int16_t>(shortKeys_, static_cast<int16_t>(key), std::move(value), add);
+        if (!intKeys_ && FitsShort(key)) {
+            WriteKey<int16_t>(ShortKeys(), static_cast<int16_t>(key), std::move(value), add);
             return;
         }
-        if (shortKeys_)
+        if (!intKeys_)
             SwitchToIntKeys();
-        WriteKey<int32_t>(intKeys_, key, std::move(value), add);
+        WriteKey<int32_t>(IntKeys(), key, std::move(value), add);
     }
 
     template <typename K>
-    void WriteKey(std::unique_ptr<K[]>& keys, K key, TValue&& value, bool add) {
-        int32_t index = Detail::BinarySearchRun<K>(keys.get(), 0, count_, key);
+    void WriteKey(K* keys, K key, TValue&& value, bool add) {
+        int32_t index = Detail::BinarySearchRun<K>(keys, 0, count_, key);
         if (index >= 0) {
             if (add)
                 throw ArgumentException(u"duplicate");
-            values_[index] = std::move(value);
+            Values()[index] = std::move(value);
             return;
         }
-        Insert<K>(keys, ~index, key, std::move(value));
+        Insert<K>(~index, key, std::move(value));
     }
 
-    void SwitchToIntKeys() {
-        auto intKeys = std::make_unique<int32_t[]>(capacity_);
-        std::copy(shortKeys_.get(), shortKeys_.get() + capacity_, intKeys.get());
-        intKeys_ = std::move(intKeys);
-        shortKeys_.reset();
-    }
+    // Widens every key position into a new block; the values, the count and the capacity stay.
+    void SwitchToIntKeys() { Reallocate(capacity_, true); }
 
     template <typename K>
-    void Insert(std::unique_ptr<K[]>& keys, int32_t index, K key, TValue&& value) {
+    void Insert(int32_t index, K key, TValue&& value) {
         if (count_ == capacity_)
-            SetCapacity<K>(keys, Detail::GrownCapacity(capacity_, count_ + 1, kFirstGrowth));
-        if (index < count_) {
-            std::copy_backward(&keys[index], &keys[count_], &keys[count_ + 1]);
-            std::move_backward(&values_[index], &values_[count_], &values_[count_ + 1]);
-        }
-        keys[index] = key;
-        values_[index] = std::move(value);
+            SetCapacity(Detail::GrownCapacity(capacity_, count_ + 1, kFirstGrowth));
+        Detail::InsertPair(static_cast<K*>(block_), Values(), count_, index, key, std::move(value));
         ++count_;
     }
 
-    template <typename K>
-    void SetCapacity(std::unique_ptr<K[]>& keys, int32_t capacity) {
+    void SetCapacity(int32_t capacity) {
         if (capacity == capacity_)
             return;
         if (capacity < count_)
             throw ArgumentOutOfRangeException(u"value");
-        if (capacity <= 0)
-            capacity = DefaultCapacity();
-        auto newKeys = std::make_unique<K[]>(capacity);
-        auto newValues = std::make_unique<TValue[]>(capacity);
-        std::copy(keys.get(), keys.get() + count_, newKeys.get());
-        std::move(values_.get(), values_.get() + count_, newValues.get());
-        keys = std::move(newKeys);
-        values_ = std::move(newValues);
+        Reallocate(capacity <= 0 ? DefaultCapacity() : capacity, intKeys_);
+    }
+
+    // Moves the entries into a new block of `capacity` with the given key width.
+    void Reallocate(int32_t capacity, bool intKeys) {
+        void* block = Allocate(capacity, intKeys);
+        int32_t keep = intKeys_ == intKeys ? count_ : capacity_;  // widening copies every position
+        if (intKeys && !intKeys_)
+            std::copy(ShortKeys(), ShortKeys() + keep, static_cast<int32_t*>(block));
+        else if (intKeys)
+            std::copy(IntKeys(), IntKeys() + keep, static_cast<int32_t*>(block));
+        else
+            std::copy(ShortKeys(), ShortKeys() + keep, static_cast<int16_t*>(block));
+        auto* values = reinterpret_cast<TValue*>(static_cast<char*>(block) + ValuesOffset(capacity, intKeys));
+        std::move(Values(), Values() + count_, values);
+        Free(std::exchange(block_, block), capacity_, intKeys_);
+        intKeys_ = intKeys;
         capacity_ = capacity;
     }
 
-    std::unique_ptr<int16_t[]> shortKeys_;
-    std::unique_ptr<int32_t[]> intKeys_;
-    std::unique_ptr<TValue[]> values_;
+    void* block_ = nullptr;  // keys, then values; null while unallocated
+    bool intKeys_ = false;
     int32_t count_ = 0;
     int32_t capacity_ = 0;
 };

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/collections/CollectionsInternal.h"
 #include "base/core/Exceptions.h"
 #include "base/core/Object.h"
 #include "base/core/String.h"
@@ -96,18 +97,7 @@ private:
     int32_t Search(const String& key) const {
         if (key.IsNull())
             throw ArgumentNullException(u"key");
-        int32_t low = 0, high = Count() - 1;
-        while (low <= high) {
-            int32_t middle = low + (high - low) / 2;
-            int32_t order = compare_(keys_[middle], key);
-            if (order == 0)
-                return middle;
-            if (order < 0)
-                low = middle + 1;
-            else
-                high = middle - 1;
-        }
-        return ~low;
+        return Detail::BinarySearchBy(0, Count(), [&](int32_t i) { return compare_(keys_[i], key); });
     }
     void CheckIndex(int32_t index) const {
         if (index < 0 || index >= Count())

@@ -107,25 +107,25 @@ public:
     using Traits = ListElementTraits<T>;
 
     // Count 0 on the shared empty buffer.
-    TypedList() noexcept : buffer_(Array<T>::Empty()) {}
+    TypedList() noexcept { SetBuffer(Array<T>::Empty()); }
     // A buffer of exactly `capacity` elements; negative fails naming "capacity".
     explicit TypedList(int32_t capacity) {
         ArgumentUtil::CheckNonNegative(capacity, u"capacity");
-        buffer_ = Array<T>(capacity);
+        SetBuffer(Array<T>(capacity));
     }
     // With `copy` the list gets its own copy; without, it uses `array` itself as its buffer (so
     // writes through the list show in the array until the first growth). Null fails naming "array".
     explicit TypedList(const Array<T>& array, bool copy = true) {
         if (array.IsNull())
             throw ArgumentNullException(u"array");
-        buffer_ = copy ? array.Clone() : array;
+        SetBuffer(copy ? array.Clone() : array);
         count_ = array.Length();
     }
     // A copy of the other list's values, capacity exactly its count; null fails naming "list".
     explicit TypedList(const TypedList* list) {
         if (!list)
             throw ArgumentNullException(u"list");
-        buffer_ = Array<T>(list->count_);
+        SetBuffer(Array<T>(list->count_));
         std::copy(list->Data(), list->Data() + list->count_, Data());
         count_ = list->count_;
     }
@@ -133,7 +133,7 @@ public:
     [[nodiscard]] static Ref<TypedList> CreateAllocated() { return MakeRef<TypedList>(kAllocatedCapacity); }
 
     [[nodiscard]] int32_t Count() const noexcept { return count_; }
-    [[nodiscard]] int32_t Capacity() const noexcept { return buffer_.Length(); }
+    [[nodiscard]] int32_t Capacity() const noexcept { return capacity_; }
     // Reallocates the buffer (0 takes the shared empty buffer); equal to the current capacity
     // does nothing.
     void SetCapacity(int32_t value) {
@@ -158,9 +158,11 @@ public:
     const T& operator[](int32_t index) const { return Item(index); }
 
     void Add(T value) {
-        if (count_ == Capacity())
-            EnsureCapacity(count_ + 1);
-        Data()[count_++] = std::move(value);
+        int32_t count = count_;
+        if (count == capacity_) [[unlikely]]
+            EnsureCapacity(count + 1);
+        data_[count] = std::move(value);
+        count_ = count + 1;
     }
     void AddRange(const Array<T>& array) { InsertRange(count_, array); }
     void AddRange(const TypedList* list) { InsertRange(count_, list); }
@@ -230,19 +232,8 @@ public:
     [[nodiscard]] int32_t BinarySearch(int32_t index, int32_t count, const T& value) const {
         CheckIndexRange(index, count);
         const T* data = Data();
-        int32_t low = index, high = index + count - 1;
-        while (low <= high) {
-            int32_t middle =
-                static_cast<int32_t>((static_cast<uint32_t>(low) + static_cast<uint32_t>(high)) >> 1);
-            int32_t order = Traits::Compare(data[middle], value);
-            if (order == 0)
-                return middle;
-            if (order < 0)
-                low = middle + 1;
-            else
-                high = middle - 1;
-        }
-        return ~low;
+        return Detail::BinarySearchBy(index, count,
+                                      [&](int32_t i) { return Traits::Compare(data[i], value); });
     }
 
     void Sort() { Traits::Sort(Data(), Data() + count_); }
@@ -324,7 +315,13 @@ private:
     static constexpr int32_t kFirstCapacity = 4;
     static constexpr int32_t kAllocatedCapacity = 16;
 
-    T* Data() const noexcept { return buffer_.Data(); }
+    T* Data() const noexcept { return data_; }
+    // The buffer and the two fields that mirror it for the hot paths.
+    void SetBuffer(Array<T> buffer) noexcept {
+        buffer_ = std::move(buffer);
+        data_ = buffer_.Data();
+        capacity_ = buffer_.Length();
+    }
 
     bool EqualValues(const TypedList& other) const {
         if (count_ != other.count_)
@@ -351,12 +348,12 @@ private:
 
     void Reallocate(int32_t capacity) {
         if (capacity == 0) {
-            buffer_ = Array<T>::Empty();
+            SetBuffer(Array<T>::Empty());
             return;
         }
         Array<T> buffer(capacity);
         std::move(Data(), Data() + count_, buffer.Data());
-        buffer_ = std::move(buffer);
+        SetBuffer(std::move(buffer));
     }
 
     // Inserts the first `k` values of `source` at `index`; `source` may be this list's buffer.
@@ -394,6 +391,8 @@ private:
     }
 
     Array<T> buffer_;
+    T* data_ = nullptr;     // buffer_.Data()
+    int32_t capacity_ = 0;  // buffer_.Length()
     int32_t count_ = 0;
 };
 

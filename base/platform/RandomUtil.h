@@ -1,0 +1,21 @@
+// The library's single source of randomness: new GUIDs and random bytes for keys, salts and
+// initialisation vectors. The bytes come from the crypto library's generator, which is
+// cryptographically secure, reseeds itself and is safe across threads and forks.
+#pragma once
+
+#include <cstdint>
+
+#include "base/core/Array.h"
+
+namespace Quiren::Common {
+
+class RandomUtil {
+public:
+    RandomUtil() = delete;
+
+    // A new array of `count` random bytes; a negative count raises the non-negative error naming
+    // "count". Safe from any thread.
+    [[nodiscard]] static Array<uint8_t> GetRandomBytesArray(int32_t count);
+};
+
+}  // namespace Quiren::Common

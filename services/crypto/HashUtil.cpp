@@ -1,0 +1,14 @@
+#include "services/crypto/HashUtil.h"
+
+namespace Quiren::Common {
+
+Array<uint8_t> HashUtil::ComputeHash(HashAlgorithm& algorithm, const Array<uint8_t>& data, int32_t offset,
+                                     int32_t count) {
+    algorithm.Reset();
+    algorithm.Update(data, offset, count);
+    Array<uint8_t> digest(algorithm.DigestSize());
+    algorithm.DoFinal(digest, 0);
+    return digest;
+}
+
+}  // namespace Quiren::Common
