@@ -1,0 +1,784 @@
+#!/usr/bin/env python3
+"""Turns the declarations of the JavaScript surface (*.api files) into C++ registrations.
+
+Usage: bindgen.py --set NAME --out DIR [--units N] FILE.api...
+
+Writes DIR/Registrations.h, DIR/Registrations_<i>.cpp (i < N, classes spread over them so they
+build in parallel) and DIR/surface.json (names, member order, overload order and texts, read by
+the tests). Every decision about names, order and texts is taken here, at build time; the
+generated wrappers are straight sequences of argument-count tests and conversions.
+
+Declaration lines (one per member or overload; '#' starts a comment):
+
+    include "path/to/Header.h"
+    enum Full.Name = ::Cpp::Type
+    delegate Full.Name = ::Cpp::Type "Text.Name" (int32, int32) -> int32
+    class Full.Name [: Base.Full.Name] = ::Cpp::Type ["Text.Name"]
+    interface Full.Name [: Base.Full.Name] = ::Cpp::Type ["Text.Name"]
+        ctor (type name, ...)
+        get TYPE Name [= CppName]              read-only property
+        getset TYPE Name [= CppName]           read-write property (CppName() / SetCppName(v))
+        static get|getset TYPE Name [= CppName]
+        method TYPE Name (type name, ...) [= CppName]
+        static method TYPE Name (type name, ...) [= CppName]
+        indexer TYPE (type name, ...) get|getset   Item(...) / SetItem(..., value)
+        iterator TYPE                          GetEnumerator() with MoveNext() and Current()
+    end
+"""
+
+import argparse
+import json
+import os
+import re
+import sys
+
+
+class DeclError(Exception):
+    pass
+
+
+# The ranking of parameter types for the overload order: enumeration, object types, boolean,
+# 32-bit integer, string, double, date-time, any value. Object types rank among themselves:
+# library object, stream, byte array, image, arrays and sequences.
+RANK_ENUM, RANK_OBJECT, RANK_BOOL, RANK_INT, RANK_STRING, RANK_DOUBLE, RANK_DATE, RANK_ANY = range(8)
+
+PRIMITIVES = {
+    # name: (C++ type, rank, object sub-rank, call expression suffix)
+    'bool': ('bool', RANK_BOOL, 0),
+    'int32': ('int32_t', RANK_INT, 0),
+    'double': ('double', RANK_DOUBLE, 0),
+    'string': ('::Quiren::String', RANK_STRING, 0),
+    'datetime': ('::Quiren::DateTime', RANK_DATE, 0),
+    'any': ('::Quiren::NodeJs::BoxedObject', RANK_ANY, 0),
+    'stream': ('::Quiren::Ref<::Quiren::Stream>', RANK_OBJECT, 1),
+    'writable': ('::Quiren::Ref<::Quiren::NodeJs::WritableStream>', RANK_OBJECT, 1),
+    'bytes': ('::Quiren::Array<uint8_t>', RANK_OBJECT, 2),
+    'int32[]': ('::Quiren::Array<int32_t>', RANK_OBJECT, 4),
+    'seq<int32>': ('::Quiren::NodeJs::JsSequence<int32_t>', RANK_OBJECT, 4),
+    'comparer<int32>': ('::Quiren::Ref<::Quiren::Collections::IComparer<int32_t>>', RANK_OBJECT, 0),
+}
+
+
+def js_name(name):
+    """The JavaScript name of a library member: its whole leading run of capitals lowered; a
+    one-letter name stays."""
+    if len(name) == 1:
+        return name
+    run = 0
+    while run < len(name) and 'A' <= name[run] <= 'Z':
+        run += 1
+    return name[:run].lower() + name[run:]
+
+
+def sort_key(full_name):
+    # Case-insensitive ordinal order (upper-cased, as the library's ordinal-ignore-case compare).
+    return full_name.upper()
+
+
+def cpp_string(text):
+    return 'u' + json.dumps(text, ensure_ascii=True).replace('\\u', '\\u')
+
+
+def flat(full_name):
+    return full_name.replace('.', '_')
+
+
+class Type:
+    def __init__(self, name, cpp, rank, subrank, kind):
+        self.name, self.cpp, self.rank, self.subrank, self.kind = name, cpp, rank, subrank, kind
+
+    def key(self):
+        return (self.rank, self.subrank)
+
+    def arg(self, var):
+        """The expression that passes a converted argument to the library."""
+        if self.kind == 'seq':
+            return '::Quiren::NodeJs::GeneratedSupport::ToArray(%s)' % var
+        if self.kind in ('class', 'delegate', 'ref'):
+            return '%s.Get()' % var
+        return var
+
+
+class Overload:
+    def __init__(self, params, result=None, cpp_name=None, line=None):
+        self.params, self.result, self.cpp_name, self.line = params, result, cpp_name, line
+
+    def signature(self):
+        return [p.name for p in self.params]
+
+
+class Member:
+    def __init__(self, kind, name, static=False):
+        self.kind, self.name, self.static = kind, name, static
+        self.js = js_name(name)
+        self.overloads = []
+        self.type = None
+        self.read_only = True
+        self.cpp_name = name
+        self.owner = None
+
+
+class TypeDecl:
+    def __init__(self, kind, full_name, cpp, text, base, source):
+        self.kind, self.full_name, self.cpp, self.text, self.base = kind, full_name, cpp, text, base
+        self.source = source
+        self.namespace, _, self.name = full_name.rpartition('.')
+        self.ctors = []
+        self.members = []  # declaration order
+        self.iterator = None
+        self.delegate_params = []
+        self.delegate_result = None
+
+    @property
+    def struct(self):
+        return flat(self.full_name)
+
+    @property
+    def text_name(self):
+        return self.text or self.full_name
+
+
+class Surface:
+    def __init__(self):
+        self.includes = []
+        self.types = {}
+        self.order = []
+        self.pending = []  # (decl, raw lines) resolved once every type is known
+
+    # ---- parsing ----
+    def parse(self, path):
+        current = None
+        with open(path, encoding='utf-8') as f:
+            for number, raw in enumerate(f, 1):
+                where = '%s:%d' % (path, number)
+                line = raw.split('#', 1)[0].strip()
+                if not line:
+                    continue
+                try:
+                    if line == 'end':
+                        current = None
+                    elif line.startswith('include '):
+                        self.includes.append(line.split(None, 1)[1].strip().strip('"'))
+                    elif re.match(r'(enum|delegate|class|interface)\s', line):
+                        current = self.parse_type(line, where)
+                    elif current is None:
+                        raise DeclError('member outside a class')
+                    else:
+                        self.pending.append((current, line, where))
+                except DeclError as e:
+                    raise DeclError('%s: %s' % (where, e))
+
+    def parse_type(self, line, where):
+        m = re.match(r'(enum|delegate|class|interface)\s+([\w.]+)\s*(?::\s*([\w.]+)\s*)?=\s*([^"(]+?)\s*'
+                     r'(?:"([^"]*)")?\s*(\(.*)?$', line)
+        if not m:
+            raise DeclError('bad declaration: ' + line)
+        kind, full, base, cpp, text, rest = m.groups()
+        if full in self.types:
+            raise DeclError('%s declared twice' % full)
+        if '.' not in full:
+            raise DeclError('%s has no namespace' % full)
+        decl = TypeDecl(kind, full, cpp, text, base, where)
+        if kind == 'delegate':
+            dm = re.match(r'\((.*)\)\s*->\s*(\w+)$', rest or '')
+            if not dm or not text:
+                raise DeclError('a delegate needs its text name and "(args) -> result"')
+            decl.delegate_params = [a.strip() for a in dm.group(1).split(',') if a.strip()]
+            decl.delegate_result = dm.group(2)
+        self.types[full] = decl
+        self.order.append(decl)
+        return decl if kind in ('class', 'interface') else None
+
+    def resolve_type(self, name, where, allow_void=False):
+        if name == 'void':
+            if not allow_void:
+                raise DeclError('%s: void is no parameter type' % where)
+            return Type('void', 'void', RANK_ANY, 0, 'void')
+        if name in PRIMITIVES:
+            cpp, rank, sub = PRIMITIVES[name]
+            kind = 'seq' if name.startswith('seq<') else ('ref' if cpp.startswith('::Quiren::Ref<') else 'value')
+            return Type(name, cpp, rank, sub, kind)
+        decl = self.lookup(name)
+        if decl is None:
+            raise DeclError('%s: unknown type %s' % (where, name))
+        if decl.kind == 'enum':
+            return Type(name, decl.cpp, RANK_ENUM, 0, 'enum')
+        if decl.kind == 'delegate':
+            return Type(name, '::Quiren::Ref<%s>' % decl.cpp, RANK_OBJECT, 0, 'delegate')
+        return Type(name, '::Quiren::Ref<%s>' % decl.cpp, RANK_OBJECT, 0, 'class')
+
+    def lookup(self, name):
+        if name in self.types:
+            return self.types[name]
+        found = [d for d in self.types.values() if d.name == name]
+        if len(found) > 1:
+            raise DeclError('type name %s is ambiguous: write its full name' % name)
+        return found[0] if found else None
+
+    def parse_params(self, text, where):
+        text = text.strip()
+        if not text:
+            return []
+        params = []
+        for part in text.split(','):
+            words = part.split()
+            if not words:
+                raise DeclError('%s: empty parameter' % where)
+            params.append(self.resolve_type(words[0], where))
+        return params
+
+    def resolve_members(self):
+        for decl, line, where in self.pending:
+            self.parse_member(decl, line, where)
+        for decl in self.order:
+            if decl.base:
+                base = self.lookup(decl.base)
+                if base is None or base.kind not in ('class', 'interface'):
+                    raise DeclError('%s: unknown base class %s' % (decl.source, decl.base))
+                decl.base_decl = base
+            else:
+                decl.base_decl = None
+        for decl in self.order:  # no cycles in the chains
+            seen, d = set(), decl
+            while d is not None and d.kind in ('class', 'interface'):
+                if d.full_name in seen:
+                    raise DeclError('%s: its base classes form a cycle' % decl.source)
+                seen.add(d.full_name)
+                d = d.base_decl
+
+    def find_member(self, decl, kind, name, static):
+        for m in decl.members:
+            if m.name == name and m.static == static and m.kind in kind:
+                return m
+        return None
+
+    def parse_member(self, decl, line, where):
+        static = False
+        if line.startswith('static '):
+            static, line = True, line[len('static '):].strip()
+        m = re.match(r'ctor\s*\((.*)\)$', line)
+        if m and not static:
+            decl.ctors.append(Overload(self.parse_params(m.group(1), where), line=where))
+            return
+        m = re.match(r'(get|getset)\s+(\S+)\s+(\w+)(?:\s*=\s*(\w+))?$', line)
+        if m:
+            access, tname, name, cpp_name = m.groups()
+            if self.find_member(decl, ('property', 'method'), name, static):
+                raise DeclError('%s: %s declared twice' % (where, name))
+            member = Member('property', name, static)
+            member.type = self.resolve_type(tname, where)
+            member.read_only = access == 'get'
+            member.cpp_name = cpp_name or name
+            member.owner = decl
+            decl.members.append(member)
+            return
+        m = re.match(r'method\s+(\S+)\s+(\w+)\s*\((.*)\)(?:\s*=\s*(\w+))?$', line)
+        if m:
+            tname, name, params, cpp_name = m.groups()
+            member = self.find_member(decl, ('method',), name, static)
+            if member is None:
+                if self.find_member(decl, ('property',), name, static):
+                    raise DeclError('%s: %s is already a property' % (where, name))
+                member = Member('method', name, static)
+                member.owner = decl
+                decl.members.append(member)
+            member.overloads.append(Overload(self.parse_params(params, where),
+                                             self.resolve_type(tname, where, allow_void=True),
+                                             cpp_name or name, where))
+            return
+        m = re.match(r'indexer\s+(\S+)\s*\((.*)\)\s+(get|getset)$', line)
+        if m and not static:
+            tname, params, access = m.groups()
+            result = self.resolve_type(tname, where)
+            at = self.find_member(decl, ('indexer',), 'at', False)
+            if at is None:
+                at = Member('indexer', 'at')
+                at.js = 'at'
+                at.owner = decl
+                decl.members.append(at)
+            at.overloads.append(Overload(self.parse_params(params, where), result, 'Item', where))
+            if access == 'getset':
+                set_at = self.find_member(decl, ('indexer',), 'setAt', False)
+                if set_at is None:
+                    set_at = Member('indexer', 'setAt')
+                    set_at.js = 'setAt'
+                    set_at.owner = decl
+                    decl.members.append(set_at)
+                set_at.overloads.append(Overload(self.parse_params(params, where) + [result],
+                                                 self.resolve_type('void', where, True), 'SetItem', where))
+            return
+        m = re.match(r'iterator\s+(\S+)$', line)
+        if m and not static:
+            decl.iterator = self.resolve_type(m.group(1), where)
+            return
+        raise DeclError('%s: cannot read "%s"' % (where, line))
+
+    # ---- layout of each class ----
+    def chain(self, decl):
+        d = decl
+        while d is not None:
+            yield d
+            d = d.base_decl
+
+    def layout(self, decl):
+        """The members JavaScript sees on `decl`, in registration order, each bound to the class
+        that declares it (derived declarations hide or override base ones)."""
+        chain = list(self.chain(decl))
+        static_props = [m for m in decl.members if m.kind == 'property' and m.static]
+        props, seen = [], set()
+        for d in chain:
+            for m in d.members:
+                if m.kind == 'property' and not m.static and m.name not in seen:
+                    seen.add(m.name)
+                    props.append(m)
+        props = [m for m in props if m.read_only] + [m for m in props if not m.read_only]
+        methods, static_methods, seen, seen_static = [], [], set(), set()
+        for d in chain:
+            own = [m for m in d.members if m.kind == 'method' and not m.static]
+            own += [m for m in d.members if m.kind == 'indexer']
+            for m in own:
+                if m.name not in seen:
+                    seen.add(m.name)
+                    methods.append(m)
+            for m in d.members:
+                if m.kind == 'method' and m.static and m.name not in seen_static:
+                    seen_static.add(m.name)
+                    static_methods.append(m)
+        iterator_owner = next((d for d in chain if d.iterator is not None), None)
+        names = {}
+        for m in static_props + props + methods + static_methods:
+            other = names.get(m.js)
+            if other is not None:
+                raise DeclError('%s: the JavaScript name %s of %s.%s collides with %s.%s' % (
+                    decl.source, m.js, m.owner.full_name, m.name, other.owner.full_name, other.name))
+            names[m.js] = m
+        return static_props, props, methods, static_methods, iterator_owner
+
+    def check_overloads(self):
+        for decl in self.order:
+            groups = [('constructor', decl.ctors)]
+            groups += [(m.name, m.overloads) for m in decl.members if m.kind in ('method', 'indexer')]
+            for name, overloads in groups:
+                seen = {}
+                for o in overloads:
+                    sig = tuple(o.signature())
+                    if sig in seen:
+                        raise DeclError('%s: overloads of %s.%s with the same parameters (%s) are ambiguous'
+                                        % (o.line, decl.full_name, name, ', '.join(sig)))
+                    seen[sig] = o
+                overloads[:] = order_overloads(overloads)
+
+
+def order_overloads(overloads):
+    """Longer parameter lists first (an extension is tried before what it extends); among equal
+    counts by the type ranking at the first position where they differ; otherwise as declared."""
+    indexed = list(enumerate(overloads))
+    indexed.sort(key=lambda io: (-len(io[1].params), [p.key() for p in io[1].params], io[0]))
+    return [o for _, o in indexed]
+
+
+# ---- C++ output ----
+
+def convert_block(overload, call_builder, indent):
+    """One overload's trial: locals, left-to-right conversions, the call."""
+    out = []
+    pad = ' ' * indent
+    out.append(pad + '{')
+    names = []
+    for i, p in enumerate(overload.params):
+        out.append(pad + '    %s a%d{};' % (p.cpp, i))
+        names.append('a%d' % i)
+    cond = ' && '.join('JsMarshal::TryConvert(args[%d], a%d)' % (i, i) for i in range(len(overload.params)))
+    args = ', '.join(p.arg('a%d' % i) for i, p in enumerate(overload.params))
+    body = call_builder(overload, args)
+    if cond:
+        out.append(pad + '    if (%s) {' % cond)
+        out.extend(pad + '        ' + b for b in body)
+        out.append(pad + '    }')
+    else:
+        out.extend(pad + '    ' + b for b in body)
+    out.append(pad + '}')
+    return out
+
+
+def dispatch(overloads, call_builder, failure):
+    out = ['switch (args.size()) {']
+    counts = sorted({len(o.params) for o in overloads}, reverse=True)
+    for n in counts:
+        out.append('case %d:' % n)
+        for o in overloads:
+            if len(o.params) == n:
+                out.extend(convert_block(o, call_builder, 4))
+        out.append('    break;')
+    out.append('default:')
+    out.append('    break;')
+    out.append('}')
+    out.extend(failure)
+    return out
+
+
+def result_lines(result, expr):
+    if result.kind == 'void':
+        return ['%s;' % expr, 'return JsValue::Undefined();']
+    return ['return JsMarshal::AsValue(static_cast<%s>(%s));' % (result.cpp, expr)]
+
+
+class Writer:
+    def __init__(self, surface, set_name):
+        self.s = surface
+        self.set = set_name
+        self.manifest = {'classes': [], 'interfaces': [], 'enums': [], 'delegates': [], 'order': []}
+
+    def runs(self):
+        by = lambda kind: sorted((d for d in self.s.order if d.kind == kind), key=lambda d: sort_key(d.full_name))
+        # Delegates keep their declared order.
+        return by('class'), by('interface'), by('enum'), [d for d in self.s.order if d.kind == 'delegate']
+
+    def texts(self, decl):
+        return {
+            'ctor': "Impossible to construct '%s' using supplied arguments!" % decl.text_name,
+        }
+
+    def method_text(self, m):
+        owner = m.owner
+        if m.kind == 'indexer':
+            return "Impossible to call '%s.%s' using supplied arguments!" % (owner.text_name, m.js)
+        if m.static:
+            return "Impossible to call static method '%s.%s' using supplied arguments!" % (owner.text_name, m.js)
+        return "Impossible to call instance method '%s.%s' using supplied arguments!" % (owner.text_name, m.js)
+
+    def setter_text(self, m):
+        if m.read_only:
+            return "Unable to set read-only property '%s'." % m.name
+        return "Impossible to set '%s.%s' property using supplied value" % (m.owner.name, m.js)
+
+    # -- header --
+    def header(self):
+        out = ['// Generated by tools/bindgen from the *.api declarations. Do not edit.', '#pragma once', '',
+               '#include "binding/generated/GeneratedSupport.h"']
+        out += ['#include "%s"' % inc for inc in self.s.includes]
+        out.append('')
+        for d in self.s.order:
+            if d.kind == 'delegate':
+                out.append('template <>')
+                out.append('struct Quiren::NodeJs::IsDelegateTypeTrait<::Quiren::Ref<%s>> : std::true_type {};' % d.cpp)
+        out += ['', 'namespace Quiren::NodeJs::GeneratedModule {', '']
+        out.append('class ModuleRegistration {')
+        out.append('public:')
+        out.append('    // Every exposed type, in its run and order.')
+        out.append('    static void RegisterWrappedTypes(JsObject exports);')
+        out.append('};')
+        out.append('')
+        for d in self.s.order:
+            out.append('struct %s {' % d.struct)
+            if d.kind == 'enum':
+                out.append('    static void RegisterEnum(JsObject exports);')
+            elif d.kind == 'delegate':
+                out.append('    static void RegisterDelegate(JsObject exports);')
+                out.append('    static JsValue resolve_%s(Object& delegate, const JsArguments& args);' % d.name)
+                out.append('    static Ref<Object> make_%s(JsValue function);' % d.name)
+            else:
+                out.append('    static void RegisterClass(JsObject exports);')
+                if d.ctors:
+                    out.append('    static Ref<Object> invoke_ctor(const JsArguments& args);')
+                for m in d.members:
+                    if m.kind == 'property' and m.static:
+                        out.append('    static JsValue get_%s();' % m.name)
+                        out.append('    static void set_%s(JsValue value);' % m.name)
+                    elif m.kind == 'property':
+                        out.append('    static JsValue get_%s(Object& thisObject);' % m.name)
+                        out.append('    static void set_%s(Object& thisObject, JsValue value);' % m.name)
+                    elif m.kind == 'method' and m.static:
+                        out.append('    static JsValue invoke_static_%s(const JsArguments& args);' % m.name)
+                    else:
+                        out.append('    static JsValue invoke_%s(Object& thisObject, const JsArguments& args);' % m.name)
+                if d.iterator is not None:
+                    out.append('    static JsValue invoke_System_Iterator(Object& thisObject, const JsArguments& args);')
+            out.append('};')
+            out.append('')
+        out.append('}  // namespace Quiren::NodeJs::GeneratedModule')
+        return '\n'.join(out) + '\n'
+
+    # -- one class --
+    def class_source(self, d):
+        S = d.struct
+        self_line = 'auto* self = dynamic_cast<%s*>(&thisObject);' % d.cpp
+        out = []
+        entry = {'name': d.name, 'namespace': d.namespace, 'fullName': d.full_name, 'textName': d.text_name,
+                 'kind': d.kind, 'constructor': bool(d.ctors), 'texts': {}}
+        if d.ctors:
+            text = self.texts(d)['ctor']
+            entry['texts']['ctor'] = text
+            entry['ctorOverloads'] = [o.signature() for o in d.ctors]
+            out.append('Ref<Object> %s::invoke_ctor(const JsArguments& args) {' % S)
+            body = dispatch(d.ctors, lambda o, a: ['return MakeRef<%s>(%s);' % (d.cpp, a)],
+                            ['JsError::ThrowTypeError(%s);' % cpp_string(text), 'return nullptr;'])
+            out += ['    ' + b for b in body]
+            out.append('}')
+            out.append('')
+        for m in d.members:
+            if m.kind == 'property':
+                out += self.property_source(d, m)
+            elif m.kind == 'method' or m.kind == 'indexer':
+                out += self.method_source(d, m, self_line)
+        if d.iterator is not None:
+            out.append('JsValue %s::invoke_System_Iterator(Object& thisObject, const JsArguments&) {' % S)
+            out.append('    ' + self_line)
+            out.append('    if (!self)')
+            out.append('        return JsValue::Undefined();')
+            out.append('    return GeneratedSupport::NewIterator<%s>(self->GetEnumerator());' % d.iterator.cpp)
+            out.append('}')
+            out.append('')
+        out += self.register_class_source(d, entry)
+        return out, entry
+
+    def property_source(self, d, m):
+        S, out = d.struct, []
+        text = self.setter_text(m)
+        getter = 'self->%s()' % m.cpp_name if not m.static else '%s::%s()' % (d.cpp, m.cpp_name)
+        if m.static:
+            out.append('JsValue %s::get_%s() {' % (S, m.name))
+        else:
+            out.append('JsValue %s::get_%s(Object& thisObject) {' % (S, m.name))
+            out.append('    auto* self = dynamic_cast<%s*>(&thisObject);' % d.cpp)
+            out.append('    if (!self)')
+            out.append('        return JsValue::Undefined();')
+        out.append('    return JsMarshal::AsValue(static_cast<%s>(%s));' % (m.type.cpp, getter))
+        out.append('}')
+        params = 'JsValue value' if m.static else 'Object& thisObject, JsValue value'
+        if m.read_only:
+            out.append('void %s::set_%s(%s) {' % (S, m.name, params.replace('JsValue value', 'JsValue')
+                                                  .replace('Object& thisObject', 'Object&')))
+            out.append('    throw InvalidOperationException(%s);' % cpp_string(text))
+            out.append('}')
+        else:
+            out.append('void %s::set_%s(%s) {' % (S, m.name, params))
+            out.append('    %s converted{};' % m.type.cpp)
+            out.append('    if (!JsMarshal::TryConvert(value, converted)) {')
+            out.append('        JsError::ThrowTypeError(%s);' % cpp_string(text))
+            out.append('        return;')
+            out.append('    }')
+            if m.static:
+                out.append('    %s::Set%s(%s);' % (d.cpp, m.cpp_name, m.type.arg('converted')))
+            else:
+                out.append('    auto* self = dynamic_cast<%s*>(&thisObject);' % d.cpp)
+                out.append('    if (self)')
+                out.append('        self->Set%s(%s);' % (m.cpp_name, m.type.arg('converted')))
+            out.append('}')
+        out.append('')
+        return out
+
+    def method_source(self, d, m, self_line):
+        S, out = d.struct, []
+        text = self.method_text(m)
+        if m.static:
+            out.append('JsValue %s::invoke_static_%s(const JsArguments& args) {' % (S, m.name))
+            call = lambda o, a: result_lines(o.result, '%s::%s(%s)' % (d.cpp, o.cpp_name, a))
+        else:
+            raw = 'rawArgs' if m.kind == 'indexer' else 'args'
+            out.append('JsValue %s::invoke_%s(Object& thisObject, const JsArguments& %s) {' % (S, m.name, raw))
+            out.append('    ' + self_line)
+            out.append('    if (!self)')
+            out.append('        return JsValue::Undefined();')
+            if m.kind == 'indexer':
+                out.append('    JsArguments spread;')
+                out.append('    const JsArguments& args = GeneratedSupport::SpreadIndex(rawArgs, %d, spread);'
+                           % (1 if m.name == 'at' else 2))
+            call = lambda o, a: result_lines(o.result, 'self->%s(%s)' % (o.cpp_name, a))
+        body = dispatch(m.overloads, call,
+                        ['JsError::ThrowTypeError(%s);' % cpp_string(text), 'return JsValue::Undefined();'])
+        out += ['    ' + b for b in body]
+        out.append('}')
+        out.append('')
+        return out
+
+    def register_class_source(self, d, entry):
+        static_props, props, methods, static_methods, iterator_owner = self.s.layout(d)
+        out = ['void %s::RegisterClass(JsObject exports) {' % d.struct]
+        out.append('    using Builder = JsPropertiesBuilder;')
+        out.append('    JsObject ns = JsObjectExt::GetOrCreateNamespace(exports, %s);' % cpp_string(d.namespace))
+        if d.ctors:
+            out.append('    static const Ref<Builder::Constructor> ctor = MakeRef<Builder::Constructor>(&%s::invoke_ctor);'
+                       % d.struct)
+            out.append('    Builder builder(JsEnv::ModuleEnv(), std::type_index(typeid(%s)), %s, ctor);'
+                       % (d.cpp, cpp_string(d.name)))
+        else:
+            out.append('    Builder builder(JsEnv::ModuleEnv(), std::type_index(typeid(%s)), %s, nullptr);'
+                       % (d.cpp, cpp_string(d.name)))
+        index = [0]
+
+        def cached(kind, target):
+            index[0] += 1
+            name = 'd%d' % index[0]
+            out.append('    static const Ref<JsMemberDelegate> %s = MakeRef<Builder::%s>(&%s);' % (name, kind, target))
+            return name
+
+        def record(m, kind):
+            item = {'js': m.js, 'name': m.name, 'declaringClass': m.owner.full_name, 'kind': kind}
+            if m.kind == 'property':
+                item['readOnly'] = m.read_only
+                item['type'] = m.type.name
+                item['setterText'] = self.setter_text(m)
+            else:
+                item['overloads'] = [o.signature() for o in m.overloads]
+                item['text'] = self.method_text(m)
+            return item
+
+        entry['staticProperties'] = []
+        for m in static_props:
+            g = cached('StaticGetter', '%s::get_%s' % (m.owner.struct, m.name))
+            s = cached('StaticSetter', '%s::set_%s' % (m.owner.struct, m.name))
+            out.append('    builder.AddStaticProperty(%s, %s, %s);' % (cpp_string(m.js), g, s))
+            entry['staticProperties'].append(record(m, 'staticProperty'))
+        entry['properties'] = []
+        for m in props:
+            g = cached('Getter', '%s::get_%s' % (m.owner.struct, m.name))
+            s = cached('Setter', '%s::set_%s' % (m.owner.struct, m.name))
+            out.append('    builder.AddProperty(%s, %s, %s);' % (cpp_string(m.js), g, s))
+            entry['properties'].append(record(m, 'property'))
+        entry['methods'] = []
+        for m in methods:
+            f = cached('Method', '%s::invoke_%s' % (m.owner.struct, m.name))
+            out.append('    builder.AddMethod(%s, %s);' % (cpp_string(m.js), f))
+            entry['methods'].append(record(m, m.kind))
+        entry['staticMethods'] = []
+        for m in static_methods:
+            f = cached('StaticMethod', '%s::invoke_static_%s' % (m.owner.struct, m.name))
+            out.append('    builder.AddStaticMethod(%s, %s);' % (cpp_string(m.js), f))
+            entry['staticMethods'].append(record(m, 'staticMethod'))
+        entry['iterator'] = iterator_owner is not None
+        if iterator_owner is not None:
+            f = cached('Method', '%s::invoke_System_Iterator' % iterator_owner.struct)
+            out.append('    builder.AddIterator(%s);' % f)
+        out.append('    JsValue constructor = builder.Build();')
+        out.append('    constructor.Freeze();')
+        out.append('    ns.Set(%s, constructor);' % cpp_string(d.name))
+        out.append('}')
+        out.append('')
+        return out
+
+    def enum_source(self, d):
+        return ['void %s::RegisterEnum(JsObject exports) {' % d.struct,
+                '    GeneratedSupport::RegisterEnum(exports, %s, %s, Enum::Members<%s>());'
+                % (cpp_string(d.namespace), cpp_string(d.name), d.cpp),
+                '}', '']
+
+    def delegate_source(self, d):
+        params = [self.s.resolve_type(p, d.source) for p in d.delegate_params]
+        result = self.s.resolve_type(d.delegate_result, d.source, allow_void=True)
+        impl = 'JsFunction_%s' % d.name
+        sig = ', '.join('%s a%d' % (p.cpp, i) for i, p in enumerate(params))
+        out = ['namespace {', '',
+               '// A library delegate over a JavaScript function, usable only during the call that made it.',
+               'class %s final : public %s {' % (impl, d.cpp), 'public:',
+               '    explicit %s(JsFunction function) : function_(function), call_(JsCallScope::Current()) {}' % impl,
+               '    %s Invoke(%s) override {' % (result.cpp, sig),
+               '        JsCallScope::CheckActive(call_);',
+               '        JsValue result = function_.Call(JsValue::Global(), {%s});'
+               % ', '.join('JsMarshal::AsValue(a%d)' % i for i in range(len(params)))]
+        if result.kind == 'void':
+            out.append('        (void)result;')
+        else:
+            out += ['        %s converted{};' % result.cpp,
+                    '        if (!JsMarshal::TryConvert(result, converted))',
+                    '            throw InvalidOperationException(%s);'
+                    % cpp_string("Invalid function return type for the '%s' delegate" % d.text),
+                    '        return converted;']
+        out += ['    }', '', 'private:', '    JsFunction function_;', '    uint64_t call_;', '};', '',
+                '}  // namespace', '']
+        out.append('JsValue %s::resolve_%s(Object& delegate, const JsArguments& args) {' % (d.struct, d.name))
+        out.append('    auto* self = dynamic_cast<%s*>(&delegate);' % d.cpp)
+        out.append('    if (!self)')
+        out.append('        return JsValue::Undefined();')
+        overload = Overload(params, result, 'Invoke')
+        body = dispatch([overload], lambda o, a: result_lines(result, 'self->Invoke(%s)' % a),
+                        ['JsError::ThrowTypeError(%s);'
+                         % cpp_string("Impossible to invoke '%s' delegate using supplied arguments!" % d.text),
+                         'return JsValue::Undefined();'])
+        out += ['    ' + b for b in body]
+        out.append('}')
+        out.append('')
+        out.append('Ref<Object> %s::make_%s(JsValue function) {' % (d.struct, d.name))
+        out.append('    return MakeRef<%s>(function.AsFunction());' % impl)
+        out.append('}')
+        out.append('')
+        out.append('void %s::RegisterDelegate(JsObject) {' % d.struct)
+        out.append('    JsEnv::RegisterDelegate<%s>(&resolve_%s, &make_%s);' % (d.cpp, d.name, d.name))
+        out.append('}')
+        out.append('')
+        return out
+
+    def write(self, out_dir, units):
+        os.makedirs(out_dir, exist_ok=True)
+        classes, interfaces, enums, delegates = self.runs()
+        sources = [[] for _ in range(units)]
+        for i, d in enumerate(classes + interfaces):
+            lines, entry = self.class_source(d)
+            sources[i % units] += lines
+            self.manifest['classes' if d.kind == 'class' else 'interfaces'].append(entry)
+        for i, d in enumerate(enums):
+            sources[i % units] += self.enum_source(d)
+            self.manifest['enums'].append(d.full_name)
+        for i, d in enumerate(delegates):
+            sources[i % units] += self.delegate_source(d)
+            self.manifest['delegates'].append({'name': d.name, 'text': d.text})
+        reg = ['void ModuleRegistration::RegisterWrappedTypes(JsObject exports) {']
+        for d in classes + interfaces:
+            reg.append('    %s::RegisterClass(exports);' % d.struct)
+        for d in enums:
+            reg.append('    %s::RegisterEnum(exports);' % d.struct)
+        for d in delegates:
+            reg.append('    %s::RegisterDelegate(exports);' % d.struct)
+        reg.append('}')
+        sources[0] += reg
+        self.manifest['order'] = [d.full_name for d in classes + interfaces + enums] + [d.name for d in delegates]
+
+        write_if_changed(os.path.join(out_dir, 'Registrations.h'), self.header())
+        for i, body in enumerate(sources):
+            text = ['// Generated by tools/bindgen from the *.api declarations. Do not edit.',
+                    '#include "%s/Registrations.h"' % self.set, '',
+                    'namespace Quiren::NodeJs::GeneratedModule {', '']
+            text += body
+            text += ['', '}  // namespace Quiren::NodeJs::GeneratedModule']
+            write_if_changed(os.path.join(out_dir, 'Registrations_%d.cpp' % i), '\n'.join(text) + '\n')
+        write_if_changed(os.path.join(out_dir, 'surface.json'), json.dumps(self.manifest, indent=1) + '\n')
+
+
+def write_if_changed(path, text):
+    try:
+        with open(path, encoding='utf-8') as f:
+            if f.read() == text:
+                os.utime(path)
+                return
+    except OSError:
+        pass
+    with open(path, 'w', encoding='utf-8') as f:
+        f.write(text)
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
+    parser.add_argument('--set', required=True, help='name of the generated set (its include folder)')
+    parser.add_argument('--out', required=True)
+    parser.add_argument('--units', type=int, default=4)
+    parser.add_argument('files', nargs='+')
+    args = parser.parse_args(argv)
+    surface = Surface()
+    try:
+        for path in sorted(args.files):
+            surface.parse(path)
+        surface.resolve_members()
+        surface.check_overloads()
+        writer = Writer(surface, args.set)
+        for d in surface.order:
+            if d.kind in ('class', 'interface'):
+                surface.layout(d)
+        writer.write(args.out, max(1, args.units))
+    except DeclError as e:
+        print('bindgen: error: %s' % e, file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv[1:]))
