@@ -45,3 +45,19 @@ test('namespaces are shared plain objects; delegate types add nothing', () => {
   assert.deepStrictEqual(Object.keys(lib.System), ['Collections']);
   assert.deepStrictEqual(Object.keys(lib.System.Collections.Generic), ['List_int']);
 });
+
+test('a worker that loads the module after the main thread fails at its first class', async () => {
+  const { Worker } = require('node:worker_threads');
+  const modulePath = require.resolve('../..');
+  const worker = new Worker(
+    `const { parentPort } = require('node:worker_threads');
+     try { require(${JSON.stringify(modulePath)}); parentPort.postMessage('loaded'); }
+     catch (e) { parentPort.postMessage(e.message); }`,
+    { eval: true });
+  const message = await new Promise((resolve, reject) => {
+    worker.once('message', resolve);
+    worker.once('error', reject);
+  });
+  await worker.terminate();
+  assert.strictEqual(message, 'An item with the same key has already been added.');
+});

@@ -98,9 +98,9 @@ test('overload choice: exact count, then the first whose arguments all convert, 
     ['ProbeKind'], ['Shape'], ['bool'], ['int32'], ['string'], ['double']]);
 });
 
-test('runs: classes, then enumerations, each in case-insensitive order', () => {
+test('runs: classes, enumerations, delegates, each in case-insensitive order', () => {
   assert.deepStrictEqual(surface.order, ['Quiren.Shapes.Chooser', 'Quiren.Shapes.Names', 'Quiren.Shapes.Shape',
-    'Quiren.Shapes.Square', 'Quiren.Shapes.ProbeKind']);
+    'Quiren.Shapes.Sorter', 'Quiren.Shapes.Square', 'Quiren.Shapes.ProbeKind', 'Comparison_int']);
   assert.ok(Object.isFrozen(ProbeKind));
 });
 
@@ -111,4 +111,22 @@ test('a registration that fails stops the runs there and the load throws', () =>
   const ns = m.exports.Quiren.Failing;
   assert.deepStrictEqual(Object.keys(ns), ['Alpha', 'Beta']);
   assert.strictEqual(typeof ns.Alpha, 'function');
+});
+
+test('delegates both ways: library comparisons as functions, functions as comparisons', () => {
+  const { Sorter } = probe.Quiren.Shapes;
+  const descending = Sorter.descending();
+  assert.strictEqual(typeof descending, 'function');
+  assert.strictEqual(descending(1, 2), 1);
+  const text = "Impossible to invoke 'System.Comparison<int>' delegate using supplied arguments!";
+  assert.throws(() => descending(1, 2, 3), { name: 'TypeError', message: text });
+  assert.throws(() => descending('a', 1), { name: 'TypeError', message: text });
+  // Handed back, it is the same library comparison; any other function goes through the maker.
+  assert.strictEqual(Sorter.isDescending(descending), true);
+  assert.strictEqual(Sorter.isDescending((a, b) => b - a), false);
+  assert.strictEqual(Sorter.apply((a, b) => a - b, 1, 3), -2);
+  assert.throws(() => Sorter.apply(() => 'x', 1, 3),
+    (e) => e.constructor === Error && e.message === "Invalid function return type for the 'System.Comparison<int>' delegate");
+  assert.throws(() => Sorter.apply(5, 1, 3), TypeError);
+  assert.throws(() => new Sorter(), TypeError);
 });

@@ -3,6 +3,7 @@
 // JavaScript name rule, and a class whose overloads report which one a call reached.
 #pragma once
 
+#include "base/collections/Delegates.h"
 #include "base/core/Enum.h"
 #include "base/core/Exceptions.h"
 #include "base/core/Format.h"
@@ -76,6 +77,23 @@ public:
     [[nodiscard]] String PickIntInt(int32_t, int32_t) const { return u"int32,int32"; }
     [[nodiscard]] String PickIntString(int32_t, const String&) const { return u"int32,string"; }
     [[nodiscard]] String PickStringInt(const String&, int32_t) const { return u"string,int32"; }
+};
+
+// Hands out a library comparison and takes comparisons back.
+class Sorter : public Object {
+public:
+    static Ref<Collections::Comparison<int32_t>> Descending() {
+        static const Ref<Collections::Comparison<int32_t>> descending =
+            Collections::Comparison<int32_t>::Create(
+                [](int32_t a, int32_t b) { return b < a ? -1 : (a < b ? 1 : 0); });
+        return descending;
+    }
+    static bool IsDescending(Collections::Comparison<int32_t>* comparison) {
+        return comparison == Descending().Get();
+    }
+    static int32_t Apply(Collections::Comparison<int32_t>* comparison, int32_t a, int32_t b) {
+        return comparison->Invoke(a, b);
+    }
 };
 
 }  // namespace Quiren::Probe::Shapes
