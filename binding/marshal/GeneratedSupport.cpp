@@ -1,0 +1,115 @@
+#include "binding/marshal/GeneratedSupport.h"
+
+namespace Quiren::NodeJs::GeneratedSupport {
+
+void RegisterEnum(JsObject exports, const String& ns, const String& name,
+                  std::span<const EnumMember> members) {
+    JsObject object = JsObjectExt::NewSubObject(JsObjectExt::GetOrCreateNamespace(exports, ns), name);
+    for (const EnumMember& member : members)
+        object.Set(String(member.name), member.value);
+    object.Freeze();
+}
+
+JsValue Refuse(const char16_t* text) {
+    JsError::ThrowTypeError(String(std::u16string_view(text)));
+    return JsValue::Undefined();
+}
+
+const JsArguments& SpreadIndex(const JsArguments& args, size_t count, JsArguments& spread) {
+    int32_t length = 0;
+    if (args.size() != count || !args[0].TryGetArrayLength(length))
+        return args;
+    JsArray array = args[0].AsArray();
+    spread.reserve(static_cast<size_t>(length) + count - 1);
+    for (int32_t i = 0; i < length; ++i)
+        spread.push_back(array.Get(i));
+    spread.insert(spread.end(), args.begin() + 1, args.end());
+    return spread;
+}
+
+void RegisterClass(JsObject exports, const String& ns, const String& name, const std::type_info& type,
+                   std::span<const MemberSlot* const> layout) {
+    using Builder = JsPropertiesBuilder;
+    JsObject target = JsObjectExt::GetOrCreateNamespace(exports, ns);
+    Ref<Builder::Constructor> constructor;
+    if (!layout.empty() && layout.front()->kind == MemberKind::Constructor) {
+        MemberSlot& slot = const_cast<MemberSlot&>(*layout.front());
+        constructor = StaticCast<Builder::Constructor>(Cached(slot.first, [&] {
+            return Ref<JsMemberDelegate>(MakeRef<Builder::Constructor>(slot.constructor));
+        }));
+        layout = layout.subspan(1);
+    }
+    Builder builder(JsEnv::ModuleEnv(), std::type_index(type), name, constructor);
+    for (const MemberSlot* row : layout) {
+        MemberSlot& slot = const_cast<MemberSlot&>(*row);
+        String member{std::u16string_view(slot.name)};
+        switch (slot.kind) {
+            case MemberKind::StaticProperty:
+                builder.AddStaticProperty(
+                    member,
+                    Cached(slot.first,
+                           [&] {
+                               return Ref<JsMemberDelegate>(
+                                   MakeRef<Builder::StaticGetter>(slot.staticGetter));
+                           }),
+                    Cached(slot.second, [&] {
+                        return Ref<JsMemberDelegate>(MakeRef<Builder::StaticSetter>(slot.staticSetter));
+                    }));
+                break;
+            case MemberKind::Property:
+                builder.AddProperty(
+                    member,
+                    Cached(slot.first,
+                           [&] { return Ref<JsMemberDelegate>(MakeRef<Builder::Getter>(slot.getter)); }),
+                    Cached(slot.second,
+                           [&] { return Ref<JsMemberDelegate>(MakeRef<Builder::Setter>(slot.setter)); }));
+                break;
+            case MemberKind::Method:
+                builder.AddMethod(member, Cached(slot.first, [&] {
+                                      return Ref<JsMemberDelegate>(MakeRef<Builder::Method>(slot.method));
+                                  }));
+                break;
+            case MemberKind::StaticMethod:
+                builder.AddStaticMethod(
+                    member, Cached(slot.first, [&] {
+                        return Ref<JsMemberDelegate>(MakeRef<Builder::StaticMethod>(slot.staticMethod));
+                    }));
+                break;
+            case MemberKind::Iterator:
+                builder.AddIterator(Cached(slot.first, [&] {
+                    return Ref<JsMemberDelegate>(MakeRef<Builder::Method>(slot.method));
+                }));
+                break;
+            case MemberKind::None:
+            case MemberKind::Constructor:
+                break;
+        }
+    }
+    JsValue built = builder.Build();
+    built.Freeze();
+    target.Set(name, built);
+}
+
+#define QUIREN_GENERATED_CONVERTERS_(id, type)       \
+    bool From_##id(JsValue value, type& result) {    \
+        return JsMarshal::TryConvert(value, result); \
+    }                                                \
+    JsValue To_##id(const type& value) {             \
+        return JsMarshal::AsValue(value);            \
+    }
+QUIREN_GENERATED_PRIMITIVES(QUIREN_GENERATED_CONVERTERS_)
+#undef QUIREN_GENERATED_CONVERTERS_
+
+bool From_seq_int32(JsValue value, Array<int32_t>& result) {
+    JsSequence<int32_t> sequence;
+    if (!JsMarshal::TryConvert(value, sequence))
+        return false;
+    result = ToArray(sequence);
+    return true;
+}
+
+JsValue To_seq_int32(const Array<int32_t>& value) {
+    return JsMarshal::AsValue(value);
+}
+
+}  // namespace Quiren::NodeJs::GeneratedSupport
