@@ -96,10 +96,9 @@ public:
         ++version_;
     }
     bool Remove(T item) {
-        int32_t index = IndexOf(item);
-        if (index < 0)
+        if (!items_->Remove(item))
             return false;
-        RemoveAt(index);
+        ++version_;
         return true;
     }
     void RemoveAt(int32_t index) {
@@ -116,11 +115,11 @@ public:
     }
     // Removes every element the predicate accepts, keeping the order of the rest; the count removed.
     int32_t RemoveAll(Predicate<T>* match) {
-        CheckMatch(match);
+        Predicate<T>& test = Checked(match);
         std::vector<T> kept;
         kept.reserve(static_cast<size_t>(Count()));
         for (T value : items_->Span())
-            if (!match->Invoke(value))
+            if (!test.Invoke(value))
                 kept.push_back(value);
         int32_t removed = Count() - static_cast<int32_t>(kept.size());
         if (removed > 0) {
@@ -198,33 +197,33 @@ public:
 
     [[nodiscard]] bool Exists(Predicate<T>* match) const { return FindIndex(match) >= 0; }
     [[nodiscard]] bool TrueForAll(Predicate<T>* match) const {
-        CheckMatch(match);
+        Predicate<T>& test = Checked(match);
         for (T value : Snapshot())
-            if (!match->Invoke(value))
+            if (!test.Invoke(value))
                 return false;
         return true;
     }
     // The first accepted element; the element type's zero when none.
     [[nodiscard]] T Find(Predicate<T>* match) const {
-        CheckMatch(match);
+        Predicate<T>& test = Checked(match);
         for (T value : Snapshot())
-            if (match->Invoke(value))
+            if (test.Invoke(value))
                 return value;
         return T();
     }
     [[nodiscard]] T FindLast(Predicate<T>* match) const {
-        CheckMatch(match);
+        Predicate<T>& test = Checked(match);
         std::vector<T> values = Snapshot();
         for (auto it = values.rbegin(); it != values.rend(); ++it)
-            if (match->Invoke(*it))
+            if (test.Invoke(*it))
                 return *it;
         return T();
     }
     [[nodiscard]] Ref<List> FindAll(Predicate<T>* match) const {
-        CheckMatch(match);
+        Predicate<T>& test = Checked(match);
         auto found = MakeRef<List>();
         for (T value : Snapshot())
-            if (match->Invoke(value))
+            if (test.Invoke(value))
                 found->Add(value);
         return found;
     }
@@ -241,10 +240,10 @@ public:
             throw ArgumentOutOfRangeException(u"count",
                                               u"Count must be positive and count must refer to a location "
                                               u"within the string/array/collection.");
-        CheckMatch(match);
+        Predicate<T>& test = Checked(match);
         std::vector<T> values = Snapshot();
         for (int32_t i = startIndex; i < startIndex + count; ++i)
-            if (match->Invoke(values[static_cast<size_t>(i)]))
+            if (test.Invoke(values[static_cast<size_t>(i)]))
                 return i;
         return -1;
     }
@@ -255,7 +254,7 @@ public:
         return FindLastIndex(startIndex, startIndex + 1, match);
     }
     [[nodiscard]] int32_t FindLastIndex(int32_t startIndex, int32_t count, Predicate<T>* match) const {
-        CheckMatch(match);
+        Predicate<T>& test = Checked(match);
         if (Count() == 0) {
             if (startIndex != -1)
                 throw ArgumentOutOfRangeException(u"startIndex",
@@ -266,7 +265,7 @@ public:
         CheckBackwardRange(startIndex, count);
         std::vector<T> values = Snapshot();
         for (int32_t i = startIndex; i > startIndex - count; --i)
-            if (match->Invoke(values[static_cast<size_t>(i)]))
+            if (test.Invoke(values[static_cast<size_t>(i)]))
                 return i;
         return -1;
     }
@@ -399,9 +398,10 @@ private:
                                               u"Count must be positive and count must refer to a location "
                                               u"within the string/array/collection.");
     }
-    static void CheckMatch(const Predicate<T>* match) {
+    static Predicate<T>& Checked(Predicate<T>* match) {
         if (!match)
             throw ArgumentNullException(u"match");
+        return *match;
     }
 
     Ref<TypedList<T>> items_;

@@ -7,10 +7,7 @@
 
 extern "C" __attribute__((visibility("default"))) napi_value napi_register_module_v1(
     napi_env env, napi_value exports) noexcept {
-    try {
-        return Quiren::NodeJs::JsModuleStartup::RegisterModule(
-            env, exports, &Quiren::NodeJs::GeneratedModule::ModuleRegistration::RegisterWrappedTypes);
-    } catch (...) {
-        return exports;
-    }
+    using Quiren::NodeJs::GeneratedModule::ModuleRegistration;
+    return Quiren::NodeJs::JsModuleStartup::RegisterModule(env, exports,
+                                                           &ModuleRegistration::RegisterWrappedTypes);
 }
