@@ -76,7 +76,7 @@ def sort_key(full_name):
 
 
 def cpp_string(text):
-    return 'u' + json.dumps(text, ensure_ascii=True).replace('\\u', '\\u')
+    return 'u' + json.dumps(text, ensure_ascii=True)
 
 
 def flat(full_name):
