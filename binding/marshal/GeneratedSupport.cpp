@@ -27,19 +27,11 @@ const JsArguments& SpreadIndex(const JsArguments& args, size_t count, JsArgument
     return spread;
 }
 
-void RegisterClass(JsObject exports, const String& ns, const String& name, const std::type_info& type,
-                   std::span<const MemberSlot* const> layout) {
+namespace {
+
+// Adds the members of a layout to the builder, each with its cached delegates.
+void AddMembers(JsPropertiesBuilder& builder, std::span<const MemberSlot* const> layout) {
     using Builder = JsPropertiesBuilder;
-    JsObject target = JsObjectExt::GetOrCreateNamespace(exports, ns);
-    Ref<Builder::Constructor> constructor;
-    if (!layout.empty() && layout.front()->kind == MemberKind::Constructor) {
-        MemberSlot& slot = const_cast<MemberSlot&>(*layout.front());
-        constructor = StaticCast<Builder::Constructor>(Cached(slot.first, [&] {
-            return Ref<JsMemberDelegate>(MakeRef<Builder::Constructor>(slot.constructor));
-        }));
-        layout = layout.subspan(1);
-    }
-    Builder builder(JsEnv::ModuleEnv(), std::type_index(type), name, constructor);
     for (const MemberSlot* row : layout) {
         MemberSlot& slot = const_cast<MemberSlot&>(*row);
         String member{std::u16string_view(slot.name)};
@@ -75,6 +67,12 @@ void RegisterClass(JsObject exports, const String& ns, const String& name, const
                         return Ref<JsMemberDelegate>(MakeRef<Builder::StaticMethod>(slot.staticMethod));
                     }));
                 break;
+            case MemberKind::ConstChar:
+                builder.AddConst(member, slot.character);
+                break;
+            case MemberKind::ConstString:
+                builder.AddConst(member, slot.text());
+                break;
             case MemberKind::Iterator:
                 builder.AddIterator(Cached(slot.first, [&] {
                     return Ref<JsMemberDelegate>(MakeRef<Builder::Method>(slot.method));
@@ -85,9 +83,37 @@ void RegisterClass(JsObject exports, const String& ns, const String& name, const
                 break;
         }
     }
+}
+
+void Publish(JsObject exports, const String& ns, const String& name, JsPropertiesBuilder& builder) {
+    JsObject target = JsObjectExt::GetOrCreateNamespace(exports, ns);
     JsValue built = builder.Build();
     built.Freeze();
     target.Set(name, built);
+}
+
+}  // namespace
+
+void RegisterClass(JsObject exports, const String& ns, const String& name, const std::type_info& type,
+                   std::span<const MemberSlot* const> layout) {
+    Ref<JsPropertiesBuilder::Constructor> constructor;
+    if (!layout.empty() && layout.front()->kind == MemberKind::Constructor) {
+        MemberSlot& slot = const_cast<MemberSlot&>(*layout.front());
+        constructor = StaticCast<JsPropertiesBuilder::Constructor>(Cached(slot.first, [&] {
+            return Ref<JsMemberDelegate>(MakeRef<JsPropertiesBuilder::Constructor>(slot.constructor));
+        }));
+        layout = layout.subspan(1);
+    }
+    JsPropertiesBuilder builder(JsEnv::ModuleEnv(), std::type_index(type), name, constructor);
+    AddMembers(builder, layout);
+    Publish(exports, ns, name, builder);
+}
+
+void RegisterStaticClass(JsObject exports, const String& ns, const String& name,
+                         std::span<const MemberSlot* const> layout) {
+    JsPropertiesBuilder builder = JsEnv::NewStaticClass();
+    AddMembers(builder, layout);
+    Publish(exports, ns, name, builder);
 }
 
 #define QUIREN_GENERATED_CONVERTERS_(id, type)       \

@@ -30,7 +30,9 @@ enum class MemberKind : uint8_t {
     Property,
     Method,
     StaticMethod,
-    Iterator
+    ConstChar,
+    ConstString,
+    Iterator,
 };
 
 // One row of a class's constant member table: the wrapper functions of one member (both accessors
@@ -47,6 +49,8 @@ struct MemberSlot {
     void (*staticSetter)(JsValue) = nullptr;
     JsValue (*method)(Object&, const JsArguments&) = nullptr;
     JsValue (*staticMethod)(const JsArguments&) = nullptr;
+    char16_t character = 0;      // a constant character
+    String (*text)() = nullptr;  // a constant string, read at registration
     std::atomic<JsMemberDelegate*> first{nullptr};
     std::atomic<JsMemberDelegate*> second{nullptr};
 };
@@ -65,9 +69,13 @@ Ref<JsMemberDelegate> Cached(std::atomic<JsMemberDelegate*>& slot, Make&& make) 
 }
 
 // Defines the class of `type` from its layout (constructor, static properties, properties,
-// methods, static methods, iterator, in that order), freezes it and sets it on its namespace.
+// methods, static methods, constants, iterator, in that order), freezes it and sets it on its
+// namespace. A static class is a sealed plain object of its static members and constants, frozen
+// the same way and never entered in the constructor registry.
 void RegisterClass(JsObject exports, const String& ns, const String& name, const std::type_info& type,
                    std::span<const MemberSlot* const> layout);
+void RegisterStaticClass(JsObject exports, const String& ns, const String& name,
+                         std::span<const MemberSlot* const> layout);
 
 // A frozen plain object of the members' names and 32-bit values under `namespace` on `exports`.
 void RegisterEnum(JsObject exports, const String& ns, const String& name,

@@ -32,6 +32,10 @@ test('name collisions, unknown types and ambiguous overloads are refused', () =>
     ['class A.B = ::X\n get int32 F\n method void F ()\nend\n', /already a property/],
     ['class A.B = ::X\n frobnicate\nend\n', /cannot read/],
     ['class A.B = ::X\nclass A.B = ::Y\n', /declared twice/],
+    ['static class A.S = ::X\n ctor ()\nend\n', /no constructor/],
+    ['static class A.S = ::X\n get int32 F\nend\n', /only static members/],
+    ['class A.B = ::X\n const char C = 0x110000\nend\n', /one UTF-16 code unit/],
+    ['class A.B = ::X\n const string Tab = u""\n static get int32 tab\nend\n', /collides/],
   ];
   for (const [text, message] of cases) {
     const run = generate(text);

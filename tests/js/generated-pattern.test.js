@@ -100,7 +100,7 @@ test('overload choice: exact count, then the first whose arguments all convert, 
 
 test('runs: classes, enumerations, delegates, each in case-insensitive order', () => {
   assert.deepStrictEqual(surface.order, ['Quiren.Shapes.Chooser', 'Quiren.Shapes.Names', 'Quiren.Shapes.Shape',
-    'Quiren.Shapes.Sorter', 'Quiren.Shapes.Square', 'Quiren.Shapes.ProbeKind', 'Comparison_int']);
+    'Quiren.Shapes.Sorter', 'Quiren.Shapes.Square', 'Quiren.Shapes.Units', 'Quiren.Shapes.ProbeKind', 'Comparison_int']);
   assert.ok(Object.isFrozen(ProbeKind));
 });
 
@@ -129,4 +129,21 @@ test('delegates both ways: library comparisons as functions, functions as compar
     (e) => e.constructor === Error && e.message === "Invalid function return type for the 'System.Comparison<int>' delegate");
   assert.throws(() => Sorter.apply(5, 1, 3), TypeError);
   assert.throws(() => new Sorter(), TypeError);
+});
+
+test('a static class is a frozen plain object of static members and constants', () => {
+  const { Units } = probe.Quiren.Shapes;
+  assert.strictEqual(typeof Units, 'object');
+  assert.ok(Object.isFrozen(Units));
+  assert.deepStrictEqual(Object.keys(Units), ['product', 'tabChar', 'nonBreakingSpaceChar', 'crLf']);
+  assert.deepStrictEqual(Object.getOwnPropertyNames(Units), ['product', 'toPoints', 'tabChar', 'nonBreakingSpaceChar', 'crLf']);
+  assert.deepStrictEqual([Units.tabChar, Units.nonBreakingSpaceChar, Units.crLf], ['\t', '\u00a0', '\r\n']);
+  assert.strictEqual(Units.product, 'Probe Units');
+  assert.throws(() => { Units.product = 'x'; },
+    (e) => e.constructor === Error && e.message === "Unable to set read-only property 'Product'.");
+  const toPoints = Units.toPoints;
+  assert.strictEqual(toPoints(2), 144);
+  assert.strictEqual(Units.toPoints(96, 96), 72);
+  assert.throws(() => Units.toPoints('a'),
+    { name: 'TypeError', message: "Impossible to call static method 'Quiren.Shapes.Units.toPoints' using supplied arguments!" });
 });

@@ -15,6 +15,7 @@ Declaration lines (one per member or overload; '#' starts a comment):
     delegate Full.Name = ::Cpp::Type "Text.Name" (int32, int32) -> int32
     class Full.Name [: Base.Full.Name] = ::Cpp::Type ["Text.Name"]
     interface Full.Name [: Base.Full.Name] = ::Cpp::Type ["Text.Name"]
+    static class Full.Name = ::Cpp::Type        only static members and constants: a plain object
         ctor (type name, ...)
         get TYPE Name [= CppName]              read-only property
         getset TYPE Name [= CppName]           read-write property (CppName() / SetCppName(v))
@@ -23,6 +24,8 @@ Declaration lines (one per member or overload; '#' starts a comment):
         static method TYPE Name (type name, ...) [= CppName]
         indexer TYPE (type name, ...) get|getset   Item(...) / SetItem(..., value)
         iterator TYPE                          GetEnumerator() with MoveNext() and Current()
+        const char Name = 0x0007               a constant character, written as its code point
+        const string Name = CppExpression      a constant string, read at registration
     end
 """
 
@@ -134,6 +137,8 @@ class TypeDecl:
         self.iterator = None
         self.delegate_params = []
         self.delegate_result = None
+        self.is_static = False
+        self.consts = []  # (library name, JavaScript name, 'char' or 'string', value)
 
     @property
     def struct(self):
@@ -165,7 +170,7 @@ class Surface:
                         current = None
                     elif line.startswith('include '):
                         self.includes.append(line.split(None, 1)[1].strip().strip('"'))
-                    elif re.match(r'(enum|delegate|class|interface)\s', line):
+                    elif re.match(r'(static\s+class|enum|delegate|class|interface)\s', line):
                         current = self.parse_type(line, where)
                     elif current is None:
                         raise DeclError('member outside a class')
@@ -175,6 +180,9 @@ class Surface:
                     raise DeclError('%s: %s' % (where, e))
 
     def parse_type(self, line, where):
+        is_static = line.startswith('static ')
+        if is_static:
+            line = line[len('static '):].strip()
         m = re.match(r'(enum|delegate|class|interface)\s+([\w.]+)\s*(?::\s*([\w.]+)\s*)?=\s*([^"(]+?)\s*'
                      r'(?:"([^"]*)")?\s*(\(.*)?$', line)
         if not m:
@@ -185,6 +193,9 @@ class Surface:
         if '.' not in full:
             raise DeclError('%s has no namespace' % full)
         decl = TypeDecl(kind, full, cpp, text, base, where)
+        decl.is_static = is_static
+        if is_static and base:
+            raise DeclError('a static class has no base class')
         if kind == 'delegate':
             dm = re.match(r'\((.*)\)\s*->\s*(\w+)$', rest or '')
             if not dm or not text:
@@ -269,6 +280,10 @@ class Surface:
         if line.startswith('static '):
             static, line = True, line[len('static '):].strip()
         m = re.match(r'ctor\s*\((.*)\)$', line)
+        if m and decl.is_static:
+            raise DeclError('%s: a static class has no constructor' % where)
+        if decl.is_static and not static and not line.startswith('const '):
+            raise DeclError('%s: a static class has only static members and constants' % where)
         if m and not static:
             decl.ctors.append(Overload(self.parse_params(m.group(1), where), line=where))
             return
@@ -319,6 +334,19 @@ class Surface:
                 set_at.overloads.append(Overload(self.parse_params(params, where) + [result],
                                                  self.resolve_type('void', where, True), 'SetItem', where))
             return
+        m = re.match(r'const\s+(char|string)\s+(\w+)\s*=\s*(.+)$', line)
+        if m and not static:
+            kind, name, value = m.groups()
+            if kind == 'char':
+                try:
+                    code = int(value, 0)
+                except ValueError:
+                    raise DeclError('%s: a char constant is a code point' % where)
+                if not 0 <= code <= 0xFFFF:
+                    raise DeclError('%s: a char constant is one UTF-16 code unit' % where)
+                value = code
+            decl.consts.append((name, js_name(name), kind, value))
+            return
         m = re.match(r'iterator\s+(\S+)$', line)
         if m and not static:
             decl.iterator = self.resolve_type(m.group(1), where)
@@ -358,6 +386,11 @@ class Surface:
                     static_methods.append(m)
         iterator_owner = next((d for d in chain if d.iterator is not None), None)
         names = {}
+        for name, js, _, _ in decl.consts:
+            if js in names:
+                raise DeclError('%s: the constant %s of %s is declared twice' % (decl.source, name, decl.full_name))
+            names[js] = Member('const', name)
+            names[js].owner = decl
         for m in static_props + props + methods + static_methods:
             other = names.get(m.js)
             if other is not None:
@@ -514,6 +547,9 @@ class Writer:
                         out.append('    static JsValue invoke_%s(Object& thisObject, const JsArguments& args);' % m.name)
                 if d.iterator is not None:
                     out.append('    static JsValue invoke_System_Iterator(Object& thisObject, const JsArguments& args);')
+                for name, _, kind, _ in d.consts:
+                    if kind == 'string':
+                        out.append('    static String const_%s();' % name)
             out.append('};')
             out.append('')
         out.append('}  // namespace Quiren::NodeJs::GeneratedModule')
@@ -577,6 +613,9 @@ class Writer:
                        % (d.iterator.cpp, d.iterator.id))
             out.append('}')
             out.append('')
+        for name, _, kind, value in d.consts:
+            if kind == 'string':
+                out += ['String %s::const_%s() {' % (S, name), '    return %s;' % value, '}', '']
         out += self.register_class_source(d, entry)
         return out, entry
 
@@ -662,6 +701,14 @@ class Writer:
                 fields = '.method = &%s::invoke_%s' % (S, m.name)
                 kind = 'Method'
             slots.append((m, None, '.kind = MemberKind::%s, .name = %s, %s' % (kind, cpp_string(m.js), fields)))
+        for const in d.consts:
+            name, js, kind, value = const
+            if kind == 'char':
+                slots.append((const, None, '.kind = MemberKind::ConstChar, .name = %s, .character = 0x%04X'
+                              % (cpp_string(js), value)))
+            else:
+                slots.append((const, None, '.kind = MemberKind::ConstString, .name = %s, .text = &%s::const_%s'
+                              % (cpp_string(js), d.struct, name)))
         if d.iterator is not None:
             slots.append(('iterator', None, '.kind = MemberKind::Iterator, .name = u"", .method = &%s::invoke_System_Iterator'
                           % d.struct))
@@ -706,6 +753,11 @@ class Writer:
             for m in members:
                 layout.append('&%s::slots[%d]' % (m.owner.struct, self.slot_index(m.owner, m)))
                 entry[group].append(record(m, kind or m.kind))
+        entry['constants'] = []
+        for const in d.consts:
+            layout.append('&%s::slots[%d]' % (d.struct, self.slot_index(d, const)))
+            entry['constants'].append({'js': const[1], 'name': const[0], 'kind': const[2]})
+        entry['static'] = d.is_static
         entry['iterator'] = iterator_owner is not None
         if iterator_owner is not None:
             layout.append('&%s::slots[%d]' % (iterator_owner.struct, self.slot_index(iterator_owner, 'iterator')))
@@ -717,8 +769,12 @@ class Writer:
             span = 'layout'
         else:
             span = '{}'
-        out.append('    GeneratedSupport::RegisterClass(exports, %s, %s, typeid(%s), %s);'
-                   % (cpp_string(d.namespace), cpp_string(d.name), d.cpp, span))
+        if d.is_static:
+            out.append('    GeneratedSupport::RegisterStaticClass(exports, %s, %s, %s);'
+                       % (cpp_string(d.namespace), cpp_string(d.name), span))
+        else:
+            out.append('    GeneratedSupport::RegisterClass(exports, %s, %s, typeid(%s), %s);'
+                       % (cpp_string(d.namespace), cpp_string(d.name), d.cpp, span))
         out.append('}')
         out.append('')
         return out

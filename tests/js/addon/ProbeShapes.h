@@ -96,4 +96,13 @@ public:
     }
 };
 
+// Only static members: exposed as a plain object.
+class Units {
+public:
+    static String Product() { return u"Probe Units"; }
+    static double ToPoints(double inches) { return inches * 72; }
+    static double ToPoints(double value, double dpi) { return value / dpi * 72; }
+    static String CrLf() { return u"\r\n"; }
+};
+
 }  // namespace Quiren::Probe::Shapes
