@@ -29,6 +29,11 @@ const JsArguments& SpreadIndex(const JsArguments& args, size_t count, JsArgument
 
 namespace {
 
+// The setter of a read-only property: whatever the value and whatever `this` wraps.
+[[noreturn]] void RefuseWrite(const char16_t* text) {
+    throw InvalidOperationException(String(std::u16string_view(text)));
+}
+
 // Adds the members of a layout to the builder, each with its cached delegates.
 void AddMembers(JsPropertiesBuilder& builder, std::span<const MemberSlot* const> layout) {
     using Builder = JsPropertiesBuilder;
@@ -36,26 +41,35 @@ void AddMembers(JsPropertiesBuilder& builder, std::span<const MemberSlot* const>
         MemberSlot& slot = const_cast<MemberSlot&>(*row);
         String member{std::u16string_view(slot.name)};
         switch (slot.kind) {
-            case MemberKind::StaticProperty:
-                builder.AddStaticProperty(
-                    member,
-                    Cached(slot.first,
-                           [&] {
-                               return Ref<JsMemberDelegate>(
-                                   MakeRef<Builder::StaticGetter>(slot.staticGetter));
-                           }),
-                    Cached(slot.second, [&] {
-                        return Ref<JsMemberDelegate>(MakeRef<Builder::StaticSetter>(slot.staticSetter));
-                    }));
+            case MemberKind::StaticProperty: {
+                auto setter = [&]() -> Ref<JsMemberDelegate> {
+                    if (!slot.readOnly)
+                        return MakeRef<Builder::StaticSetter>(slot.staticSetter);
+                    return MakeRef<Builder::StaticSetter>(
+                        [text = slot.readOnly](JsValue) { RefuseWrite(text); });
+                };
+                builder.AddStaticProperty(member,
+                                          Cached(slot.first,
+                                                 [&]() -> Ref<JsMemberDelegate> {
+                                                     return MakeRef<Builder::StaticGetter>(slot.staticGetter);
+                                                 }),
+                                          Cached(slot.second, setter));
                 break;
-            case MemberKind::Property:
+            }
+            case MemberKind::Property: {
+                auto setter = [&]() -> Ref<JsMemberDelegate> {
+                    if (!slot.readOnly)
+                        return MakeRef<Builder::Setter>(slot.setter);
+                    return MakeRef<Builder::Setter>(
+                        [text = slot.readOnly](Object&, JsValue) { RefuseWrite(text); });
+                };
                 builder.AddProperty(
                     member,
                     Cached(slot.first,
-                           [&] { return Ref<JsMemberDelegate>(MakeRef<Builder::Getter>(slot.getter)); }),
-                    Cached(slot.second,
-                           [&] { return Ref<JsMemberDelegate>(MakeRef<Builder::Setter>(slot.setter)); }));
+                           [&]() -> Ref<JsMemberDelegate> { return MakeRef<Builder::Getter>(slot.getter); }),
+                    Cached(slot.second, setter));
                 break;
+            }
             case MemberKind::Method:
                 builder.AddMethod(member, Cached(slot.first, [&] {
                                       return Ref<JsMemberDelegate>(MakeRef<Builder::Method>(slot.method));

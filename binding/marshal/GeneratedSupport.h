@@ -49,8 +49,9 @@ struct MemberSlot {
     void (*staticSetter)(JsValue) = nullptr;
     JsValue (*method)(Object&, const JsArguments&) = nullptr;
     JsValue (*staticMethod)(const JsArguments&) = nullptr;
-    char16_t character = 0;      // a constant character
-    String (*text)() = nullptr;  // a constant string, read at registration
+    const char16_t* readOnly = nullptr;  // the refusal text of a read-only property's setter
+    char16_t character = 0;              // a constant character
+    String (*text)() = nullptr;          // a constant string, read at registration
     std::atomic<JsMemberDelegate*> first{nullptr};
     std::atomic<JsMemberDelegate*> second{nullptr};
 };

@@ -535,12 +535,15 @@ class Writer:
                 if d.ctors:
                     out.append('    static Ref<Object> invoke_ctor(const JsArguments& args);')
                 for m in d.members:
+                    # A read-only property has no setter of its own: the shared refusal carries its text.
                     if m.kind == 'property' and m.static:
                         out.append('    static JsValue get_%s();' % m.name)
-                        out.append('    static void set_%s(JsValue value);' % m.name)
+                        if not m.read_only:
+                            out.append('    static void set_%s(JsValue value);' % m.name)
                     elif m.kind == 'property':
                         out.append('    static JsValue get_%s(Object& thisObject);' % m.name)
-                        out.append('    static void set_%s(Object& thisObject, JsValue value);' % m.name)
+                        if not m.read_only:
+                            out.append('    static void set_%s(Object& thisObject, JsValue value);' % m.name)
                     elif m.kind == 'method' and m.static:
                         out.append('    static JsValue invoke_static_%s(const JsArguments& args);' % m.name)
                     else:
@@ -633,12 +636,7 @@ class Writer:
         out.append('    return %s;' % m.type.value('static_cast<%s>(%s)' % (m.type.cpp, getter)))
         out.append('}')
         params = 'JsValue value' if m.static else 'Object& thisObject, JsValue value'
-        if m.read_only:
-            out.append('void %s::set_%s(%s) {' % (S, m.name, params.replace('JsValue value', 'JsValue')
-                                                  .replace('Object& thisObject', 'Object&')))
-            out.append('    throw InvalidOperationException(%s);' % cpp_string(text))
-            out.append('}')
-        else:
+        if not m.read_only:
             out.append('void %s::set_%s(%s) {' % (S, m.name, params))
             out.append('    %s converted{};' % m.type.cpp)
             out.append('    if (!%s) {' % m.type.convert('value', 'converted'))
@@ -689,10 +687,14 @@ class Writer:
         for m in d.members:
             S = d.struct
             if m.kind == 'property' and m.static:
-                fields = '.staticGetter = &%s::get_%s, .staticSetter = &%s::set_%s' % (S, m.name, S, m.name)
+                fields = '.staticGetter = &%s::get_%s, ' % (S, m.name)
+                fields += ('.readOnly = %s' % cpp_string(self.setter_text(m)) if m.read_only
+                           else '.staticSetter = &%s::set_%s' % (S, m.name))
                 kind = 'StaticProperty'
             elif m.kind == 'property':
-                fields = '.getter = &%s::get_%s, .setter = &%s::set_%s' % (S, m.name, S, m.name)
+                fields = '.getter = &%s::get_%s, ' % (S, m.name)
+                fields += ('.readOnly = %s' % cpp_string(self.setter_text(m)) if m.read_only
+                           else '.setter = &%s::set_%s' % (S, m.name))
                 kind = 'Property'
             elif m.kind == 'method' and m.static:
                 fields = '.staticMethod = &%s::invoke_static_%s' % (S, m.name)
