@@ -145,6 +145,10 @@ class TypeDecl:
         return flat(self.full_name)
 
     @property
+    def members_ns(self):
+        return flat(self.full_name) + '_members'
+
+    @property
     def text_name(self):
         return self.text or self.full_name
 
@@ -527,32 +531,10 @@ class Writer:
                 out.append('    static void RegisterEnum(JsObject exports);')
             elif d.kind == 'delegate':
                 out.append('    static void RegisterDelegate(JsObject exports);')
-                out.append('    static JsValue resolve_%s(Object& delegate, const JsArguments& args);' % d.name)
-                out.append('    static Ref<Object> make_%s(JsValue function);' % d.name)
             else:
                 out.append('    static void RegisterClass(JsObject exports);')
+                out.append('    // The constant member table (also read by the classes that inherit from it).')
                 out.append('    static GeneratedSupport::MemberSlot slots[];')
-                if d.ctors:
-                    out.append('    static Ref<Object> invoke_ctor(const JsArguments& args);')
-                for m in d.members:
-                    # A read-only property has no setter of its own: the shared refusal carries its text.
-                    if m.kind == 'property' and m.static:
-                        out.append('    static JsValue get_%s();' % m.name)
-                        if not m.read_only:
-                            out.append('    static void set_%s(JsValue value);' % m.name)
-                    elif m.kind == 'property':
-                        out.append('    static JsValue get_%s(Object& thisObject);' % m.name)
-                        if not m.read_only:
-                            out.append('    static void set_%s(Object& thisObject, JsValue value);' % m.name)
-                    elif m.kind == 'method' and m.static:
-                        out.append('    static JsValue invoke_static_%s(const JsArguments& args);' % m.name)
-                    else:
-                        out.append('    static JsValue invoke_%s(Object& thisObject, const JsArguments& args);' % m.name)
-                if d.iterator is not None:
-                    out.append('    static JsValue invoke_System_Iterator(Object& thisObject, const JsArguments& args);')
-                for name, _, kind, _ in d.consts:
-                    if kind == 'string':
-                        out.append('    static String const_%s();' % name)
             out.append('};')
             out.append('')
         out.append('}  // namespace Quiren::NodeJs::GeneratedModule')
@@ -585,11 +567,42 @@ class Writer:
                 '[[gnu::noinline]] JsValue To_%s(const %s& value) {' % (t.id, t.cpp),
                 '    return JsMarshal::AsValue(value);', '}', ''])
 
+    def member_declarations(self, d):
+        """The wrapper functions of a type, local to the unit that defines them: only the member
+        tables and registrations are shared between units."""
+        out = ['namespace {', 'namespace %s {' % d.members_ns]
+        if d.kind == 'delegate':
+            out.append('JsValue resolve_%s(Object& delegate, const JsArguments& args);' % d.name)
+            out.append('Ref<Object> make_%s(JsValue function);' % d.name)
+        if d.ctors:
+            out.append('Ref<Object> invoke_ctor(const JsArguments& args);')
+        for m in d.members:
+            # A read-only property has no setter of its own: the shared refusal carries its text.
+            if m.kind == 'property' and m.static:
+                out.append('JsValue get_%s();' % m.name)
+                if not m.read_only:
+                    out.append('void set_%s(JsValue value);' % m.name)
+            elif m.kind == 'property':
+                out.append('JsValue get_%s(Object& thisObject);' % m.name)
+                if not m.read_only:
+                    out.append('void set_%s(Object& thisObject, JsValue value);' % m.name)
+            elif m.kind == 'method' and m.static:
+                out.append('JsValue invoke_static_%s(const JsArguments& args);' % m.name)
+            else:
+                out.append('JsValue invoke_%s(Object& thisObject, const JsArguments& args);' % m.name)
+        if d.iterator is not None:
+            out.append('JsValue invoke_System_Iterator(Object& thisObject, const JsArguments& args);')
+        for name, _, kind, _ in d.consts:
+            if kind == 'string':
+                out.append('String const_%s();' % name)
+        out += ['}  // namespace %s' % d.members_ns, '}  // namespace', '']
+        return out
+
     # -- one class --
     def class_source(self, d):
-        S = d.struct
+        S = d.members_ns
         self_line = 'auto* self = dynamic_cast<%s*>(&thisObject);' % d.cpp
-        out = []
+        out = self.member_declarations(d)
         entry = {'name': d.name, 'namespace': d.namespace, 'fullName': d.full_name, 'textName': d.text_name,
                  'kind': d.kind, 'constructor': bool(d.ctors), 'texts': {}}
         if d.ctors:
@@ -623,7 +636,7 @@ class Writer:
         return out, entry
 
     def property_source(self, d, m):
-        S, out = d.struct, []
+        S, out = d.members_ns, []
         text = self.setter_text(m)
         getter = 'self->%s()' % m.cpp_name if not m.static else '%s::%s()' % (d.cpp, m.cpp_name)
         if m.static:
@@ -654,7 +667,7 @@ class Writer:
         return out
 
     def method_source(self, d, m, self_line):
-        S, out = d.struct, []
+        S, out = d.members_ns, []
         text = self.method_text(m)
         if m.static:
             out.append('JsValue %s::invoke_static_%s(const JsArguments& args) {' % (S, m.name))
@@ -683,9 +696,9 @@ class Writer:
         slots = []
         if d.ctors:
             slots.append(('ctor', None, '.kind = MemberKind::Constructor, .name = u"", .constructor = &%s::invoke_ctor'
-                          % d.struct))
+                          % d.members_ns))
         for m in d.members:
-            S = d.struct
+            S = d.members_ns
             if m.kind == 'property' and m.static:
                 fields = '.staticGetter = &%s::get_%s, ' % (S, m.name)
                 fields += ('.readOnly = %s' % cpp_string(self.setter_text(m)) if m.read_only
@@ -710,10 +723,10 @@ class Writer:
                               % (cpp_string(js), value)))
             else:
                 slots.append((const, None, '.kind = MemberKind::ConstString, .name = %s, .text = &%s::const_%s'
-                              % (cpp_string(js), d.struct, name)))
+                              % (cpp_string(js), d.members_ns, name)))
         if d.iterator is not None:
             slots.append(('iterator', None, '.kind = MemberKind::Iterator, .name = u"", .method = &%s::invoke_System_Iterator'
-                          % d.struct))
+                          % d.members_ns))
         return slots
 
     def slot_index(self, d, key):
@@ -810,7 +823,8 @@ class Writer:
                     '        return converted;']
         out += ['    }', '', 'private:', '    JsFunction function_;', '    uint64_t call_;', '};', '',
                 '}  // namespace', '']
-        out.append('JsValue %s::resolve_%s(Object& delegate, const JsArguments& args) {' % (d.struct, d.name))
+        out = self.member_declarations(d) + out
+        out.append('JsValue %s::resolve_%s(Object& delegate, const JsArguments& args) {' % (d.members_ns, d.name))
         out.append('    auto* self = dynamic_cast<%s*>(&delegate);' % d.cpp)
         out.append('    if (!self)')
         out.append('        return JsValue::Undefined();')
@@ -821,12 +835,13 @@ class Writer:
         out += ['    ' + b for b in body]
         out.append('}')
         out.append('')
-        out.append('Ref<Object> %s::make_%s(JsValue function) {' % (d.struct, d.name))
+        out.append('Ref<Object> %s::make_%s(JsValue function) {' % (d.members_ns, d.name))
         out.append('    return MakeRef<%s>(function.AsFunction());' % impl)
         out.append('}')
         out.append('')
         out.append('void %s::RegisterDelegate(JsObject) {' % d.struct)
-        out.append('    JsEnv::RegisterDelegate<%s>(&resolve_%s, &make_%s);' % (d.cpp, d.name, d.name))
+        out.append('    JsEnv::RegisterDelegate<%s>(&%s::resolve_%s, &%s::make_%s);'
+                   % (d.cpp, d.members_ns, d.name, d.members_ns, d.name))
         out.append('}')
         out.append('')
         return out
