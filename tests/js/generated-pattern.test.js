@@ -23,7 +23,7 @@ test('member names: the whole leading run of capitals lowered, one letter kept',
 });
 
 test('flattened classes: read-only then read-write properties, own members first, hiding by name', () => {
-  assert.deepStrictEqual(own(Square), ['area', 'kind', 'sides', 'name', 'clone', 'describe']);
+  assert.deepStrictEqual(own(Square), ['area', 'kind', 'sides', 'name', 'clone', 'describe', 'self']);
   assert.deepStrictEqual(statics(Square), ['version']);
   assert.deepStrictEqual(statics(Shape), ['made', 'version']);
   assert.ok(!(new Square() instanceof Shape));
@@ -62,6 +62,18 @@ test('the six fixed texts', () => {
   assert.throws(() => new Function('o', '"use strict"; o.kind = 2')(sq), readOnly);
   assert.strictEqual(sq.kind, ProbeKind.Alpha);
   // Indexer text (the shorter form) comes from the list in generated-list.test.js.
+});
+
+test('results are wrapped by their declared type, a new wrapper each time; null stays null', () => {
+  const sq = new Square();
+  const a = sq.self();
+  const b = sq.self();
+  assert.ok(a instanceof Shape && !(a instanceof Square));
+  assert.notStrictEqual(a, b);
+  assert.strictEqual(a.sides, 4);
+  a.sides = 5;
+  assert.strictEqual(sq.sides, 5);
+  assert.strictEqual(sq.name, null);
 });
 
 test('a wrong this gives undefined without converting or calling', () => {

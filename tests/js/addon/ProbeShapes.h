@@ -36,6 +36,7 @@ public:
             return u"Shape.Clone deep";
         return u"Shape.Clone";
     }
+    [[nodiscard]] Ref<Shape> Self() { return Ref<Shape>(this); }
     [[nodiscard]] static String Version() { return u"1.0"; }
     [[nodiscard]] static int32_t Made() { return 3; }
 
