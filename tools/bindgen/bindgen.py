@@ -45,8 +45,10 @@ class DeclError(Exception):
 # library object, stream, byte array, image, arrays and sequences.
 RANK_ENUM, RANK_OBJECT, RANK_BOOL, RANK_INT, RANK_STRING, RANK_DOUBLE, RANK_DATE, RANK_ANY = range(8)
 
+# The primitive declaration types; their converters From_<id>/To_<id> are the X-macro list
+# QUIREN_GENERATED_PRIMITIVES of binding/marshal/GeneratedSupport.h (plus seq_int32), kept in step.
 PRIMITIVES = {
-    # name: (C++ type, rank, object sub-rank, call expression suffix)
+    # name: (C++ type, rank, object sub-rank)
     'bool': ('bool', RANK_BOOL, 0),
     'int32': ('int32_t', RANK_INT, 0),
     'double': ('double', RANK_DOUBLE, 0),
@@ -483,10 +485,8 @@ class Writer:
         # Delegates keep their declared order.
         return by('class'), by('interface'), by('enum'), [d for d in self.s.order if d.kind == 'delegate']
 
-    def texts(self, decl):
-        return {
-            'ctor': "Impossible to construct '%s' using supplied arguments!" % decl.text_name,
-        }
+    def ctor_text(self, decl):
+        return "Impossible to construct '%s' using supplied arguments!" % decl.text_name
 
     def method_text(self, m):
         owner = m.owner
@@ -606,7 +606,7 @@ class Writer:
         entry = {'name': d.name, 'namespace': d.namespace, 'fullName': d.full_name, 'textName': d.text_name,
                  'kind': d.kind, 'constructor': bool(d.ctors), 'texts': {}}
         if d.ctors:
-            text = self.texts(d)['ctor']
+            text = self.ctor_text(d)
             entry['texts']['ctor'] = text
             entry['ctorOverloads'] = [o.signature() for o in d.ctors]
             out.append('Ref<Object> %s::invoke_ctor(const JsArguments& args) {' % S)
