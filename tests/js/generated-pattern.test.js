@@ -61,6 +61,8 @@ test('the six fixed texts', () => {
   assert.throws(() => new Function('o', 'o.kind = 2')(sq), readOnly);
   assert.throws(() => new Function('o', '"use strict"; o.kind = 2')(sq), readOnly);
   assert.strictEqual(sq.kind, ProbeKind.Alpha);
+  assert.throws(() => { Shape.made = 1; },
+    (e) => e.constructor === Error && e.message === "Unable to set read-only property 'Made'.");
   // Indexer text (the shorter form) comes from the list in generated-list.test.js.
 });
 
