@@ -22,6 +22,7 @@
 #include "binding/marshal/JsSequence.h"
 #include "binding/marshal/NodeJsBuffer.h"
 #include "binding/marshal/WritableStream.h"
+#include "probe/Registrations.h"
 #include "text/encoding/Encoding.h"
 
 namespace Quiren::Probe {
@@ -515,6 +516,7 @@ void RegisterProbes(JsObject exports) {
     RegisterCounter(ns);
     RegisterHidden(ns);
     RegisterFunctions(ns);
+    GeneratedModule::ModuleRegistration::RegisterWrappedTypes(exports);
 }
 
 }  // namespace

@@ -1,0 +1,109 @@
+// Probe classes for the generated registrations (declared in tests/js/decl/*.api): a base class
+// and a derived one (inherited, hidden and overridden members), member names that test the
+// JavaScript name rule, and a class whose overloads report which one a call reached.
+#pragma once
+
+#include "base/collections/Delegates.h"
+#include "base/core/Enum.h"
+#include "base/core/Exceptions.h"
+#include "base/core/Format.h"
+#include "base/core/Object.h"
+#include "base/core/String.h"
+
+namespace Quiren::Probe::Shapes {
+
+#define QUIREN_PROBE_KIND(X) X(Alpha, 1) X(Beta, 2)
+QUIREN_ENUM(ProbeKind, QUIREN_PROBE_KIND)
+
+class Shape : public Object {
+public:
+    Shape() = default;
+    explicit Shape(int32_t sides) : sides_(sides) {}
+    [[nodiscard]] ProbeKind Kind() const { return ProbeKind::Alpha; }
+    [[nodiscard]] int32_t Sides() const { return sides_; }
+    void SetSides(int32_t value) {
+        if (value < 0)
+            throw ArgumentOutOfRangeException(u"value", u"A shape has no negative sides.");
+        sides_ = value;
+    }
+    [[nodiscard]] String Name() const { return name_; }
+    void SetName(const String& value) { name_ = value; }
+    [[nodiscard]] String Describe(int32_t detail) const {
+        return Format(u"{0} sides, detail {1}", sides_, detail);
+    }
+    [[nodiscard]] String Clone(bool deep) const {
+        if (deep)
+            return u"Shape.Clone deep";
+        return u"Shape.Clone";
+    }
+    [[nodiscard]] Ref<Shape> Self() { return Ref<Shape>(this); }
+    [[nodiscard]] static String Version() { return u"1.0"; }
+    [[nodiscard]] static int32_t Made() { return 3; }
+
+private:
+    int32_t sides_ = 0;
+    String name_;
+};
+
+class Square : public Shape {
+public:
+    Square() : Shape(4) {}
+    [[nodiscard]] int32_t Area() const { return 16; }
+    [[nodiscard]] String Clone() const { return u"Square.Clone"; }
+};
+
+class Names : public Object {
+public:
+    [[nodiscard]] int32_t NodeType() const { return 1; }
+    [[nodiscard]] int32_t XPath() const { return 2; }
+    [[nodiscard]] int32_t HRef() const { return 3; }
+    [[nodiscard]] int32_t UICompat97To2003() const { return 4; }
+    [[nodiscard]] int32_t MWSmallCaps() const { return 5; }
+    [[nodiscard]] int32_t X() const { return x_; }
+    void SetX(int32_t value) { x_ = value; }
+
+private:
+    int32_t x_ = 6;
+};
+
+// Each overload answers its own parameter list.
+class Chooser : public Object {
+public:
+    [[nodiscard]] String PickKind(ProbeKind) const { return u"enum"; }
+    [[nodiscard]] String PickShape(Shape*) const { return u"object"; }
+    [[nodiscard]] String PickBool(bool) const { return u"bool"; }
+    [[nodiscard]] String PickInt(int32_t) const { return u"int32"; }
+    [[nodiscard]] String PickString(const String&) const { return u"string"; }
+    [[nodiscard]] String PickDouble(double) const { return u"double"; }
+    [[nodiscard]] String PickIntInt(int32_t, int32_t) const { return u"int32,int32"; }
+    [[nodiscard]] String PickIntString(int32_t, const String&) const { return u"int32,string"; }
+    [[nodiscard]] String PickStringInt(const String&, int32_t) const { return u"string,int32"; }
+};
+
+// Hands out a library comparison and takes comparisons back.
+class Sorter : public Object {
+public:
+    static Ref<Collections::Comparison<int32_t>> Descending() {
+        static const Ref<Collections::Comparison<int32_t>> descending =
+            Collections::Comparison<int32_t>::Create(
+                [](int32_t a, int32_t b) { return b < a ? -1 : (a < b ? 1 : 0); });
+        return descending;
+    }
+    static bool IsDescending(Collections::Comparison<int32_t>* comparison) {
+        return comparison == Descending().Get();
+    }
+    static int32_t Apply(Collections::Comparison<int32_t>* comparison, int32_t a, int32_t b) {
+        return comparison->Invoke(a, b);
+    }
+};
+
+// Only static members: exposed as a plain object.
+class Units {
+public:
+    static String Product() { return u"Probe Units"; }
+    static double ToPoints(double inches) { return inches * 72; }
+    static double ToPoints(double value, double dpi) { return value / dpi * 72; }
+    static String CrLf() { return u"\r\n"; }
+};
+
+}  // namespace Quiren::Probe::Shapes
