@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/platform/DigestPal.h"
+#include "base/crypto/DigestPal.h"
 
 namespace Quiren::Collections {
 

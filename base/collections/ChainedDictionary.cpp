@@ -14,5 +14,7 @@ template class ChainedDictionary<String, String>;
 template class ChainedDictionary<String, Ref<Object>>;
 template class ChainedDictionary<Ref<Object>, int32_t>;
 template class ChainedDictionary<Ref<Object>, double>;
+template class ChainedDictionary<Guid, Ref<Object>>;
+template class ChainedDictionary<Guid, int32_t>;
 
 }  // namespace Quiren::Collections

@@ -33,6 +33,7 @@
 #include "base/core/String.h"
 #include "base/util/ArgumentUtil.h"
 #include "base/util/MathUtil.h"
+#include "base/util/StringUtil.h"
 
 namespace Quiren::Collections {
 
@@ -59,9 +60,7 @@ struct DictionaryKeyTraits<String> {
         return ignoreCase ? HashCodeProviderPal::GetHashCodeOrdinalIgnoreCase(key) : key.GetHashCode();
     }
     static bool Equal(const String& stored, const String& probe, bool ignoreCase) noexcept {
-        // FIXME: `StringUtil::EqualsOrdinalIgnoreCase` once it is built; this per-unit upper-case
-        // comparison accepts a subset of its pairs, which the hash also covers.
-        return ignoreCase ? stored.EqualsIgnoreCase(probe) : stored == probe;
+        return ignoreCase ? StringUtil::EqualsOrdinalIgnoreCase(stored, probe) : stored == probe;
     }
 };
 
@@ -431,5 +430,8 @@ template <typename TKey = Ref<Object>>
 using ObjToIntDictionary = ChainedDictionary<TKey, int32_t>;
 template <typename TKey = Ref<Object>>
 using ObjToDoubleDictionary = ChainedDictionary<TKey, double>;
+template <typename TValue = Ref<Object>>
+using GuidToObjDictionary = ChainedDictionary<Guid, TValue>;
+using GuidToIntDictionary = ChainedDictionary<Guid, int32_t>;
 
 }  // namespace Quiren::Collections

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "base/core/Guid.h"
 #include "base/core/String.h"
 
 namespace Quiren::Collections {
@@ -35,6 +36,8 @@ public:
             return 0x7FC00000;
         return std::bit_cast<int32_t>(value);
     }
+    // The XOR of the four 32-bit words of the GUID's bytes.
+    [[nodiscard]] static int32_t GetHashCode(const Guid& value) noexcept { return value.GetHashCode(); }
     // The ordinal hash of the code units; null hashes as empty.
     [[nodiscard]] static int32_t GetHashCode(const String& value) noexcept { return value.GetHashCode(); }
     // Equal for all strings that the ordinal case-insensitive comparison takes as equal.

@@ -15,6 +15,7 @@
 #include "base/core/Exceptions.h"
 #include "base/core/Object.h"
 #include "base/core/String.h"
+#include "base/util/StringUtil.h"
 
 namespace Quiren::Collections::Generic {
 
@@ -28,7 +29,7 @@ public:
     SortedStringListGeneric() noexcept : SortedStringListGeneric(true) {}
     // true: ordinal comparison of the code units; false: ordinal ignoring case.
     explicit SortedStringListGeneric(bool caseSensitive) noexcept
-        : compare_(caseSensitive ? &String::CompareOrdinal : &String::CompareOrdinalIgnoreCase) {}
+        : compare_(caseSensitive ? &String::CompareOrdinal : &StringUtil::CompareOrdinalIgnoreCase) {}
     explicit SortedStringListGeneric(StringCompareFunction comparer) noexcept : compare_(comparer) {}
 
     [[nodiscard]] int32_t Count() const noexcept { return static_cast<int32_t>(keys_.size()); }

@@ -38,6 +38,7 @@
 #include "base/drawing/PointF.h"
 #include "base/drawing/RectangleF.h"
 #include "base/util/ArgumentUtil.h"
+#include "base/util/StringUtil.h"
 
 namespace Quiren::Collections {
 
@@ -95,9 +96,8 @@ struct ListElementTraits<String> {
     static int32_t Hash(const String& s) noexcept { return s.GetHashCode(); }
     // Ordinal, code unit by code unit; null equals only null.
     static bool Equal(const String& a, const String& b) noexcept { return a == b; }
-    // FIXME: the search order is the current culture's string sort (`StringUtil::CompareStringSort`),
-    // which is not built yet; ordinal order stands in for it until then.
-    static int32_t Compare(const String& a, const String& b) { return String::CompareOrdinal(a, b); }
+    // The current culture's string-sort order, by which a searched StringList must be sorted.
+    static int32_t Compare(const String& a, const String& b) { return StringUtil::CompareStringSort(a, b); }
     static void AppendText(StringBuilder& sb, const String& s) { sb.Append(s); }
 };
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "base/core/Exceptions.h"
-#include "base/platform/DigestPal.h"
+#include "base/crypto/DigestPal.h"
 #include "services/crypto/Md2Digest.h"
 
 namespace Quiren::Common {

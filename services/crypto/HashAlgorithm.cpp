@@ -1,7 +1,7 @@
 #include "services/crypto/HashAlgorithm.h"
 
 #include "base/core/Exceptions.h"
-#include "base/platform/DigestPal.h"
+#include "base/crypto/DigestPal.h"
 
 namespace Quiren::Common {
 

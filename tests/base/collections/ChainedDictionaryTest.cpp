@@ -220,6 +220,18 @@ TEST(ChainedDictionaryTest, ObjectKeysUseTheirOwnEqualityAndValuesAreReleased) {
     EXPECT_EQ(view.Current(), nullptr);
 }
 
+TEST(ChainedDictionaryTest, GuidKeys) {
+    const Guid a(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11);
+    const Guid b(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12);
+    GuidToObjDictionary<String> map;
+    map.Add(a, u"a");
+    EXPECT_EQ(map.Item(Guid(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11)), u"a");
+    EXPECT_TRUE(map.Item(b).IsNull());
+    EXPECT_THROW(map.Add(a, u"again"), InvalidOperationException);
+    EXPECT_TRUE(GuidToIntDictionary::IsNullSubstitute(GuidToIntDictionary::GetNullSubstitute()));
+    EXPECT_EQ(HashCodeProviderPal::GetHashCode(a) ^ HashCodeProviderPal::GetHashCode(b), 11 ^ 12);
+}
+
 TEST(ChainedDictionaryTest, DoubleValuesNeverMatchNan) {
     ObjToDoubleDictionary<> map;
     const double nan = std::numeric_limits<double>::quiet_NaN();

@@ -20,5 +20,12 @@ TEST(RandomUtilTest, BytesDifferBetweenCallsAndThreads) {
     EXPECT_FALSE(fromThread.ContentEquals(b));
 }
 
+TEST(RandomUtilTest, NewGuidsDifferWhateverTheArguments) {
+    Guid a = RandomUtil::NewGuid();
+    Guid b = RandomUtil::NewGuid(1, String(u"ignored"));
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a.Bytes()[6] >> 4, 4);  // version 4
+}
+
 }  // namespace
 }  // namespace Quiren::Common

@@ -1,4 +1,4 @@
-#include "base/platform/DigestPal.h"
+#include "base/crypto/DigestPal.h"
 
 #include <openssl/evp.h>
 
