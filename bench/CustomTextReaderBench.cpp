@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/core/MemoryStream.h"
-#include "text/encoding/CustomTextReader.h"
+#include "base/platform/CustomTextReader.h"
 
 namespace {
 

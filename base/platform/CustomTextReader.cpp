@@ -1,4 +1,4 @@
-#include "text/encoding/CustomTextReader.h"
+#include "base/platform/CustomTextReader.h"
 
 #include <algorithm>
 #include <memory>
