@@ -13,6 +13,7 @@
 #include "base/packaging/OpcCorePropertiesWriter.h"
 #include "base/packaging/OpcFlatPackage.h"
 #include "base/packaging/OpcRelsWriter.h"
+#include "base/platform/PlatformUtilPal.h"
 #include "base/xml/AnyXmlBuilder.h"
 
 using namespace Quiren;
@@ -196,6 +197,55 @@ TEST(OpcPackageTest, LoadsSavesAndReloadsADocx) {
     EXPECT_EQ(Dump(reloaded, false), Dump(flatReloaded, false));
     EXPECT_NE(std::string::npos,
               Bytes(*flatReloaded.FetchPartByName(u"/word/document.xml")).find("<w:t>Hello</w:t>"));
+}
+
+// A DOCX written by an independent word processor keeps every part and relationship through our
+// load, save and reload, and through Flat OPC.
+TEST(OpcPackageTest, RoundTripsADocxFromAnIndependentWordProcessor) {
+    std::string folder = TempPath("opc-office-XXXXXX");
+    ASSERT_NE(nullptr, mkdtemp(folder.data()));
+    std::string text = folder + "/letter.txt";
+    FILE* file = std::fopen(text.c_str(), "wb");
+    ASSERT_NE(nullptr, file);
+    std::fputs("Dear reader,\nthis text travels through a word processor.\n", file);
+    std::fclose(file);
+    Array<String> arguments{u"--headless", String::FromUtf8("-env:UserInstallation=file://" + folder + "/profile"),
+                            u"--convert-to", u"docx", u"--outdir", String::FromUtf8(folder),
+                            String::FromUtf8(text)};
+    Ref<ProcessExecutionResult> result = PlatformUtilPal::RunProcess(u"soffice", arguments, 120000);
+    Ref<MemoryStream> docx = ReadFile(folder + "/letter.docx");
+    if (!result->Successful() || docx->Length() == 0) {
+        std::system(("rm -rf '" + folder + "'").c_str());
+        GTEST_SKIP() << "soffice could not make the fixture";
+    }
+
+    OpcPackage package(*docx);
+    OpcPackagePart* document = package.FetchPartByRelationshipType(
+        nullptr, u"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument");
+    ASSERT_NE(nullptr, document);
+    EXPECT_NE(std::string::npos, Bytes(*document).find("this text travels"));
+    std::string before = Dump(package);
+    EXPECT_NE(std::string::npos, before.find("/word/styles.xml"));
+
+    package.UpdateRelationshipsAndContentTypes();
+    Ref<MemoryStream> saved = MemoryStream::Create();
+    package.Save(*saved);
+    std::string path = folder + "/saved.docx";
+    WriteFile(path, *saved);
+    EXPECT_EQ(0, std::system(("unzip -tq '" + path + "' >/dev/null").c_str()));
+    OpcPackage reloaded(*saved);
+    EXPECT_EQ(before, Dump(reloaded));
+
+    OpcFlatPackage flat;
+    for (const auto& [name, part] : reloaded.Parts()) {
+        if (name != OpcPackage::kContentTypesPartName)
+            flat.Parts().Add(part->Clone());
+    }
+    Ref<MemoryStream> flatBytes = MemoryStream::Create();
+    flat.Save(*flatBytes);
+    OpcFlatPackage flatReloaded(flatBytes);
+    EXPECT_EQ(Dump(reloaded, false), Dump(flatReloaded, false));
+    std::system(("rm -rf '" + folder + "'").c_str());
 }
 
 TEST(OpcPackageTest, DamagedEntryWarnsAndTheLoadGoesOn) {
