@@ -12,6 +12,15 @@
 
 namespace Quiren {
 
+namespace Drawing {
+struct Point;
+struct PointF;
+struct Rectangle;
+struct RectangleF;
+struct Size;
+struct SizeF;
+}  // namespace Drawing
+
 class ConvertUtilCore {
 public:
     ConvertUtilCore() = delete;
@@ -38,6 +47,15 @@ public:
     // argument-out-of-range error naming "scale" (checked first) or "dpi".
     static int32_t PointToPixelIntCeiling(float v, float scale, double dpi, int32_t min);
     static int32_t PointToPixelIntCeiling(float v, float scale, double dpi);
+    // Width with dpiX, height with dpiY, each at least 1.
+    static Drawing::Size PointToPixelIntCeiling(const Drawing::SizeF& size, float scale, double dpiX,
+                                                double dpiY);
+    // Left and right with dpiX, top and bottom with dpiY, each at least 0 (so negative edges
+    // become 0); the result is built from the edges.
+    static Drawing::Rectangle PointToPixelIntCeiling(const Drawing::RectangleF& rect, float scale,
+                                                     double dpiX, double dpiY);
+    // Each dimension times the scale in single precision, rounded to nearest, at least 1.
+    static Drawing::Size PointToPixelInt(const Drawing::SizeF& size, float scale, double dpiX, double dpiY);
     static double PixelToPoint(double px) { return px / kDefaultDpi * 72; }
     static double PixelToPoint(double px, double dpi) { return px / dpi * 72; }
     static int32_t PixelToTwip(double px, double dpi);
@@ -65,6 +83,7 @@ public:
     static double TwipToPoint(double twip) { return twip / 20; }
     static double TwipToInch(int32_t twip) { return twip / 1440.0; }
     static int32_t InchToTwip(double inch);
+    static Drawing::Size InchToTwip(double width, double height);
     static double InchToPoint(double inch) { return inch * 72; }
     static double PointToInch(double pt) { return pt / 72; }
     static double InchToCm(double inch) { return inch * 2.54; }
@@ -72,6 +91,7 @@ public:
     static double MmToPoint(double mm) { return mm * kPointsPerMm; }
     static double PointToMm(double pt) { return pt / kPointsPerMm; }
     static int32_t MmToTwip(double mm);
+    static Drawing::Size MmToTwip(double width, double height);
     static double TwipToMm(int32_t twip) { return twip / kTwipsPerMm; }
     static double CmToPoint(double cm) { return cm * kPointsPerCm; }
     static double PointToCm(double pt) { return pt * 2.54 / 72; }
@@ -96,8 +116,12 @@ public:
     // EMUs.
     static int32_t PointToEmu(int32_t pt);
     static int32_t PointToEmu(double pt);
+    // The edges converted, the whole EMUs stored as floats, rebuilt from the edges.
+    static Drawing::RectangleF PointToEmu(const Drawing::RectangleF& rect);
+    static Drawing::SizeF PointToEmu(const Drawing::SizeF& size);
     static double EmuToPoint(int32_t emu) { return emu / 12700.0; }
     static double EmuToPoint(double emu) { return emu / 12700; }
+    static Drawing::RectangleF EmuToPoint(const Drawing::RectangleF& rect);
     static int32_t TwipToEmu(int32_t twip);
     static int32_t EmuToTwip(int32_t emu);
     // An EMU length rounded up to a whole number of twips.
@@ -106,6 +130,8 @@ public:
     static int32_t CmToEmu(double cm);
     static double EmuToInch(int32_t emu) { return emu / 914400.0; }
     static int32_t MmToEmu(double mm);
+    // The edges converted, the whole EMUs stored as floats, rebuilt from the edges.
+    static Drawing::RectangleF MmToEmu(const Drawing::RectangleF& rect);
     static double EmuToMillimeter(int32_t emu) { return emu / kEmusPerMm; }
     static float EmuToMillimeter(float emu) { return emu / 36000.0f; }
 
@@ -113,7 +139,12 @@ public:
     static int32_t PointToLi(double pt);
     // 32-bit integer arithmetic that wraps on overflow.
     static int32_t PointToLi(int32_t pt) { return static_cast<int32_t>(static_cast<uint32_t>(pt) * 1000u); }
+    static Drawing::Rectangle PointToLi(const Drawing::RectangleF& rect);
+    static Drawing::Point PointToLi(const Drawing::PointF& point);
     static float LiToPoint(int32_t li) { return static_cast<float>(li) / 1000.0f; }
+    static Drawing::RectangleF LiToPoint(const Drawing::Rectangle& rect);
+    static Drawing::PointF LiToPoint(const Drawing::Point& point);
+    static Drawing::SizeF LiToPointFromSize(const Drawing::Size& size);
     static float LiToLine(int32_t li) { return static_cast<float>(li) / 1000.0f / 12.0f; }
     static int32_t TwipToLi(int32_t twip) { return static_cast<int32_t>(static_cast<uint32_t>(twip) * 50u); }
     static int32_t LiToTwip(int32_t li) { return li / 50; }

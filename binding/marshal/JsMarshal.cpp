@@ -12,6 +12,7 @@
 #include "binding/marshal/GuidConverter.h"
 #include "binding/marshal/StreamConverter.h"
 #include "binding/marshal/TimeSpanConverter.h"
+#include "binding/marshal/UriConverter.h"
 
 namespace Quiren::NodeJs {
 
@@ -33,6 +34,7 @@ void AddBuiltIns(ConverterTables& tables) {
     tables.exact.emplace(std::type_index(typeid(Ref<Encoding>)), std::make_shared<EncodingConverter>());
     tables.exact.emplace(std::type_index(typeid(TimeSpan)), std::make_shared<TimeSpanConverter>());
     tables.exact.emplace(std::type_index(typeid(DateTime)), std::make_shared<DateTimeConverter>());
+    tables.exact.emplace(std::type_index(typeid(Ref<URI>)), std::make_shared<UriConverter>());
     tables.exact.emplace(std::type_index(typeid(Guid)), std::make_shared<GuidConverter>());
     tables.assignable.emplace_back(std::type_index(typeid(Ref<Stream>)), std::make_shared<StreamConverter>());
 }

@@ -147,6 +147,31 @@ test('encodings: Node names, registered names and code pages in, web names out',
   }
 });
 
+test('URLs: absolute strings and objects with a string href in, URL objects out', () => {
+  const rows = [
+    ['http://example.com/a b?q=1#top', 'http://example.com/a%20b?q=1#top'],
+    ['HTTPS://Example.COM:443/x', 'https://example.com/x'],
+    [new URL('http://example.com/p?x=1#f'), 'http://example.com/p?x=1#f'],
+    [{ href: 'mailto:someone@example.com' }, 'mailto:someone@example.com'],
+    ['http://example.com/caf\u00e9', 'http://example.com/caf%C3%A9'],
+    ['C:\\docs\\a.doc', 'file:///C:/docs/a.doc'],
+  ];
+  for (const [input, href] of rows) {
+    const r = convert('uri', input);
+    assert.strictEqual(r.ok, true, String(input));
+    assert.ok(r.value instanceof URL, String(input));
+    assert.strictEqual(r.value.href, href, String(input));
+  }
+  for (const bad of ['docs/a.html', '#top', '', 'http://', { href: 5 }, {}, 5, true]) {
+    assert.strictEqual(convert('uri', bad).ok, false, JSON.stringify(bad));
+  }
+  assert.deepStrictEqual(convert('uri', null), { ok: true, value: null });
+  // The fragment is kept as it came, quotes included.
+  assert.deepStrictEqual(Probe.uriParts("http://example.com/p#it's'"), ['http://example.com/p', "it's'"]);
+  assert.strictEqual(Probe.uriFromHref('\\\\server\\share\\a b.doc').href, 'file://server/share/a%20b.doc');
+  assert.throws(() => Probe.uriFromHref('docs/a.html'), { name: 'TypeError' });
+});
+
 test('arrays and generators to sequences', () => {
   assert.deepStrictEqual(Probe.sequence('seq', [1, 'a', 2.5, 3]), [1, 3]);
   assert.strictEqual(Probe.sequence('array', [1, 'a', 2.5, 3]), null);

@@ -11,6 +11,7 @@
 #include "base/core/Guid.h"
 #include "base/core/MemoryStream.h"
 #include "base/core/TimeSpan.h"
+#include "base/util/URI.h"
 #include "binding/host/GCHandleExt.h"
 #include "binding/host/JsCallScope.h"
 #include "binding/host/JsEnv.h"
@@ -149,6 +150,8 @@ JsValue Convert(const JsArguments& args) {
         return ConvertAndBack<Guid>(value);
     if (kind == u"encoding")
         return ConvertAndBack<Ref<Encoding>>(value);
+    if (kind == u"uri")
+        return ConvertAndBack<Ref<URI>>(value);
     if (kind == u"color")
         return ConvertAndBack<CssColor>(value);
     if (kind == u"object")
@@ -178,6 +181,23 @@ JsValue TimeSpanTicks(const JsArguments& args) {
     if (!JsMarshal::TryConvert(Arg(args, 0), span))
         return JsEnv::GetNull();
     return JsEnv::NewValue(static_cast<double>(span.Ticks()));
+}
+
+// The stored address and sub-address of a converted URI; null when it did not convert.
+JsValue UriParts(const JsArguments& args) {
+    Ref<URI> uri;
+    if (!JsMarshal::TryConvert(Arg(args, 0), uri) || !uri)
+        return JsEnv::GetNull();
+    return JsMarshal::AsValue(std::vector<String>{uri->Address(), uri->SubAddress()});
+}
+
+// A library URI made from an href, written out: shows the absolute form and the URL constructor's
+// refusal of a relative href.
+JsValue UriFromHref(const JsArguments& args) {
+    String href;
+    if (!JsMarshal::TryConvert(Arg(args, 0), href) || href.IsNull())
+        return Refuse(u"uriFromHref");
+    return JsMarshal::AsValue(URI::Create(href));
 }
 
 // Walks a converted sequence of `kind` and returns what it delivered; null when it did not convert.
@@ -400,6 +420,8 @@ void RegisterFunctions(JsObject ns) {
     probe.AddStaticMethod(u"convert", Static(&Convert))
         .AddStaticMethod(u"dateParts", Static(&DateParts))
         .AddStaticMethod(u"timeSpanTicks", Static(&TimeSpanTicks))
+        .AddStaticMethod(u"uriParts", Static(&UriParts))
+        .AddStaticMethod(u"uriFromHref", Static(&UriFromHref))
         .AddStaticMethod(u"sequence", Static(&Sequence))
         .AddStaticMethod(u"list", Static([](const JsArguments& args) -> JsValue {
                              int32_t n = 0;
