@@ -101,6 +101,18 @@ struct ListElementTraits<String> {
     static void AppendText(StringBuilder& sb, const String& s) { sb.Append(s); }
 };
 
+// Object references: the objects' own Equals, GetHashCode and ToString; null hashes to 0, equals
+// only null and reads as nothing. Lists of references are not ordered.
+template <typename U>
+struct ListElementTraits<Ref<U>> {
+    static int32_t Hash(const Ref<U>& value) { return value ? value->GetHashCode() : 0; }
+    static bool Equal(const Ref<U>& a, const Ref<U>& b) { return a == b || (a && b && a->Equals(b.Get())); }
+    static void AppendText(StringBuilder& sb, const Ref<U>& value) {
+        if (value)
+            sb.Append(value->ToString());
+    }
+};
+
 template <typename T>
 class TypedList : public Object {
 public:

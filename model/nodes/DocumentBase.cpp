@@ -12,6 +12,7 @@
 #include "model/nodes/VariableCollection.h"
 #include "model/settings/DocPr.h"
 #include "model/styles/StyleCollection.h"
+#include "model/warnings/WarningUtil.h"
 
 namespace Quiren::Tarnel {
 
@@ -101,6 +102,10 @@ Ref<Node> DocumentBase::Clone(bool isCloneChildren, INodeCloningListener* clonin
     // FIXME: import the background shape, copy the HTML blocks and carry the content-control ids
     // across once those exist.
     return copyNode;
+}
+
+void DocumentBase::Warn(WarningType warningType, WarningSource warningSource, const String& description) {
+    WarningUtil::Warn(warningCallback_.Get(), warningType, warningSource, description);
 }
 
 void DocumentBase::AdoptSubtree(CompositeNode* top) noexcept {

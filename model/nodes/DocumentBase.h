@@ -1,7 +1,8 @@
 // The abstract root of a document tree, shared by the main document and the glossary document.
 // It owns what the nodes of one tree share: the null node that detached nodes belong to, the
 // node-changing callbacks and the tree-change counter, the style, list and font tables, the
-// settings, the variables, the footnote separators, the people list and the id counters.
+// settings, the variables, the footnote separators, the people list, the id counters and the
+// callbacks through which loaders and writers report warnings and fetch external resources.
 //
 // A root is referenced like any object; each outside reference to one of its nodes also counts
 // as a reference to the root (see Node.h), so the root lives while anything references it or any
@@ -13,9 +14,13 @@
 #include <memory>
 
 #include "base/core/OwnedObject.h"
+#include "model/loading/IResourceLoadingCallback.h"
 #include "model/nodes/CompositeNode.h"
 #include "model/nodes/NodeChangingArgs.h"
 #include "model/nodes/NodeChangingCallbackChain.h"
+#include "model/warnings/IWarningCallback.h"
+#include "model/warnings/WarningSource.h"
+#include "model/warnings/WarningType.h"
 
 namespace Quiren::Tarnel {
 
@@ -45,7 +50,8 @@ public:
     DocumentBase* Document() const noexcept override { return const_cast<DocumentBase*>(this); }
     using Node::Clone;
     // The root clone: the tree (when asked) re-homed to the copy, copies of the owned tables, a
-    // new null node and an empty callback chain; the counters keep the source's values.
+    // new null node and an empty callback chain; the counters keep the source's values. No
+    // callback is carried over: the warning and resource-loading callbacks of the copy are empty.
     [[nodiscard]] Ref<Node> Clone(bool isCloneChildren, INodeCloningListener* cloningListener) const override;
 
     // Revision tracking state, answered by the concrete roots.
@@ -94,6 +100,20 @@ public:
     // changed action.".
     void BeforeEvent(NodeChangingArgs& args);
     void AfterEvent(NodeChangingArgs& args);
+
+    // Stored as given (null clears); the loaders and writers read them.
+    [[nodiscard]] Loading::IResourceLoadingCallback* ResourceLoadingCallback() const noexcept {
+        return resourceLoadingCallback_.Get();
+    }
+    void SetResourceLoadingCallback(Ref<Loading::IResourceLoadingCallback> callback) noexcept {
+        resourceLoadingCallback_ = std::move(callback);
+    }
+    [[nodiscard]] IWarningCallback* WarningCallback() const noexcept { return warningCallback_.Get(); }
+    void SetWarningCallback(Ref<IWarningCallback> callback) noexcept {
+        warningCallback_ = std::move(callback);
+    }
+    // Tells the warning callback, when one is set, of a new warning with these values.
+    void Warn(WarningType warningType, WarningSource warningSource, const String& description);
 
     // Updates of content controls mapped to custom XML are suspended while the count is above 0.
     void SuspendMappedCustomXmlUpdate() noexcept { ++mappedCustomXmlSuspendCount_; }
@@ -186,6 +206,8 @@ private:
     OwnedPtr<Tarnel::Settings::DocPr> docPr_;
     OwnedPtr<VariableCollection> variables_;
     OwnedPtr<Notes::FootnoteSeparatorCollection> footnoteSeparators_;
+    Ref<Loading::IResourceLoadingCallback> resourceLoadingCallback_;
+    Ref<IWarningCallback> warningCallback_;
     int32_t treeChangeCount_ = 0;
     int32_t nextShapeId_ = 100000;
     int32_t nextTextBoxId_ = 0x8000;

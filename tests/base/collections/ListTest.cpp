@@ -135,5 +135,45 @@ TEST(ListTest, ForEachStopsWhenTheListChanges) {
     EXPECT_EQ(calls, 1);
 }
 
+// Equal by value, to show that searches use Equals, not identity.
+class Tag : public Object {
+public:
+    explicit Tag(int32_t value) : value_(value) { ++live; }
+    ~Tag() override { --live; }
+    bool Equals(const Object* other) const override {
+        auto* tag = dynamic_cast<const Tag*>(other);
+        return tag && tag->value_ == value_;
+    }
+    int32_t GetHashCode() const override { return value_; }
+    String ToString() const override { return Format(u"t{0}", value_); }
+    static inline int32_t live = 0;
+
+private:
+    int32_t value_;
+};
+
+TEST(ListTest, ListOfReferencesHoldsAndComparesByEquals) {
+    {
+        auto list = MakeRef<List<Ref<Tag>>>();
+        list->Add(MakeRef<Tag>(1));
+        list->Add(nullptr);
+        list->Add(MakeRef<Tag>(2));
+        EXPECT_EQ(Tag::live, 2);
+        EXPECT_EQ(list->IndexOf(MakeRef<Tag>(2)), 2);
+        EXPECT_EQ(list->IndexOf(nullptr), 1);
+        EXPECT_EQ(list->IndexOf(MakeRef<Tag>(3)), -1);
+        EXPECT_EQ(list->ToArray().Length(), 3);
+        EXPECT_TRUE(list->Remove(MakeRef<Tag>(1)));
+        EXPECT_EQ(Tag::live, 1);
+        list->RemoveAt(0);
+        EXPECT_EQ(Tag::live, 1);
+        list->Add(MakeRef<Tag>(4));
+        list->Clear();
+        EXPECT_EQ(Tag::live, 0);
+        list->Add(MakeRef<Tag>(5));
+    }
+    EXPECT_EQ(Tag::live, 0);
+}
+
 }  // namespace
 }  // namespace Quiren::Collections

@@ -10,6 +10,7 @@
 #include "model/nodes/NullNode.h"
 #include "model/nodes/VariableCollection.h"
 #include "model/styles/StyleCollection.h"
+#include "model/warnings/WarningInfoCollection.h"
 
 namespace Quiren::Tarnel {
 namespace {
@@ -147,6 +148,73 @@ TEST(DocumentBaseTest, CommentIdsOnCloneAndUpdate) {
     EXPECT_EQ(static_cast<Comment*>(commentCopy.Get())->Id(), 7);
     auto fresh = MakeRef<Comment>(doc);
     EXPECT_EQ(fresh->Id(), 14);
+}
+
+class SkipResources : public Loading::IResourceLoadingCallback {
+public:
+    Loading::ResourceLoadingAction ResourceLoading(Loading::ResourceLoadingArgs&) override {
+        return Loading::ResourceLoadingAction::Skip;
+    }
+};
+
+TEST(DocumentBaseTest, WarnReachesTheWarningCallbackOnly) {
+    auto doc = MakeRef<Document>();
+    EXPECT_EQ(doc->WarningCallback(), nullptr);
+    EXPECT_EQ(doc->ResourceLoadingCallback(), nullptr);
+    doc->Warn(WarningType::DataLoss, WarningSource::Docx, u"dropped");  // nobody to tell
+
+    auto warnings = MakeRef<WarningInfoCollection>();
+    doc->SetWarningCallback(warnings);
+    EXPECT_EQ(doc->WarningCallback(), warnings.Get());
+    doc->Warn(WarningType::MajorFormattingLoss, WarningSource::Rtf, u"{0} as is");
+    ASSERT_EQ(warnings->Count(), 1);
+    EXPECT_EQ(warnings->Item(0)->WarningType(), WarningType::MajorFormattingLoss);
+    EXPECT_EQ(warnings->Item(0)->Source(), WarningSource::Rtf);
+    EXPECT_EQ(warnings->Item(0)->Description(), u"{0} as is");
+
+    doc->SetWarningCallback(nullptr);
+    doc->Warn(WarningType::Hint, WarningSource::Rtf, u"again");
+    EXPECT_EQ(warnings->Count(), 1);
+}
+
+// Clears the document's callback, dropping the document's reference to itself, while it runs.
+class SelfRemovingCallback : public IWarningCallback {
+public:
+    explicit SelfRemovingCallback(DocumentBase* doc) : doc_(doc) {}
+    void Warning(WarningInfo* info) override {
+        doc_->SetWarningCallback(nullptr);
+        description = info->Description();
+    }
+    DocumentBase* doc_;
+    String description;
+};
+
+TEST(DocumentBaseTest, WarningCallbackMayRemoveItselfWhileCalled) {
+    auto doc = MakeRef<Document>();
+    auto* callback = new SelfRemovingCallback(doc.Get());
+    Ref<IWarningCallback> owner(callback);
+    doc->SetWarningCallback(std::move(owner));
+    doc->Warn(WarningType::Hint, WarningSource::Layout, u"once");  // the callback is freed after its call
+    EXPECT_EQ(doc->WarningCallback(), nullptr);
+}
+
+TEST(DocumentBaseTest, CloneCarriesNoCallbacks) {
+    auto doc = MakeRef<Document>();
+    auto warnings = MakeRef<WarningInfoCollection>();
+    auto resources = MakeRef<SkipResources>();
+    doc->SetWarningCallback(warnings);
+    doc->SetResourceLoadingCallback(resources);
+    EXPECT_EQ(doc->ResourceLoadingCallback(), resources.Get());
+
+    Ref<Node> copyNode = doc->Clone(true);
+    auto* copy = static_cast<Document*>(copyNode.Get());
+    EXPECT_EQ(copy->WarningCallback(), nullptr);
+    EXPECT_EQ(copy->ResourceLoadingCallback(), nullptr);
+    copy->Warn(WarningType::Hint, WarningSource::Layout, u"copy");
+    EXPECT_EQ(warnings->Count(), 0);
+    // The source keeps its own.
+    EXPECT_EQ(doc->WarningCallback(), warnings.Get());
+    EXPECT_EQ(doc->ResourceLoadingCallback(), resources.Get());
 }
 
 }  // namespace
