@@ -122,6 +122,12 @@ test('the library errors arrive with their texts', () => {
     name: 'TypeError', message: "Impossible to call instance method 'Quiren.Tarnel.CompositeNode.appendChild' using supplied arguments!",
   });
   assert.throws(() => new Node(), { name: 'TypeError', message: 'Private constructor is not constructable!' });
+  assert.throws(() => new Document(1, 2, 3), {
+    name: 'TypeError', message: "Impossible to construct 'Quiren.Tarnel.Document' using supplied arguments!",
+  });
+  assert.throws(() => run.clone(), {
+    name: 'TypeError', message: "Impossible to call instance method 'Quiren.Tarnel.Node.clone' using supplied arguments!",
+  });
 });
 
 test('results are wrapped by their declared type; the casts re-wrap in the node\'s own class', () => {
