@@ -162,6 +162,25 @@ test('results are wrapped by their declared type; the casts re-wrap in the node\
   assert.throws(() => new Run(para, 'no'), TypeError);
 });
 
+test('a document\'s tables and its node-changing callback', () => {
+  const { StyleCollection } = lib.Quiren.Tarnel;
+  const { ListCollection } = lib.Quiren.Tarnel.Lists;
+  const { FontInfoCollection } = lib.Quiren.Tarnel.Fonts;
+  const { FootnoteSeparatorCollection } = lib.Quiren.Tarnel.Notes;
+  const doc = new Document();
+  assert.ok(doc.styles instanceof StyleCollection);
+  assert.ok(doc.lists instanceof ListCollection);
+  assert.ok(doc.fontInfos instanceof FontInfoCollection);
+  assert.ok(doc.footnoteSeparators instanceof FootnoteSeparatorCollection);
+  assert.strictEqual(doc.nodeChangingCallback, null);
+  doc.nodeChangingCallback = null;
+  assert.strictEqual(doc.nodeChangingCallback, null);
+  assert.throws(() => { doc.nodeChangingCallback = { nodeInserted() {} }; }, {
+    name: 'TypeError', message: "Impossible to set 'DocumentBase.nodeChangingCallback' property using supplied value",
+  });
+  assert.throws(() => { doc.styles = null; }, { message: "Unable to set read-only property 'Styles'." });
+});
+
 test('customNodeId and trackRevisions read back what was set', () => {
   const { doc, para } = blank();
   para.customNodeId = 7;
@@ -186,8 +205,15 @@ const settle = async () => {
     return run;
   })();
   await settle();
-  const alive = { text: kept.text, isDocument: kept.document.asDocument().firstSection !== null };
+  let styles = new Document().styles;
+  await settle();
+  const alive = {
+    text: kept.text,
+    isDocument: kept.document.asDocument().firstSection !== null,
+    styles: styles.constructor.name,
+  };
   kept = null;
+  styles = null;
   // Documents built and dropped leave memory flat.
   const churn = (n) => {
     for (let i = 0; i < n; i++) {
@@ -208,6 +234,6 @@ const settle = async () => {
 test('a detached node outlives its dropped document; dropped documents are freed', () => {
   const out = execFileSync(process.execPath, ['--expose-gc', '-e', child], { encoding: 'utf8', timeout: 300000 });
   const { alive, before, after } = JSON.parse(out.trim().split('\n').pop());
-  assert.deepStrictEqual(alive, { text: 'kept', isDocument: true });
+  assert.deepStrictEqual(alive, { text: 'kept', isDocument: true, styles: 'StyleCollection' });
   assert.ok(after - before < 32 * 1024 * 1024, `resident set grew by ${after - before} bytes`);
 });
