@@ -174,9 +174,9 @@ String FormatString(std::u16string_view format, std::initializer_list<FormatArg>
         size_t close = format.find(u'}', i);
         if (close == std::u16string_view::npos) throw FormatException(kFormatError);
         std::u16string_view item = format.substr(i + 1, close - i - 1);
-        std::u16string_view spec;
+        std::u16string_view itemFormat;
         if (size_t colon = item.find(u':'); colon != std::u16string_view::npos) {
-            spec = item.substr(colon + 1);
+            itemFormat = item.substr(colon + 1);
             item = item.substr(0, colon);
         }
         int alignment = 0;
@@ -192,7 +192,7 @@ String FormatString(std::u16string_view format, std::initializer_list<FormatArg>
         if (index < 0 || static_cast<size_t>(index) >= args.size())
             throw FormatException(u"Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
         size_t start = out.size();
-        args.begin()[index].AppendTo(out, spec);
+        args.begin()[index].AppendTo(out, itemFormat);
         size_t width = out.size() - start;
         size_t want = static_cast<size_t>(alignment < 0 ? -alignment : alignment);
         if (width < want) {

@@ -10,6 +10,10 @@
 namespace Quiren::Tarnel {
 
 // Declared with Node: the node tree knows the main document only by name.
+Document* Node::AsDocument() {
+    return As<Tarnel::Document>(this);
+}
+
 Document* Node::FetchDocument() const {
     DocumentBase* document = Document();
     if (!document || document->NodeType() != NodeType::Document)

@@ -5,12 +5,16 @@
 
 #include "base/core/Exceptions.h"
 #include "base/core/StringBuilder.h"
+#include "model/nodes/Body.h"
 #include "model/nodes/Comment.h"
 #include "model/nodes/CommentRangeEnd.h"
 #include "model/nodes/CommentRangeStart.h"
 #include "model/nodes/CompositeNode.h"
 #include "model/nodes/DocumentBase.h"
 #include "model/nodes/INodeCloningListener.h"
+#include "model/nodes/Paragraph.h"
+#include "model/nodes/Run.h"
+#include "model/nodes/Section.h"
 
 namespace Quiren::Tarnel {
 
@@ -52,6 +56,26 @@ DocumentBase* Node::Document() const noexcept {
 
 Node* Node::NextOrParent() const noexcept {
     return next_ ? next_ : parent_;
+}
+
+Section* Node::AsSection() {
+    return As<Section>(this);
+}
+
+Body* Node::AsBody() {
+    return As<Body>(this);
+}
+
+Paragraph* Node::AsParagraph() {
+    return As<Paragraph>(this);
+}
+
+Run* Node::AsRun() {
+    return As<Run>(this);
+}
+
+CompositeNode* Node::AsCompositeNode() {
+    return As<CompositeNode>(this);
 }
 
 void Node::ThrowInvalidCast() {

@@ -33,11 +33,15 @@ class StringBuilder;
 
 namespace Quiren::Tarnel {
 
+class Body;
 class CompositeNode;
 class Document;
 class DocumentBase;
 class DocumentVisitor;
 class INodeCloningListener;
+class Paragraph;
+class Run;
+class Section;
 
 class Node : public Object {
 public:
@@ -51,6 +55,8 @@ public:
     [[nodiscard]] int32_t CustomNodeId() const noexcept { return customNodeId_; }
     void SetCustomNodeId(int32_t value) noexcept { customNodeId_ = value; }
     static bool ReferenceEquals(const Node* a, const Node* b) noexcept { return a == b; }
+    [[nodiscard]] bool ReferenceEquals(const Node* other) const noexcept { return this == other; }
+    static String NodeTypeToString(Tarnel::NodeType nodeType) { return Tarnel::NodeTypeToString(nodeType); }
 
     // The parent, or null while the node is detached.
     [[nodiscard]] CompositeNode* ParentNode() const noexcept { return parent_; }
@@ -75,6 +81,15 @@ public:
             ThrowInvalidCast();
         return typed;
     }
+
+    // The named casts: this node as that class; InvalidCastException for a node of another class.
+    // `AsDocument` is defined with `Document`, above this folder.
+    [[nodiscard]] Tarnel::Document* AsDocument();
+    [[nodiscard]] Section* AsSection();
+    [[nodiscard]] Body* AsBody();
+    [[nodiscard]] Paragraph* AsParagraph();
+    [[nodiscard]] Run* AsRun();
+    [[nodiscard]] CompositeNode* AsCompositeNode();
 
     // Checked insertion next to this node, into its parent; InvalidOperationException without a
     // parent.

@@ -66,8 +66,13 @@ if damage:
     open(path, "wb").write(bytes(data))
 )PY";
 
+// ctest runs each test in its own process, in parallel: every process gets its own folder.
 std::string TempPath(const std::string& name) {
-    return testing::TempDir() + name;
+    static const std::string folder = [] {
+        std::string path = testing::TempDir() + "opc-test-XXXXXX";
+        return mkdtemp(path.data()) ? path + "/" : testing::TempDir();
+    }();
+    return folder + name;
 }
 
 Ref<MemoryStream> ReadFile(const std::string& path) {

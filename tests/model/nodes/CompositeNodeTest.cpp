@@ -300,6 +300,21 @@ TEST(CompositeNodeTest, InlineSearchAndCasts) {
     EXPECT_EQ(Node::As<Paragraph>(nullptr), nullptr);
     EXPECT_THROW(static_cast<void>(Node::As<Body>(d.paragraph)), InvalidCastException);
     EXPECT_EQ(d.paragraph->FetchDocument(), d.doc.Get());
+    Tarnel::Run* run = d.AddRun(u"r");
+    EXPECT_EQ(d.doc->AsDocument(), d.doc.Get());
+    EXPECT_EQ(d.section->AsSection(), d.section);
+    EXPECT_EQ(d.body->AsBody(), d.body);
+    EXPECT_EQ(d.paragraph->AsParagraph(), d.paragraph);
+    EXPECT_EQ(run->AsRun(), run);
+    EXPECT_EQ(d.doc->AsCompositeNode(), d.doc.Get());
+    EXPECT_EQ(d.body->AsCompositeNode(), d.body);
+    const std::function<void()> wrongCasts[] = {
+        [&] { (void)run->AsCompositeNode(); }, [&] { (void)d.body->AsDocument(); },
+        [&] { (void)d.doc->AsSection(); },     [&] { (void)d.paragraph->AsBody(); },
+        [&] { (void)run->AsParagraph(); },     [&] { (void)d.paragraph->AsRun(); },
+    };
+    for (const auto& cast : wrongCasts)
+        EXPECT_THROW(cast(), InvalidCastException);
     Ref<Markup::SmartTag> tag = MakeRef<Markup::SmartTag>(nullptr);
     EXPECT_THROW(static_cast<void>(tag->FetchDocument()), InvalidOperationException);
 }
