@@ -56,7 +56,7 @@ std::mutex installMutex;
 
 }  // namespace
 
-void CultureServices::Install(const Table& table) noexcept {
+void CultureServices::Install(const Table& table) {
     std::lock_guard lock(installMutex);
     const Table* installed = current.load(std::memory_order_acquire);
     if (installed->IntToStr == table.IntToStr && installed->DoubleToStr == table.DoubleToStr &&

@@ -28,7 +28,7 @@ public:
     };
 
     // Installs the table (copied). Meant for start-up; idempotent for the same table.
-    static void Install(const Table& table) noexcept;
+    static void Install(const Table& table);
     // The invariant culture's table (what applies before Install).
     static const Table& Invariant() noexcept;
 
