@@ -1,10 +1,13 @@
-// Hot paths of culture-aware formatting: word-processor pictures, invariant doubles for XML and
-// language tag lookups.
+// Hot paths of culture-aware formatting: word-processor pictures, invariant doubles for XML,
+// language tag lookups and the current culture's collation and case mapping.
 #include <benchmark/benchmark.h>
 
+#include "base/platform/CultureServicesPal.h"
 #include "base/platform/FormatterPal.h"
 #include "base/platform/SystemPal.h"
 #include "base/util/LocaleConverter.h"
+#include "base/util/StringUtil.h"
+#include "base/util/StringUtilPal.h"
 
 using namespace Quiren;
 using namespace Quiren::Common;
@@ -36,5 +39,25 @@ static void BM_DocxTagToLocale(benchmark::State& state) {
         benchmark::DoNotOptimize(LocaleConverter::DocxTagToLocale(tags[i++ & 3]));
 }
 BENCHMARK(BM_DocxTagToLocale);
+
+// Culture-sensitive comparison through base/util's culture seam (sorting calls it per pair).
+static void BM_CompareStringSortCulture(benchmark::State& state) {
+    CultureServicesPal::RegisterCultureServices();
+    CultureScope scope(String(std::u16string_view(state.range(0) ? u"de-DE" : u"")));
+    String a = u"Stra\u00DFenbahn", b = u"Strassenbahnen";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(StringUtilPal::CompareStringSort(a, b));
+}
+BENCHMARK(BM_CompareStringSortCulture)->Arg(0)->Arg(1);
+
+// Culture case mapping of a word (tr-TR goes through ICU; the invariant culture does not).
+static void BM_FormatCharCaseUpper(benchmark::State& state) {
+    CultureServicesPal::RegisterCultureServices();
+    CultureScope scope(String(std::u16string_view(state.range(0) ? u"tr-TR" : u"")));
+    String word = u"istanbul bo\u011Faz\u0131";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(StringUtil::FormatCharCase(word, CharCase::Upper));
+}
+BENCHMARK(BM_FormatCharCaseUpper)->Arg(0)->Arg(1);
 
 BENCHMARK_MAIN();

@@ -2,7 +2,10 @@
 // makes (formats, field types, ...) are made here too as the areas add them.
 #include <gtest/gtest.h>
 
+#include "base/platform/CultureServicesPal.h"
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    Quiren::Common::CultureServicesPal::RegisterCultureServices();
     return RUN_ALL_TESTS();
 }

@@ -3,32 +3,29 @@
 #pragma once
 
 #include <utility>
-#include <vector>
 
+#include "base/collections/SortedStringListGeneric.h"
 #include "base/core/DateTime.h"
 #include "base/core/Object.h"
 #include "base/core/String.h"
 
 namespace Quiren::Common {
 
-// Custom properties sorted by name, compared ordinally ignoring case.
-// FIXME: becomes the shared sorted string-keyed list once that collection exists.
-class CustomPropertyMap {
+// Custom properties sorted by name, compared ordinally ignoring case. A name that differs from an
+// existing one only in letter case raises the argument error on `Add`.
+class CustomPropertyMap : public Collections::Generic::SortedStringListGeneric<Ref<Object>> {
 public:
-    // A name that differs from an existing one only in letter case raises the argument error.
-    void Add(const String& name, Ref<Object> value);
-    // Null when absent.
-    [[nodiscard]] Object* Get(const String& name) const;
-    [[nodiscard]] bool ContainsKey(const String& name) const { return Find(name).second; }
-    [[nodiscard]] int32_t Count() const noexcept { return static_cast<int32_t>(entries_.size()); }
-    [[nodiscard]] const std::vector<std::pair<String, Ref<Object>>>& Entries() const noexcept {
-        return entries_;
+    CustomPropertyMap() noexcept : SortedStringListGeneric(false) {}
+
+    // Null when absent (and for a null name).
+    [[nodiscard]] Object* Get(const String& name) const {
+        int32_t index = name.IsNull() ? -1 : IndexOfKey(name);
+        return index < 0 ? nullptr : GetByIndex(index).Get();
     }
-
-private:
-    [[nodiscard]] std::pair<size_t, bool> Find(const String& name) const;
-
-    std::vector<std::pair<String, Ref<Object>>> entries_;
+    // False for a null name.
+    [[nodiscard]] bool ContainsKey(const String& name) const {
+        return !name.IsNull() && SortedStringListGeneric::ContainsKey(name);
+    }
 };
 
 class DocumentInfo : public Object {

@@ -4,6 +4,7 @@
 
 #include "base/core/Exceptions.h"
 #include "base/core/Format.h"
+#include "base/util/CultureServices.h"
 
 namespace Quiren {
 
@@ -19,13 +20,14 @@ void ArgumentUtil::ThrowNoChars(const String& name) {
     throw ArgumentException(u"The argument cannot be null or empty string.", name);
 }
 
-// FIXME: the range numbers are written in the invariant culture until the current culture exists.
 void ArgumentUtil::ThrowOutOfRange(int32_t min, int32_t max, const String& name) {
-    throw ArgumentOutOfRangeException(name, Format(kRangeText, min, max));
+    throw ArgumentOutOfRangeException(
+        name, Format(kRangeText, CultureServices::IntToStr(min), CultureServices::IntToStr(max)));
 }
 
 void ArgumentUtil::ThrowOutOfRange(double min, double max, const String& name) {
-    throw ArgumentOutOfRangeException(name, Format(kRangeText, min, max));
+    throw ArgumentOutOfRangeException(
+        name, Format(kRangeText, CultureServices::DoubleToStr(min), CultureServices::DoubleToStr(max)));
 }
 
 void ArgumentUtil::ThrowNotPositive(const String& name) {

@@ -7,10 +7,9 @@
 
 namespace Quiren::Detail {
 
-// Root collation rules with punctuation non-ignorable; null when ICU could not open them. ICU
-// collators are safe to share for comparisons.
-// FIXME: follow the calling thread's current culture once the culture layer exists; the root
-// rules are the invariant culture's.
+// The calling thread's current culture's collation rules (root rules with punctuation
+// non-ignorable for the invariant culture); null when ICU could not open them. ICU collators are
+// safe to share for comparisons.
 const UCollator* SortCollator() noexcept;
 // Negative, zero or positive; ordinal when there is no collator.
 int32_t Collate(std::u16string_view a, std::u16string_view b) noexcept;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/core/Exceptions.h"
+#include "base/util/CultureServices.h"
 #include "base/util/StringUtilPal.h"
 
 namespace Quiren {
@@ -33,19 +34,17 @@ bool AllOf(const String& s, Predicate predicate) noexcept {
     return std::all_of(v.begin(), v.end(), predicate);
 }
 
-// FIXME: the current culture's case mapping (Turkish dotted i and the like) once the culture
-// layer exists; until then the invariant mapping, which is what the invariant culture does.
-char16_t CultureToUpper(char16_t c) noexcept {
-    return ToUpperInvariant(c);
+char16_t CultureToUpper(char16_t c) {
+    return CultureServices::ToUpper(c);
 }
-char16_t CultureToLower(char16_t c) noexcept {
-    return ToLowerInvariant(c);
+char16_t CultureToLower(char16_t c) {
+    return CultureServices::ToLower(c);
 }
 String CultureToUpper(const String& s) {
-    return s.ToUpperInvariant();
+    return CultureServices::ToUpper(s);
 }
 String CultureToLower(const String& s) {
-    return s.ToLowerInvariant();
+    return CultureServices::ToLower(s);
 }
 
 bool IsNotWhiteSpace(char16_t c) noexcept {

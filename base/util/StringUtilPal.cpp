@@ -2,22 +2,14 @@
 
 #include "base/core/Exceptions.h"
 #include "base/util/CollationInternal.h"
+#include "base/util/CultureServices.h"
 
 namespace Quiren {
 
 namespace Detail {
 
 const UCollator* SortCollator() noexcept {
-    static const UCollator* collator = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        UCollator* c = ucol_open("", &status);
-        if (U_FAILURE(status))
-            return static_cast<UCollator*>(nullptr);
-        // Punctuation counts as ordinary symbols (the default of the root rules, stated here).
-        ucol_setAttribute(c, UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &status);
-        return c;
-    }();
-    return collator;
+    return CultureServices::Collator();
 }
 
 int32_t Collate(std::u16string_view a, std::u16string_view b) noexcept {

@@ -1,6 +1,7 @@
 // The module's one exported symbol: Node calls it once per environment that loads the module.
 #include <node_api.h>
 
+#include "base/platform/CultureServicesPal.h"
 #include "binding/marshal/CustomConverterModuleInitializer.h"
 #include "module/Registrations.h"
 
@@ -8,6 +9,7 @@ extern "C" __attribute__((visibility("default"))) napi_value napi_register_modul
     napi_env env, napi_value exports) noexcept {
     // No C++ exception may cross into Node: the start-up sequence catches everything itself.
     try {
+        Quiren::Common::CultureServicesPal::RegisterCultureServices();
         return Quiren::NodeJs::JsModuleStartup::RegisterModule(
             env, exports, &Quiren::NodeJs::GeneratedModule::ModuleRegistration::RegisterWrappedTypes);
     } catch (...) {

@@ -23,7 +23,8 @@ TEST(DocumentInfoTest, CustomPropertiesIgnoreCaseAndStaySorted) {
     info.CustomProperties().Add(u"alpha", b);
     EXPECT_EQ(info.CustomProperties().Get(u"ZETA"), a.Get());
     EXPECT_EQ(info.CustomProperties().Get(u"missing"), nullptr);
-    EXPECT_EQ(info.CustomProperties().Entries().front().first, u"alpha");
+    EXPECT_EQ(info.CustomProperties().Keys().front(), u"alpha");
+    EXPECT_EQ(info.CustomProperties().Get(String()), nullptr);
     EXPECT_THROW(info.CustomProperties().Add(u"ALPHA", a), ArgumentException);
     EXPECT_EQ(info.CustomProperties().Count(), 2);
 }
