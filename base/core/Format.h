@@ -40,7 +40,7 @@ public:
     template <size_t N>
     FormatArg(const char16_t (&v)[N]) noexcept : kind_(Kind::Text), text_(v, N - 1) {}
 
-    // Appends the argument's text in the given format (the part after ':').
+    // Appends the argument's text in the given format (the text after ':').
     void AppendTo(std::u16string& out, std::u16string_view format) const;
 
 private:

@@ -1,6 +1,6 @@
 // An object owned by another object (a document's style table, a node's facade) whose reference
 // count forwards to its owner: while anybody references it, its owner is referenced too, so a
-// handle to the part keeps the whole alive without a cycle. The owner frees the part through
+// handle to a part keeps the whole alive without a cycle. The owner frees its parts through
 // `OwnedPtr` when the owner goes; if the owner gives a part up while it is still referenced, the
 // part stops forwarding and frees itself with its last reference.
 #pragma once
@@ -47,7 +47,7 @@ protected:
     }
 
 private:
-    const Object* owner_ = nullptr;  // not owned: the owner outlives the part or disowns it
+    const Object* owner_ = nullptr;  // not owned: the owner outlives this object or disowns it
     bool referenced_ = false;
 };
 

@@ -9,7 +9,7 @@ namespace Quiren::OpcPackaging {
 
 namespace {
 
-// Content types that a Default entry covers for the part's extension.
+// Content types that a Default entry covers for a part's extension.
 bool IsDefaultContentType(const String& contentType) {
     static constexpr const char16_t* kDefaults[] = {
         u"image/bmp",

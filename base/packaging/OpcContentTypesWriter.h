@@ -19,7 +19,7 @@ public:
     static constexpr char16_t kContentTypesNamespace[] =
         u"http://schemas.openxmlformats.org/package/2006/content-types";
 
-    // Adds the part to the package (which must not have one yet) and writes it.
+    // Adds this part to the package (which must not have one yet) and writes it.
     static void Write(OpcPackageBase& package, bool prettyFormat);
     static void WriteDefaultElement(const String& extension, const String& contentType,
                                     Xml::AnyXmlBuilder& builder);

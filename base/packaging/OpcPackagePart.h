@@ -1,5 +1,5 @@
 // One part of an OPC package: a name ("/word/document.xml"), a content type, its bytes and its
-// own relationships. The part owns its stream; a stream handed to a caller stays the part's.
+// own relationships. A part owns its stream; a stream handed to a caller stays its own.
 #pragma once
 
 #include <mutex>

@@ -17,7 +17,7 @@ public:
         u"http://schemas.openxmlformats.org/package/2006/relationships";
 
     // The package relationships always, then every part that has relationships (taken before
-    // writing starts). A relationship part that exists already makes the part collection fail.
+    // writing starts). A relationship part that exists already makes the collection of parts fail.
     static void Write(OpcPackageBase& package, bool prettyFormat);
     // "/word/document.xml" gives "/word/_rels/document.xml.rels"; "" gives "/_rels/.rels".
     [[nodiscard]] static String GetRelsUri(const String& sourcePartName);
