@@ -35,6 +35,10 @@ TEST(NumberConverterTest, CustomFormatsChooseStyleAndLanguage) {
         {7, NumberStyle::Custom, u"00001, 00002, 00003, ...", u"00007"},
         {28, NumberStyle::Custom, u"a, b, c, ...", u"bb"},
         {28, NumberStyle::Custom, u"A, B, C, ...", u"BB"},
+        // Upper case by the rules of the alphabet's language: Turkish dotless and dotted i, Greek.
+        {11, NumberStyle::UppercaseLetter, u"A, \u00C7, \u011C, ...", u"I"},
+        {12, NumberStyle::UppercaseLetter, u"A, \u00C7, \u011C, ...", u"\u0130"},
+        {6, NumberStyle::UppercaseLetter, u"\u0391, \u0392, \u0393, ...", u"\u03A3\u03A4"},
         {2, NumberStyle::Ordinal, u"", u"2nd"},
         {21, NumberStyle::Number, u"", u"twenty-one"},
     };
