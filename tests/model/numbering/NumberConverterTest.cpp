@@ -201,8 +201,9 @@ TEST(NumberConverterTest, SpreadsheetColumnNames) {
     for (const Case& c : cases) {
         SCOPED_TRACE(S(c.name).ToUtf8());
         EXPECT_EQ(NumberConverter::ParseExcelColumnName(S(c.name)), c.index);
-        if (c.index >= 0 && S(c.name).ToUpperInvariant() == S(c.name))
+        if (c.index >= 0 && S(c.name).ToUpperInvariant() == S(c.name)) {
             EXPECT_EQ(NumberConverter::ToExcelColumnName(c.index), S(c.name));
+        }
     }
     EXPECT_EQ(NumberConverter::ParseExcelColumnName(String()), -1);
     EXPECT_THROW(NumberConverter::ParseExcelColumnName(S(u"A1")), ArgumentOutOfRangeException);

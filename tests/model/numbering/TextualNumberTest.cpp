@@ -24,10 +24,12 @@ struct Row {
 void CheckLanguage(int32_t lcid, std::initializer_list<Row> rows) {
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "lcid " << lcid << " number " << r.number);
-        if (r.cardinal)
+        if (r.cardinal) {
             EXPECT_EQ(TextualNumber::ToFullString(r.number, true, false, lcid), S(r.cardinal));
-        if (r.ordinal)
+        }
+        if (r.ordinal) {
             EXPECT_EQ(TextualNumber::ToFullString(r.number, false, false, lcid), S(r.ordinal));
+        }
     }
 }
 
