@@ -36,9 +36,15 @@ String CalendarFormatter::Format(DateTime date, char16_t letter, int32_t run, co
     if (letter == u'Y' || letter == u'D' || letter == u'S')
         letter = static_cast<char16_t>(letter - u'A' + u'a');
     CultureInfo* culture = GetCulture(letter, run);
-    std::optional<DateTimeFormatInfo> data = GetFormatProvider(culture);
-    if (!data)
+    if (!culture)
         return FormatCore(date, letter, run);
+    // The culture's own data serves as it is when it is already of this calendar.
+    std::optional<DateTimeFormatInfo> copy;
+    const DateTimeFormatInfo* data = &culture->DateTimeFormat();
+    if (data->Calendar != calendar_.Kind()) {
+        copy = GetFormatProvider(culture);
+        data = &*copy;
+    }
     if (letter == u'd')
         dayElement_ = true;
     std::u16string pattern;
