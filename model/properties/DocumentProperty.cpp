@@ -4,6 +4,7 @@
 
 #include "base/core/Exceptions.h"
 #include "base/platform/CultureInfo.h"
+#include "base/platform/CustomDateTimeFormat.h"
 #include "base/platform/FormatterPal.h"
 
 namespace Quiren::Tarnel::Properties {
@@ -11,64 +12,6 @@ namespace Quiren::Tarnel::Properties {
 namespace {
 
 using Common::FormatterPal;
-
-void AppendNumber(std::u16string& out, int32_t value, int32_t width) {
-    std::u16string digits;
-    for (; value > 0 || static_cast<int32_t>(digits.size()) < width; value /= 10)
-        digits.insert(digits.begin(), static_cast<char16_t>(u'0' + value % 10));
-    out += digits;
-}
-
-void AppendName(std::u16string& out, const std::vector<String>& names, size_t index) {
-    if (index < names.size())
-        out += names[index].View();
-}
-
-// The date part of a culture's date pattern: day, month and year fields, the date separator, and
-// quoted or escaped literals; any other character is written as it is.
-String FormatDate(DateTime value, const DateTimeFormatInfo& data) {
-    std::u16string_view pattern = data.ShortDatePattern.View();
-    std::u16string out;
-    for (size_t i = 0; i < pattern.size();) {
-        char16_t c = pattern[i];
-        size_t run = 1;
-        while (i + run < pattern.size() && pattern[i + run] == c)
-            ++run;
-        if (c == u'd') {
-            if (run <= 2)
-                AppendNumber(out, value.Day(), static_cast<int32_t>(run));
-            else
-                AppendName(out, run == 3 ? data.AbbreviatedDayNames : data.DayNames,
-                           static_cast<size_t>(value.DayOfWeek()));
-        } else if (c == u'M') {
-            if (run <= 2)
-                AppendNumber(out, value.Month(), static_cast<int32_t>(run));
-            else
-                AppendName(out, run == 3 ? data.AbbreviatedMonthNames : data.MonthNames,
-                           static_cast<size_t>(value.Month() - 1));
-        } else if (c == u'y') {
-            int32_t year = value.Year();
-            AppendNumber(out, run <= 2 ? year % 100 : year, run == 1 ? 1 : static_cast<int32_t>(run));
-        } else if (c == u'/') {
-            out += data.DateSeparator.View();
-            run = 1;
-        } else if (c == u'\'' || c == u'"') {
-            size_t end = pattern.find(c, i + 1);
-            if (end == std::u16string_view::npos)
-                end = pattern.size();
-            out += pattern.substr(i + 1, end - i - 1);
-            run = end + 1 - i;
-        } else if (c == u'\\' && i + 1 < pattern.size()) {
-            out += pattern[i + 1];
-            run = 2;
-        } else {
-            out += c;
-            run = 1;
-        }
-        i += run;
-    }
-    return String(out);
-}
 
 [[noreturn]] void ThrowWrongKind() {
     throw InvalidCastException();
@@ -130,8 +73,11 @@ String DocumentProperty::ToString() const {
     switch (value.Type()) {
         case PropertyType::Boolean:
             return *value.As<bool>() ? String(u"Y") : String(u"N");
-        case PropertyType::DateTime:
-            return FormatDate(*value.As<DateTime>(), FormatterPal::GetCurrentDateTimeFormatInfo());
+        case PropertyType::DateTime: {
+            const DateTimeFormatInfo& data = FormatterPal::GetCurrentDateTimeFormatInfo();
+            return Common::CustomDateTimeFormat::Format(*value.As<DateTime>(), data.ShortDatePattern.View(),
+                                                        data);
+        }
         case PropertyType::Double:
             return FormatterPal::DoubleToStrCurrentCulture(*value.As<double>());
         case PropertyType::Number:
