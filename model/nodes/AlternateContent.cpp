@@ -2,6 +2,8 @@
 
 #include <typeinfo>
 
+#include "model/formatting/RunPr.h"
+
 namespace Quiren::Tarnel {
 
 Ref<Object> AlternateContent::DeepCloneComplexAttr() const {
@@ -22,6 +24,15 @@ int32_t AlternateContent::GetHashCode() const {
     }
     const uint32_t requiresHash = requires_.IsNull() ? 0 : static_cast<uint32_t>(requires_.GetHashCode());
     return static_cast<int32_t>(typeHash * 397u ^ requiresHash);
+}
+
+}  // namespace Quiren::Tarnel
+
+namespace Quiren::Tarnel {
+
+// Declared with the run attributes, which sit below the node tree.
+AlternateContent* RunPr::AlternateContent() const {
+    return GetDirectAttr(kAlternateContent).As<Tarnel::AlternateContent>();
 }
 
 }  // namespace Quiren::Tarnel
