@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "drawing/dml/format/DmlNullEffect.h"
+#include "model/formatting/ComplexFontName.h"
+#include "model/formatting/FitText.h"
 #include "model/formatting/FormatRevision.h"
 #include "model/formatting/HyphenRule.h"
 #include "model/formatting/Ligature.h"
@@ -17,6 +20,8 @@ namespace {
 // the run does not use.
 constexpr int32_t kIgnoredForRightToLeft[] = {30, 40, 50, 60, 70, 190, 230, 235, 240, 380, 390};
 constexpr int32_t kIgnoredForLeftToRight[] = {30, 40, 50, 250, 260, 270, 340, 350};
+
+constexpr char16_t kDefaultFontName[] = u"Times New Roman";
 
 AttrValue Toggle(bool value) {
     return AttrValue::FromBoolEx(AttrBoolEx::FromBool(value));
@@ -65,6 +70,24 @@ void InitDefaults(RunPr& d) {
     d.SetAttr(RunPr::kNumberForm, AttrValue::FromEnum(NumForm::Default));
     d.SetAttr(RunPr::kNumberSpacing, AttrValue::FromEnum(NumSpacing::Default));
     d.SetAttr(RunPr::kStylisticSets, AttrValue::FromEnum(StylisticSets::Default));
+    // Each font name key has its own instance of the same name.
+    for (int32_t key : {RunPr::kNameAscii, RunPr::kNameFarEast, RunPr::kNameOther, RunPr::kNameBi})
+        d.SetAttr(key, AttrValue::FromObject(ComplexFontName::FromName(kDefaultFontName)));
+    // One immortal "no effect" object serves every DrawingML key.
+    Ref<Object> nullEffect(&Drawing::Core::Dml::DmlNullEffect::Instance());
+    for (int32_t key : {RunPr::kDmlGlow, RunPr::kDmlShadow, RunPr::kDmlReflection, RunPr::kDmlTextOutline,
+                        RunPr::kDmlTextFill, RunPr::kDmlScene3D, RunPr::kDmlProps3D})
+        d.SetAttr(key, AttrValue::FromObject(nullEffect));
+    d.SetAttr(RunPr::kFitText, AttrValue::FromObject(MakeRef<FitText>(0, 0)));
+}
+
+ComplexFontName* AsFontName(const AttrValue& value) {
+    if (value.IsNull())
+        return nullptr;
+    auto* name = value.As<ComplexFontName>();
+    if (!name)
+        throw InvalidCastException();
+    return name;
 }
 
 }  // namespace
@@ -120,6 +143,90 @@ void RunPr::ThemeColorInheritanceHack(RunPr& target) const {
         target.SetAttr(kThemeShade, AttrValue::FromString(String::Empty()));
     if (target.ContainsKey(kThemeTint) && !ContainsKey(kThemeTint))
         target.SetAttr(kThemeTint, AttrValue::FromString(String::Empty()));
+}
+
+ComplexFontName* RunPr::FontNameAt(int32_t key) const {
+    return AsFontName(FetchAttr(key));
+}
+
+void RunPr::SetFontName(int32_t key, const String& name) {
+    SetAttr(key, AttrValue::FromObject(ComplexFontName::FromName(name)));
+}
+
+const String& RunPr::NameAscii() const {
+    return FontNameAt(kNameAscii)->Name();
+}
+const String& RunPr::NameFarEast() const {
+    return FontNameAt(kNameFarEast)->Name();
+}
+const String& RunPr::NameOther() const {
+    return FontNameAt(kNameOther)->Name();
+}
+const String& RunPr::NameBi() const {
+    return FontNameAt(kNameBi)->Name();
+}
+
+void RunPr::SetName(const String& value) {
+    SetNameAscii(value);
+    SetNameBi(value);
+    SetNameFarEast(value);
+    SetNameOther(value);
+}
+
+void RunPr::SetComplexNameAscii(Ref<ComplexFontName> value) {
+    SetAttr(kNameAscii, AttrValue::FromObject(std::move(value)));
+}
+void RunPr::SetComplexNameFarEast(Ref<ComplexFontName> value) {
+    SetAttr(kNameFarEast, AttrValue::FromObject(std::move(value)));
+}
+void RunPr::SetComplexNameOther(Ref<ComplexFontName> value) {
+    SetAttr(kNameOther, AttrValue::FromObject(std::move(value)));
+}
+void RunPr::SetComplexNameBi(Ref<ComplexFontName> value) {
+    SetAttr(kNameBi, AttrValue::FromObject(std::move(value)));
+}
+
+Themes::ThemeFontCore RunPr::ThemeFarEast() const {
+    return FontNameAt(kNameFarEast)->ThemeFontCore();
+}
+
+void RunPr::SetThemeFarEast(Themes::ThemeFontCore value) {
+    SetComplexNameFarEast(ComplexFontName::FromTheme(value));
+}
+
+bool RunPr::HasThemeFont() const {
+    for (int32_t key : {kNameAscii, kNameBi, kNameFarEast, kNameOther})
+        if (FontNameAt(key)->IsThemeFont())
+            return true;
+    return false;
+}
+
+bool RunPr::AreAllComplexFontNamesThemeFont() const {
+    for (int32_t key : {kNameAscii, kNameBi, kNameFarEast, kNameOther})
+        if (!FontNameAt(key)->IsThemeFont())
+            return false;
+    return true;
+}
+
+void RunPr::SetSymbolFonts(const String& name) {
+    if (name.IsEmpty())
+        return;
+    SetNameOther(name);
+    SetNameAscii(name);
+    Tarnel::FormatRevision* revision = FormatRevision();
+    if (!revision)
+        return;
+    AttrCollection* revPr = revision->RevPr();
+    revPr->SetAttr(kNameOther, AttrValue::FromObject(ComplexFontName::FromName(name)));
+    revPr->SetAttr(kNameAscii, AttrValue::FromObject(ComplexFontName::FromName(name)));
+}
+
+const String& RunPr::DefaultNameAscii() {
+    return Defaults().NameAscii();
+}
+
+const String& RunPr::DefaultNameBi() {
+    return Defaults().NameBi();
 }
 
 }  // namespace Quiren::Tarnel

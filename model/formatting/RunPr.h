@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <span>
 
+#include "drawing/DrColor.h"
 #include "model/formatting/AttrBoolEx.h"
 #include "model/formatting/CharacterCategory.h"
 #include "model/formatting/EmphasisMark.h"
@@ -25,10 +26,12 @@
 #include "model/formatting/TextEffect.h"
 #include "model/formatting/Underline.h"
 #include "model/formatting/WordAttrCollection.h"
+#include "model/themes/ThemeFont.h"
 
 namespace Quiren::Tarnel {
 
 class AlternateContent;
+class ComplexFontName;
 
 class RunPr : public WordAttrCollection, public IRunAttrSource {
 public:
@@ -176,8 +179,8 @@ public:
     void SetUnderline(Tarnel::Underline value) { SetAttr(kUnderline, AttrValue::FromEnum(value)); }
     [[nodiscard]] int32_t Spacing() const { return FetchAttr(kSpacing).AsInt32(); }
     void SetSpacing(int32_t value) { SetAttr(kSpacing, AttrValue::FromInt32(value)); }
-    [[nodiscard]] uint32_t Color() const { return FetchAttr(kColor).AsColor(); }
-    void SetColor(uint32_t argb) { SetAttr(kColor, AttrValue::FromColor(argb)); }
+    [[nodiscard]] ::Quiren::Drawing::DrColor Color() const { return ColorOf(FetchAttr(kColor)); }
+    void SetColor(::Quiren::Drawing::DrColor value) { SetAttr(kColor, ColorValue(value)); }
     [[nodiscard]] int32_t Size() const { return FetchAttr(kSize).AsInt32(); }
     void SetSize(int32_t value) { SetAttr(kSize, AttrValue::FromInt32(value)); }
     [[nodiscard]] int32_t Position() const { return FetchAttr(kPosition).AsInt32(); }
@@ -220,10 +223,14 @@ public:
     }
     [[nodiscard]] AttrBoolEx NoProofing() const { return FetchAttr(kNoProofing).AsBoolEx(); }
     void SetNoProofing(AttrBoolEx value) { SetAttr(kNoProofing, AttrValue::FromBoolEx(value)); }
-    [[nodiscard]] uint32_t UnderlineColor() const { return FetchAttr(kUnderlineColor).AsColor(); }
-    void SetUnderlineColor(uint32_t argb) { SetAttr(kUnderlineColor, AttrValue::FromColor(argb)); }
-    [[nodiscard]] uint32_t HighlightColor() const { return FetchAttr(kHighlightColor).AsColor(); }
-    void SetHighlightColor(uint32_t argb) { SetAttr(kHighlightColor, AttrValue::FromColor(argb)); }
+    [[nodiscard]] ::Quiren::Drawing::DrColor UnderlineColor() const {
+        return ColorOf(FetchAttr(kUnderlineColor));
+    }
+    void SetUnderlineColor(::Quiren::Drawing::DrColor value) { SetAttr(kUnderlineColor, ColorValue(value)); }
+    [[nodiscard]] ::Quiren::Drawing::DrColor HighlightColor() const {
+        return ColorOf(FetchAttr(kHighlightColor));
+    }
+    void SetHighlightColor(::Quiren::Drawing::DrColor value) { SetAttr(kHighlightColor, ColorValue(value)); }
     [[nodiscard]] Tarnel::LineBreakClear LineBreakClear() const {
         return FetchAttr(kLineBreakClear).AsEnum<Tarnel::LineBreakClear>();
     }
@@ -237,6 +244,46 @@ public:
     [[nodiscard]] int32_t Scaling() const { return FetchAttr(kScaling).AsInt32(); }
     void SetTextEffect(Tarnel::TextEffect value) { SetAttr(kTextEffect, AttrValue::FromEnum(value)); }
     void SetSnapToGrid(AttrBoolEx value) { SetAttr(kSnapToGrid, AttrValue::FromBoolEx(value)); }
+
+    // Font names. Reading the name of a theme font reference raises InvalidOperationException
+    // "Inaccessible because font is defined by theme font."; setting a name of 32 characters or
+    // more stores its first 31.
+    [[nodiscard]] const String& NameAscii() const;
+    void SetNameAscii(const String& value) { SetFontName(kNameAscii, value); }
+    [[nodiscard]] const String& NameFarEast() const;
+    void SetNameFarEast(const String& value) { SetFontName(kNameFarEast, value); }
+    [[nodiscard]] const String& NameOther() const;
+    void SetNameOther(const String& value) { SetFontName(kNameOther, value); }
+    [[nodiscard]] const String& NameBi() const;
+    void SetNameBi(const String& value) { SetFontName(kNameBi, value); }
+    [[nodiscard]] const String& Name() const { return NameAscii(); }
+    // Sets the ASCII, right-to-left, East Asian and other names, in this order.
+    void SetName(const String& value);
+    [[nodiscard]] ComplexFontName* ComplexNameAscii() const { return FontNameAt(kNameAscii); }
+    void SetComplexNameAscii(Ref<ComplexFontName> value);
+    [[nodiscard]] ComplexFontName* ComplexNameFarEast() const { return FontNameAt(kNameFarEast); }
+    void SetComplexNameFarEast(Ref<ComplexFontName> value);
+    [[nodiscard]] ComplexFontName* ComplexNameOther() const { return FontNameAt(kNameOther); }
+    void SetComplexNameOther(Ref<ComplexFontName> value);
+    [[nodiscard]] ComplexFontName* ComplexNameBi() const { return FontNameAt(kNameBi); }
+    void SetComplexNameBi(Ref<ComplexFontName> value);
+    // The theme slot of the East Asian name; a named font raises InvalidOperationException.
+    [[nodiscard]] Themes::ThemeFontCore ThemeFarEast() const;
+    void SetThemeFarEast(Themes::ThemeFontCore value);
+    // Whether any of the ASCII, right-to-left, East Asian and other names is a theme reference.
+    [[nodiscard]] bool HasThemeFont() const;
+    [[nodiscard]] bool AreAllComplexFontNamesThemeFont() const;
+    // Sets the other and then the ASCII name, also on the format change's attributes when there
+    // is one; a null or empty name does nothing.
+    void SetSymbolFonts(const String& name);
+    [[nodiscard]] static const String& DefaultNameAscii();
+    [[nodiscard]] static const String& DefaultNameBi();
+    // The theme font slots, minor then major, in the order two themes are compared.
+    static constexpr std::array<Themes::ThemeFontCore, 8> kThemeFonts = {
+        Themes::ThemeFontCore::MinorAscii,    Themes::ThemeFontCore::MinorHAnsi,
+        Themes::ThemeFontCore::MinorEastAsia, Themes::ThemeFontCore::MinorBidi,
+        Themes::ThemeFontCore::MajorAscii,    Themes::ThemeFontCore::MajorHAnsi,
+        Themes::ThemeFontCore::MajorEastAsia, Themes::ThemeFontCore::MajorBidi};
 
     // Math keys are stored only when they differ from their natural value (false, Roman,
     // Italic, no line break); setting the natural value removes the key.
@@ -307,10 +354,24 @@ public:
     // SortedShortListIntegerFallbackT:
     int32_t DefaultCapacity() const override { return 4; }
 
+    // Colours are stored as packed ARGB values.
+    [[nodiscard]] static ::Quiren::Drawing::DrColor ColorOf(const AttrValue& value) {
+        return ::Quiren::Drawing::DrColor(static_cast<int32_t>(value.AsColor()));
+    }
+    [[nodiscard]] static AttrValue ColorValue(::Quiren::Drawing::DrColor value) noexcept {
+        return AttrValue::FromColor(static_cast<uint32_t>(value.ToArgb()));
+    }
+
 protected:
     RunPr() = default;
     RunPr(const RunPr& other) : WordAttrCollection(other) {}
     SortedShortListIntegerFallbackT* MemberwiseClone() const override { return new RunPr(*this); }
+
+private:
+    // The font name under `key` (direct, else default); a value of another class raises
+    // InvalidCastException.
+    [[nodiscard]] ComplexFontName* FontNameAt(int32_t key) const;
+    void SetFontName(int32_t key, const String& name);
 };
 
 }  // namespace Quiren::Tarnel

@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "base/core/Exceptions.h"
+#include "drawing/dml/format/DmlNullEffect.h"
+#include "model/formatting/ComplexFontName.h"
+#include "model/formatting/FitText.h"
 #include "model/formatting/FormatRevision.h"
 #include "model/formatting/HyphenRule.h"
 
 namespace Quiren::Tarnel {
 namespace {
+
+using DrColor = ::Quiren::Drawing::DrColor;
 
 AttrBoolEx Toggle(bool value) {
     return AttrBoolEx::FromBool(value);
@@ -26,7 +31,14 @@ TEST(RunPrTest, NewCollectionReadsTheClassDefaults) {
     EXPECT_EQ(pr->FetchAttr(RunPr::kSnapToGrid).AsBoolEx(), Toggle(true));
     EXPECT_EQ(pr->Bold(), Toggle(false));
     EXPECT_EQ(pr->Underline(), Underline::None);
-    EXPECT_EQ(pr->Color(), 0u);
+    EXPECT_TRUE(pr->Color().IsEmpty());
+    EXPECT_EQ(pr->NameAscii(), u"Times New Roman");
+    EXPECT_EQ(pr->NameBi(), u"Times New Roman");
+    EXPECT_EQ(RunPr::DefaultNameAscii(), u"Times New Roman");
+    EXPECT_NE(pr->ComplexNameAscii(), pr->ComplexNameOther());  // one instance per key
+    EXPECT_EQ(pr->FetchAttr(RunPr::kDmlGlow).GetObject(), &Drawing::Core::Dml::DmlNullEffect::Instance());
+    EXPECT_EQ(pr->FetchAttr(RunPr::kDmlProps3D).GetObject(), &Drawing::Core::Dml::DmlNullEffect::Instance());
+    EXPECT_TRUE(pr->FetchAttr(RunPr::kFitText).GetObject()->Equals(MakeRef<FitText>(0, 0).Get()));
     EXPECT_EQ(pr->MathStyle(), MathStyle::Italic);
     EXPECT_EQ(pr->MathScript(), MathScript::Roman);
     EXPECT_EQ(pr->FetchAttr(RunPr::kHyphenationRule).AsEnum<HyphenRule>(), HyphenRule::Normal);
@@ -73,6 +85,47 @@ TEST(RunPrTest, MathKeysAreStoredOnlyAwayFromTheirNaturalValue) {
     EXPECT_FALSE(pr->IsMathRunPr());
 }
 
+TEST(RunPrTest, FontNames) {
+    Ref<RunPr> pr = RunPr::Create();
+    pr->SetName(u"Arial");
+    for (int32_t key : RunPr::kFontNameKeys)
+        EXPECT_EQ(pr->GetDirectAttr(key).As<ComplexFontName>()->Name(), u"Arial") << key;
+    EXPECT_EQ(pr->Name(), u"Arial");
+    pr->SetNameFarEast(String(u'x', 40));
+    EXPECT_EQ(pr->NameFarEast().Length(), 31);
+
+    EXPECT_FALSE(pr->HasThemeFont());
+    pr->SetThemeFarEast(Themes::ThemeFontCore::MinorEastAsia);
+    EXPECT_EQ(pr->ThemeFarEast(), Themes::ThemeFontCore::MinorEastAsia);
+    EXPECT_TRUE(pr->HasThemeFont());
+    EXPECT_FALSE(pr->AreAllComplexFontNamesThemeFont());
+    try {
+        (void)pr->NameFarEast();
+        FAIL();
+    } catch (const InvalidOperationException& e) {
+        EXPECT_EQ(e.Message(), u"Inaccessible because font is defined by theme font.");
+    }
+    EXPECT_THROW((void)RunPr::Create()->ThemeFarEast(), InvalidOperationException);  // a named font
+    pr->SetComplexNameAscii(ComplexFontName::FromTheme(Themes::ThemeFontCore::MajorAscii));
+    pr->SetComplexNameOther(ComplexFontName::FromTheme(Themes::ThemeFontCore::MajorHAnsi));
+    pr->SetComplexNameBi(ComplexFontName::FromTheme(Themes::ThemeFontCore::MajorBidi));
+    EXPECT_TRUE(pr->AreAllComplexFontNamesThemeFont());
+
+    // Symbol fonts: the other and ASCII names, on the format change too; empty does nothing.
+    Ref<RunPr> symbols = RunPr::Create();
+    symbols->SetSymbolFonts(u"");
+    symbols->SetSymbolFonts(String());
+    EXPECT_EQ(symbols->Count(), 0);
+    Ref<RunPr> after = RunPr::Create();
+    symbols->SetFormatRevision(MakeRef<FormatRevision>(after, String(u"me")));
+    symbols->SetSymbolFonts(u"Wingdings");
+    EXPECT_EQ(symbols->NameOther(), u"Wingdings");
+    EXPECT_EQ(symbols->NameAscii(), u"Wingdings");
+    EXPECT_EQ(symbols->NameBi(), u"Times New Roman");
+    EXPECT_EQ(after->NameAscii(), u"Wingdings");
+    EXPECT_EQ(after->Count(), 2);
+}
+
 TEST(RunPrTest, IsSameFormattingIgnoresTheUnusedScript) {
     struct Case {
         const char* label;
@@ -112,11 +165,11 @@ TEST(RunPrTest, ThemeColorInheritance) {
     style->SetAttr(RunPr::kThemeColor, AttrValue::FromString(u"accent1"));
     style->SetAttr(RunPr::kThemeShade, AttrValue::FromString(u"BF"));
     Ref<RunPr> run = RunPr::Create();
-    run->SetColor(0xFFFF0000);
+    run->SetColor(DrColor(255, 0, 0));
     run->ExpandTo(style.Get());
     run->ThemeColorInheritanceHack(*style);
     EXPECT_FALSE(style->ContainsKey(RunPr::kThemeColor));
-    EXPECT_EQ(style->Color(), 0xFFFF0000u);
+    EXPECT_EQ(style->Color(), DrColor(255, 0, 0));
 
     // A theme colour of its own clears the inherited shade and tint.
     Ref<RunPr> base = RunPr::Create();
