@@ -7,6 +7,10 @@
 
 #include "base/core/Exceptions.h"
 #include "base/util/ArgumentUtil.h"
+#include "base/util/MathUtil.h"
+#include "drawing/XYZColor.h"
+#include "model/formatting/EastAsianWidthResolver.h"
+#include "model/formatting/Font.h"
 #include "model/markup/StructuredDocumentTag.h"
 #include "model/nodes/NodeUtil.h"
 #include "model/nodes/Paragraph.h"
@@ -129,6 +133,65 @@ CharacterCategory WordUtil::GetCharacterCategory(int32_t ch) noexcept {
         (unit >= 0xFE70 && unit <= 0xFEFF) || CharacterClassifier::IsThai(unit))
         return CharacterCategory::ComplexScript;
     return CharacterCategory::Other;
+}
+
+CharacterCategory WordUtil::GetCharacterCategory(int32_t ch, const Font& font) {
+    if (font.ComplexScript())
+        return CharacterCategory::ComplexScript;
+    return GetCharacterCategoryIgnoreComplexScript(ch, font);
+}
+
+CharacterCategory WordUtil::GetCharacterCategoryIgnoreComplexScript(int32_t ch, const Font& font) {
+    const CharacterCategory category = GetCharacterCategory(ch);
+    if (category != CharacterCategory::Other)
+        return category;
+    const CharacterCategory hint = font.CharacterCategoryHint();
+    if (hint == CharacterCategory::Other || hint == CharacterCategory::ComplexScript)
+        return CharacterCategory::Other;
+    if (hint != CharacterCategory::FarEast)
+        return hint;
+    const bool noThemeFont = font.ThemeFontFarEast() == Themes::ThemeFont::None;
+    if (ch >= 0x0100 && ch <= 0x02AF && noThemeFont)
+        return CharacterCategory::Other;
+    if (ch >= 0x02B0 && ch <= 0x04FF && noThemeFont) {
+        const String name = font.NameFarEast();
+        if (name == u"Times New Roman" || name == u"Times New Roman CYR")
+            return CharacterCategory::Other;
+    }
+    if (ch >= 0x0500 && ch <= 0x058F)
+        return CharacterCategory::Other;
+    // Only the Latin-1 supplement has a width that depends on the locale; the rest is wide.
+    const bool wide = ch > 0xFFFF || EastAsianWidthResolver::IsWideCharacter(static_cast<char16_t>(ch),
+                                                                             font.LocaleIdFarEast());
+    return wide ? CharacterCategory::FarEast : CharacterCategory::Other;
+}
+
+ComplexFontName* WordUtil::GetComplexFontNameByCategory(CharacterCategory category, ComplexFontName* ascii,
+                                                        ComplexFontName* complexScript,
+                                                        ComplexFontName* farEast, ComplexFontName* other) {
+    switch (category) {
+        case CharacterCategory::Ascii:
+            return ascii;
+        case CharacterCategory::ComplexScript:
+            return complexScript;
+        case CharacterCategory::FarEast:
+            return farEast;
+        default:
+            return other;
+    }
+}
+
+::Quiren::Drawing::DrColor WordUtil::MixColors(::Quiren::Drawing::DrColor color1,
+                                               ::Quiren::Drawing::DrColor color2, double ratio) {
+    if (ratio == 0)
+        return color2;
+    if (ratio == 1)
+        return color1;
+    if (color1.IsGray() && color2.IsGray()) {
+        const int32_t level = MathUtil::Truncate(color2.R() * (1 - ratio) + color1.R() * ratio);
+        return ::Quiren::Drawing::DrColor(level, level, level);
+    }
+    return ::Quiren::Drawing::XYZColor::MixColorsThroughXyz(color1, color2, ratio);
 }
 
 String WordUtil::GetFontNameByCategory(CharacterCategory category, const String& ascii,

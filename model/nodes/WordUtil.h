@@ -9,6 +9,7 @@
 #include "base/core/DateTime.h"
 #include "base/core/String.h"
 #include "base/drawing/Size.h"
+#include "drawing/DrColor.h"
 #include "model/formatting/CharacterCategory.h"
 #include "model/formatting/PaperSize.h"
 #include "model/nodes/FootnoteSeparatorType.h"
@@ -17,7 +18,9 @@
 
 namespace Quiren::Tarnel {
 
+class ComplexFontName;
 class CompositeNode;
+class Font;
 class IWarningCallback;
 class Paragraph;
 class Story;
@@ -57,10 +60,28 @@ public:
 
     // Character categories.
     [[nodiscard]] static CharacterCategory GetCharacterCategory(int32_t ch) noexcept;
+    // ComplexScript when the run is marked complex script, else as below.
+    [[nodiscard]] static CharacterCategory GetCharacterCategory(int32_t ch, const Font& font);
+    // The plain category unless it is Other; then the run's hint decides: an East Asian hint
+    // takes characters that East Asian fonts draw (see the source) to the East Asian font.
+    [[nodiscard]] static CharacterCategory GetCharacterCategoryIgnoreComplexScript(int32_t ch,
+                                                                                   const Font& font);
     // The argument of the category; Other and unknown values pick `other`.
     [[nodiscard]] static String GetFontNameByCategory(CharacterCategory category, const String& ascii,
                                                       const String& complexScript, const String& farEast,
                                                       const String& other);
+
+    [[nodiscard]] static ComplexFontName* GetComplexFontNameByCategory(CharacterCategory category,
+                                                                       ComplexFontName* ascii,
+                                                                       ComplexFontName* complexScript,
+                                                                       ComplexFontName* farEast,
+                                                                       ComplexFontName* other);
+
+    // Colours: `ratio` is the share of `color1` (0 gives `color2`, 1 gives `color1`). Two greys
+    // mix to a grey; other colours mix through the XYZ colour space.
+    [[nodiscard]] static ::Quiren::Drawing::DrColor MixColors(::Quiren::Drawing::DrColor color1,
+                                                              ::Quiren::Drawing::DrColor color2,
+                                                              double ratio);
 
     // Quoting and text.
     [[nodiscard]] static String TrimDoubleQuotes(const String& text) { return TrimDoubleQuotes(text, true); }

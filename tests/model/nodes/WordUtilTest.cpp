@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "base/core/Exceptions.h"
+#include "model/formatting/ComplexFontName.h"
+#include "model/formatting/Font.h"
+#include "model/formatting/RunPr.h"
 #include "model/markup/StructuredDocumentTag.h"
 #include "model/nodes/BookmarkEnd.h"
 #include "model/nodes/ConvertUtil.h"
@@ -119,6 +122,71 @@ TEST(WordUtilTest, CharacterCategories) {
               u"c");
     EXPECT_EQ(WordUtil::GetFontNameByCategory(static_cast<CharacterCategory>(9), u"a", u"c", u"f", u"o"),
               u"o");
+}
+
+TEST(WordUtilTest, CharacterCategoriesOfARun) {
+    Ref<RunPr> pr = RunPr::Create();
+    Ref<Font> font = Font::MakeFont(pr.Get());
+    const auto category = [&](int32_t ch) { return WordUtil::GetCharacterCategory(ch, *font); };
+    EXPECT_EQ(category(0x00E9), CharacterCategory::Other);  // no hint
+
+    pr->SetCharacterCategoryHint(CharacterCategory::FarEast);
+    pr->SetLocaleIdFarEast(1041);
+    struct Case {
+        int32_t ch;
+        CharacterCategory expected;
+    };
+    const Case japanese[] = {
+        {0x41, CharacterCategory::Ascii},     {0xE9, CharacterCategory::FarEast},  // wide in Japanese
+        {0xE2, CharacterCategory::Other},     {0x0101, CharacterCategory::Other},  // no theme font
+        {0x0400, CharacterCategory::Other},   {0x0530, CharacterCategory::Other},
+        {0x2000, CharacterCategory::FarEast}, {0x1F600, CharacterCategory::FarEast},
+    };
+    for (const auto& c : japanese) {
+        SCOPED_TRACE(c.ch);
+        EXPECT_EQ(category(c.ch), c.expected);
+    }
+    pr->SetLocaleIdFarEast(1042);
+    EXPECT_EQ(category(0xE9), CharacterCategory::Other);  // narrow in Korean
+    pr->SetNameFarEast(u"MS Mincho");
+    EXPECT_EQ(category(0x0400), CharacterCategory::FarEast);
+    pr->SetThemeFarEast(Themes::ThemeFontCore::MinorEastAsia);
+    EXPECT_EQ(category(0x0101), CharacterCategory::FarEast);
+    EXPECT_EQ(category(0x0530), CharacterCategory::Other);
+
+    pr->SetCharacterCategoryHint(CharacterCategory::ComplexScript);
+    EXPECT_EQ(category(0x2000), CharacterCategory::Other);
+    pr->SetComplexScript(AttrBoolEx::FromBool(true));
+    EXPECT_EQ(category(0x41), CharacterCategory::ComplexScript);
+    EXPECT_EQ(WordUtil::GetCharacterCategoryIgnoreComplexScript(0x41, *font), CharacterCategory::Ascii);
+
+    EXPECT_THROW((void)Font::MakeFont(nullptr), ArgumentNullException);
+    EXPECT_EQ(Font::MakeFont()->LocaleIdFarEast(), 1024);
+}
+
+TEST(WordUtilTest, ComplexFontNameByCategoryAndColourMixing) {
+    Ref<ComplexFontName> a = ComplexFontName::FromName(u"a");
+    Ref<ComplexFontName> o = ComplexFontName::FromName(u"o");
+    EXPECT_EQ(
+        WordUtil::GetComplexFontNameByCategory(CharacterCategory::Ascii, a.Get(), nullptr, nullptr, o.Get()),
+        a.Get());
+    EXPECT_EQ(
+        WordUtil::GetComplexFontNameByCategory(CharacterCategory::Other, a.Get(), nullptr, nullptr, o.Get()),
+        o.Get());
+
+    using ::Quiren::Drawing::DrColor;
+    const DrColor red(255, 0, 0);
+    const DrColor halfBlue(128, 0, 0, 255);
+    EXPECT_EQ(WordUtil::MixColors(red, halfBlue, 0), halfBlue);
+    EXPECT_EQ(WordUtil::MixColors(red, halfBlue, 1), red);
+    EXPECT_EQ(WordUtil::MixColors(DrColor(200, 200, 200), DrColor(100, 100, 100), 0.25),
+              DrColor(125, 125, 125));
+    EXPECT_EQ(WordUtil::MixColors(DrColor(255, 255, 255), DrColor(0, 0, 0), 0.999), DrColor(254, 254, 254));
+    const DrColor mixed = WordUtil::MixColors(red, DrColor(0, 0, 255), 0.5);
+    EXPECT_EQ(mixed.A(), 255);
+    EXPECT_GT(mixed.R(), 0);
+    EXPECT_GT(mixed.B(), 0);
+    EXPECT_LT(mixed.G(), 64);
 }
 
 TEST(WordUtilTest, QuotingAndLineEnds) {
