@@ -96,7 +96,7 @@ const RunPr& RunPr::Defaults() {
     static RunPr* defaults = [] {
         auto* d = new RunPr();
         InitDefaults(*d);
-        d->MakeImmortal();
+        d->MakeImmortalDefaults();
         return d;
     }();
     return *defaults;
