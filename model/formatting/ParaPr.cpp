@@ -7,6 +7,8 @@
 #include "model/formatting/FrameFormat.h"
 #include "model/formatting/Height.h"
 #include "model/formatting/LineSpacing.h"
+#include "model/formatting/Shading.h"
+#include "model/formatting/TabStopCollection.h"
 #include "model/formatting/TextboxTightWrap.h"
 
 namespace Quiren::Tarnel {
@@ -77,6 +79,8 @@ void InitDefaults(ParaPr& d) {
     d.SetAttr(ParaPr::kTextboxTightWrap, AttrValue::FromEnum(TextboxTightWrap::None));
     d.SetAttr(ParaPr::kLogicalAlignment, AttrValue::FromEnum(ParagraphAlignment::Left));
     d.SetAttr(ParaPr::kLineSpacing, AttrValue::FromObject(LineSpacing::CreateDefault()));
+    d.SetAttr(ParaPr::kTabStops, AttrValue::FromObject(MakeRef<TabStopCollection>()));
+    d.SetAttr(ParaPr::kShading, AttrValue::FromObject(MakeRef<Shading>()));
 }
 
 template <typename T>
@@ -102,6 +106,30 @@ const ParaPr& ParaPr::Defaults() {
 AttrValue ParaPr::FetchParaAttr(int32_t key) const {
     AttrValue direct = GetDirectParaAttr(key);
     return direct.IsNull() ? FetchInheritedParaAttr(key) : direct;
+}
+
+TabStopCollection* ParaPr::TabStops() const {
+    AttrValue value = GetDirectAttr(kTabStops);
+    if (value.IsNull())
+        return nullptr;
+    return ObjectOf<TabStopCollection>(value).Get();  // held by this collection
+}
+
+void ParaPr::SetTabStops(Ref<TabStopCollection> value) {
+    SetAttr(kTabStops, AttrValue::FromObject(std::move(value)));
+}
+
+void ParaPr::RemoveClearTabStops() {
+    if (TabStopCollection* tabs = TabStops())
+        tabs->RemoveClearTabStops();
+}
+
+Shading* ParaPr::Shading() const {
+    return ObjectOf<Tarnel::Shading>(FetchAttr(kShading)).Get();  // held by this collection or the defaults
+}
+
+void ParaPr::SetShading(Ref<Tarnel::Shading> value) {
+    SetAttr(kShading, AttrValue::FromObject(std::move(value)));
 }
 
 int32_t ParaPr::FrameHeight() const {

@@ -31,6 +31,8 @@
 namespace Quiren::Tarnel {
 
 enum class LoadFormat : int32_t;
+class Shading;
+class TabStopCollection;
 
 class ParaPr : public WordAttrCollection, public IParaAttrSource {
 public:
@@ -184,6 +186,14 @@ public:
     void SetHtmlBlockId(int32_t value) { SetAttr(kHtmlBlockId, AttrValue::FromInt32(value)); }
     [[nodiscard]] bool Bidi() const { return FetchAttr(kBidi).AsBool(); }
     void SetBidi(bool value) { SetAttr(kBidi, AttrValue::FromBool(value)); }
+    // The direct tab stops; null when absent.
+    [[nodiscard]] TabStopCollection* TabStops() const;
+    void SetTabStops(Ref<TabStopCollection> value);
+    // Removes the clearing stops from the direct tab stops, if any.
+    void RemoveClearTabStops();
+    // The shading (direct, else the default).
+    [[nodiscard]] Tarnel::Shading* Shading() const;
+    void SetShading(Ref<Tarnel::Shading> value);
     // Null when absent.
     [[nodiscard]] Object* NumberRevision() const { return GetDirectAttr(kNumberRevision).GetObject(); }
     void SetNumberRevision(Ref<Object> value) {

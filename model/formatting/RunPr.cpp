@@ -4,12 +4,14 @@
 
 #include "drawing/dml/format/DmlNullEffect.h"
 #include "model/formatting/ComplexFontName.h"
+#include "model/formatting/FarEastLayout.h"
 #include "model/formatting/FitText.h"
 #include "model/formatting/FormatRevision.h"
 #include "model/formatting/HyphenRule.h"
 #include "model/formatting/Ligature.h"
 #include "model/formatting/NumForm.h"
 #include "model/formatting/NumSpacing.h"
+#include "model/formatting/Shading.h"
 #include "model/formatting/StylisticSets.h"
 
 namespace Quiren::Tarnel {
@@ -79,6 +81,8 @@ void InitDefaults(RunPr& d) {
                         RunPr::kDmlTextFill, RunPr::kDmlScene3D, RunPr::kDmlProps3D})
         d.SetAttr(key, AttrValue::FromObject(nullEffect));
     d.SetAttr(RunPr::kFitText, AttrValue::FromObject(MakeRef<FitText>(0, 0)));
+    d.SetAttr(RunPr::kShading, AttrValue::FromObject(MakeRef<Shading>()));
+    d.SetAttr(RunPr::kFarEastLayout, AttrValue::FromObject(MakeRef<FarEastLayout>()));
 }
 
 ComplexFontName* AsFontName(const AttrValue& value) {
@@ -143,6 +147,22 @@ void RunPr::ThemeColorInheritanceHack(RunPr& target) const {
         target.SetAttr(kThemeShade, AttrValue::FromString(String::Empty()));
     if (target.ContainsKey(kThemeTint) && !ContainsKey(kThemeTint))
         target.SetAttr(kThemeTint, AttrValue::FromString(String::Empty()));
+}
+
+Shading* RunPr::Shading() const {
+    AttrValue value = FetchAttr(kShading);
+    auto* shading = value.As<Tarnel::Shading>();
+    if (!shading)
+        throw InvalidCastException();
+    return shading;  // held by this collection or the defaults
+}
+
+FarEastLayout* RunPr::FarEastLayout() const {
+    return GetDirectAttr(kFarEastLayout).As<Tarnel::FarEastLayout>();
+}
+
+void RunPr::SetShading(Ref<Tarnel::Shading> value) {
+    SetAttr(kShading, AttrValue::FromObject(std::move(value)));
 }
 
 ComplexFontName* RunPr::FontNameAt(int32_t key) const {

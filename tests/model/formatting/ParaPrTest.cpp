@@ -9,6 +9,8 @@
 #include "model/formatting/FrameFormat.h"
 #include "model/formatting/Height.h"
 #include "model/formatting/LineSpacing.h"
+#include "model/formatting/Shading.h"
+#include "model/formatting/TabStopCollection.h"
 
 namespace Quiren::Tarnel {
 namespace {
@@ -218,6 +220,22 @@ TEST(ParaPrTest, ListRevisionDropsTheOwnIndentsOnAccept) {
     none->SetFormatRevision(MakeRef<FormatRevision>(zero, String(u"me")));
     EXPECT_FALSE(none->HasListRevision());
     EXPECT_TRUE(none->HasIstdRevision());
+}
+
+TEST(ParaPrTest, TabStopsAreDirectOnlyAndShadingHasADefault) {
+    Ref<ParaPr> pr = ParaPr::Create();
+    EXPECT_EQ(pr->TabStops(), nullptr);
+    pr->RemoveClearTabStops();  // nothing to do
+    EXPECT_EQ(pr->Count(), 0);
+    auto tabs = MakeRef<TabStopCollection>();
+    tabs->Add(36, TabAlignment::Clear, TabLeader::None);
+    tabs->Add(72, TabAlignment::Left, TabLeader::None);
+    pr->SetTabStops(tabs);
+    pr->RemoveClearTabStops();
+    ASSERT_EQ(pr->TabStops()->Count(), 1);
+    EXPECT_EQ(pr->TabStops()->GetPositionTwipsByIndex(0), 1440);
+    EXPECT_EQ(pr->Shading()->Texture(), TextureIndex::TextureNone);
+    EXPECT_EQ(pr->Count(), 1);
 }
 
 TEST(ParaPrTest, IsAParagraphAttributeSource) {

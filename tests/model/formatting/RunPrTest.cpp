@@ -5,9 +5,11 @@
 #include "base/core/Exceptions.h"
 #include "drawing/dml/format/DmlNullEffect.h"
 #include "model/formatting/ComplexFontName.h"
+#include "model/formatting/FarEastLayout.h"
 #include "model/formatting/FitText.h"
 #include "model/formatting/FormatRevision.h"
 #include "model/formatting/HyphenRule.h"
+#include "model/formatting/Shading.h"
 
 namespace Quiren::Tarnel {
 namespace {
@@ -44,6 +46,8 @@ TEST(RunPrTest, NewCollectionReadsTheClassDefaults) {
     EXPECT_EQ(pr->FetchAttr(RunPr::kHyphenationRule).AsEnum<HyphenRule>(), HyphenRule::Normal);
     EXPECT_EQ(pr->FetchAttr(RunPr::kThemeColor).AsString(), u"");
     EXPECT_EQ(pr->CharacterCategoryHint(), CharacterCategory::Other);
+    EXPECT_EQ(pr->Shading()->Texture(), TextureIndex::TextureNone);
+    EXPECT_THROW(pr->Shading()->SetTexture(TextureIndex::TextureSolid), InvalidOperationException);  // frozen
     EXPECT_EQ(RunPr::FetchDefaultAttr(RunPr::kKerning), AttrValue::FromInt32(0));
 
     // Keys without a default are read directly only.
@@ -53,6 +57,8 @@ TEST(RunPrTest, NewCollectionReadsTheClassDefaults) {
         EXPECT_THROW((void)pr->FetchAttr(key), InvalidOperationException) << key;
     }
     EXPECT_EQ(pr->MathLineBreak(), nullptr);
+    EXPECT_EQ(pr->FarEastLayout(), nullptr);  // direct only
+    EXPECT_TRUE(pr->FetchAttr(RunPr::kFarEastLayout).GetObject()->Equals(MakeRef<FarEastLayout>().Get()));
     EXPECT_FALSE(pr->HasNumberRevision());
     // The defaults are frozen.
     EXPECT_THROW(const_cast<RunPr&>(RunPr::Defaults()).SetSize(4), InvalidOperationException);
