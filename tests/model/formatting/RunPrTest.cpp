@@ -10,6 +10,7 @@
 #include "model/formatting/FormatRevision.h"
 #include "model/formatting/HyphenRule.h"
 #include "model/formatting/Shading.h"
+#include "tests/model/themes/FakeTheme.h"
 
 namespace Quiren::Tarnel {
 namespace {
@@ -130,6 +131,25 @@ TEST(RunPrTest, FontNames) {
     EXPECT_EQ(symbols->NameBi(), u"Times New Roman");
     EXPECT_EQ(after->NameAscii(), u"Wingdings");
     EXPECT_EQ(after->Count(), 2);
+}
+
+TEST(RunPrTest, FontNamesResolveToTheRunDefaultsAndKnowAsianFonts) {
+    Ref<ComplexFontName> minorEastAsia = ComplexFontName::FromTheme(Themes::ThemeFontCore::MinorEastAsia);
+    Testing::FakeTheme theme;
+    EXPECT_EQ(ComplexFontName::Resolve(minorEastAsia.Get(), nullptr), u"Times New Roman");
+    EXPECT_EQ(ComplexFontName::Resolve(minorEastAsia.Get(), &theme), u"Times New Roman");
+    theme.SetFont(Themes::ThemeFontCore::MinorEastAsia, u"SimSun");
+    EXPECT_EQ(ComplexFontName::Resolve(minorEastAsia.Get(), &theme), u"SimSun");
+    EXPECT_TRUE(ComplexFontName::Resolve(nullptr, &theme).IsNull());
+
+    EXPECT_FALSE(ComplexFontName::IsAsianFont(nullptr));
+    EXPECT_TRUE(ComplexFontName::IsAsianFont(minorEastAsia.Get()));
+    EXPECT_TRUE(
+        ComplexFontName::IsAsianFont(ComplexFontName::FromTheme(Themes::ThemeFontCore::MajorEastAsia).Get()));
+    EXPECT_FALSE(
+        ComplexFontName::IsAsianFont(ComplexFontName::FromTheme(Themes::ThemeFontCore::MajorAscii).Get()));
+    EXPECT_TRUE(ComplexFontName::IsAsianFont(ComplexFontName::FromName(u"SimSun").Get()));
+    EXPECT_FALSE(ComplexFontName::IsAsianFont(ComplexFontName::FromName(u"Arial").Get()));
 }
 
 TEST(RunPrTest, IsSameFormattingIgnoresTheUnusedScript) {
