@@ -12,7 +12,6 @@
 #include "drawing/XYZColor.h"
 #include "model/formatting/EastAsianWidthResolver.h"
 #include "model/formatting/Font.h"
-#include "model/markup/StructuredDocumentTag.h"
 #include "model/nodes/NodeUtil.h"
 #include "model/nodes/Paragraph.h"
 #include "model/styles/Style.h"
@@ -67,14 +66,6 @@ constexpr PercentTexture kPercentTextures[] = {
 constexpr int32_t kFillingSteps = 40;
 static_assert(std::size(kPercentTextures) == kFillingSteps - 1);
 
-// The last child that is not an annotation marker, or null.
-Node* LastNonAnnotationChild(const CompositeNode* composite) noexcept {
-    Node* child = composite->LastChild();
-    while (child && NodeUtil::IsCrossStructureAnnotation(child))
-        child = child->PreviousSibling();
-    return child;
-}
-
 Node* NextNonAnnotationSibling(const Node* node) noexcept {
     Node* next = node->NextSibling();
     while (next && NodeUtil::IsCrossStructureAnnotation(next))
@@ -108,22 +99,6 @@ bool WordUtil::CheckValidAndWarn(const Style* style, IWarningCallback* warningCa
     WarningUtil::WarnDataLoss(warningCallback, source,
                               u"Style '{0}' has style index unsupported by target format.", style->Name());
     return false;
-}
-
-bool WordUtil::IsAddParagraphNeeded(CompositeNode* composite) {
-    // A loop, not recursion: content controls may nest as deep as the input makes them.
-    for (;;) {
-        Node* last = LastNonAnnotationChild(composite);
-        if (!last)
-            return true;
-        if (last->NodeType() == NodeType::Paragraph)
-            return false;
-        if (last->NodeType() != NodeType::StructuredDocumentTag)
-            return true;
-        auto* tag = static_cast<Markup::StructuredDocumentTag*>(last);
-        tag->EnsureCorrectLastChild();
-        composite = tag;
-    }
 }
 
 void WordUtil::EnsureNonEmptyStory(CompositeNode* story) {

@@ -54,6 +54,7 @@ public:
 
     // Story shape. Annotation markers (bookmark, comment, editable and move range bounds) do not
     // count as content; a content control stands for its own content.
+    // Defined with the content controls, which it asks to repair their last child.
     [[nodiscard]] static bool IsAddParagraphNeeded(CompositeNode* composite);
     // Appends an empty paragraph when the story does not end in one.
     static void EnsureNonEmptyStory(CompositeNode* story);
