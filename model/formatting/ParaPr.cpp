@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "model/formatting/BaselineAlignment.h"
+#include "model/formatting/Border.h"
 #include "model/formatting/FormatRevision.h"
 #include "model/formatting/FrameFormat.h"
 #include "model/formatting/Height.h"
@@ -81,6 +82,8 @@ void InitDefaults(ParaPr& d) {
     d.SetAttr(ParaPr::kLineSpacing, AttrValue::FromObject(LineSpacing::CreateDefault()));
     d.SetAttr(ParaPr::kTabStops, AttrValue::FromObject(MakeRef<TabStopCollection>()));
     d.SetAttr(ParaPr::kShading, AttrValue::FromObject(MakeRef<Shading>()));
+    for (int32_t key : ParaPr::kBorderKeys)
+        d.SetAttr(key, AttrValue::FromObject(MakeRef<Border>()));
 }
 
 template <typename T>
@@ -122,6 +125,14 @@ void ParaPr::SetTabStops(Ref<TabStopCollection> value) {
 void ParaPr::RemoveClearTabStops() {
     if (TabStopCollection* tabs = TabStops())
         tabs->RemoveClearTabStops();
+}
+
+Border* ParaPr::GetBorder(int32_t key) const {
+    return ObjectOf<Border>(FetchAttr(key)).Get();  // held by this collection or the defaults
+}
+
+void ParaPr::SetBorder(int32_t key, Ref<Border> value) {
+    SetAttr(key, AttrValue::FromObject(std::move(value)));
 }
 
 Shading* ParaPr::Shading() const {

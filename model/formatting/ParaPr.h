@@ -19,6 +19,7 @@
 #include "drawing/placement/RelativeVerticalPosition.h"
 #include "drawing/placement/VerticalAlignment.h"
 #include "drawing/placement/WrapType.h"
+#include "model/formatting/Border.h"
 #include "model/formatting/DropCapPosition.h"
 #include "model/formatting/HeightRule.h"
 #include "model/formatting/IParaAttrSource.h"
@@ -191,6 +192,22 @@ public:
     void SetTabStops(Ref<TabStopCollection> value);
     // Removes the clearing stops from the direct tab stops, if any.
     void RemoveClearTabStops();
+    // The border under one of the six border keys (direct, else the default); another key
+    // raises the unknown-attribute error or InvalidCastException.
+    [[nodiscard]] Border* GetBorder(int32_t key) const;
+    void SetBorder(int32_t key, Ref<Border> value);
+    [[nodiscard]] Border* BorderTop() const { return GetBorder(kBorderTop); }
+    void SetBorderTop(Ref<Border> value) { SetBorder(kBorderTop, std::move(value)); }
+    [[nodiscard]] Border* BorderLeft() const { return GetBorder(kBorderLeft); }
+    void SetBorderLeft(Ref<Border> value) { SetBorder(kBorderLeft, std::move(value)); }
+    [[nodiscard]] Border* BorderBottom() const { return GetBorder(kBorderBottom); }
+    void SetBorderBottom(Ref<Border> value) { SetBorder(kBorderBottom, std::move(value)); }
+    [[nodiscard]] Border* BorderRight() const { return GetBorder(kBorderRight); }
+    void SetBorderRight(Ref<Border> value) { SetBorder(kBorderRight, std::move(value)); }
+    [[nodiscard]] Border* BorderBetween() const { return GetBorder(kBorderBetween); }
+    void SetBorderBetween(Ref<Border> value) { SetBorder(kBorderBetween, std::move(value)); }
+    [[nodiscard]] Border* BorderBar() const { return GetBorder(kBorderBar); }
+    void SetBorderBar(Ref<Border> value) { SetBorder(kBorderBar, std::move(value)); }
     // The shading (direct, else the default).
     [[nodiscard]] Tarnel::Shading* Shading() const;
     void SetShading(Ref<Tarnel::Shading> value);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "drawing/dml/format/DmlNullEffect.h"
+#include "model/formatting/Border.h"
 #include "model/formatting/ComplexFontName.h"
 #include "model/formatting/FarEastLayout.h"
 #include "model/formatting/FitText.h"
@@ -83,6 +84,7 @@ void InitDefaults(RunPr& d) {
     d.SetAttr(RunPr::kFitText, AttrValue::FromObject(MakeRef<FitText>(0, 0)));
     d.SetAttr(RunPr::kShading, AttrValue::FromObject(MakeRef<Shading>()));
     d.SetAttr(RunPr::kFarEastLayout, AttrValue::FromObject(MakeRef<FarEastLayout>()));
+    d.SetAttr(RunPr::kBorder, AttrValue::FromObject(MakeRef<Border>()));
 }
 
 ComplexFontName* AsFontName(const AttrValue& value) {
@@ -155,6 +157,14 @@ Shading* RunPr::Shading() const {
     if (!shading)
         throw InvalidCastException();
     return shading;  // held by this collection or the defaults
+}
+
+Border* RunPr::Border() const {
+    AttrValue value = FetchAttr(kBorder);
+    auto* border = value.As<Tarnel::Border>();
+    if (!border)
+        throw InvalidCastException();
+    return border;  // held by this collection or the defaults
 }
 
 FarEastLayout* RunPr::FarEastLayout() const {

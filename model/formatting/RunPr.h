@@ -31,6 +31,7 @@
 namespace Quiren::Tarnel {
 
 class AlternateContent;
+class Border;
 class ComplexFontName;
 class FarEastLayout;
 class Shading;
@@ -242,6 +243,8 @@ public:
     // The shading (direct, else the default); a value of another class raises InvalidCastException.
     [[nodiscard]] Tarnel::Shading* Shading() const;
     void SetShading(Ref<Tarnel::Shading> value);
+    // The border (direct, else the default).
+    [[nodiscard]] Tarnel::Border* Border() const;
     [[nodiscard]] int32_t RsidRPr() const { return FetchAttr(kRsidRPr).AsInt32(); }
     [[nodiscard]] int32_t RsidR() const { return FetchAttr(kRsidR).AsInt32(); }
     [[nodiscard]] AttrBoolEx SmallCaps() const { return FetchAttr(kSmallCaps).AsBoolEx(); }

@@ -5,6 +5,7 @@
 #include "base/core/Exceptions.h"
 #include "model/document/LoadFormat.h"
 #include "model/formatting/BaselineAlignment.h"
+#include "model/formatting/Border.h"
 #include "model/formatting/FormatRevision.h"
 #include "model/formatting/FrameFormat.h"
 #include "model/formatting/Height.h"
@@ -236,6 +237,15 @@ TEST(ParaPrTest, TabStopsAreDirectOnlyAndShadingHasADefault) {
     EXPECT_EQ(pr->TabStops()->GetPositionTwipsByIndex(0), 1440);
     EXPECT_EQ(pr->Shading()->Texture(), TextureIndex::TextureNone);
     EXPECT_EQ(pr->Count(), 1);
+
+    // Six separate default borders without a line, frozen.
+    for (int32_t key : ParaPr::kBorderKeys) {
+        EXPECT_FALSE(pr->GetBorder(key)->IsVisible()) << key;
+        EXPECT_THROW(pr->GetBorder(key)->SetLineStyle(LineStyle::Single), InvalidOperationException) << key;
+    }
+    EXPECT_NE(pr->BorderTop(), pr->BorderBottom());
+    pr->SetBorderBar(MakeRef<Border>(LineStyle::Single, 8, ::Quiren::Drawing::DrColor()));
+    EXPECT_TRUE(pr->BorderBar()->IsVisible());
 }
 
 TEST(ParaPrTest, IsAParagraphAttributeSource) {

@@ -4,6 +4,7 @@
 
 #include "base/core/Exceptions.h"
 #include "drawing/dml/format/DmlNullEffect.h"
+#include "model/formatting/Border.h"
 #include "model/formatting/ComplexFontName.h"
 #include "model/formatting/FarEastLayout.h"
 #include "model/formatting/FitText.h"
@@ -48,6 +49,7 @@ TEST(RunPrTest, NewCollectionReadsTheClassDefaults) {
     EXPECT_EQ(pr->FetchAttr(RunPr::kThemeColor).AsString(), u"");
     EXPECT_EQ(pr->CharacterCategoryHint(), CharacterCategory::Other);
     EXPECT_EQ(pr->Shading()->Texture(), TextureIndex::TextureNone);
+    EXPECT_FALSE(pr->Border()->IsVisible());
     EXPECT_THROW(pr->Shading()->SetTexture(TextureIndex::TextureSolid), InvalidOperationException);  // frozen
     EXPECT_EQ(RunPr::FetchDefaultAttr(RunPr::kKerning), AttrValue::FromInt32(0));
 
