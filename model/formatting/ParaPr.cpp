@@ -86,14 +86,6 @@ void InitDefaults(ParaPr& d) {
         d.SetAttr(key, AttrValue::FromObject(MakeRef<Border>()));
 }
 
-template <typename T>
-Ref<T> ObjectOf(const AttrValue& value) {
-    auto* object = value.As<T>();
-    if (!object)
-        throw InvalidCastException();
-    return Ref<T>(object);
-}
-
 }  // namespace
 
 const ParaPr& ParaPr::Defaults() {
@@ -115,7 +107,7 @@ TabStopCollection* ParaPr::TabStops() const {
     AttrValue value = GetDirectAttr(kTabStops);
     if (value.IsNull())
         return nullptr;
-    return ObjectOf<TabStopCollection>(value).Get();  // held by this collection
+    return value.Cast<TabStopCollection>().Get();  // held by this collection
 }
 
 void ParaPr::SetTabStops(Ref<TabStopCollection> value) {
@@ -128,7 +120,7 @@ void ParaPr::RemoveClearTabStops() {
 }
 
 Border* ParaPr::GetBorder(int32_t key) const {
-    return ObjectOf<Border>(FetchAttr(key)).Get();  // held by this collection or the defaults
+    return FetchAttr(key).Cast<Border>().Get();  // held by this collection or the defaults
 }
 
 void ParaPr::SetBorder(int32_t key, Ref<Border> value) {
@@ -136,7 +128,7 @@ void ParaPr::SetBorder(int32_t key, Ref<Border> value) {
 }
 
 Shading* ParaPr::Shading() const {
-    return ObjectOf<Tarnel::Shading>(FetchAttr(kShading)).Get();  // held by this collection or the defaults
+    return FetchAttr(kShading).Cast<Tarnel::Shading>().Get();  // held by this collection or the defaults
 }
 
 void ParaPr::SetShading(Ref<Tarnel::Shading> value) {
@@ -144,27 +136,27 @@ void ParaPr::SetShading(Ref<Tarnel::Shading> value) {
 }
 
 int32_t ParaPr::FrameHeight() const {
-    return ObjectOf<Height>(FetchAttr(kFrameHeight))->Value();
+    return FetchAttr(kFrameHeight).Cast<Height>()->Value();
 }
 
 HeightRule ParaPr::FrameHeightRule() const {
-    return ObjectOf<Height>(FetchAttr(kFrameHeight))->Rule();
+    return FetchAttr(kFrameHeight).Cast<Height>()->Rule();
 }
 
 int32_t ParaPr::LineSpacing() const {
-    return ObjectOf<Tarnel::LineSpacing>(FetchAttr(kLineSpacing))->Value();
+    return FetchAttr(kLineSpacing).Cast<Tarnel::LineSpacing>()->Value();
 }
 
 LineSpacingRule ParaPr::LineSpacingRule() const {
-    return ObjectOf<Tarnel::LineSpacing>(FetchAttr(kLineSpacing))->Rule();
+    return FetchAttr(kLineSpacing).Cast<Tarnel::LineSpacing>()->Rule();
 }
 
 void ParaPr::SetLineSpacing(int32_t value) {
-    ObjectOf<Tarnel::LineSpacing>(GetOrCreateComplexAttr(kLineSpacing))->SetValue(value);
+    GetOrCreateComplexAttr(kLineSpacing).Cast<Tarnel::LineSpacing>()->SetValue(value);
 }
 
 void ParaPr::SetLineSpacingRule(Tarnel::LineSpacingRule value) {
-    ObjectOf<Tarnel::LineSpacing>(GetOrCreateComplexAttr(kLineSpacing))->SetRule(value);
+    GetOrCreateComplexAttr(kLineSpacing).Cast<Tarnel::LineSpacing>()->SetRule(value);
 }
 
 bool ParaPr::IsExplicitlyNotListItem() const {

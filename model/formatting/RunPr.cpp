@@ -87,15 +87,6 @@ void InitDefaults(RunPr& d) {
     d.SetAttr(RunPr::kBorder, AttrValue::FromObject(MakeRef<Border>()));
 }
 
-ComplexFontName* AsFontName(const AttrValue& value) {
-    if (value.IsNull())
-        return nullptr;
-    auto* name = value.As<ComplexFontName>();
-    if (!name)
-        throw InvalidCastException();
-    return name;
-}
-
 }  // namespace
 
 const RunPr& RunPr::Defaults() {
@@ -152,19 +143,11 @@ void RunPr::ThemeColorInheritanceHack(RunPr& target) const {
 }
 
 Shading* RunPr::Shading() const {
-    AttrValue value = FetchAttr(kShading);
-    auto* shading = value.As<Tarnel::Shading>();
-    if (!shading)
-        throw InvalidCastException();
-    return shading;  // held by this collection or the defaults
+    return FetchAttr(kShading).Cast<Tarnel::Shading>().Get();  // held by this collection or the defaults
 }
 
 Border* RunPr::Border() const {
-    AttrValue value = FetchAttr(kBorder);
-    auto* border = value.As<Tarnel::Border>();
-    if (!border)
-        throw InvalidCastException();
-    return border;  // held by this collection or the defaults
+    return FetchAttr(kBorder).Cast<Tarnel::Border>().Get();  // held by this collection or the defaults
 }
 
 FarEastLayout* RunPr::FarEastLayout() const {
@@ -176,7 +159,7 @@ void RunPr::SetShading(Ref<Tarnel::Shading> value) {
 }
 
 ComplexFontName* RunPr::FontNameAt(int32_t key) const {
-    return AsFontName(FetchAttr(key));
+    return FetchAttr(key).Cast<ComplexFontName>().Get();  // held by this collection or the defaults
 }
 
 void RunPr::SetFontName(int32_t key, const String& name) {
