@@ -126,12 +126,24 @@ public:
                                                            1320, 1330, 1340, 1480, 1500, 1490, 1520};
     static constexpr std::array<int32_t, 6> kBorderKeys = {1350, 1360, 1370, 1380, 1390, 1400};
     static constexpr std::array<int32_t, 1> kFormatRevisionKeepKeys = {1125};
-    // The key of a paragraph border by BorderType (Bottom 0, Left 1, Right 2, Top 3,
-    // Horizontal 4, Vertical 5); -1 for any other type.
-    [[nodiscard]] static constexpr int32_t BorderTypeToKey(int32_t borderType) noexcept {
-        constexpr int32_t kKeys[] = {kBorderBottom, kBorderLeft,    kBorderRight,
-                                     kBorderTop,    kBorderBetween, kBorderBar};
-        return borderType >= 0 && borderType < 6 ? kKeys[borderType] : -1;
+    // The key of a paragraph border by border type; -1 for a type paragraphs lack.
+    [[nodiscard]] static constexpr int32_t BorderTypeToKey(BorderType borderType) noexcept {
+        switch (borderType) {
+            case BorderType::Top:
+                return kBorderTop;
+            case BorderType::Left:
+                return kBorderLeft;
+            case BorderType::Bottom:
+                return kBorderBottom;
+            case BorderType::Right:
+                return kBorderRight;
+            case BorderType::Horizontal:
+                return kBorderBetween;
+            case BorderType::Vertical:
+                return kBorderBar;
+            default:
+                return -1;
+        }
     }
 
     static Ref<ParaPr> Create() { return Ref<ParaPr>(new ParaPr()); }

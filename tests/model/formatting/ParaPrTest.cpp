@@ -261,9 +261,10 @@ TEST(ParaPrTest, IsAParagraphAttributeSource) {
     source.SetParaAttr(ParaPr::kSpaceAfter, AttrValue::FromInt32(1));
     source.ClearParaAttrs();
     EXPECT_EQ(pr->Count(), 0);
-    EXPECT_EQ(ParaPr::BorderTypeToKey(3), ParaPr::kBorderTop);
-    EXPECT_EQ(ParaPr::BorderTypeToKey(5), ParaPr::kBorderBar);
-    EXPECT_EQ(ParaPr::BorderTypeToKey(6), -1);
+    EXPECT_EQ(ParaPr::BorderTypeToKey(BorderType::Top), ParaPr::kBorderTop);
+    EXPECT_EQ(ParaPr::BorderTypeToKey(BorderType::Bottom), ParaPr::kBorderBottom);
+    EXPECT_EQ(ParaPr::BorderTypeToKey(BorderType::Vertical), ParaPr::kBorderBar);
+    EXPECT_EQ(ParaPr::BorderTypeToKey(static_cast<BorderType>(6)), -1);
 }
 
 }  // namespace
