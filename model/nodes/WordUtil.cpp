@@ -14,6 +14,8 @@
 #include "model/formatting/Font.h"
 #include "model/nodes/NodeUtil.h"
 #include "model/nodes/Paragraph.h"
+#include "model/numbering/CalendarType.h"
+#include "model/numbering/DateTimeFormat.h"
 #include "model/styles/Style.h"
 #include "model/warnings/WarningUtil.h"
 #include "text/unicode/CharacterClassifier.h"
@@ -311,8 +313,10 @@ String WordUtil::NormalizeToWordArt(const String& text) {
     return text.Replace(u"\r\n", u"\n").Replace(u'\r', u'\n');
 }
 
-String WordUtil::FormatDateTime(const DateTime&, const String&, int32_t, int32_t) {
-    throw NotSupportedException();
+String WordUtil::FormatDateTime(const DateTime& dateTime, const String& format, int32_t languageId,
+                                int32_t calendarType) {
+    return Numbering::DateTimeFormat::FormatDateTime(format, dateTime, languageId,
+                                                     static_cast<CalendarType>(calendarType));
 }
 
 StoryType WordUtil::HeaderFooterTypeToStoryType(HeaderFooterType type) {

@@ -114,8 +114,8 @@ public:
     [[nodiscard]] static String NormalizeToWord(const String& text);
     // Carriage returns (alone or before a line feed) become line feeds.
     [[nodiscard]] static String NormalizeToWordArt(const String& text);
-    // Formats with a Word date-time picture.
-    // FIXME: raises NotSupportedException until the date-time pictures exist.
+    // Formats with a Word date-time picture; language 0 is the current culture, calendar type 0
+    // the Gregorian calendar. A calendar type outside 0-4 raises the argument-out-of-range error.
     [[nodiscard]] static String FormatDateTime(const DateTime& dateTime, const String& format,
                                                int32_t languageId = 0, int32_t calendarType = 0);
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/core/Exceptions.h"
-#include "model/document/LoadFormat.h"
+#include "model/loading/LoadFormat.h"
 #include "model/formatting/BaselineAlignment.h"
 #include "model/formatting/Border.h"
 #include "model/formatting/FormatRevision.h"

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "base/core/Exceptions.h"
+#include "base/platform/SystemPal.h"
 #include "model/formatting/ComplexFontName.h"
 #include "model/formatting/Font.h"
 #include "model/formatting/RunPr.h"
 #include "model/markup/StructuredDocumentTag.h"
 #include "model/nodes/BookmarkEnd.h"
 #include "model/nodes/ConvertUtil.h"
+#include "model/numbering/DateTimeFormat.h"
 #include "model/styles/Style.h"
 #include "model/tables/Cell.h"
 #include "model/tables/Row.h"
@@ -205,7 +207,16 @@ TEST(WordUtilTest, QuotingAndLineEnds) {
     EXPECT_EQ(WordUtil::NormalizeToWord(u"a\r\nb\nc"), u"a\rb\rc");
     EXPECT_EQ(WordUtil::NormalizeToWord(u"a\rb"), u"a\rb");
     EXPECT_EQ(WordUtil::NormalizeToWordArt(u"a\r\nb\rc\n"), u"a\nb\nc\n");
-    EXPECT_THROW((void)WordUtil::FormatDateTime(DateTime(), u"yyyy"), NotSupportedException);
+}
+
+TEST(WordUtilTest, FormatDateTimeWritesThePictureInTheCurrentCulture) {
+    Common::CultureScope culture(u"en-US");
+    const DateTime date(2024, 3, 5, 14, 7, 0);
+    const String picture = u"dddd d MMMM yyyy h:mm am/pm";
+    EXPECT_EQ(WordUtil::FormatDateTime(date, picture),
+              Numbering::DateTimeFormat::FormatDateTime(picture, date, 0, CalendarType::Gregorian));
+    EXPECT_EQ(WordUtil::FormatDateTime(date, u"d MMMM yyyy"), u"5 March 2024");
+    EXPECT_THROW((void)WordUtil::FormatDateTime(date, u"yyyy", 0, 5), ArgumentOutOfRangeException);
 }
 
 TEST(WordUtilTest, StoryTypesOfHeadersFootersAndSeparators) {
