@@ -57,6 +57,29 @@ public:
     // `skipAnnotations`, cross-structure annotations are neither matched nor counted.
     [[nodiscard]] int32_t IndexOfChildByDescendant(const Node* node, bool skipAnnotations) const noexcept;
 
+    // The first (last) descendant that is not a smart tag or content control, searched depth
+    // first from the first (last) child and entering markup nodes only; null when none.
+    [[nodiscard]] Node* FirstNonMarkupDescendant() const noexcept {
+        return FindNonMarkupDescendant(true, false);
+    }
+    [[nodiscard]] Node* LastNonMarkupDescendant() const noexcept {
+        return FindNonMarkupDescendant(false, false);
+    }
+    // The same search for a composite node.
+    [[nodiscard]] Node* FirstNonMarkupCompositeDescendant() const noexcept {
+        return FindNonMarkupDescendant(true, true);
+    }
+    [[nodiscard]] Node* LastNonMarkupCompositeDescendant() const noexcept {
+        return FindNonMarkupDescendant(false, true);
+    }
+    [[nodiscard]] bool HasNonMarkupDescendants() const noexcept {
+        return FirstNonMarkupDescendant() != nullptr;
+    }
+    // The first (last) child that is not a cross-structure annotation.
+    [[nodiscard]] Node* FirstNonAnnotationChild() const noexcept;
+    [[nodiscard]] Node* LastNonAnnotationChild() const noexcept;
+    [[nodiscard]] Node* FindNonMarkupDescendant(bool forward, bool compositeOnly) const noexcept;
+
     // The index-th node of `nodeType` (every node for Any). Without `isDeep` the walk looks
     // through markup nodes (smart tags, content controls) unless a markup type is asked for; with
     // `isDeep` it searches the whole subtree in document order. A negative index counts from the
