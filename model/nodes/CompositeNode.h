@@ -21,6 +21,9 @@
 
 namespace Quiren::Tarnel {
 
+class NodeCollection;
+class NodeCollectionEnumerator;
+
 class CompositeNode : public Node {
 public:
     ~CompositeNode() override;
@@ -79,6 +82,12 @@ public:
     [[nodiscard]] Node* FirstNonAnnotationChild() const noexcept;
     [[nodiscard]] Node* LastNonAnnotationChild() const noexcept;
     [[nodiscard]] Node* FindNonMarkupDescendant(bool forward, bool compositeOnly) const noexcept;
+
+    // A new live collection of the children (`isDeep`: the descendants) of the type; Any for all.
+    [[nodiscard]] Ref<NodeCollection> GetChildNodes(Tarnel::NodeType nodeType, bool isDeep);
+    // Enumerates the children, of every type, without looking through markup; removing the
+    // child just returned is safe.
+    [[nodiscard]] NodeCollectionEnumerator GetEnumerator();
 
     // The index-th node of `nodeType` (every node for Any). Without `isDeep` the walk looks
     // through markup nodes (smart tags, content controls) unless a markup type is asked for; with

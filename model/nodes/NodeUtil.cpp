@@ -6,6 +6,7 @@
 #include "model/nodes/IMarkupNode.h"
 #include "model/nodes/ISdtMarkerNode.h"
 #include "model/nodes/Node.h"
+#include "model/nodes/NodeMatcher.h"
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Run.h"
 
@@ -290,6 +291,13 @@ Node* NodeUtil::GetFirstNonMarkupNodeInDepthFirstTraverse(const Node* node, bool
 
 Node* NodeUtil::GetLastNonMarkupNodeInDepthFirstTraverse(const Node* node, bool compositeOnly) noexcept {
     return NonMarkupInTraverse(node, compositeOnly, false);
+}
+
+Node* NodeUtil::FindChildOrSelf(const Node* node, const NodeMatcher& matcher) {
+    for (const Node* n = node; n; n = n->NextPreOrder(node))
+        if (matcher.IsMatch(n))
+            return const_cast<Node*>(n);
+    return nullptr;
 }
 
 Paragraph* NodeUtil::FindNextParagraph(const Node* node) noexcept {

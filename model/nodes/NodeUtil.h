@@ -11,6 +11,7 @@ namespace Quiren::Tarnel {
 
 class CompositeNode;
 class Node;
+class NodeMatcher;
 class Paragraph;
 namespace Tables {
 class Table;
@@ -75,6 +76,10 @@ public:
     // The first yield, or null.
     static Node* GetFirstNonMarkupNodeInDepthFirstTraverse(const Node* node, bool compositeOnly) noexcept;
     static Node* GetLastNonMarkupNodeInDepthFirstTraverse(const Node* node, bool compositeOnly) noexcept;
+
+    // The first node of the node's subtree, in document order and the node first, that the
+    // matcher accepts; null when none.
+    static Node* FindChildOrSelf(const Node* node, const NodeMatcher& matcher);
 
     // The next (previous) paragraph after (before) the node, moving on through cells, rows and
     // tables but never out of the story; null when none.

@@ -1,8 +1,21 @@
 #include "model/nodes/Paragraph.h"
 
 #include "model/nodes/NodeUtil.h"
+#include "model/nodes/RunCollection.h"
 
 namespace Quiren::Tarnel {
+
+Paragraph::Paragraph(DocumentBase* document) noexcept : CompositeNodeOf(document) {}
+
+Paragraph::Paragraph(const Paragraph& other) noexcept : CompositeNodeOf(other) {}
+
+Paragraph::~Paragraph() = default;
+
+RunCollection* Paragraph::Runs() {
+    if (!runs_)
+        runs_.Reset(new RunCollection(this, this));
+    return runs_.Get();
+}
 
 bool Paragraph::CanInsert(const Node* newChild) const {
     // FIXME: refuse text boxes and lines while the paragraph itself lies in a text box, once
