@@ -5,6 +5,7 @@
 #include "model/lists/ListCollection.h"
 #include "model/nodes/Comment.h"
 #include "model/nodes/FootnoteSeparatorCollection.h"
+#include "model/nodes/HtmlBlock.h"
 #include "model/nodes/NodeTreeWalk.h"
 #include "model/nodes/NullNode.h"
 #include "model/nodes/PersonCollectionInternal.h"
@@ -80,6 +81,7 @@ void DocumentBase::ReleaseKept(DocumentBase* root) noexcept {
 
 void DocumentBase::CreateTables() {
     fontInfos_.Reset(new Fonts::FontInfoCollection(this));
+    htmlBlocks_.Reset(new HtmlBlockCollection(this));
     styles_.Reset(new StyleCollection(this, this));
     lists_.Reset(new Tarnel::Lists::ListCollection(this, this));
     people_.Reset(new PersonCollectionInternal(this));
@@ -99,8 +101,9 @@ Ref<Node> DocumentBase::Clone(bool isCloneChildren, INodeCloningListener* clonin
     copy->variables_.Reset(variables_->Clone(copy));
     copy->footnoteSeparators_.Reset(footnoteSeparators_->Clone(copy, copy, cloningListener));
     copy->people_.Reset(people_->Clone(copy));
-    // FIXME: import the background shape, copy the HTML blocks and carry the content-control ids
-    // across once those exist.
+    copy->htmlBlocks_.Reset(htmlBlocks_->Clone(copy));
+    // FIXME: import the background shape and carry the content-control ids across once those
+    // exist.
     return copyNode;
 }
 

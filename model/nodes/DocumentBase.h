@@ -24,6 +24,7 @@
 
 namespace Quiren::Tarnel {
 
+class HtmlBlockCollection;
 class NullNode;
 class PersonCollectionInternal;
 class StyleCollection;
@@ -71,6 +72,7 @@ public:
     [[nodiscard]] PersonCollectionInternal* People() const noexcept { return people_.Get(); }
     [[nodiscard]] Tarnel::Settings::DocPr* DocPr() const noexcept { return docPr_.Get(); }
     [[nodiscard]] VariableCollection* Variables() const noexcept { return variables_.Get(); }
+    [[nodiscard]] HtmlBlockCollection* HtmlBlocks() const noexcept { return htmlBlocks_.Get(); }
     // Built on first use and kept.
     [[nodiscard]] UniqueIdManager& SdtIdManager();
 
@@ -206,6 +208,7 @@ private:
     OwnedPtr<Tarnel::Settings::DocPr> docPr_;
     OwnedPtr<VariableCollection> variables_;
     OwnedPtr<Notes::FootnoteSeparatorCollection> footnoteSeparators_;
+    OwnedPtr<HtmlBlockCollection> htmlBlocks_;
     Ref<Loading::IResourceLoadingCallback> resourceLoadingCallback_;
     Ref<IWarningCallback> warningCallback_;
     int32_t treeChangeCount_ = 0;
