@@ -11,6 +11,7 @@
 #include "model/nodes/PersonCollectionInternal.h"
 #include "model/nodes/UniqueIdManager.h"
 #include "model/nodes/VariableCollection.h"
+#include "model/revisions/SuspendTrackRevisionsDocument.h"
 #include "model/settings/DocPr.h"
 #include "model/styles/StyleCollection.h"
 #include "model/warnings/WarningUtil.h"
@@ -192,6 +193,16 @@ DocumentBase* DocumentBase::GetTemporaryDoc(bool clear) {
 void DocumentBase::ResetState() {
     styles_.Reset(new StyleCollection(this, this));
     RemoveAllChildren();
+}
+
+// Declared with the revision model, which knows the root only by name.
+Revisions::SuspendTrackRevisionsDocument::SuspendTrackRevisionsDocument(DocumentBase* document, int32_t kind)
+    : document_(document), kind_(kind) {
+    document_->SuspendTrackRevisions(kind_);
+}
+
+Revisions::SuspendTrackRevisionsDocument::~SuspendTrackRevisionsDocument() {
+    document_->ResumeTrackRevisions(kind_);
 }
 
 }  // namespace Quiren::Tarnel

@@ -39,6 +39,9 @@ class ListCollection;
 namespace Notes {
 class FootnoteSeparatorCollection;
 }
+namespace Revisions {
+class EditSession;
+}
 namespace Settings {
 class DocPr;
 }
@@ -60,6 +63,8 @@ public:
     virtual void ResumeTrackRevisions(int32_t kind) = 0;
     [[nodiscard]] virtual bool IsTrackRevisionsEnabled() const = 0;
     [[nodiscard]] virtual bool IsMoveRevisionsTracked() const = 0;
+    // The session tracked edits are recorded in; null when none is set.
+    [[nodiscard]] virtual Revisions::EditSession* CurrentEditSession() const noexcept { return nullptr; }
 
     // The owned tables.
     [[nodiscard]] Tarnel::NullNode* NullNode() const noexcept { return nullNode_.Get(); }

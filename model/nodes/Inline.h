@@ -3,16 +3,53 @@
 // character formatting and its revision marks; a copy of the node gets its own copy of it.
 #pragma once
 
+#include "model/formatting/IRunAttrSource.h"
 #include "model/formatting/RunPr.h"
 #include "model/nodes/Node.h"
+#include "model/revisions/ITrackableNode.h"
 
 namespace Quiren::Tarnel {
 
-class Inline : public Node {
+class Inline : public Node,
+               public IRunAttrSource,
+               public Revisions::ITrackableNode,
+               public Revisions::IMoveTrackableNode {
 public:
     [[nodiscard]] Tarnel::RunPr* RunPr() const noexcept { return runPr_.Get(); }
     // ArgumentNullException ("value") for null.
     void SetRunPr(Ref<Tarnel::RunPr> value);
+    [[nodiscard]] Paragraph* ParentParagraph() const noexcept;
+
+    // Whether the run formatting holds that revision.
+    [[nodiscard]] bool IsInsertRevision() const { return InsertRevision() != nullptr; }
+    [[nodiscard]] bool IsDeleteRevision() const { return DeleteRevision() != nullptr; }
+    [[nodiscard]] bool IsMoveFromRevision() const { return MoveFromRevision() != nullptr; }
+    [[nodiscard]] bool IsMoveToRevision() const { return MoveToRevision() != nullptr; }
+    [[nodiscard]] bool IsFormatRevision() const { return runPr_->FormatRevision() != nullptr; }
+
+    // IRunAttrSource:
+    [[nodiscard]] AttrValue GetDirectRunAttr(int32_t key) const override {
+        return runPr_->GetDirectAttr(key, RevisionsView::Original);
+    }
+    [[nodiscard]] AttrValue GetDirectRunAttr(int32_t key, RevisionsView revisionsView) const override {
+        return runPr_->GetDirectAttr(key, revisionsView);
+    }
+    [[nodiscard]] AttrValue FetchInheritedRunAttr(int32_t key) const override;
+    // Italic inside an equation is stored as the math style (italic or plain) instead.
+    void SetRunAttr(int32_t key, AttrValue value) override;
+    void RemoveRunAttr(int32_t key) override { runPr_->Remove(key); }
+    void ClearRunAttrs() override { runPr_->Clear(); }
+
+    // ITrackableNode, IMoveTrackableNode: the revisions kept in the run formatting.
+    [[nodiscard]] Object* InsertRevision() const override { return runPr_->InsertRevision(); }
+    void SetInsertRevision(Ref<Object> value) override { runPr_->SetInsertRevision(std::move(value)); }
+    [[nodiscard]] Object* DeleteRevision() const override { return runPr_->DeleteRevision(); }
+    void SetDeleteRevision(Ref<Object> value) override { runPr_->SetDeleteRevision(std::move(value)); }
+    [[nodiscard]] Object* MoveFromRevision() const override { return runPr_->MoveFromRevision(); }
+    void SetMoveFromRevision(Ref<Object> value) override { runPr_->SetMoveFromRevision(std::move(value)); }
+    [[nodiscard]] Object* MoveToRevision() const override { return runPr_->MoveToRevision(); }
+    void SetMoveToRevision(Ref<Object> value) override { runPr_->SetMoveToRevision(std::move(value)); }
+    void RemoveMoveRevisions() override;
 
 protected:
     explicit Inline(DocumentBase* document) : Node(document), runPr_(Tarnel::RunPr::Create()) {}

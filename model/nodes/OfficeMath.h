@@ -11,6 +11,7 @@
 #include "model/nodes/CompositeNode.h"
 #include "model/nodes/MathObject.h"
 #include "model/nodes/NodeClass.h"
+#include "model/revisions/ITrackableNode.h"
 
 namespace Quiren {
 class Encoding;
@@ -21,7 +22,9 @@ namespace Quiren::Tarnel::Math {
 class OfficeMath
     : public CompositeNodeOf<OfficeMath, CompositeNode, NodeType::OfficeMath,
                              &DocumentVisitor::VisitOfficeMathStart, &DocumentVisitor::VisitOfficeMathEnd>,
-      public IRunAttrSource {
+      public IRunAttrSource,
+      public Revisions::ITrackableNode,
+      public Revisions::IMoveTrackableNode {
 public:
     // An equation line (OMath) with empty formatting.
     explicit OfficeMath(DocumentBase* document);
@@ -86,15 +89,15 @@ public:
     }
 
     // The revisions kept in the run formatting.
-    [[nodiscard]] Object* InsertRevision() const { return runPr_->InsertRevision(); }
-    void SetInsertRevision(Ref<Object> value) { runPr_->SetInsertRevision(std::move(value)); }
-    [[nodiscard]] Object* DeleteRevision() const { return runPr_->DeleteRevision(); }
-    void SetDeleteRevision(Ref<Object> value) { runPr_->SetDeleteRevision(std::move(value)); }
-    [[nodiscard]] Object* MoveFromRevision() const { return runPr_->MoveFromRevision(); }
-    void SetMoveFromRevision(Ref<Object> value) { runPr_->SetMoveFromRevision(std::move(value)); }
-    [[nodiscard]] Object* MoveToRevision() const { return runPr_->MoveToRevision(); }
-    void SetMoveToRevision(Ref<Object> value) { runPr_->SetMoveToRevision(std::move(value)); }
-    void RemoveMoveRevisions();
+    [[nodiscard]] Object* InsertRevision() const override { return runPr_->InsertRevision(); }
+    void SetInsertRevision(Ref<Object> value) override { runPr_->SetInsertRevision(std::move(value)); }
+    [[nodiscard]] Object* DeleteRevision() const override { return runPr_->DeleteRevision(); }
+    void SetDeleteRevision(Ref<Object> value) override { runPr_->SetDeleteRevision(std::move(value)); }
+    [[nodiscard]] Object* MoveFromRevision() const override { return runPr_->MoveFromRevision(); }
+    void SetMoveFromRevision(Ref<Object> value) override { runPr_->SetMoveFromRevision(std::move(value)); }
+    [[nodiscard]] Object* MoveToRevision() const override { return runPr_->MoveToRevision(); }
+    void SetMoveToRevision(Ref<Object> value) override { runPr_->SetMoveToRevision(std::move(value)); }
+    void RemoveMoveRevisions() override;
 
     // IRunAttrSource:
     [[nodiscard]] AttrValue GetDirectRunAttr(int32_t key) const override {
