@@ -38,23 +38,12 @@ bool Font::ComplexScript() const {
     return GetBool(RunPr::kComplexScript);
 }
 
-namespace {
-
-Ref<ComplexFontName> FontNameOf(const AttrValue& value) {
-    auto* name = value.As<ComplexFontName>();
-    if (!name)
-        throw InvalidCastException();
-    return Ref<ComplexFontName>(name);
-}
-
-}  // namespace
-
 String Font::NameFarEast() const {
-    return FontNameOf(FetchAttr(RunPr::kNameFarEast))->Name();
+    return FetchAttr(RunPr::kNameFarEast).Cast<ComplexFontName>()->Name();
 }
 
 Themes::ThemeFont Font::ThemeFontFarEast() const {
-    return FontNameOf(FetchAttr(RunPr::kNameFarEast))->ThemeFont();
+    return FetchAttr(RunPr::kNameFarEast).Cast<ComplexFontName>()->ThemeFont();
 }
 
 int32_t Font::LocaleIdFarEast() const {

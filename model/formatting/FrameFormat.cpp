@@ -21,11 +21,7 @@ E EnumOf(const IParaAttrSource& source, int32_t key) {
 }
 
 Ref<Tarnel::Height> HeightOf(const IParaAttrSource& source) {
-    AttrValue value = source.FetchParaAttr(ParaPr::kFrameHeight);
-    auto* height = value.As<Tarnel::Height>();
-    if (!height)
-        throw InvalidCastException();
-    return Ref<Tarnel::Height>(height);
+    return source.FetchParaAttr(ParaPr::kFrameHeight).Cast<Tarnel::Height>();
 }
 
 double Points(int32_t twips) {

@@ -3,10 +3,13 @@
 #include <cstdlib>
 
 #include "model/formatting/BaselineAlignment.h"
+#include "model/formatting/Border.h"
 #include "model/formatting/FormatRevision.h"
 #include "model/formatting/FrameFormat.h"
 #include "model/formatting/Height.h"
 #include "model/formatting/LineSpacing.h"
+#include "model/formatting/Shading.h"
+#include "model/formatting/TabStopCollection.h"
 #include "model/formatting/TextboxTightWrap.h"
 
 namespace Quiren::Tarnel {
@@ -77,14 +80,10 @@ void InitDefaults(ParaPr& d) {
     d.SetAttr(ParaPr::kTextboxTightWrap, AttrValue::FromEnum(TextboxTightWrap::None));
     d.SetAttr(ParaPr::kLogicalAlignment, AttrValue::FromEnum(ParagraphAlignment::Left));
     d.SetAttr(ParaPr::kLineSpacing, AttrValue::FromObject(LineSpacing::CreateDefault()));
-}
-
-template <typename T>
-Ref<T> ObjectOf(const AttrValue& value) {
-    auto* object = value.As<T>();
-    if (!object)
-        throw InvalidCastException();
-    return Ref<T>(object);
+    d.SetAttr(ParaPr::kTabStops, AttrValue::FromObject(MakeRef<TabStopCollection>()));
+    d.SetAttr(ParaPr::kShading, AttrValue::FromObject(MakeRef<Shading>()));
+    for (int32_t key : ParaPr::kBorderKeys)
+        d.SetAttr(key, AttrValue::FromObject(MakeRef<Border>()));
 }
 
 }  // namespace
@@ -104,28 +103,60 @@ AttrValue ParaPr::FetchParaAttr(int32_t key) const {
     return direct.IsNull() ? FetchInheritedParaAttr(key) : direct;
 }
 
+TabStopCollection* ParaPr::TabStops() const {
+    AttrValue value = GetDirectAttr(kTabStops);
+    if (value.IsNull())
+        return nullptr;
+    return value.Cast<TabStopCollection>().Get();  // held by this collection
+}
+
+void ParaPr::SetTabStops(Ref<TabStopCollection> value) {
+    SetAttr(kTabStops, AttrValue::FromObject(std::move(value)));
+}
+
+void ParaPr::RemoveClearTabStops() {
+    if (TabStopCollection* tabs = TabStops())
+        tabs->RemoveClearTabStops();
+}
+
+Border* ParaPr::GetBorder(int32_t key) const {
+    return FetchAttr(key).Cast<Border>().Get();  // held by this collection or the defaults
+}
+
+void ParaPr::SetBorder(int32_t key, Ref<Border> value) {
+    SetAttr(key, AttrValue::FromObject(std::move(value)));
+}
+
+Shading* ParaPr::Shading() const {
+    return FetchAttr(kShading).Cast<Tarnel::Shading>().Get();  // held by this collection or the defaults
+}
+
+void ParaPr::SetShading(Ref<Tarnel::Shading> value) {
+    SetAttr(kShading, AttrValue::FromObject(std::move(value)));
+}
+
 int32_t ParaPr::FrameHeight() const {
-    return ObjectOf<Height>(FetchAttr(kFrameHeight))->Value();
+    return FetchAttr(kFrameHeight).Cast<Height>()->Value();
 }
 
 HeightRule ParaPr::FrameHeightRule() const {
-    return ObjectOf<Height>(FetchAttr(kFrameHeight))->Rule();
+    return FetchAttr(kFrameHeight).Cast<Height>()->Rule();
 }
 
 int32_t ParaPr::LineSpacing() const {
-    return ObjectOf<Tarnel::LineSpacing>(FetchAttr(kLineSpacing))->Value();
+    return FetchAttr(kLineSpacing).Cast<Tarnel::LineSpacing>()->Value();
 }
 
 LineSpacingRule ParaPr::LineSpacingRule() const {
-    return ObjectOf<Tarnel::LineSpacing>(FetchAttr(kLineSpacing))->Rule();
+    return FetchAttr(kLineSpacing).Cast<Tarnel::LineSpacing>()->Rule();
 }
 
 void ParaPr::SetLineSpacing(int32_t value) {
-    ObjectOf<Tarnel::LineSpacing>(GetOrCreateComplexAttr(kLineSpacing))->SetValue(value);
+    GetOrCreateComplexAttr(kLineSpacing).Cast<Tarnel::LineSpacing>()->SetValue(value);
 }
 
 void ParaPr::SetLineSpacingRule(Tarnel::LineSpacingRule value) {
-    ObjectOf<Tarnel::LineSpacing>(GetOrCreateComplexAttr(kLineSpacing))->SetRule(value);
+    GetOrCreateComplexAttr(kLineSpacing).Cast<Tarnel::LineSpacing>()->SetRule(value);
 }
 
 bool ParaPr::IsExplicitlyNotListItem() const {
@@ -225,21 +256,7 @@ bool ParaPr::HasListRevision() const {
 }
 
 Ref<ParaPr> ParaPr::GetSourceParaPr(int32_t flags) const {
-    Tarnel::FormatRevision* revision = FormatRevision();
-    if (!revision)
-        return Ref<ParaPr>(const_cast<ParaPr*>(this));
-    if (flags & kFlagAfterRevision) {
-        Ref<ParaPr> accepted = Clone(*this);
-        accepted->AcceptFormatRevision();
-        return accepted;
-    }
-    if (flags & kFlagRevisionOnly) {
-        auto* revPr = dynamic_cast<ParaPr*>(revision->RevPr());
-        if (!revPr)
-            throw InvalidCastException();
-        return Ref<ParaPr>(revPr);
-    }
-    return Ref<ParaPr>(const_cast<ParaPr*>(this));
+    return GetSourceAttrs<ParaPr>((flags & kFlagAfterRevision) != 0, (flags & kFlagRevisionOnly) != 0);
 }
 
 void ParaPr::AcceptFormatRevision() {

@@ -19,6 +19,7 @@
 #include "drawing/placement/RelativeVerticalPosition.h"
 #include "drawing/placement/VerticalAlignment.h"
 #include "drawing/placement/WrapType.h"
+#include "model/formatting/Border.h"
 #include "model/formatting/DropCapPosition.h"
 #include "model/formatting/HeightRule.h"
 #include "model/formatting/IParaAttrSource.h"
@@ -31,6 +32,8 @@
 namespace Quiren::Tarnel {
 
 enum class LoadFormat : int32_t;
+class Shading;
+class TabStopCollection;
 
 class ParaPr : public WordAttrCollection, public IParaAttrSource {
 public:
@@ -123,12 +126,24 @@ public:
                                                            1320, 1330, 1340, 1480, 1500, 1490, 1520};
     static constexpr std::array<int32_t, 6> kBorderKeys = {1350, 1360, 1370, 1380, 1390, 1400};
     static constexpr std::array<int32_t, 1> kFormatRevisionKeepKeys = {1125};
-    // The key of a paragraph border by BorderType (Bottom 0, Left 1, Right 2, Top 3,
-    // Horizontal 4, Vertical 5); -1 for any other type.
-    [[nodiscard]] static constexpr int32_t BorderTypeToKey(int32_t borderType) noexcept {
-        constexpr int32_t kKeys[] = {kBorderBottom, kBorderLeft,    kBorderRight,
-                                     kBorderTop,    kBorderBetween, kBorderBar};
-        return borderType >= 0 && borderType < 6 ? kKeys[borderType] : -1;
+    // The key of a paragraph border by border type; -1 for a type paragraphs lack.
+    [[nodiscard]] static constexpr int32_t BorderTypeToKey(BorderType borderType) noexcept {
+        switch (borderType) {
+            case BorderType::Top:
+                return kBorderTop;
+            case BorderType::Left:
+                return kBorderLeft;
+            case BorderType::Bottom:
+                return kBorderBottom;
+            case BorderType::Right:
+                return kBorderRight;
+            case BorderType::Horizontal:
+                return kBorderBetween;
+            case BorderType::Vertical:
+                return kBorderBar;
+            default:
+                return -1;
+        }
     }
 
     static Ref<ParaPr> Create() { return Ref<ParaPr>(new ParaPr()); }
@@ -184,6 +199,30 @@ public:
     void SetHtmlBlockId(int32_t value) { SetAttr(kHtmlBlockId, AttrValue::FromInt32(value)); }
     [[nodiscard]] bool Bidi() const { return FetchAttr(kBidi).AsBool(); }
     void SetBidi(bool value) { SetAttr(kBidi, AttrValue::FromBool(value)); }
+    // The direct tab stops; null when absent.
+    [[nodiscard]] TabStopCollection* TabStops() const;
+    void SetTabStops(Ref<TabStopCollection> value);
+    // Removes the clearing stops from the direct tab stops, if any.
+    void RemoveClearTabStops();
+    // The border under one of the six border keys (direct, else the default); another key
+    // raises the unknown-attribute error or InvalidCastException.
+    [[nodiscard]] Border* GetBorder(int32_t key) const;
+    void SetBorder(int32_t key, Ref<Border> value);
+    [[nodiscard]] Border* BorderTop() const { return GetBorder(kBorderTop); }
+    void SetBorderTop(Ref<Border> value) { SetBorder(kBorderTop, std::move(value)); }
+    [[nodiscard]] Border* BorderLeft() const { return GetBorder(kBorderLeft); }
+    void SetBorderLeft(Ref<Border> value) { SetBorder(kBorderLeft, std::move(value)); }
+    [[nodiscard]] Border* BorderBottom() const { return GetBorder(kBorderBottom); }
+    void SetBorderBottom(Ref<Border> value) { SetBorder(kBorderBottom, std::move(value)); }
+    [[nodiscard]] Border* BorderRight() const { return GetBorder(kBorderRight); }
+    void SetBorderRight(Ref<Border> value) { SetBorder(kBorderRight, std::move(value)); }
+    [[nodiscard]] Border* BorderBetween() const { return GetBorder(kBorderBetween); }
+    void SetBorderBetween(Ref<Border> value) { SetBorder(kBorderBetween, std::move(value)); }
+    [[nodiscard]] Border* BorderBar() const { return GetBorder(kBorderBar); }
+    void SetBorderBar(Ref<Border> value) { SetBorder(kBorderBar, std::move(value)); }
+    // The shading (direct, else the default).
+    [[nodiscard]] Tarnel::Shading* Shading() const;
+    void SetShading(Ref<Tarnel::Shading> value);
     // Null when absent.
     [[nodiscard]] Object* NumberRevision() const { return GetDirectAttr(kNumberRevision).GetObject(); }
     void SetNumberRevision(Ref<Object> value) {

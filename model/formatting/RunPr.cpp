@@ -3,13 +3,16 @@
 #include <algorithm>
 
 #include "drawing/dml/format/DmlNullEffect.h"
+#include "model/formatting/Border.h"
 #include "model/formatting/ComplexFontName.h"
+#include "model/formatting/FarEastLayout.h"
 #include "model/formatting/FitText.h"
 #include "model/formatting/FormatRevision.h"
 #include "model/formatting/HyphenRule.h"
 #include "model/formatting/Ligature.h"
 #include "model/formatting/NumForm.h"
 #include "model/formatting/NumSpacing.h"
+#include "model/formatting/Shading.h"
 #include "model/formatting/StylisticSets.h"
 
 namespace Quiren::Tarnel {
@@ -79,15 +82,9 @@ void InitDefaults(RunPr& d) {
                         RunPr::kDmlTextFill, RunPr::kDmlScene3D, RunPr::kDmlProps3D})
         d.SetAttr(key, AttrValue::FromObject(nullEffect));
     d.SetAttr(RunPr::kFitText, AttrValue::FromObject(MakeRef<FitText>(0, 0)));
-}
-
-ComplexFontName* AsFontName(const AttrValue& value) {
-    if (value.IsNull())
-        return nullptr;
-    auto* name = value.As<ComplexFontName>();
-    if (!name)
-        throw InvalidCastException();
-    return name;
+    d.SetAttr(RunPr::kShading, AttrValue::FromObject(MakeRef<Shading>()));
+    d.SetAttr(RunPr::kFarEastLayout, AttrValue::FromObject(MakeRef<FarEastLayout>()));
+    d.SetAttr(RunPr::kBorder, AttrValue::FromObject(MakeRef<Border>()));
 }
 
 }  // namespace
@@ -103,20 +100,7 @@ const RunPr& RunPr::Defaults() {
 }
 
 Ref<RunPr> RunPr::GetSourceRunPr(int32_t flags) const {
-    Tarnel::FormatRevision* revision = FormatRevision();
-    if (!revision)
-        return Ref<RunPr>(const_cast<RunPr*>(this));
-    if (flags & kFlagAfterRevision) {
-        Ref<RunPr> accepted = Clone(*this);
-        accepted->AcceptFormatRevision();
-        return accepted;
-    }
-    if (flags & kFlagRevisionOnly) {
-        if (auto* revPr = dynamic_cast<RunPr*>(revision->RevPr()))
-            return Ref<RunPr>(revPr);
-        throw InvalidCastException();
-    }
-    return Ref<RunPr>(const_cast<RunPr*>(this));
+    return GetSourceAttrs<RunPr>((flags & kFlagAfterRevision) != 0, (flags & kFlagRevisionOnly) != 0);
 }
 
 bool RunPr::IsSameFormatting(const RunPr& other) const {
@@ -145,8 +129,24 @@ void RunPr::ThemeColorInheritanceHack(RunPr& target) const {
         target.SetAttr(kThemeTint, AttrValue::FromString(String::Empty()));
 }
 
+Shading* RunPr::Shading() const {
+    return FetchAttr(kShading).Cast<Tarnel::Shading>().Get();  // held by this collection or the defaults
+}
+
+Border* RunPr::Border() const {
+    return FetchAttr(kBorder).Cast<Tarnel::Border>().Get();  // held by this collection or the defaults
+}
+
+FarEastLayout* RunPr::FarEastLayout() const {
+    return GetDirectAttr(kFarEastLayout).As<Tarnel::FarEastLayout>();
+}
+
+void RunPr::SetShading(Ref<Tarnel::Shading> value) {
+    SetAttr(kShading, AttrValue::FromObject(std::move(value)));
+}
+
 ComplexFontName* RunPr::FontNameAt(int32_t key) const {
-    return AsFontName(FetchAttr(key));
+    return FetchAttr(key).Cast<ComplexFontName>().Get();  // held by this collection or the defaults
 }
 
 void RunPr::SetFontName(int32_t key, const String& name) {

@@ -31,7 +31,10 @@
 namespace Quiren::Tarnel {
 
 class AlternateContent;
+class Border;
 class ComplexFontName;
+class FarEastLayout;
+class Shading;
 
 class RunPr : public WordAttrCollection, public IRunAttrSource {
 public:
@@ -237,6 +240,11 @@ public:
     void SetLineBreakClear(Tarnel::LineBreakClear value) {
         SetAttr(kLineBreakClear, AttrValue::FromEnum(value));
     }
+    // The shading (direct, else the default); a value of another class raises InvalidCastException.
+    [[nodiscard]] Tarnel::Shading* Shading() const;
+    void SetShading(Ref<Tarnel::Shading> value);
+    // The border (direct, else the default).
+    [[nodiscard]] Tarnel::Border* Border() const;
     [[nodiscard]] int32_t RsidRPr() const { return FetchAttr(kRsidRPr).AsInt32(); }
     [[nodiscard]] int32_t RsidR() const { return FetchAttr(kRsidR).AsInt32(); }
     [[nodiscard]] AttrBoolEx SmallCaps() const { return FetchAttr(kSmallCaps).AsBoolEx(); }
@@ -321,6 +329,7 @@ public:
     // Keys without a default; null when absent.
     // Defined with the alternate content, above this folder.
     [[nodiscard]] Tarnel::AlternateContent* AlternateContent() const;
+    [[nodiscard]] Tarnel::FarEastLayout* FarEastLayout() const;
     [[nodiscard]] Object* NumberRevision() const { return GetDirectAttr(kNumberRevision).GetObject(); }
     [[nodiscard]] bool HasNumberRevision() const { return NumberRevision() != nullptr; }
 

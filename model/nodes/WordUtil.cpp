@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -11,7 +12,6 @@
 #include "drawing/XYZColor.h"
 #include "model/formatting/EastAsianWidthResolver.h"
 #include "model/formatting/Font.h"
-#include "model/markup/StructuredDocumentTag.h"
 #include "model/nodes/NodeUtil.h"
 #include "model/nodes/Paragraph.h"
 #include "model/styles/Style.h"
@@ -35,13 +35,36 @@ constexpr std::array<::Quiren::Drawing::Size, 20> kPaperSizes = {{
 }};
 static_assert(kPaperSizes.size() == static_cast<size_t>(PaperSize::Custom) + 1);
 
-// The last child that is not an annotation marker, or null.
-Node* LastNonAnnotationChild(const CompositeNode* composite) noexcept {
-    Node* child = composite->LastChild();
-    while (child && NodeUtil::IsCrossStructureAnnotation(child))
-        child = child->PreviousSibling();
-    return child;
-}
+// The percentage textures with their share of the foreground in tenths of a percent.
+struct PercentTexture {
+    TextureIndex texture;
+    int32_t tenths;
+};
+constexpr PercentTexture kPercentTextures[] = {
+    {TextureIndex::Texture2Pt5Percent, 25},   {TextureIndex::Texture5Percent, 50},
+    {TextureIndex::Texture7Pt5Percent, 75},   {TextureIndex::Texture10Percent, 100},
+    {TextureIndex::Texture12Pt5Percent, 125}, {TextureIndex::Texture15Percent, 150},
+    {TextureIndex::Texture17Pt5Percent, 175}, {TextureIndex::Texture20Percent, 200},
+    {TextureIndex::Texture22Pt5Percent, 225}, {TextureIndex::Texture25Percent, 250},
+    {TextureIndex::Texture27Pt5Percent, 275}, {TextureIndex::Texture30Percent, 300},
+    {TextureIndex::Texture32Pt5Percent, 325}, {TextureIndex::Texture35Percent, 350},
+    {TextureIndex::Texture37Pt5Percent, 375}, {TextureIndex::Texture40Percent, 400},
+    {TextureIndex::Texture42Pt5Percent, 425}, {TextureIndex::Texture45Percent, 450},
+    {TextureIndex::Texture47Pt5Percent, 475}, {TextureIndex::Texture50Percent, 500},
+    {TextureIndex::Texture52Pt5Percent, 525}, {TextureIndex::Texture55Percent, 550},
+    {TextureIndex::Texture57Pt5Percent, 575}, {TextureIndex::Texture60Percent, 600},
+    {TextureIndex::Texture62Pt5Percent, 625}, {TextureIndex::Texture65Percent, 650},
+    {TextureIndex::Texture67Pt5Percent, 675}, {TextureIndex::Texture70Percent, 700},
+    {TextureIndex::Texture72Pt5Percent, 725}, {TextureIndex::Texture75Percent, 750},
+    {TextureIndex::Texture77Pt5Percent, 775}, {TextureIndex::Texture80Percent, 800},
+    {TextureIndex::Texture82Pt5Percent, 825}, {TextureIndex::Texture85Percent, 850},
+    {TextureIndex::Texture87Pt5Percent, 875}, {TextureIndex::Texture90Percent, 900},
+    {TextureIndex::Texture92Pt5Percent, 925}, {TextureIndex::Texture95Percent, 950},
+    {TextureIndex::Texture97Pt5Percent, 975},
+};
+// One step of GetTextureIndexByFillingLevel per entry, in order.
+constexpr int32_t kFillingSteps = 40;
+static_assert(std::size(kPercentTextures) == kFillingSteps - 1);
 
 Node* NextNonAnnotationSibling(const Node* node) noexcept {
     Node* next = node->NextSibling();
@@ -76,22 +99,6 @@ bool WordUtil::CheckValidAndWarn(const Style* style, IWarningCallback* warningCa
     WarningUtil::WarnDataLoss(warningCallback, source,
                               u"Style '{0}' has style index unsupported by target format.", style->Name());
     return false;
-}
-
-bool WordUtil::IsAddParagraphNeeded(CompositeNode* composite) {
-    // A loop, not recursion: content controls may nest as deep as the input makes them.
-    for (;;) {
-        Node* last = LastNonAnnotationChild(composite);
-        if (!last)
-            return true;
-        if (last->NodeType() == NodeType::Paragraph)
-            return false;
-        if (last->NodeType() != NodeType::StructuredDocumentTag)
-            return true;
-        auto* tag = static_cast<Markup::StructuredDocumentTag*>(last);
-        tag->EnsureCorrectLastChild();
-        composite = tag;
-    }
 }
 
 void WordUtil::EnsureNonEmptyStory(CompositeNode* story) {
@@ -179,6 +186,54 @@ ComplexFontName* WordUtil::GetComplexFontNameByCategory(CharacterCategory catego
         default:
             return other;
     }
+}
+
+float WordUtil::GetFillingLevelByTextureIndex(TextureIndex texture) {
+    switch (texture) {
+        case TextureIndex::TextureNone:
+        case TextureIndex::TextureNil:
+            return 0;
+        case TextureIndex::TextureSolid:
+            return 1;
+        case TextureIndex::TextureDarkHorizontal:
+        case TextureIndex::TextureDarkVertical:
+        case TextureIndex::TextureDarkDiagonalDown:
+        case TextureIndex::TextureDarkDiagonalUp:
+        case TextureIndex::TextureDarkCross:
+            return 0.5f;
+        case TextureIndex::TextureDarkDiagonalCross:
+            return 0.7f;
+        case TextureIndex::TextureHorizontal:
+        case TextureIndex::TextureVertical:
+        case TextureIndex::TextureDiagonalDown:
+        case TextureIndex::TextureDiagonalUp:
+            return 0.25f;
+        case TextureIndex::TextureCross:
+            return 0.35f;
+        case TextureIndex::TextureDiagonalCross:
+            return 0.3f;
+        default:
+            break;
+    }
+    for (const auto& entry : kPercentTextures)
+        if (entry.texture == texture)
+            return static_cast<float>(entry.tenths / 1000.0);
+    throw InvalidOperationException(u"Unknown texture.");
+}
+
+TextureIndex WordUtil::GetTextureIndexByFillingLevel(double level) noexcept {
+    const int32_t step = MathUtil::Truncate(level * kFillingSteps);
+    if (step == 0)
+        return TextureIndex::TextureNone;
+    if (step < 0 || step >= kFillingSteps)
+        return TextureIndex::TextureSolid;
+    return kPercentTextures[step - 1].texture;
+}
+
+TextureIndex WordUtil::ValidateTextureIndex(TextureIndex texture) noexcept {
+    const auto value = static_cast<int32_t>(texture);
+    const bool known = (value >= 0 && value <= 25) || (value >= 35 && value <= 61) || value == 65535;
+    return known ? texture : TextureIndex::TextureNone;
 }
 
 ::Quiren::Drawing::DrColor WordUtil::MixColors(::Quiren::Drawing::DrColor color1,

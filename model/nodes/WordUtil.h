@@ -12,6 +12,7 @@
 #include "drawing/DrColor.h"
 #include "model/formatting/CharacterCategory.h"
 #include "model/formatting/PaperSize.h"
+#include "model/formatting/TextureIndex.h"
 #include "model/nodes/FootnoteSeparatorType.h"
 #include "model/nodes/StoryType.h"
 #include "model/warnings/WarningSource.h"
@@ -53,6 +54,7 @@ public:
 
     // Story shape. Annotation markers (bookmark, comment, editable and move range bounds) do not
     // count as content; a content control stands for its own content.
+    // Defined with the content controls, which it asks to repair their last child.
     [[nodiscard]] static bool IsAddParagraphNeeded(CompositeNode* composite);
     // Appends an empty paragraph when the story does not end in one.
     static void EnsureNonEmptyStory(CompositeNode* story);
@@ -76,6 +78,20 @@ public:
                                                                        ComplexFontName* complexScript,
                                                                        ComplexFontName* farEast,
                                                                        ComplexFontName* other);
+
+    // Shading textures. The share of the foreground colour, 0 to 1, in single precision; a value
+    // that is no texture raises InvalidOperationException "Unknown texture.".
+    [[nodiscard]] static float GetFillingLevelByTextureIndex(TextureIndex texture);
+    // The percentage texture nearest below the level in steps of 2.5 percent: None below one
+    // step, Solid from 1 up (and for negative and NaN levels).
+    [[nodiscard]] static TextureIndex GetTextureIndexByFillingLevel(double level) noexcept;
+    // Known textures pass; anything else becomes TextureNone.
+    [[nodiscard]] static TextureIndex ValidateTextureIndex(TextureIndex texture) noexcept;
+    // The hatch patterns.
+    [[nodiscard]] static bool IsComplexTexture(TextureIndex texture) noexcept {
+        return texture >= TextureIndex::TextureDarkHorizontal &&
+               texture <= TextureIndex::TextureDiagonalCross;
+    }
 
     // Colours: `ratio` is the share of `color1` (0 gives `color2`, 1 gives `color1`). Two greys
     // mix to a grey; other colours mix through the XYZ colour space.

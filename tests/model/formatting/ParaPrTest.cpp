@@ -5,10 +5,13 @@
 #include "base/core/Exceptions.h"
 #include "model/document/LoadFormat.h"
 #include "model/formatting/BaselineAlignment.h"
+#include "model/formatting/Border.h"
 #include "model/formatting/FormatRevision.h"
 #include "model/formatting/FrameFormat.h"
 #include "model/formatting/Height.h"
 #include "model/formatting/LineSpacing.h"
+#include "model/formatting/Shading.h"
+#include "model/formatting/TabStopCollection.h"
 
 namespace Quiren::Tarnel {
 namespace {
@@ -220,6 +223,31 @@ TEST(ParaPrTest, ListRevisionDropsTheOwnIndentsOnAccept) {
     EXPECT_TRUE(none->HasIstdRevision());
 }
 
+TEST(ParaPrTest, TabStopsAreDirectOnlyAndShadingHasADefault) {
+    Ref<ParaPr> pr = ParaPr::Create();
+    EXPECT_EQ(pr->TabStops(), nullptr);
+    pr->RemoveClearTabStops();  // nothing to do
+    EXPECT_EQ(pr->Count(), 0);
+    auto tabs = MakeRef<TabStopCollection>();
+    tabs->Add(36, TabAlignment::Clear, TabLeader::None);
+    tabs->Add(72, TabAlignment::Left, TabLeader::None);
+    pr->SetTabStops(tabs);
+    pr->RemoveClearTabStops();
+    ASSERT_EQ(pr->TabStops()->Count(), 1);
+    EXPECT_EQ(pr->TabStops()->GetPositionTwipsByIndex(0), 1440);
+    EXPECT_EQ(pr->Shading()->Texture(), TextureIndex::TextureNone);
+    EXPECT_EQ(pr->Count(), 1);
+
+    // Six separate default borders without a line, frozen.
+    for (int32_t key : ParaPr::kBorderKeys) {
+        EXPECT_FALSE(pr->GetBorder(key)->IsVisible()) << key;
+        EXPECT_THROW(pr->GetBorder(key)->SetLineStyle(LineStyle::Single), InvalidOperationException) << key;
+    }
+    EXPECT_NE(pr->BorderTop(), pr->BorderBottom());
+    pr->SetBorderBar(MakeRef<Border>(LineStyle::Single, 8, ::Quiren::Drawing::DrColor()));
+    EXPECT_TRUE(pr->BorderBar()->IsVisible());
+}
+
 TEST(ParaPrTest, IsAParagraphAttributeSource) {
     Ref<ParaPr> pr = ParaPr::Create();
     IParaAttrSource& source = *pr;
@@ -233,9 +261,10 @@ TEST(ParaPrTest, IsAParagraphAttributeSource) {
     source.SetParaAttr(ParaPr::kSpaceAfter, AttrValue::FromInt32(1));
     source.ClearParaAttrs();
     EXPECT_EQ(pr->Count(), 0);
-    EXPECT_EQ(ParaPr::BorderTypeToKey(3), ParaPr::kBorderTop);
-    EXPECT_EQ(ParaPr::BorderTypeToKey(5), ParaPr::kBorderBar);
-    EXPECT_EQ(ParaPr::BorderTypeToKey(6), -1);
+    EXPECT_EQ(ParaPr::BorderTypeToKey(BorderType::Top), ParaPr::kBorderTop);
+    EXPECT_EQ(ParaPr::BorderTypeToKey(BorderType::Bottom), ParaPr::kBorderBottom);
+    EXPECT_EQ(ParaPr::BorderTypeToKey(BorderType::Vertical), ParaPr::kBorderBar);
+    EXPECT_EQ(ParaPr::BorderTypeToKey(static_cast<BorderType>(6)), -1);
 }
 
 }  // namespace

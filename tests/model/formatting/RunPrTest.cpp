@@ -4,10 +4,14 @@
 
 #include "base/core/Exceptions.h"
 #include "drawing/dml/format/DmlNullEffect.h"
+#include "model/formatting/Border.h"
 #include "model/formatting/ComplexFontName.h"
+#include "model/formatting/FarEastLayout.h"
 #include "model/formatting/FitText.h"
 #include "model/formatting/FormatRevision.h"
 #include "model/formatting/HyphenRule.h"
+#include "model/formatting/Shading.h"
+#include "tests/model/themes/FakeTheme.h"
 
 namespace Quiren::Tarnel {
 namespace {
@@ -44,6 +48,9 @@ TEST(RunPrTest, NewCollectionReadsTheClassDefaults) {
     EXPECT_EQ(pr->FetchAttr(RunPr::kHyphenationRule).AsEnum<HyphenRule>(), HyphenRule::Normal);
     EXPECT_EQ(pr->FetchAttr(RunPr::kThemeColor).AsString(), u"");
     EXPECT_EQ(pr->CharacterCategoryHint(), CharacterCategory::Other);
+    EXPECT_EQ(pr->Shading()->Texture(), TextureIndex::TextureNone);
+    EXPECT_FALSE(pr->Border()->IsVisible());
+    EXPECT_THROW(pr->Shading()->SetTexture(TextureIndex::TextureSolid), InvalidOperationException);  // frozen
     EXPECT_EQ(RunPr::FetchDefaultAttr(RunPr::kKerning), AttrValue::FromInt32(0));
 
     // Keys without a default are read directly only.
@@ -53,6 +60,8 @@ TEST(RunPrTest, NewCollectionReadsTheClassDefaults) {
         EXPECT_THROW((void)pr->FetchAttr(key), InvalidOperationException) << key;
     }
     EXPECT_EQ(pr->MathLineBreak(), nullptr);
+    EXPECT_EQ(pr->FarEastLayout(), nullptr);  // direct only
+    EXPECT_TRUE(pr->FetchAttr(RunPr::kFarEastLayout).GetObject()->Equals(MakeRef<FarEastLayout>().Get()));
     EXPECT_FALSE(pr->HasNumberRevision());
     // The defaults are frozen.
     EXPECT_THROW(const_cast<RunPr&>(RunPr::Defaults()).SetSize(4), InvalidOperationException);
@@ -124,6 +133,25 @@ TEST(RunPrTest, FontNames) {
     EXPECT_EQ(symbols->NameBi(), u"Times New Roman");
     EXPECT_EQ(after->NameAscii(), u"Wingdings");
     EXPECT_EQ(after->Count(), 2);
+}
+
+TEST(RunPrTest, FontNamesResolveToTheRunDefaultsAndKnowAsianFonts) {
+    Ref<ComplexFontName> minorEastAsia = ComplexFontName::FromTheme(Themes::ThemeFontCore::MinorEastAsia);
+    Testing::FakeTheme theme;
+    EXPECT_EQ(ComplexFontName::Resolve(minorEastAsia.Get(), nullptr), u"Times New Roman");
+    EXPECT_EQ(ComplexFontName::Resolve(minorEastAsia.Get(), &theme), u"Times New Roman");
+    theme.SetFont(Themes::ThemeFontCore::MinorEastAsia, u"SimSun");
+    EXPECT_EQ(ComplexFontName::Resolve(minorEastAsia.Get(), &theme), u"SimSun");
+    EXPECT_TRUE(ComplexFontName::Resolve(nullptr, &theme).IsNull());
+
+    EXPECT_FALSE(ComplexFontName::IsAsianFont(nullptr));
+    EXPECT_TRUE(ComplexFontName::IsAsianFont(minorEastAsia.Get()));
+    EXPECT_TRUE(
+        ComplexFontName::IsAsianFont(ComplexFontName::FromTheme(Themes::ThemeFontCore::MajorEastAsia).Get()));
+    EXPECT_FALSE(
+        ComplexFontName::IsAsianFont(ComplexFontName::FromTheme(Themes::ThemeFontCore::MajorAscii).Get()));
+    EXPECT_TRUE(ComplexFontName::IsAsianFont(ComplexFontName::FromName(u"SimSun").Get()));
+    EXPECT_FALSE(ComplexFontName::IsAsianFont(ComplexFontName::FromName(u"Arial").Get()));
 }
 
 TEST(RunPrTest, IsSameFormattingIgnoresTheUnusedScript) {

@@ -1,5 +1,6 @@
 #include "model/nodes/WordUtil.h"
 
+#include <cmath>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -261,6 +262,51 @@ TEST(WordUtilTest, PaperSizes) {
     EXPECT_EQ(WordUtil::PaperSizeToSize(PaperSize::Custom), (::Quiren::Drawing::Size{0, 0}));
     EXPECT_THROW((void)WordUtil::PaperSizeToSize(static_cast<PaperSize>(20)), IndexOutOfRangeException);
     EXPECT_THROW((void)WordUtil::PaperSizeToSize(static_cast<PaperSize>(-1)), IndexOutOfRangeException);
+}
+
+TEST(WordUtilTest, ShadingTextures) {
+    struct Case {
+        double level;
+        TextureIndex texture;
+    };
+    const Case byLevel[] = {
+        {0.5, TextureIndex::Texture50Percent},      {0.024, TextureIndex::TextureNone},
+        {0.025, TextureIndex::Texture2Pt5Percent},  {0.1, TextureIndex::Texture10Percent},
+        {0.75, TextureIndex::Texture75Percent},     {0.999, TextureIndex::Texture97Pt5Percent},
+        {1.0, TextureIndex::TextureSolid},          {-0.5, TextureIndex::TextureSolid},
+        {std::nan(""), TextureIndex::TextureSolid},
+    };
+    for (const auto& c : byLevel) {
+        SCOPED_TRACE(c.level);
+        EXPECT_EQ(WordUtil::GetTextureIndexByFillingLevel(c.level), c.texture);
+    }
+    // Every percentage texture reads back as its own level.
+    for (int32_t step = 1; step < 40; ++step) {
+        TextureIndex texture = WordUtil::GetTextureIndexByFillingLevel(step / 40.0);
+        EXPECT_FLOAT_EQ(WordUtil::GetFillingLevelByTextureIndex(texture), step / 40.0f) << step;
+    }
+    EXPECT_EQ(static_cast<double>(WordUtil::GetFillingLevelByTextureIndex(TextureIndex::Texture10Percent)),
+              static_cast<double>(0.1f));
+    EXPECT_EQ(WordUtil::GetFillingLevelByTextureIndex(TextureIndex::TextureNil), 0.0f);
+    EXPECT_EQ(WordUtil::GetFillingLevelByTextureIndex(TextureIndex::TextureSolid), 1.0f);
+    EXPECT_EQ(WordUtil::GetFillingLevelByTextureIndex(TextureIndex::TextureDarkDiagonalCross), 0.7f);
+    EXPECT_EQ(WordUtil::GetFillingLevelByTextureIndex(TextureIndex::TextureCross), 0.35f);
+    for (int32_t bad : {26, 34, 62, -1, 65534}) {
+        try {
+            (void)WordUtil::GetFillingLevelByTextureIndex(static_cast<TextureIndex>(bad));
+            ADD_FAILURE() << bad;
+        } catch (const InvalidOperationException& e) {
+            EXPECT_EQ(e.Message(), u"Unknown texture.");
+        }
+        EXPECT_EQ(WordUtil::ValidateTextureIndex(static_cast<TextureIndex>(bad)), TextureIndex::TextureNone);
+    }
+    for (int32_t good : {0, 25, 35, 61, 65535})
+        EXPECT_EQ(static_cast<int32_t>(WordUtil::ValidateTextureIndex(static_cast<TextureIndex>(good))),
+                  good);
+    EXPECT_TRUE(WordUtil::IsComplexTexture(TextureIndex::TextureDarkHorizontal));
+    EXPECT_TRUE(WordUtil::IsComplexTexture(TextureIndex::TextureDiagonalCross));
+    EXPECT_FALSE(WordUtil::IsComplexTexture(TextureIndex::Texture90Percent));
+    EXPECT_FALSE(WordUtil::IsComplexTexture(TextureIndex::Texture2Pt5Percent));
 }
 
 TEST(ConvertUtilTest, PointsPixelsInchesMillimetres) {
