@@ -33,6 +33,10 @@ namespace Quiren {
 class StringBuilder;
 }
 
+namespace Quiren::Tarnel::Math {
+class OfficeMath;
+}
+
 namespace Quiren::Tarnel {
 
 class Body;
@@ -92,6 +96,8 @@ public:
     [[nodiscard]] Paragraph* AsParagraph();
     [[nodiscard]] Run* AsRun();
     [[nodiscard]] CompositeNode* AsCompositeNode();
+    // Defined with the Office Math node.
+    [[nodiscard]] Math::OfficeMath* AsOfficeMath();
 
     // Ancestors. Every search starts at the parent; none looks at the node itself.
     // The first ancestor of the type, or null.

@@ -173,3 +173,11 @@ bool OfficeMath::AllRevisablePartsHave(int32_t revisionKey) const {
 }
 
 }  // namespace Quiren::Tarnel::Math
+
+namespace Quiren::Tarnel {
+
+Math::OfficeMath* Node::AsOfficeMath() {
+    return As<Math::OfficeMath>(this);
+}
+
+}  // namespace Quiren::Tarnel

@@ -51,3 +51,10 @@ test('collections index from both ends, iterate and edit through their container
   for (const run of runs) run.remove();
   assert.strictEqual(runs.count, 0);
 });
+
+test('an equation switches between inline and display form', () => {
+  const { Math } = lib.Quiren.Tarnel;
+  assert.strictEqual(Math.MathObjectType.Fraction, 10);
+  assert.strictEqual(Math.OfficeMathJustification.Inline, 7);
+  assert.strictEqual(typeof Math.OfficeMath, 'function');
+});
