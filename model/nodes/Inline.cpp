@@ -38,12 +38,6 @@ Paragraph* Inline::ParentParagraph() const noexcept {
     return static_cast<Paragraph*>(GetAncestor(NodeType::Paragraph));
 }
 
-AttrValue Inline::FetchInheritedRunAttr(int32_t key) const {
-    // FIXME: the character style, paragraph style, table style and document defaults once run
-    // attribute resolution exists; until then a missing key inherits the class default.
-    return Tarnel::RunPr::FetchDefaultAttr(key);
-}
-
 void Inline::SetRunAttr(int32_t key, AttrValue value) {
     if (key == Tarnel::RunPr::kItalic && GetAncestor(NodeType::OfficeMath)) {
         MathStyle style = Truth(value) ? MathStyle::Italic : MathStyle::Plain;

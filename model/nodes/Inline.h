@@ -10,6 +10,8 @@
 
 namespace Quiren::Tarnel {
 
+class Style;
+
 class Inline : public Node,
                public IRunAttrSource,
                public Revisions::ITrackableNode,
@@ -19,6 +21,10 @@ public:
     // ArgumentNullException ("value") for null.
     void SetRunPr(Ref<Tarnel::RunPr> value);
     [[nodiscard]] Paragraph* ParentParagraph() const noexcept;
+    // The resolved run formatting (see InlineHelper, which defines these three).
+    [[nodiscard]] Ref<Tarnel::RunPr> GetExpandedRunPr(int32_t flags) const;
+    // The style of the direct istd, else Default Paragraph Font.
+    [[nodiscard]] Style* CharacterStyle() const;
 
     // Whether the run formatting holds that revision.
     [[nodiscard]] bool IsInsertRevision() const { return InsertRevision() != nullptr; }
@@ -34,6 +40,8 @@ public:
     [[nodiscard]] AttrValue GetDirectRunAttr(int32_t key, RevisionsView revisionsView) const override {
         return runPr_->GetDirectAttr(key, revisionsView);
     }
+    // Character style (toggles combined with the paragraph style), paragraph style, document
+    // defaults, class default.
     [[nodiscard]] AttrValue FetchInheritedRunAttr(int32_t key) const override;
     // Italic inside an equation is stored as the math style (italic or plain) instead.
     void SetRunAttr(int32_t key, AttrValue value) override;

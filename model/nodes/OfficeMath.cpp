@@ -126,12 +126,6 @@ void OfficeMath::RemoveMoveRevisions() {
     runPr_->Remove(WordAttrCollection::kMoveToRevisionKey);
 }
 
-AttrValue OfficeMath::FetchInheritedRunAttr(int32_t key) const {
-    // FIXME: resolve through the paragraph's styles and the document defaults once run attribute
-    // resolution exists; until then the class default is what a missing key inherits.
-    return Tarnel::RunPr::FetchDefaultAttr(key);
-}
-
 namespace {
 
 bool IsRevisable(MathObjectType type) noexcept {

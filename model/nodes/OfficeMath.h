@@ -88,6 +88,9 @@ public:
         return AllRevisablePartsHave(WordAttrCollection::kDeleteRevisionKey);
     }
 
+    // The resolved run formatting (defined with InlineHelper).
+    [[nodiscard]] Ref<Tarnel::RunPr> GetExpandedRunPr(int32_t flags) const;
+
     // The revisions kept in the run formatting.
     [[nodiscard]] Object* InsertRevision() const override { return runPr_->InsertRevision(); }
     void SetInsertRevision(Ref<Object> value) override { runPr_->SetInsertRevision(std::move(value)); }
@@ -106,6 +109,7 @@ public:
     [[nodiscard]] AttrValue GetDirectRunAttr(int32_t key, RevisionsView revisionsView) const override {
         return runPr_->GetDirectAttr(key, revisionsView);
     }
+    // Through the run inheritance chain (defined with InlineHelper).
     [[nodiscard]] AttrValue FetchInheritedRunAttr(int32_t key) const override;
     void SetRunAttr(int32_t key, AttrValue value) override { runPr_->SetAttr(key, std::move(value)); }
     void RemoveRunAttr(int32_t key) override { runPr_->Remove(key); }

@@ -62,6 +62,8 @@ public:
     // direct formatting (unless 0x080); 0x010 and 0x020 choose the formatting after, or of, a
     // tracked format change; 0x002 removes clear tab stops.
     void ExpandParaPr(Tarnel::ParaPr& target, int32_t flags) const;
+    // The resolved run formatting of the paragraph mark (defined with InlineHelper).
+    [[nodiscard]] Ref<RunPr> GetExpandedParagraphBreakRunPr(int32_t flags) const;
     // Copies of the resolved tab stops, in order; empty when there are none.
     [[nodiscard]] Array<Ref<TabStop>> GetEffectiveTabStops() const;
 
