@@ -55,6 +55,12 @@ void StyleCollection::Add(Ref<Style> style) {
     styles_.insert(at, std::move(style));
 }
 
+Style* StyleCollection::StyleAt(int32_t index) const {
+    if (index < 0 || index >= Count())
+        throw ArgumentOutOfRangeException(u"index");
+    return styles_[static_cast<size_t>(index)].Get();
+}
+
 Style* StyleCollection::GetByIstd(int32_t istd, bool) const noexcept {
     auto at = FindIstd(styles_, istd);
     return at != styles_.end() && (*at)->Istd() == istd ? at->Get() : nullptr;

@@ -31,6 +31,9 @@ public:
     // Adds the style, replacing a style of the same istd. ArgumentNullException ("style").
     void Add(Ref<Style> style);
     [[nodiscard]] int32_t Count() const noexcept { return static_cast<int32_t>(styles_.size()); }
+    // The styles in collection order (by istd). ArgumentOutOfRangeException ("index") outside
+    // 0..Count-1.
+    [[nodiscard]] Style* StyleAt(int32_t index) const;
     // The style with that istd, or null (no built-in style set to import from yet).
     [[nodiscard]] Style* GetByIstd(int32_t istd, bool import) const noexcept;
     // The style with that istd, else with `fallbackIstd`; InvalidOperationException "Cannot find a
