@@ -3,6 +3,7 @@
 #include "base/core/Exceptions.h"
 #include "model/nodes/CompositeNode.h"
 #include "model/nodes/DocumentBase.h"
+#include "model/nodes/PhoneticGuide.h"
 #include "model/revisions/RevisionTrackingUtil.h"
 #include "model/revisions/SuspendTrackRevisionsDocument.h"
 
@@ -15,6 +16,18 @@ bool IsPrivateUse(char16_t c) noexcept {
 }
 
 }  // namespace
+
+Run::Run(DocumentBase* document) : LeafNodeOf(document), text_(String::Empty()) {}
+
+Run::Run(const Run& other) : LeafNodeOf(other), text_(other.text_) {}
+
+Run::~Run() = default;
+
+Tarnel::PhoneticGuide* Run::PhoneticGuide() {
+    if (!phoneticGuide_)
+        phoneticGuide_.Reset(new Tarnel::PhoneticGuide(this));
+    return phoneticGuide_.Get();
+}
 
 Run::Run(DocumentBase* document, const String& text) : LeafNodeOf(document), text_(text) {
     if (text.IsNull())

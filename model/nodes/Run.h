@@ -1,19 +1,23 @@
 // A run of text with one formatting.
 #pragma once
 
+#include "base/core/OwnedObject.h"
 #include "model/nodes/Inline.h"
 #include "model/nodes/NodeClass.h"
 
 namespace Quiren::Tarnel {
 
+class PhoneticGuide;
+
 class Run : public LeafNodeOf<Run, Inline, NodeType::Run, &DocumentVisitor::VisitRun> {
 public:
     // A run with empty text.
-    explicit Run(DocumentBase* document) : LeafNodeOf(document), text_(String::Empty()) {}
+    explicit Run(DocumentBase* document);
     // A null text raises ArgumentNullException ("text").
     Run(DocumentBase* document, const String& text);
     // The run formatting is taken as given; null raises ArgumentNullException ("runPr").
     Run(DocumentBase* document, const String& text, Ref<Tarnel::RunPr> runPr);
+    ~Run() override;
     [[nodiscard]] String GetText() const override { return text_; }
     [[nodiscard]] int32_t GetTextLength() const override { return text_.Length(); }
 
@@ -22,6 +26,11 @@ public:
     // the document records edits, the old text stays behind this run as a deleted run and this
     // run is marked inserted.
     void SetText(const String& value);
+
+    // The formatting holds a ruby (run key 885).
+    [[nodiscard]] bool IsPhoneticGuide() const { return RunPr()->ContainsKey(Tarnel::RunPr::kRuby); }
+    // Made on first use and kept; it reads this run's ruby.
+    [[nodiscard]] Tarnel::PhoneticGuide* PhoneticGuide();
 
     // The text is not empty and every character is a private-use character.
     [[nodiscard]] bool IsSymbolic() const noexcept;
@@ -39,11 +48,13 @@ public:
     Run* SplitAfter(int32_t index);
 
 protected:
-    Run(const Run& other) = default;
+    // A copy has no cached facade of its source.
+    Run(const Run& other);
     friend LeafNodeOf;
 
 private:
     String text_;  // never null
+    OwnedPtr<Tarnel::PhoneticGuide> phoneticGuide_;
 };
 
 }  // namespace Quiren::Tarnel
