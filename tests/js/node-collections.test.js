@@ -58,3 +58,20 @@ test('an equation switches between inline and display form', () => {
   assert.strictEqual(Math.OfficeMathJustification.Inline, 7);
   assert.strictEqual(typeof Math.OfficeMath, 'function');
 });
+
+test('paragraphs answer where they stand; runs have a phonetic guide', () => {
+  const { doc, para } = blank();
+  assert.strictEqual(para.isEndOfSection, true);
+  assert.strictEqual(para.isEndOfDocument, true);
+  assert.strictEqual(para.isInCell, false);
+  assert.strictEqual(para.isListItem, false);
+  assert.strictEqual(para.getText(), ControlChar.sectionBreak);
+  assert.strictEqual(para.firstRun, null);
+  const run = new Run(doc, 'x');
+  para.appendChild(run);
+  assert.ok(para.firstRun.referenceEquals(run));
+  assert.strictEqual(run.isPhoneticGuide, false);
+  assert.strictEqual(run.phoneticGuide.baseText, '');
+  assert.strictEqual(run.phoneticGuide.rubyText, '');
+  assert.strictEqual(run.isInsertRevision, false);
+});
