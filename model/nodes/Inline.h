@@ -5,6 +5,7 @@
 
 #include "model/formatting/IRunAttrSource.h"
 #include "model/formatting/RunPr.h"
+#include "model/nodes/DocumentVisitor.h"
 #include "model/nodes/Node.h"
 #include "model/revisions/ITrackableNode.h"
 
@@ -32,6 +33,12 @@ public:
     [[nodiscard]] bool IsMoveFromRevision() const { return MoveFromRevision() != nullptr; }
     [[nodiscard]] bool IsMoveToRevision() const { return MoveToRevision() != nullptr; }
     [[nodiscard]] bool IsFormatRevision() const { return runPr_->FormatRevision() != nullptr; }
+    // False for a deleted node when the visitor skips deleted nodes.
+    [[nodiscard]] bool IsVisitorAcceptable(const DocumentVisitor& visitor) const {
+        return !IsDeleteRevision() || visitor.VisitsDeletedNodes();
+    }
+    // Deleted, or hidden once resolved (defined with InlineHelper).
+    [[nodiscard]] bool IsHiddenOrDeleted() const;
 
     // IRunAttrSource:
     [[nodiscard]] AttrValue GetDirectRunAttr(int32_t key) const override {

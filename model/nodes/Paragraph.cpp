@@ -1,13 +1,19 @@
 #include "model/nodes/Paragraph.h"
 
+#include <algorithm>
+#include <limits>
 #include "base/core/Exceptions.h"
+
+#include "model/formatting/Border.h"
 #include "model/formatting/FormatRevision.h"
+#include "model/formatting/IComplexAttr.h"
 #include "model/formatting/TabStop.h"
 #include "model/formatting/TabStopCollection.h"
 #include "model/nodes/ControlChar.h"
 #include "model/nodes/DocumentBase.h"
 #include "model/nodes/FootnoteSeparator.h"
 #include "model/nodes/HtmlBlock.h"
+#include "model/nodes/Inline.h"
 #include "model/nodes/NodeUtil.h"
 #include "model/nodes/RunCollection.h"
 #include "model/nodes/Section.h"
@@ -351,6 +357,75 @@ int32_t Paragraph::HtmlBlockQuoteLevel() const {
     if (id.IsNull() || !document)
         return 0;
     return document->HtmlBlocks()->GetBlockQuoteLevel(id.AsInt32());
+}
+
+void Paragraph::GetMinMaxFontSize(double& min, double& max, bool& hasExplicitSize) const {
+    min = std::numeric_limits<int32_t>::max();
+    max = 0;
+    hasExplicitSize = false;
+    auto consider = [&](const IRunAttrSource& source) {
+        AttrValue size = source.GetDirectRunAttr(RunPr::kSize);
+        bool direct = !size.IsNull();
+        if (!direct)
+            size = source.FetchInheritedRunAttr(RunPr::kSize);
+        double points = size.IsNull() ? 0 : size.AsInt32() / 2.0;
+        min = std::min(min, points);
+        max = std::max(max, points);
+        if (hasExplicitSize)
+            return;
+        AttrValue istd = source.GetDirectRunAttr(RunPr::kIstd);
+        hasExplicitSize =
+            direct || (!istd.IsNull() && istd.AsInt32() != StyleCollection::kDefaultParagraphFontIstd);
+    };
+    for (Node* n = FirstNonMarkupDescendant(); n; n = n->NextNonMarkupNodeLimited())
+        if (auto* inlineNode = dynamic_cast<const Inline*>(n))
+            consider(*inlineNode);
+    if (max == 0)
+        consider(*this);
+}
+
+void Paragraph::RemoveDuplicateDirectFormatting(RevisionsView view) {
+    for (int32_t i = paraPr_->Count() - 1; i >= 0; --i) {
+        int32_t key = paraPr_->GetKey(i);
+        if (key == Tarnel::ParaPr::kIstd || key == Tarnel::ParaPr::kListLevel ||
+            key == Tarnel::ParaPr::kListId)
+            continue;
+        AttrValue direct = paraPr_->GetDirectAttr(key, view);
+        if (direct.IsNull())
+            continue;
+        AttrValue inherited = FetchInheritedParaAttr(key, view);
+        if (direct == inherited)
+            paraPr_->Remove(key);
+        else if (auto* expandable = direct.As<IExpandableAttr>())
+            expandable->Collapse(inherited);
+    }
+}
+
+bool Paragraph::IsConformingWithNext() const {
+    Node* next = NextNonMarkupCompositeLimited();
+    if (!next || next->NodeType() != NodeType::Paragraph)
+        return false;
+    auto* other = static_cast<const Paragraph*>(next);
+    auto fetch = [](const Paragraph* p, int32_t key) { return p->FetchParaAttr(key); };
+    if (fetch(other, Tarnel::ParaPr::kPageBreakBefore).AsBool())
+        return false;
+    if (!(fetch(this, Tarnel::ParaPr::kHtmlBlockId) == fetch(other, Tarnel::ParaPr::kHtmlBlockId)))
+        return false;
+    auto left = [&](const Paragraph* p) {
+        return static_cast<double>(fetch(p, Tarnel::ParaPr::kLeftIndent).AsInt32()) +
+               std::min(fetch(p, Tarnel::ParaPr::kFirstLineIndent).AsInt32(), 0);
+    };
+    if (left(this) != left(other) || fetch(this, Tarnel::ParaPr::kRightIndent).AsInt32() !=
+                                         fetch(other, Tarnel::ParaPr::kRightIndent).AsInt32())
+        return false;
+    for (int32_t key : {Tarnel::ParaPr::kBorderLeft, Tarnel::ParaPr::kBorderRight, Tarnel::ParaPr::kBorderTop,
+                        Tarnel::ParaPr::kBorderBottom}) {
+        auto* mine = fetch(this, key).As<Border>();
+        auto* theirs = fetch(other, key).As<Border>();
+        if (mine != theirs && (!mine || !mine->Equals(theirs)))
+            return false;
+    }
+    return Tarnel::ParaPr::IsSameFloatingPositioning(*paraPr_, *other->paraPr_);
 }
 
 }  // namespace Quiren::Tarnel

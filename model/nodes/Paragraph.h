@@ -67,6 +67,19 @@ public:
     // Copies of the resolved tab stops, in order; empty when there are none.
     [[nodiscard]] Array<Ref<TabStop>> GetEffectiveTabStops() const;
 
+    // The paragraph mark is hidden and vanishes as a style separator (each read on the mark's own
+    // formatting, else the run default).
+    [[nodiscard]] bool BreakIsStyleSeparator() const;
+    // The smallest and largest font size in points of the inline nodes (of the paragraph mark
+    // when there are none), and whether any sets a size or a character style of its own.
+    void GetMinMaxFontSize(double& min, double& max, bool& hasExplicitSize) const;
+    // Removes the direct values (other than style, list and level) that equal the inherited
+    // ones; tab stops keep only what the inherited ones lack.
+    void RemoveDuplicateDirectFormatting(RevisionsView view);
+    // The next paragraph (through markup) starts no page and has the same HTML block, indents,
+    // side and top and bottom borders and floating position.
+    [[nodiscard]] bool IsConformingWithNext() const;
+
     // Paragraph attribute resolution.
     [[nodiscard]] AttrValue FetchParaAttr(int32_t key, RevisionsView view) const;
     [[nodiscard]] AttrValue FetchInheritedParaAttr(int32_t key, RevisionsView view) const;

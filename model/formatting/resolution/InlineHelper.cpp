@@ -207,4 +207,13 @@ Ref<RunPr> Paragraph::GetExpandedParagraphBreakRunPr(int32_t flags) const {
     return result;
 }
 
+bool Paragraph::BreakIsStyleSeparator() const {
+    return InlineHelper::GetBool(ParagraphBreakRunPr(), RunPr::kHidden) &&
+           InlineHelper::GetBool(ParagraphBreakRunPr(), RunPr::kSpecVanish);
+}
+
+bool Inline::IsHiddenOrDeleted() const {
+    return IsDeleteRevision() || InlineHelper::GetBool(this, RunPr::kHidden);
+}
+
 }  // namespace Quiren::Tarnel

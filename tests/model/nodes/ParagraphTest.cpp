@@ -182,5 +182,50 @@ TEST(ParagraphTest, MarkFormattingCopiesAndContent) {
     EXPECT_EQ(d.paragraph->HtmlBlockQuoteLevel(), 1);
 }
 
+TEST(ParagraphTest, FontSizesDuplicatesAndNeighbours) {
+    SmallDocument d;
+    d.doc->Styles()->GetByIstd(0, false)->RunPr()->SetSize(24);
+    double min = 0, max = 0;
+    bool explicitSize = true;
+    d.paragraph->GetMinMaxFontSize(min, max, explicitSize);
+    EXPECT_EQ(min, 12.0);
+    EXPECT_EQ(max, 12.0);
+    EXPECT_FALSE(explicitSize);
+    d.AddRun(u"a")->RunPr()->SetSize(40);
+    d.AddRun(u"b");
+    d.paragraph->GetMinMaxFontSize(min, max, explicitSize);
+    EXPECT_EQ(min, 12.0);
+    EXPECT_EQ(max, 20.0);
+    EXPECT_TRUE(explicitSize);
+
+    auto style = Style::Create(20, u"Spaced", StyleType::Paragraph, Style::kUserDefined);
+    style->ParaPr()->SetSpaceAfter(200);
+    d.doc->Styles()->Add(style);
+    d.paragraph->ParaPr()->SetIstd(20);
+    d.paragraph->ParaPr()->SetSpaceAfter(200);
+    d.paragraph->ParaPr()->SetSpaceBefore(100);
+    d.paragraph->RemoveDuplicateDirectFormatting(RevisionsView::Original);
+    EXPECT_FALSE(d.paragraph->ParaPr()->ContainsKey(ParaPr::kSpaceAfter));
+    EXPECT_TRUE(d.paragraph->ParaPr()->ContainsKey(ParaPr::kSpaceBefore));
+    EXPECT_TRUE(d.paragraph->ParaPr()->ContainsKey(ParaPr::kIstd));
+
+    EXPECT_FALSE(d.paragraph->IsConformingWithNext());
+    auto next = MakeRef<Paragraph>(d.doc.Get());
+    d.body->AppendChildForLoad(next);
+    EXPECT_TRUE(d.paragraph->IsConformingWithNext());
+    next->ParaPr()->SetLeftIndent(100);
+    next->ParaPr()->SetFirstLineIndent(-100);
+    EXPECT_TRUE(d.paragraph->IsConformingWithNext());
+    next->ParaPr()->SetPageBreakBefore(true);
+    EXPECT_FALSE(d.paragraph->IsConformingWithNext());
+
+    EXPECT_FALSE(d.paragraph->BreakIsStyleSeparator());
+    d.paragraph->ParagraphBreakRunPr()->SetAttr(RunPr::kHidden,
+                                                AttrValue::FromBoolEx(AttrBoolEx::FromBool(true)));
+    d.paragraph->ParagraphBreakRunPr()->SetAttr(RunPr::kSpecVanish,
+                                                AttrValue::FromBoolEx(AttrBoolEx::FromBool(true)));
+    EXPECT_TRUE(d.paragraph->BreakIsStyleSeparator());
+}
+
 }  // namespace
 }  // namespace Quiren::Tarnel

@@ -127,6 +127,16 @@ TEST(RunTest, SymbolsAndCopies) {
     auto* copied = static_cast<Tarnel::Run*>(copy.Get());
     EXPECT_NE(copied->RunPr(), run->RunPr());
     EXPECT_EQ(copied->RunPr()->Size(), 24);
+    EXPECT_FALSE(run->IsHiddenOrDeleted());
+    run->RunPr()->SetAttr(RunPr::kHidden, AttrValue::FromBoolEx(AttrBoolEx::FromBool(true)));
+    EXPECT_TRUE(run->IsHiddenOrDeleted());
+    class SkipsDeleted : public DocumentVisitor {
+    public:
+        bool VisitsDeletedNodes() const override { return false; }
+    } skipsDeleted;
+    EXPECT_TRUE(run->IsVisitorAcceptable(skipsDeleted));
+    run->SetDeleteRevision(MakeRef<Object>());
+    EXPECT_FALSE(run->IsVisitorAcceptable(skipsDeleted));
     run->SetMoveToRevision(MakeRef<Object>());
     EXPECT_TRUE(run->IsMoveToRevision());
     run->RemoveMoveRevisions();
