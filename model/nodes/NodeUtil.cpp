@@ -2,6 +2,7 @@
 
 #include "base/core/Exceptions.h"
 #include "model/nodes/CompositeNode.h"
+#include "model/nodes/DisplaceableNode.h"
 #include "model/nodes/FootnoteSeparator.h"
 #include "model/nodes/IMarkupNode.h"
 #include "model/nodes/ISdtMarkerNode.h"
@@ -310,6 +311,48 @@ Paragraph* NodeUtil::FindPreviousParagraph(const Node* node) noexcept {
 
 bool NodeUtil::TryFindNextParagraph(const Paragraph* found, const Node* node) noexcept {
     return !found && node && IsBlockRowOrCellLevel(node);
+}
+
+bool NodeUtil::HasSdtNodeIgnoringAnnotations(const Node* node, bool isForward) noexcept {
+    for (const Node* n = node; n; n = isForward ? n->NextSibling() : n->PreviousSibling()) {
+        if (IsStructuredDocumentTagNode(n))
+            return true;
+        if (!IsCrossStructureAnnotation(n))
+            return false;
+    }
+    return false;
+}
+
+void NodeUtil::ResetAnnotationDisplacement(Node* node, int32_t displacedBy, bool isForward) noexcept {
+    for (Node* n = node; n && IsCrossStructureAnnotation(n);
+         n = isForward ? n->NextSibling() : n->PreviousSibling()) {
+        auto* marker = dynamic_cast<IDisplaceableByCustomXml*>(n);
+        if (marker && static_cast<int32_t>(marker->DisplacedByCustomXml()) == displacedBy)
+            marker->SetDisplacedByCustomXml(DisplacedByCustomXml::None);
+    }
+}
+
+void NodeUtil::ResetDisplacedAnnotationReferences(Node* node, int32_t flags) noexcept {
+    constexpr int32_t kByNext = static_cast<int32_t>(DisplacedByCustomXml::Next);
+    constexpr int32_t kByPrevious = static_cast<int32_t>(DisplacedByCustomXml::Previous);
+    auto* composite = node->IsComposite() ? static_cast<CompositeNode*>(node) : nullptr;
+    CompositeNode* content = (flags & 1) ? composite : nullptr;
+    Node* after = content ? content->FirstChild() : node->NextSibling();
+    if (!HasSdtNodeIgnoringAnnotations(after, true))
+        ResetAnnotationDisplacement(node->PreviousSibling(), kByNext, false);
+    Node* before = content ? content->LastChild() : node->PreviousSibling();
+    if (!HasSdtNodeIgnoringAnnotations(before, false))
+        ResetAnnotationDisplacement(node->NextSibling(), kByPrevious, true);
+    if (!composite)
+        return;
+    bool parentIsSdt =
+        node->ParentNode() && node->ParentNode()->NodeType() == NodeType::StructuredDocumentTag;
+    if (!HasSdtNodeIgnoringAnnotations(node->PreviousSibling(), false) &&
+        (node->PreviousNonAnnotationSibling() || !parentIsSdt))
+        ResetAnnotationDisplacement(composite->FirstChild(), kByPrevious, true);
+    if (!HasSdtNodeIgnoringAnnotations(node->NextSibling(), true) &&
+        (node->NextNonAnnotationSibling() || !parentIsSdt))
+        ResetAnnotationDisplacement(composite->LastChild(), kByNext, false);
 }
 
 Node* NodeUtil::InsertShapeAtCompatibleTreeLevel(Node* shape, Node* node) {

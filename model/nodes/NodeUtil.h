@@ -89,6 +89,18 @@ public:
     // row level.
     static bool TryFindNextParagraph(const Paragraph* found, const Node* node) noexcept;
 
+    // Walking from the node over siblings (forward or back) while they are cross-structure
+    // annotations: whether a content-control node comes first. False for null.
+    static bool HasSdtNodeIgnoringAnnotations(const Node* node, bool isForward) noexcept;
+    // Walking the same way: every displaceable marker displaced by `displacedBy` (0 next, 1
+    // previous) becomes not displaced.
+    static void ResetAnnotationDisplacement(Node* node, int32_t displacedBy, bool isForward) noexcept;
+    // Called when a content-control node leaves its parent (flags 0) or a content control is
+    // removed keeping its content (flags 1): the markers next to it (and, for a composite, at the
+    // ends of its content) stop claiming displacement by it unless another content control takes
+    // its place.
+    static void ResetDisplacedAnnotationReferences(Node* node, int32_t flags) noexcept;
+
     // Inserts `shape` after the node or the first ancestor whose parent accepts it; returns the
     // shape. InvalidOperationException "Parent cannot be null." when no ancestor can hold it.
     static Node* InsertShapeAtCompatibleTreeLevel(Node* shape, Node* node);

@@ -4,6 +4,7 @@
 
 #include "drawing/shapes/Shape.h"
 #include "model/markup/StructuredDocumentTag.h"
+#include "model/nodes/BookmarkEnd.h"
 #include "model/nodes/BookmarkStart.h"
 #include "model/nodes/Comment.h"
 #include "model/nodes/NodeTestUtil.h"
@@ -305,6 +306,35 @@ TEST(NodeUtilTest, InsertsAShapeWhereItFits) {
     } catch (const InvalidOperationException& e) {
         EXPECT_EQ(e.Message(), u"Parent cannot be null.");
     }
+}
+
+TEST(NodeUtilTest, RemovingAContentControlClearsTheDisplacementItCaused) {
+    SmallDocument d;
+    DocumentBase* doc = d.doc.Get();
+    auto block = [&] { return MakeRef<Markup::StructuredDocumentTag>(doc, Markup::MarkupLevel::Block); };
+    auto* before = d.body->AppendChildForLoad(MakeRef<BookmarkStart>(doc));
+    before->SetDisplacedByCustomXml(DisplacedByCustomXml::Next);
+    auto* first = d.body->AppendChildForLoad(block());
+    auto* inside = first->AppendChildForLoad(MakeRef<BookmarkStart>(doc));
+    inside->SetDisplacedByCustomXml(DisplacedByCustomXml::Previous);
+    auto* second = d.body->AppendChildForLoad(block());
+    auto* after = d.body->AppendChildForLoad(MakeRef<BookmarkEnd>(doc));
+    after->SetDisplacedByCustomXml(DisplacedByCustomXml::Previous);
+    EXPECT_TRUE(NodeUtil::HasSdtNodeIgnoringAnnotations(before, true));
+    EXPECT_FALSE(NodeUtil::HasSdtNodeIgnoringAnnotations(d.paragraph, true));
+    EXPECT_TRUE(NodeUtil::HasSdtNodeIgnoringAnnotations(after, false));
+    EXPECT_FALSE(NodeUtil::HasSdtNodeIgnoringAnnotations(nullptr, false));
+
+    // The second control takes the first one's place after it: the marker after it keeps its
+    // claim while the control stays.
+    Ref<Node> removed = d.body->RemoveChild(first);  // keeps the marker inside alive
+    EXPECT_EQ(before->DisplacedByCustomXml(), DisplacedByCustomXml::Next);
+    EXPECT_EQ(inside->DisplacedByCustomXml(), DisplacedByCustomXml::None);
+    EXPECT_EQ(after->DisplacedByCustomXml(), DisplacedByCustomXml::Previous);
+    d.body->RemoveChild(second);
+    EXPECT_EQ(before->DisplacedByCustomXml(), DisplacedByCustomXml::None);
+    EXPECT_EQ(after->DisplacedByCustomXml(), DisplacedByCustomXml::None);
+    EXPECT_EQ(MakeRef<BookmarkStart>(doc)->DisplacedByCustomXml(), DisplacedByCustomXml::None);
 }
 
 }  // namespace
