@@ -313,6 +313,25 @@ bool NodeUtil::TryFindNextParagraph(const Paragraph* found, const Node* node) no
     return !found && node && IsBlockRowOrCellLevel(node);
 }
 
+float NodeUtil::GetTextRotation(const Node* node) {
+    // FIXME: a shape ancestor's text box rotation and the enclosing cell's orientation, once
+    // text boxes and cells carry them; until then only frames count.
+    if (node->GetAncestor(NodeType::Shape))
+        return 0;
+    auto* paragraph = static_cast<const Paragraph*>(
+        node->NodeType() == NodeType::Paragraph ? node : node->GetAncestor(NodeType::Paragraph));
+    if (!paragraph || !paragraph->ParaPr()->IsFloating())
+        return 0;
+    switch (paragraph->ParaPr()->FrameTextOrientation()) {
+        case TextOrientation::Downward:
+            return 90;
+        case TextOrientation::Upward:
+            return 270;
+        default:
+            return 0;
+    }
+}
+
 bool NodeUtil::HasSdtNodeIgnoringAnnotations(const Node* node, bool isForward) noexcept {
     for (const Node* n = node; n; n = isForward ? n->NextSibling() : n->PreviousSibling()) {
         if (IsStructuredDocumentTagNode(n))

@@ -89,6 +89,10 @@ public:
     // row level.
     static bool TryFindNextParagraph(const Paragraph* found, const Node* node) noexcept;
 
+    // The text rotation at the node in degrees (90 downward, 270 upward, else 0): a frame
+    // paragraph's text orientation.
+    static float GetTextRotation(const Node* node);
+
     // Walking from the node over siblings (forward or back) while they are cross-structure
     // annotations: whether a content-control node comes first. False for null.
     static bool HasSdtNodeIgnoringAnnotations(const Node* node, bool isForward) noexcept;

@@ -337,5 +337,20 @@ TEST(NodeUtilTest, RemovingAContentControlClearsTheDisplacementItCaused) {
     EXPECT_EQ(MakeRef<BookmarkStart>(doc)->DisplacedByCustomXml(), DisplacedByCustomXml::None);
 }
 
+TEST(NodeUtilTest, TextRotationOfFrames) {
+    SmallDocument d;
+    auto* run = d.AddRun(u"x");
+    EXPECT_EQ(NodeUtil::GetTextRotation(run), 0.0f);
+    ParaPr* pr = d.paragraph->ParaPr();
+    pr->SetAttr(ParaPr::kFrameTextOrientation, AttrValue::FromEnum(TextOrientation::Upward));
+    EXPECT_EQ(NodeUtil::GetTextRotation(run), 0.0f);  // not a frame
+    pr->SetAttr(ParaPr::kFrameWidth, AttrValue::FromInt32(1440));
+    pr->SetFrameHorizontalAlignment(Drawing::HorizontalAlignment::Center);
+    ASSERT_TRUE(pr->IsFloating());
+    EXPECT_EQ(NodeUtil::GetTextRotation(run), 270.0f);
+    pr->SetAttr(ParaPr::kFrameTextOrientation, AttrValue::FromEnum(TextOrientation::Downward));
+    EXPECT_EQ(NodeUtil::GetTextRotation(d.paragraph), 90.0f);
+}
+
 }  // namespace
 }  // namespace Quiren::Tarnel
