@@ -4,6 +4,7 @@
 
 #include "base/core/Exceptions.h"
 #include "model/formatting/MathStyle.h"
+#include "model/nodes/AbsolutePositionTab.h"
 #include "model/nodes/NodeTestUtil.h"
 #include "model/nodes/OfficeMath.h"
 #include "model/revisions/EditRevision.h"
@@ -141,6 +142,19 @@ TEST(RunTest, SymbolsAndCopies) {
     EXPECT_TRUE(run->IsMoveToRevision());
     run->RemoveMoveRevisions();
     EXPECT_FALSE(run->IsMoveToRevision());
+}
+
+TEST(RunTest, AbsolutePositionTabDefaults) {
+    SmallDocument d;
+    auto runPr = RunPr::Create();
+    auto tab = MakeRef<AbsolutePositionTab>(d.doc.Get(), runPr);
+    EXPECT_EQ(tab->Alignment(), AbsolutePositionTabAlignment::Left);
+    EXPECT_EQ(tab->LeaderChar(), AbsolutePositionTabLeaderChar::None);
+    EXPECT_EQ(tab->PositioningBase(), AbsolutePositionTabPositioningBase::Margin);
+    EXPECT_EQ(tab->GetText(), u"\t");
+    EXPECT_EQ(tab->RunPr(), runPr.Get());
+    EXPECT_EQ(tab->NodeType(), NodeType::SpecialChar);
+    EXPECT_THROW(AbsolutePositionTab(d.doc.Get(), nullptr), ArgumentNullException);
 }
 
 }  // namespace
