@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "base/core/Exceptions.h"
+#include "fields/core/FieldEnd.h"
+#include "fields/core/FieldSeparator.h"
+#include "fields/core/FieldStart.h"
+#include "fields/core/FormField.h"
 #include "model/formatting/MathStyle.h"
 #include "model/nodes/AbsolutePositionTab.h"
 #include "model/nodes/NodeTestUtil.h"
@@ -155,6 +159,20 @@ TEST(RunTest, AbsolutePositionTabDefaults) {
     EXPECT_EQ(tab->RunPr(), runPr.Get());
     EXPECT_EQ(tab->NodeType(), NodeType::SpecialChar);
     EXPECT_THROW(AbsolutePositionTab(d.doc.Get(), nullptr), ArgumentNullException);
+}
+
+TEST(RunTest, FieldCharactersAreInlineNodesWithTheirOwnFormatting) {
+    SmallDocument d;
+    DocumentBase* doc = d.doc.Get();
+    Ref<Inline> chars[] = {MakeRef<Fields::FieldStart>(doc), MakeRef<Fields::FieldSeparator>(doc),
+                           MakeRef<Fields::FieldEnd>(doc), MakeRef<Fields::FormField>(doc)};
+    for (Ref<Inline>& c : chars)
+        d.paragraph->AppendChild(c);
+    EXPECT_EQ(d.paragraph->GetChildrenText(), u"\u0013\u0014\u0015\u0001");
+    chars[0]->RunPr()->SetSize(30);
+    EXPECT_EQ(chars[1]->RunPr()->Size(), 20);
+    Ref<Node> copy = chars[0]->Clone(false);
+    EXPECT_EQ(static_cast<Inline*>(copy.Get())->RunPr()->Size(), 30);
 }
 
 }  // namespace
