@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "base/core/Exceptions.h"
+#include "model/formatting/Border.h"
 
 namespace Quiren::Tarnel {
 
@@ -48,8 +49,11 @@ void HtmlBlock::Refine() {
     for (int32_t key : kMarginKeys)
         if (pr->FetchAttr(key).AsInt32() == 0)
             pr->Remove(key);
-    // FIXME: also drop the paragraph borders that equal a border in its default state, once the
-    // border value exists.
+    for (int32_t key : Tarnel::ParaPr::kBorderKeys) {
+        auto* border = pr->GetDirectAttr(key).As<Border>();
+        if (border && border->Equals(&Border::EmptyBorder()))
+            pr->Remove(key);
+    }
 }
 
 int32_t HtmlBlock::GetHashCode() const {

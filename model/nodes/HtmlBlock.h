@@ -40,7 +40,8 @@ public:
     [[nodiscard]] bool HasChild() const;
     // A copy with its own copy of the formatting, in no collection.
     [[nodiscard]] Ref<HtmlBlock> Clone() const;
-    // Drops the formatting that differs from nothing: zero margins (direct or default).
+    // Drops the formatting that differs from nothing: zero margins (direct or default) and borders
+    // in their default state.
     void Refine();
 
     // Object:

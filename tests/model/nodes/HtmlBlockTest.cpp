@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/core/Exceptions.h"
+#include "model/formatting/Border.h"
 #include "model/nodes/NodeTestUtil.h"
 #include "model/nodes/SubDocument.h"
 
@@ -91,7 +92,12 @@ TEST(HtmlBlockTest, RefineDropsZeroMargins) {
     auto block = Block(1, 0);
     block->ParaPr()->SetAttr(ParaPr::kHtmlMarginLeft, AttrValue::FromInt32(0));
     block->ParaPr()->SetAttr(ParaPr::kHtmlMarginTop, AttrValue::FromInt32(30));
+    block->ParaPr()->SetAttr(ParaPr::kBorderTop, AttrValue::FromObject(MakeRef<Border>()));
+    block->ParaPr()->SetAttr(ParaPr::kBorderLeft, AttrValue::FromObject(MakeRef<Border>(
+                                                      LineStyle::Single, 4, Quiren::Drawing::DrColor())));
     block->Refine();
+    EXPECT_FALSE(block->ParaPr()->ContainsKey(ParaPr::kBorderTop));
+    EXPECT_TRUE(block->ParaPr()->ContainsKey(ParaPr::kBorderLeft));
     EXPECT_FALSE(block->ParaPr()->ContainsKey(ParaPr::kHtmlMarginLeft));
     EXPECT_TRUE(block->ParaPr()->ContainsKey(ParaPr::kHtmlMarginTop));
     auto clone = block->Clone();
