@@ -65,12 +65,6 @@ RunCollection* Paragraph::Runs() {
     return runs_.Get();
 }
 
-bool Paragraph::CanInsert(const Node* newChild) const {
-    // FIXME: refuse text boxes and lines while the paragraph itself lies in a text box, once
-    // shapes know their kind.
-    return NodeUtil::IsInlineLevelNode(newChild);
-}
-
 String Paragraph::GetEndText() const {
     if (IsEndOfCell())
         return ControlChar::Cell();

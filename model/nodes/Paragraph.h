@@ -38,7 +38,8 @@ public:
     Paragraph(DocumentBase* document, Ref<Tarnel::ParaPr> paraPr, Ref<RunPr> paragraphBreakRunPr);
     ~Paragraph() override;
 
-    // CompositeNode: inline-level nodes only.
+    // CompositeNode: inline-level nodes only, and no text box inside a text box (defined with the
+    // shapes).
     bool CanInsert(const Node* newChild) const override;
     // The cell mark at the end of a cell, else the section break at the end of a main-text
     // story, else the paragraph mark.

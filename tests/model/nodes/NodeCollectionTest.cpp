@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "base/core/Exceptions.h"
+#include "drawing/shapes/ImageNodeMatcher.h"
+#include "drawing/shapes/Shape.h"
 #include "model/markup/StructuredDocumentTag.h"
 #include "model/nodes/BookmarkStart.h"
 #include "model/nodes/NodeList.h"
@@ -212,6 +214,22 @@ TEST(NodeCollectionTest, CachedCollectionsLeaveNothingBehind) {
         EXPECT_EQ(runs->Item(0)->Text(), u"a");
     }
     EXPECT_EQ(Node::LiveCountForTesting(), before);
+}
+
+TEST(NodeCollectionTest, ImageMatcherTakesShapesWithImagesOnly) {
+    class Picture final : public Drawing::Shape {
+    public:
+        using Shape::Shape;
+        bool HasImage() const override { return true; }
+    };
+    SmallDocument d;
+    d.paragraph->AppendChildForLoad(MakeRef<Drawing::Shape>(d.doc.Get()));
+    auto* picture = d.paragraph->AppendChildForLoad(MakeRef<Picture>(d.doc.Get()));
+    Ref<NodeCollection> images =
+        MakeRef<NodeCollection>(d.doc.Get(), MakeRef<Drawing::ImageNodeMatcher>(), true);
+    EXPECT_EQ(images->Count(), 1);
+    EXPECT_EQ(images->Item(0), picture);
+    EXPECT_EQ(d.doc->GetChildNodes(NodeType::Shape, true)->Count(), 2);
 }
 
 class VectorSource final : public INodeSource {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/core/Exceptions.h"
+#include "drawing/shapes/Shape.h"
 #include "model/formatting/TabStopCollection.h"
 #include "model/markup/StructuredDocumentTag.h"
 #include "model/nodes/BookmarkStart.h"
@@ -225,6 +226,20 @@ TEST(ParagraphTest, FontSizesDuplicatesAndNeighbours) {
     d.paragraph->ParagraphBreakRunPr()->SetAttr(RunPr::kSpecVanish,
                                                 AttrValue::FromBoolEx(AttrBoolEx::FromBool(true)));
     EXPECT_TRUE(d.paragraph->BreakIsStyleSeparator());
+}
+
+TEST(ParagraphTest, NoTextBoxInsideATextBox) {
+    class TextBox final : public Drawing::Shape {
+    public:
+        using Shape::Shape;
+        bool IsTextBox() const override { return true; }
+    };
+    SmallDocument d;
+    auto* outer = d.paragraph->AppendChild(MakeRef<TextBox>(d.doc.Get()));
+    auto* inner = outer->AppendChild(MakeRef<Paragraph>(d.doc.Get()));
+    EXPECT_FALSE(inner->CanInsert(MakeRef<TextBox>(d.doc.Get()).Get()));
+    EXPECT_TRUE(inner->CanInsert(MakeRef<Drawing::Shape>(d.doc.Get()).Get()));
+    EXPECT_TRUE(d.paragraph->CanInsert(MakeRef<TextBox>(d.doc.Get()).Get()));
 }
 
 }  // namespace
