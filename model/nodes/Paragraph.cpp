@@ -123,8 +123,17 @@ AttrValue Paragraph::FetchInheritedParaAttr(int32_t key, RevisionsView view) con
 
 void Paragraph::SetParaAttr(int32_t key, AttrValue value) {
     paraPr_->SetAttr(key, std::move(value));
-    // FIXME: recompute the twip indents from character and line units (keys 1155, 1165, 1175,
-    // 1205, 1225) once the unit converter exists.
+    switch (key) {
+        case Tarnel::ParaPr::kCharacterUnitRightIndent:
+        case Tarnel::ParaPr::kCharacterUnitLeftIndent:
+        case Tarnel::ParaPr::kCharacterUnitFirstLineIndent:
+        case Tarnel::ParaPr::kLineUnitBefore:
+        case Tarnel::ParaPr::kLineUnitAfter:
+            UpdateFromUnits();
+            break;
+        default:
+            break;
+    }
 }
 
 AttrValue Paragraph::FetchInheritedRunAttr(int32_t key) const {

@@ -81,6 +81,10 @@ public:
     // side and top and bottom borders and floating position.
     [[nodiscard]] bool IsConformingWithNext() const;
 
+    // Recomputes the twip indents and spacings from the character-unit and line-unit values, for a
+    // paragraph of a main document inside a section (defined with the unit converter).
+    void UpdateFromUnits();
+
     // Paragraph attribute resolution.
     [[nodiscard]] AttrValue FetchParaAttr(int32_t key, RevisionsView view) const;
     [[nodiscard]] AttrValue FetchInheritedParaAttr(int32_t key, RevisionsView view) const;
