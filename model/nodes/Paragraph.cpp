@@ -15,6 +15,7 @@
 #include "model/nodes/HtmlBlock.h"
 #include "model/nodes/Inline.h"
 #include "model/nodes/NodeUtil.h"
+#include "model/nodes/Run.h"
 #include "model/nodes/RunCollection.h"
 #include "model/nodes/Section.h"
 #include "model/nodes/Story.h"
@@ -145,6 +146,35 @@ AttrValue Paragraph::FetchInheritedRunAttr(int32_t key) const {
     if (Style* style = ParagraphStyle())
         return style->GetFontAttr(key, true);
     return RunPr::FetchDefaultAttr(key);
+}
+
+RunPr* Paragraph::GetRunPr(const Node* refNode) const {
+    if (!refNode) {
+        Run* last = nullptr;
+        for (Node* child = FirstNonMarkupDescendant(); child; child = child->NextNonMarkupNodeLimited())
+            if (child->NodeType() == NodeType::Run)
+                last = static_cast<Run*>(child);
+        return last ? last->RunPr() : breakRunPr_.Get();
+    }
+    if (refNode->NodeType() == NodeType::Run && refNode->ParentNode() == this)
+        return static_cast<const Run*>(refNode)->RunPr();
+    return breakRunPr_.Get();
+}
+
+void Paragraph::AppendField(const String& fieldCode) {
+    InsertField(fieldCode, nullptr, true);
+}
+
+void Paragraph::AppendField(const String& fieldCode, const String& fieldValue) {
+    InsertField(fieldCode, fieldValue, nullptr, true);
+}
+
+void Paragraph::InsertField(const String&, Node*, bool) {
+    throw NotSupportedException(u"Inserting fields is not supported yet.");
+}
+
+void Paragraph::InsertField(const String&, const String&, Node*, bool) {
+    throw NotSupportedException(u"Inserting fields is not supported yet.");
 }
 
 Ref<Tarnel::ParaPr> Paragraph::GetExpandedParaPr(int32_t flags) const {

@@ -81,6 +81,17 @@ public:
     // side and top and bottom borders and floating position.
     [[nodiscard]] bool IsConformingWithNext() const;
 
+    // Fields. The run formatting a new field takes: with no reference node the last run's (else
+    // the paragraph mark's); with a run of this paragraph as reference, that run's; else the
+    // paragraph mark's.
+    [[nodiscard]] RunPr* GetRunPr(const Node* refNode) const;
+    // NotSupportedException until the field engine exists.
+    [[noreturn]] void AppendField(const String& fieldCode);
+    [[noreturn]] void AppendField(const String& fieldCode, const String& fieldValue);
+    [[noreturn]] void InsertField(const String& fieldCode, Node* refNode, bool isAfter);
+    [[noreturn]] void InsertField(const String& fieldCode, const String& fieldValue, Node* refNode,
+                                  bool isAfter);
+
     // Recomputes the twip indents and spacings from the character-unit and line-unit values, for a
     // paragraph of a main document inside a section (defined with the unit converter).
     void UpdateFromUnits();

@@ -228,6 +228,19 @@ TEST(ParagraphTest, FontSizesDuplicatesAndNeighbours) {
     EXPECT_TRUE(d.paragraph->BreakIsStyleSeparator());
 }
 
+TEST(ParagraphTest, FieldsTakeTheFormattingOfTheirNeighbourhood) {
+    SmallDocument d;
+    EXPECT_EQ(d.paragraph->GetRunPr(nullptr), d.paragraph->ParagraphBreakRunPr());
+    auto* first = d.AddRun(u"a");
+    auto* tag = d.paragraph->AppendChildForLoad(MakeRef<Markup::SmartTag>(d.doc.Get()));
+    auto* tagged = tag->AppendChildForLoad(MakeRef<Tarnel::Run>(d.doc.Get(), String(u"b")));
+    EXPECT_EQ(d.paragraph->GetRunPr(nullptr), tagged->RunPr());
+    EXPECT_EQ(d.paragraph->GetRunPr(first), first->RunPr());
+    EXPECT_EQ(d.paragraph->GetRunPr(tagged), d.paragraph->ParagraphBreakRunPr());
+    EXPECT_THROW(d.paragraph->AppendField(u"PAGE"), NotSupportedException);
+    EXPECT_EQ(d.paragraph->Count(), 2);
+}
+
 TEST(ParagraphTest, NoTextBoxInsideATextBox) {
     class TextBox final : public Drawing::Shape {
     public:
