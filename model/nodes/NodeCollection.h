@@ -54,6 +54,14 @@ public:
     [[nodiscard]] bool Contains(const Node* node) { return IndexOf(node) != -1; }
     [[nodiscard]] Array<Ref<Node>> ToArray();
     [[nodiscard]] std::vector<Ref<Node>> ToNodeList();
+    // The nodes as T; InvalidCastException for a node of another class.
+    template <typename T>
+    [[nodiscard]] std::vector<Ref<T>> ToList() {
+        std::vector<Ref<T>> list;
+        for (Ref<Node>& node : ToNodeList())
+            list.emplace_back(Node::As<T>(node.Get()));
+        return list;
+    }
     [[nodiscard]] NodeCollectionEnumerator GetEnumerator() {
         return NodeCollectionEnumerator(Ref<Object>(this), this);
     }

@@ -87,6 +87,8 @@ TEST(NodeCollectionTest, IndexesFromBothEnds) {
     Array<Ref<Node>> array = runs->ToArray();
     EXPECT_EQ(array.Length(), 4);
     EXPECT_EQ(array[3]->GetText(), u"d");
+    EXPECT_EQ(runs->ToList<Tarnel::Run>().at(1)->Text(), u"b");
+    EXPECT_THROW(d.body->GetChildNodes(NodeType::Any, false)->ToList<Tarnel::Run>(), InvalidCastException);
 }
 
 TEST(NodeCollectionTest, FlatCollectionsLookThroughContentControls) {
