@@ -111,9 +111,14 @@ void Style::ExpandRunPr(Tarnel::RunPr& target, int32_t flags) const {
         }
         if (s == this && (flags & kSkipDirectFormatting))
             continue;
-        Ref<Tarnel::RunPr> own = AttrCollection::Clone(*s->runPr_->GetSourceRunPr(flags));
-        own->Remove(Tarnel::RunPr::kCharacterCategoryHint);
-        if ((flags & kIgnoreNormalFontSize) && s->styleIdentifier_ == kNormal) {
+        // The style's own collection is only read; a copy is made when keys must be left out.
+        Ref<Tarnel::RunPr> own = s->runPr_->GetSourceRunPr(flags);
+        bool normalSizeRule = (flags & kIgnoreNormalFontSize) && s->styleIdentifier_ == kNormal;
+        if (own->ContainsKey(Tarnel::RunPr::kCharacterCategoryHint) || normalSizeRule) {
+            own = AttrCollection::Clone(*own);
+            own->Remove(Tarnel::RunPr::kCharacterCategoryHint);
+        }
+        if (normalSizeRule) {
             for (int32_t key : {Tarnel::RunPr::kSize, Tarnel::RunPr::kSizeBi}) {
                 AttrValue size = own->GetDirectAttr(key);
                 AttrValue current = target.GetDirectAttr(key);
