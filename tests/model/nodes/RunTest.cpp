@@ -70,6 +70,18 @@ TEST(RunTest, TrackedTextChangesLeaveTheOldTextDeletedBehind) {
     EXPECT_EQ(empty->NextSibling(), nullptr);
     EXPECT_EQ(d.paragraph->Count(), 4);
 
+    // A split under tracking goes through the text setter, so it records revisions too: the
+    // split run is marked inserted and its whole old text stays behind it, deleted.
+    SmallDocument split;
+    split.doc->SetIsTrackingRevisions(true);
+    auto* whole = split.AddRun(u"abcd");
+    whole->SplitBefore(2);
+    ASSERT_EQ(split.paragraph->Count(), 3);
+    EXPECT_EQ(split.paragraph->GetChildrenText(), u"abcdabcd");
+    EXPECT_TRUE(whole->IsInsertRevision());
+    EXPECT_EQ(static_cast<Tarnel::Run*>(whole->NextSibling())->Text(), u"abcd");
+    EXPECT_TRUE(static_cast<Tarnel::Run*>(whole->NextSibling())->IsDeleteRevision());
+
     // The saved setting alone records nothing.
     SmallDocument saved;
     saved.doc->SetTrackRevisions(true);
