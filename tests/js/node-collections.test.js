@@ -75,3 +75,14 @@ test('paragraphs answer where they stand; runs have a phonetic guide', () => {
   assert.strictEqual(run.phoneticGuide.rubyText, '');
   assert.strictEqual(run.isInsertRevision, false);
 });
+
+test('a subdocument needs a file name', () => {
+  const { doc, para } = blank();
+  const { SubDocument } = lib.Quiren.Tarnel;
+  assert.throws(() => new SubDocument(doc, ''), { message: /The argument cannot be null or empty string\./ });
+  const sub = new SubDocument(doc, 'part.docx');
+  para.appendChild(sub);
+  assert.strictEqual(sub.fileName, 'part.docx');
+  assert.strictEqual(sub.nodeType, NodeType.SubDocument);
+  assert.strictEqual(para.getText(), '\f');
+});
