@@ -1,5 +1,7 @@
 #include "model/nodes/NodeCollection.h"
 
+#include <limits>
+
 #include "base/core/Exceptions.h"
 #include "model/nodes/CompositeNode.h"
 #include "model/nodes/DocumentBase.h"
@@ -94,6 +96,19 @@ Node* NodeCollection::FindMatchingNode(const Node* node, bool isForward) const n
     return n;
 }
 
+Node* NodeCollection::GetNthMatchingNode(const Node* start, int64_t delta) const noexcept {
+    bool forward = delta >= 0;
+    Node* n = const_cast<Node*>(start);
+    // The walk ends with the nodes long before any count this large.
+    int64_t steps =
+        forward
+            ? delta
+            : (delta == std::numeric_limits<int64_t>::min() ? std::numeric_limits<int64_t>::max() : -delta);
+    for (int64_t i = 0; i < steps && n; ++i)
+        n = FindMatchingNode(n, forward);
+    return n;
+}
+
 Node* NodeCollection::GetNextMatchingNode(Node* node, Ref<Node>& current) {
     Node* previous = node;
     Node* n = Step(node, true);
@@ -125,13 +140,9 @@ Node* NodeCollection::Item(int32_t index) {
     }
     if (index == cachedIndex_)
         return cachedNode_;
-    bool forward = index > cachedIndex_;
-    Node* n = cachedNode_;
-    for (int32_t i = cachedIndex_; i != index; i += forward ? 1 : -1) {
-        n = FindMatchingNode(n, forward);
-        if (!n)
-            return nullptr;
-    }
+    Node* n = GetNthMatchingNode(cachedNode_, static_cast<int64_t>(index) - cachedIndex_);
+    if (!n)
+        return nullptr;
     cachedIndex_ = index;
     SetCachedNode(n);
     return n;

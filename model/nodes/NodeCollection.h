@@ -77,6 +77,8 @@ public:
     void CheckInvalidate() noexcept;
     void Invalidate() noexcept;
     [[nodiscard]] int32_t DocumentTreeChangeCount() const noexcept;
+    // The match `delta` matches away from `start` (backwards for a negative delta), or null.
+    [[nodiscard]] Node* GetNthMatchingNode(const Node* start, int64_t delta) const noexcept;
     // The first match stepping from `node` in the direction, or null.
     [[nodiscard]] Node* FindMatchingNode(const Node* node, bool isForward) const noexcept;
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "base/core/Exceptions.h"
 #include "drawing/shapes/ImageNodeMatcher.h"
 #include "drawing/shapes/Shape.h"
@@ -82,6 +84,8 @@ TEST(NodeCollectionTest, IndexesFromBothEnds) {
         else
             EXPECT_EQ(node->GetText(), c.text);
     }
+    EXPECT_EQ(runs->Item(std::numeric_limits<int32_t>::max()), nullptr);
+    EXPECT_EQ(runs->GetNthMatchingNode(runs->Item(3), -2)->GetText(), u"b");
     EXPECT_EQ(runs->IndexOf(runs->Item(2)), 2);
     EXPECT_FALSE(runs->Contains(d.paragraph));
     Array<Ref<Node>> array = runs->ToArray();
