@@ -1,10 +1,24 @@
 #include "drawing/shapes/Shape.h"
 
+#include "model/nodes/Paragraph.h"
+
 namespace Quiren::Tarnel {
 
 // Declared with CompositeNode, which knows this class only by name.
 Drawing::Shape* CompositeNode::GetShape(int32_t index, bool isDeep) const {
     return static_cast<Drawing::Shape*>(GetChild(NodeType::Shape, index, isDeep));
+}
+
+// Declared with Paragraph, which knows shapes only by name.
+bool Paragraph::CanInsert(const Node* newChild) const {
+    // FIXME: lines (shape type 20) count as text boxes here once shapes know their type.
+    if (newChild->NodeType() == NodeType::Shape &&
+        static_cast<const Drawing::ShapeBase*>(newChild)->IsTextBox()) {
+        auto* shape = static_cast<const Drawing::ShapeBase*>(GetAncestor(NodeType::Shape));
+        if (shape && shape->IsTextBox())
+            return false;
+    }
+    return NodeUtil::IsInlineLevelNode(newChild);
 }
 
 }  // namespace Quiren::Tarnel

@@ -1,13 +1,13 @@
 // The start of a bookmark. A leaf; its payload comes with its own class's work.
 #pragma once
 
-#include "model/nodes/Node.h"
+#include "model/nodes/DisplaceableNode.h"
 #include "model/nodes/NodeClass.h"
 
 namespace Quiren::Tarnel {
 
-class BookmarkStart
-    : public LeafNodeOf<BookmarkStart, Node, NodeType::BookmarkStart, &DocumentVisitor::VisitBookmarkStart> {
+class BookmarkStart : public LeafNodeOf<BookmarkStart, DisplaceableNode, NodeType::BookmarkStart,
+                                        &DocumentVisitor::VisitBookmarkStart> {
 public:
     explicit BookmarkStart(DocumentBase* document) noexcept : LeafNodeOf(document) {}
 

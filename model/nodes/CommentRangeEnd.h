@@ -3,12 +3,12 @@
 
 #include <cstdint>
 
-#include "model/nodes/Node.h"
+#include "model/nodes/DisplaceableNode.h"
 #include "model/nodes/NodeClass.h"
 
 namespace Quiren::Tarnel {
 
-class CommentRangeEnd : public LeafNodeOf<CommentRangeEnd, Node, NodeType::CommentRangeEnd,
+class CommentRangeEnd : public LeafNodeOf<CommentRangeEnd, DisplaceableNode, NodeType::CommentRangeEnd,
                                           &DocumentVisitor::VisitCommentRangeEnd> {
 public:
     CommentRangeEnd(DocumentBase* document, int32_t id) noexcept : LeafNodeOf(document), id_(id) {}

@@ -3,12 +3,12 @@
 
 #include <cstdint>
 
-#include "model/nodes/Node.h"
+#include "model/nodes/DisplaceableNode.h"
 #include "model/nodes/NodeClass.h"
 
 namespace Quiren::Tarnel {
 
-class CommentRangeStart : public LeafNodeOf<CommentRangeStart, Node, NodeType::CommentRangeStart,
+class CommentRangeStart : public LeafNodeOf<CommentRangeStart, DisplaceableNode, NodeType::CommentRangeStart,
                                             &DocumentVisitor::VisitCommentRangeStart> {
 public:
     CommentRangeStart(DocumentBase* document, int32_t id) noexcept : LeafNodeOf(document), id_(id) {}

@@ -369,8 +369,10 @@ Ref<Node> CompositeNode::RemoveChildCore(Node* oldChild, bool isInternal) {
     // A callback may already have taken the node away: then there is nothing left to unlink.
     if (oldChild->parent_ != this)
         return keep;
-    // FIXME: content-control nodes reset the annotation displacement they caused (not isInternal).
-    static_cast<void>(isInternal);
+    // Markers next to a content-control node that leaves stop claiming displacement by it; a move
+    // within the tree (internal) keeps them.
+    if (!isInternal && NodeUtil::IsStructuredDocumentTagNode(oldChild))
+        NodeUtil::ResetDisplacedAnnotationReferences(oldChild, 0);
     RemoveNode(oldChild);
     if (args)
         document->AfterEvent(*args);

@@ -1,12 +1,12 @@
 // The end of an editable range. A leaf; its payload comes with its own class's work.
 #pragma once
 
-#include "model/nodes/Node.h"
+#include "model/nodes/DisplaceableNode.h"
 #include "model/nodes/NodeClass.h"
 
 namespace Quiren::Tarnel {
 
-class EditableRangeEnd : public LeafNodeOf<EditableRangeEnd, Node, NodeType::EditableRangeEnd,
+class EditableRangeEnd : public LeafNodeOf<EditableRangeEnd, DisplaceableNode, NodeType::EditableRangeEnd,
                                            &DocumentVisitor::VisitEditableRangeEnd> {
 public:
     explicit EditableRangeEnd(DocumentBase* document) noexcept : LeafNodeOf(document) {}

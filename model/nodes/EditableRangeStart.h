@@ -1,13 +1,14 @@
 // The start of an editable range. A leaf; its payload comes with its own class's work.
 #pragma once
 
-#include "model/nodes/Node.h"
+#include "model/nodes/DisplaceableNode.h"
 #include "model/nodes/NodeClass.h"
 
 namespace Quiren::Tarnel {
 
-class EditableRangeStart : public LeafNodeOf<EditableRangeStart, Node, NodeType::EditableRangeStart,
-                                             &DocumentVisitor::VisitEditableRangeStart> {
+class EditableRangeStart
+    : public LeafNodeOf<EditableRangeStart, DisplaceableNode, NodeType::EditableRangeStart,
+                        &DocumentVisitor::VisitEditableRangeStart> {
 public:
     explicit EditableRangeStart(DocumentBase* document) noexcept : LeafNodeOf(document) {}
 

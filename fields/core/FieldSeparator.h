@@ -1,7 +1,7 @@
 // The separator between a field's code and its result (U+0014).
 #pragma once
 
-#include "fields/FieldChar.h"
+#include "fields/core/FieldChar.h"
 #include "model/nodes/NodeClass.h"
 
 namespace Quiren::Tarnel::Fields {

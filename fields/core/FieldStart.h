@@ -1,7 +1,7 @@
 // The start of a field (U+0013).
 #pragma once
 
-#include "fields/FieldChar.h"
+#include "fields/core/FieldChar.h"
 #include "model/nodes/NodeClass.h"
 
 namespace Quiren::Tarnel::Fields {

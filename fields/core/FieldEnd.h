@@ -1,7 +1,7 @@
 // The end of a field (U+0015).
 #pragma once
 
-#include "fields/FieldChar.h"
+#include "fields/core/FieldChar.h"
 #include "model/nodes/NodeClass.h"
 
 namespace Quiren::Tarnel::Fields {

@@ -1,0 +1,35 @@
+// The annotation markers that a neighbouring custom-markup node (a content control) may displace:
+// bookmark, comment-range and editable-range starts and ends. A marker records whether the next or
+// the previous custom-markup node displaced it; removing that node clears the claim.
+#pragma once
+
+#include "base/core/Enum.h"
+#include "model/nodes/Node.h"
+
+namespace Quiren::Tarnel {
+
+#define QUIREN_DISPLACED_BY_CUSTOM_XML(X) X(Next, 0) X(Previous, 1) X(None, 2)
+QUIREN_ENUM(DisplacedByCustomXml, QUIREN_DISPLACED_BY_CUSTOM_XML)
+
+class IDisplaceableByCustomXml {
+public:
+    virtual ~IDisplaceableByCustomXml() = default;
+    [[nodiscard]] virtual Tarnel::DisplacedByCustomXml DisplacedByCustomXml() const = 0;
+    virtual void SetDisplacedByCustomXml(Tarnel::DisplacedByCustomXml value) = 0;
+};
+
+// The base of the displaceable markers: not displaced until a reader says otherwise.
+class DisplaceableNode : public Node, public IDisplaceableByCustomXml {
+public:
+    [[nodiscard]] Tarnel::DisplacedByCustomXml DisplacedByCustomXml() const override { return displacedBy_; }
+    void SetDisplacedByCustomXml(Tarnel::DisplacedByCustomXml value) override { displacedBy_ = value; }
+
+protected:
+    explicit DisplaceableNode(DocumentBase* document) noexcept : Node(document) {}
+    DisplaceableNode(const DisplaceableNode& other) noexcept = default;
+
+private:
+    Tarnel::DisplacedByCustomXml displacedBy_ = Tarnel::DisplacedByCustomXml::None;
+};
+
+}  // namespace Quiren::Tarnel
