@@ -10,10 +10,9 @@
 #include "base/core/Array.h"
 #include "base/core/Object.h"
 #include "drawing/DrColor.h"
+#include "drawing/DrPixels.h"
 
 namespace Quiren::Drawing {
-
-class ChromaKeyRegion;
 
 class DrColorMatrix final : public Object {
 public:

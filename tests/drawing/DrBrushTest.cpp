@@ -1,0 +1,193 @@
+#include "drawing/DrBrush.h"
+
+#include <gtest/gtest.h>
+
+#include "base/core/Exceptions.h"
+#include "drawing/DrPathOutlineBuilder.h"
+#include "drawing/DrPen.h"
+#include "drawing/paths/DrPath.h"
+
+namespace Quiren::Drawing {
+namespace {
+
+// Turns every colour blue and every image into one byte.
+class BlueEffect final : public IDrColorEffect {
+public:
+    DrColor Apply(DrColor) override { return DrColor::Blue(); }
+    Array<uint8_t> Apply(const Array<uint8_t>&) override { return Array<uint8_t>{9}; }
+};
+
+TEST(DrBrushTest, EmptinessAndCloning) {
+    EXPECT_TRUE(DrBrush::CreateEmpty()->IsEmpty());
+    EXPECT_TRUE(DrSolidBrush::Create(DrColor(0x00FF0000))->IsEmpty());
+    EXPECT_FALSE(DrHatchBrush::Create(HatchStyle::Cross, DrColor(0), DrColor(0))->IsEmpty());
+    EXPECT_EQ(HatchStyle::Max, HatchStyle::Cross);
+
+    auto gradient = DrLinearGradientBrush::Create({0, 0, 10, 10}, DrColor::Red(), DrColor::Lime());
+    gradient->SetInterpolationColors(InterpolationColors{DrInterpolationColor::Create(DrColor::Red(), 0)});
+    auto clone = StaticCast<DrLinearGradientBrush>(gradient->Clone());
+    BlueEffect blue;
+    clone->ApplyColorEffect(blue);
+    EXPECT_EQ((*clone->GetInterpolationColors())[0]->Color(), DrColor::Blue());
+    EXPECT_EQ((*gradient->GetInterpolationColors())[0]->Color(), DrColor::Red());
+    EXPECT_EQ(clone->StartColor(), DrColor::Blue());
+    EXPECT_NE(clone->Transform().Get(), gradient->Transform().Get());
+
+    auto texture = DrTextureBrush::Create(Array<uint8_t>{1, 2, 3});
+    auto textureClone = StaticCast<DrTextureBrush>(texture->Clone());
+    EXPECT_TRUE(textureClone->ImageBytes() == texture->ImageBytes());
+    textureClone->ApplyColorEffect(blue);
+    EXPECT_EQ(texture->ImageBytes().Length(), 3);
+    EXPECT_EQ(textureClone->ImageBytes().Length(), 1);
+
+    auto path = DrPathGradientBrush::Create(DrPath::FromRectangle({0, 0, 4, 4}), {2, 2});
+    path->SetSurroundingColors(std::vector<DrColor>{DrColor::Red()});
+    path->SetCenterColor(DrColor::Red());
+    path->ApplyColorEffect(blue);
+    EXPECT_EQ(path->SurroundingColors()->front(), DrColor::Blue());
+    EXPECT_EQ(*path->CenterColor(), DrColor::Blue());
+    EXPECT_TRUE(path->IsValidForGdi());
+    EXPECT_FALSE(DrPathGradientBrush::Create(DrPath::FromLine({0, 0}, {5, 0}), {})->IsValidForGdi());
+    EXPECT_NE(StaticCast<DrPathGradientBrush>(path->Clone())->Path().Get(), path->Path().Get());
+}
+
+TEST(DrBrushTest, RefusesFlatRectanglesAndBadBlends) {
+    try {
+        (void)DrLinearGradientBrush::Create({0, 0, 0, 5});
+        ADD_FAILURE();
+    } catch (const ArgumentException& e) {
+        EXPECT_EQ(e.Message(),
+                  u"Rectangle '{X=0,Y=0,Width=0,Height=5}' cannot have a width or height equal to 0.");
+    }
+    const Color c[] = {Color::FromArgb(0xFFFF0000u), Color::FromArgb(0xFF0000FFu)};
+    const float inner[] = {0.2f, 0.8f};
+    ColorBlend blend(inner, c);
+    EXPECT_EQ(blend.Positions(), (std::vector<float>{0, 0.2f, 0.8f, 1}));
+    EXPECT_EQ(blend.Colors().front(), c[0]);
+    EXPECT_EQ(blend.Colors().back(), c[1]);
+    const float ends[] = {0, 1};
+    EXPECT_EQ(ColorBlend(ends, c).Positions().size(), 2u);
+    struct Bad {
+        std::vector<float> positions;
+        size_t colors;
+        const char16_t* message;
+    };
+    const Bad bad[] = {
+        {{0, 0.5f, 1}, 2, u"Colors and positions must have equal size"},
+        {{0.5f}, 1, u"User must specify at least 2 colors"},
+        {{0, 1.5f}, 2, u"Fraction values must be in the range 0 to 1: 1.5"},
+    };
+    for (const Bad& b : bad) {
+        try {
+            ColorBlend(b.positions, std::span(c).first(b.colors));
+            ADD_FAILURE();
+        } catch (const ArgumentException& e) {
+            EXPECT_EQ(e.Message(), b.message);
+        }
+    }
+    auto stop = DrInterpolationColor::Create(DrColor::Red(), 0.5f);
+    EXPECT_TRUE(
+        DrInterpolationColor::Equals(stop.Get(), DrInterpolationColor::Create(DrColor::Red(), 0.5f).Get()));
+    EXPECT_FALSE(DrInterpolationColor::Equals(
+        stop.Get(), DrInterpolationColor::Create(DrColor::Red(), std::nextafter(0.5f, 1.0f)).Get()));
+}
+
+TEST(DrBrushTest, RadialGradientResolvesBoxUnits) {
+    auto brush = DrRadialGradientBrush::Create(DrCoordPoint::Create(0.5f, true, 0.5f, true),
+                                               DrCoord::Create(0.5f, true));
+    EXPECT_TRUE(DrCoord::AreEqual(brush->StartRadius().Get(), DrCoord::Create(0, true).Get()));
+    EXPECT_EQ(brush->FocalPoint().Get(), brush->CenterPoint().Get());
+    brush->SetIsAbsoluteCoords(false);
+    auto resolved = brush->ToAbsoluteCoords({10, 20, 200, 100});
+    EXPECT_EQ(resolved->CenterPoint()->ToPointF(), (PointF{110, 140}));
+    EXPECT_EQ(resolved->EndRadius()->Value(), 100);
+    EXPECT_EQ(resolved->StartRadius()->Value(), 0);
+    EXPECT_TRUE(resolved->IsAbsoluteCoords());
+    EXPECT_EQ(resolved->Transform()->M22(), 0.5f);
+    EXPECT_EQ(resolved->Transform()->M11(), 1);
+    EXPECT_EQ(resolved->Transform()->TransformPoint(110, 140), (PointF{110, 70}));
+    EXPECT_FALSE(brush->IsAbsoluteCoords());
+
+    auto absolute =
+        DrRadialGradientBrush::Create(DrCoordPoint::Create(PointF{5, 5}), DrCoord::Create(3, false),
+                                      DrCoordPoint::Create(PointF{5, 5}), DrCoord::Create(9, false));
+    auto same = absolute->ToAbsoluteCoords({0, 0, 10, 10});
+    EXPECT_NE(same.Get(), absolute.Get());
+    EXPECT_EQ(same->StartRadius()->Value(), 9);
+    auto fraction =
+        DrRadialGradientBrush::Create(DrCoordPoint::Create(PointF{5, 5}), DrCoord::Create(3, false),
+                                      DrCoordPoint::Create(PointF{5, 5}), DrCoord::Create(0.5f, true));
+    EXPECT_EQ(fraction->ToAbsoluteCoords({0, 0, 10, 10})->StartRadius()->Value(), 3);
+}
+
+TEST(DrPenTest, DashStylesAndPatterns) {
+    auto pen = DrPen::Create();
+    EXPECT_FALSE(pen->Brush());
+    EXPECT_EQ(pen->Width(), 1);
+    EXPECT_EQ(pen->MiterLimit(), 10);
+    EXPECT_EQ(pen->DashPattern().Length(), 0);
+    EXPECT_EQ(pen->GetLineCapsStyle()->Width(), 0.75f);
+    EXPECT_EQ(pen->GetLineCapsStyle()->StartCapStyle()->ToString(), u"Type:None Length:Small Width:Small");
+    pen->SetDashStyle(DrDashStyle::DashDot);
+    EXPECT_TRUE(pen->DashPattern() == DrPen::StandardDashPattern(DrDashStyle::DashDot));
+    EXPECT_EQ(pen->DashPattern()[0], 3);
+    pen->SetDashStyle(DrDashStyle::Custom);
+    EXPECT_EQ(pen->DashPattern().Length(), 4);
+    try {
+        pen->SetDashStyle(static_cast<DrDashStyle>(6));
+        ADD_FAILURE();
+    } catch (const ArgumentException& e) {
+        EXPECT_EQ(e.Message(), u"Unknown dash style.");
+    }
+    EXPECT_EQ(static_cast<int32_t>(pen->DashStyle()), 6);
+    EXPECT_EQ(pen->DashPattern().Length(), 4);
+    pen->SetDashStyle(DrDashStyle::Dot);
+    pen->SetDashPattern(Array<float>{2, 2});
+    EXPECT_EQ(pen->DashStyle(), DrDashStyle::Custom);
+    EXPECT_THROW(pen->SetDashPattern(Array<float>()), ArgumentNullException);
+    EXPECT_THROW((void)DrPen::Create(Ref<DrBrush>(), 1), ArgumentNullException);
+    EXPECT_FALSE(DrPen::IsDashPatternValid(Array<float>{1}));
+    EXPECT_FALSE(DrPen::IsDashPatternValid(Array<float>{1, 0}));
+    EXPECT_TRUE(DrPen::IsDashPatternValid(Array<float>{0.5f, 2}));
+    pen->SetStartCap(LineCap::AnchorMask);
+    EXPECT_EQ(pen->StartCap(), LineCap::AnchorMask);
+
+    auto colored = DrPen::Create(DrColor::Red(), 2);
+    auto clone = colored->Clone();
+    EXPECT_NE(clone->Brush().Get(), colored->Brush().Get());
+    EXPECT_EQ(clone->GetLineCapsStyle().Get(), colored->GetLineCapsStyle().Get());
+    EXPECT_EQ(colored->ShallowClone()->Brush().Get(), colored->Brush().Get());
+    auto end = DrLineEndStyle::Create();
+    end->SetType(DrLineEndType::Arrow);
+    end->SetLength(DrLineEndSize::Medium);
+    EXPECT_EQ(end->ToString(), u"Type:Arrow Length:Medium Width:Small");
+    end->SetType(static_cast<DrLineEndType>(42));
+    EXPECT_EQ(end->ToString(), u"Type:42 Length:Medium Width:Small");
+}
+
+TEST(DrPathOutlineBuilderTest, OutlinesOfClosedAndOpenFigures) {
+    auto rect = DrPath::FromRectangle({0, 0, 100, 50});
+    EXPECT_EQ(DrPathOutlineBuilder::Build(rect, nullptr).Get(), rect.Get());
+    auto pen = DrPen::Create(DrColor::Black(), 10);
+    auto outline = DrPathOutlineBuilder::Build(rect, pen.Get());
+    ASSERT_EQ(outline->Count(), 2);
+    for (const auto& figure : outline->Figures())
+        EXPECT_TRUE(figure->IsClosed());
+    const auto& inner = *static_cast<DrPolyLineSegment&>(*outline->Figures()[0]->Segments()[0]).Points();
+    const auto& outer = *static_cast<DrPolyLineSegment&>(*outline->Figures()[1]->Segments()[0]).Points();
+    EXPECT_NEAR(inner[0].X, 5, 1e-3);
+    EXPECT_NEAR(inner[2].Y, 45, 1e-3);
+    EXPECT_NEAR(outer[0].X, -5, 1e-3);
+    EXPECT_NEAR(outer[2].X, 105, 1e-3);
+
+    auto line = DrPathOutlineBuilder::Build(DrPath::FromLine({0, 0}, {100, 0}), pen.Get());
+    ASSERT_EQ(line->Count(), 1);
+    ASSERT_EQ(line->Figures()[0]->Count(), 2);
+    EXPECT_TRUE(line->Figures()[0]->IsClosed());
+    EXPECT_NEAR(line->Figures()[0]->GetFirstPoint().Y, 5, 1e-3);
+    EXPECT_NEAR(line->Figures()[0]->GetLastPoint().Y, -5, 1e-3);
+    EXPECT_NEAR(line->Figures()[0]->GetLastPoint().X, 0, 1e-3);
+}
+
+}  // namespace
+}  // namespace Quiren::Drawing
