@@ -118,8 +118,9 @@ std::vector<PointF> PathPal::GetPathVertices(const NativePath& path, bool allowC
                 result.push_back(path.Points()[0]);
             break;
         }
-        if (j == 0 || !MathUtil::AreEqual(static_cast<double>(tangent.X), previousTangent.X) ||
-            !MathUtil::AreEqual(static_cast<double>(tangent.Y), previousTangent.Y))
+        if (j == 0 ||
+            !MathUtil::AreEqual(static_cast<double>(tangent.X), static_cast<double>(previousTangent.X)) ||
+            !MathUtil::AreEqual(static_cast<double>(tangent.Y), static_cast<double>(previousTangent.Y)))
             result.push_back(position);
         previousTangent = tangent;
     }
