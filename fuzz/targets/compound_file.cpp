@@ -10,6 +10,8 @@ using namespace Quiren;
 
 namespace {
 
+constexpr int64_t kLoadedDrainLimit = int64_t{16} << 20;
+
 void WalkLazy(Stream& source) {
     Ss::CompoundFile file(&source);
     std::vector<Ref<Ss::CompoundStorage>> pending{file.Root()};
@@ -38,8 +40,11 @@ void WalkLoaded(Stream& source) {
         pending.pop_back();
         for (const auto& [name, value] : storage->Values()) {
             if (value.stream) {
+                // A chain that ends early reads zeros up to the claimed size (below 2 GiB); what
+                // the file supplied lies in the first bytes, so draining the whole tail would only
+                // slow the fuzzer down.
                 value.stream->SetPosition(0);
-                Fuzz::Drain(*value.stream);
+                Fuzz::Drain(*value.stream, kLoadedDrainLimit);
             } else if (value.storage) {
                 pending.push_back(value.storage);
             }
