@@ -1,4 +1,4 @@
-// A ZIP archive: every entry's metadata, then its data through the on-demand inflating stream,
+// A ZIP archive, opened with a password: every entry's metadata, then its data through the on-demand inflating stream,
 // read to its end (which checks the CRC), and once more with a backward seek that restarts it.
 #include "base/packaging/ZipReaderPal.h"
 #include "base/packaging/ZipStream.h"
@@ -8,7 +8,8 @@ using namespace Quiren;
 
 QUIREN_FUZZ_TARGET(zip) {
     Ref<MemoryStream> source = Fuzz::StreamOver(input);
-    Common::ZipReaderPal reader(source.Get());
+    // The seeds' encrypted archive uses this password, so the decryption is fuzzed too.
+    Common::ZipReaderPal reader(source.Get(), String(u"pw"));
     while (reader.MoveToNextEntry()) {
         (void)reader.EntryFileName();
         (void)reader.EntryLength();
