@@ -1,5 +1,6 @@
-// A ZIP archive, opened with a password: every entry's metadata, then its data through the on-demand inflating stream,
-// read to its end (which checks the CRC), and once more with a backward seek that restarts it.
+// A ZIP archive, opened with a password: every entry's metadata, then its data through the
+// on-demand inflating stream, read to its end (which checks the CRC), and once more with a backward
+// seek that restarts it.
 #include "base/packaging/ZipReaderPal.h"
 #include "base/packaging/ZipStream.h"
 #include "fuzz/FuzzStreams.h"
