@@ -174,6 +174,14 @@ def make(target, folder, cache):
     elif target == "uri":
         for i, (base, href) in enumerate(URIS):
             write(folder, f"{i}.txt", b"\x02" + base.encode() + b"\x00\x02" + href.encode())
+    elif target == "drawing_geometry":
+        def record(kind, x, y):
+            return bytes([kind]) + struct.pack("<ff", x, y)
+        square = b"".join(record(4, x, y) for x, y in [(0, 0), (100, 0), (100, 100)]) + record(0, 0, 100) + record(3, 0, 0)
+        curve = record(4, 0, 0) + record(4, 30, 80) + record(4, 70, 80) + record(1, 100, 0)
+        write(folder, "square.bin", b"\x02" + square)
+        write(folder, "curve.bin", b"\x05" + curve + record(3, 0, 0) + square)
+        write(folder, "arc.bin", b"\x01" + record(4, 200, 100) + record(2, 10, 10))
     elif target == "css_color":
         for i, color in enumerate(COLORS):
             write(folder, f"{i}.txt", text(color))
