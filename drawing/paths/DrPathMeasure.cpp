@@ -15,12 +15,18 @@ RectangleF Union(const RectangleF& a, const RectangleF& b) noexcept {
                                 std::max(a.Bottom(), b.Bottom()));
 }
 
+// At most two roots per coordinate.
+struct Roots {
+    std::array<double, 4> values{};
+    size_t count = 0;
+};
+
 // The roots in [0, 1] of the derivative of one coordinate of a cubic.
-void AddCriticalParameters(double a, double b, double c, double d, std::vector<double>& roots) {
+void AddCriticalParameters(double a, double b, double c, double d, Roots& roots) {
     const double qa = 3 * d - 9 * c + 9 * b - 3 * a, qb = 6 * c - 12 * b + 6 * a, qc = 3 * b - 3 * a;
     auto add = [&](double t) {
         if (t >= 0 && t <= 1)
-            roots.push_back(t);
+            roots.values[roots.count++] = t;
     };
     const double disc = qb * qb - 4 * qa * qc;
     if (disc < 0)
@@ -47,8 +53,7 @@ RectangleF DrBezierBoundingBoxCalculator::CalculateBoundingBox(PointF p0, PointF
                                                                PointF p3) noexcept {
     if (p1 == p0 && p2 == p0 && p3 == p0)
         return {p0.X, p0.Y, 0, 0};
-    std::vector<double> roots;
-    roots.reserve(4);
+    Roots roots;
     AddCriticalParameters(p0.X, p1.X, p2.X, p3.X, roots);
     AddCriticalParameters(p0.Y, p1.Y, p2.Y, p3.Y, roots);
     float minX = std::numeric_limits<float>::max(), minY = minX;
@@ -59,9 +64,11 @@ RectangleF DrBezierBoundingBoxCalculator::CalculateBoundingBox(PointF p0, PointF
     };
     take(p0.X, p0.Y);
     take(p3.X, p3.Y);
-    for (double t : roots)
+    for (size_t i = 0; i < roots.count; ++i) {
+        const double t = roots.values[i];
         take(static_cast<float>(ValueOnSpline(p0.X, p1.X, p2.X, p3.X, t)),
              static_cast<float>(ValueOnSpline(p0.Y, p1.Y, p2.Y, p3.Y, t)));
+    }
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
