@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/core/Exceptions.h"
+#include "drawing/DrBrushComparer.h"
 #include "drawing/DrPathOutlineBuilder.h"
 #include "drawing/DrPen.h"
 #include "drawing/paths/DrPath.h"
@@ -187,6 +188,49 @@ TEST(DrPathOutlineBuilderTest, OutlinesOfClosedAndOpenFigures) {
     EXPECT_NEAR(line->Figures()[0]->GetFirstPoint().Y, 5, 1e-3);
     EXPECT_NEAR(line->Figures()[0]->GetLastPoint().Y, -5, 1e-3);
     EXPECT_NEAR(line->Figures()[0]->GetLastPoint().X, 0, 1e-3);
+}
+
+}  // namespace
+}  // namespace Quiren::Drawing
+
+namespace Quiren::Drawing {
+namespace {
+
+TEST(DrBrushComparerTest, GradientsCompareByValue) {
+    auto a = DrLinearGradientBrush::Create({0, 0, 10, 10}, DrColor::Red(), DrColor::Blue());
+    auto b = DrLinearGradientBrush::Create({0, 0, 10, 10}, DrColor::Red(), DrColor::Blue());
+    EXPECT_TRUE(DrBrushComparer::CompareBrushes(*a, *b, true));
+    b->Transform()->Translate(1, 0);
+    EXPECT_FALSE(DrBrushComparer::CompareBrushes(*a, *b, true));
+    EXPECT_TRUE(DrBrushComparer::CompareBrushes(*a, *b, false));
+    a->SetInterpolationColors(InterpolationColors{DrInterpolationColor::Create(DrColor(0xFF0000FF), 0.5f)});
+    b->SetInterpolationColors(
+        InterpolationColors{DrInterpolationColor::Create(DrColor(0xFF0000FF), std::nextafter(0.5f, 1.0f))});
+    EXPECT_FALSE(DrBrushComparer::CompareBrushes(*a, *b, false));
+    b->SetInterpolationColors(InterpolationColors{DrInterpolationColor::Create(DrColor(0xFF0000FF), 0.5f)});
+    EXPECT_TRUE(DrBrushComparer::CompareBrushes(*a, *b, false));
+
+    auto solid = DrSolidBrush::Create(DrColor::Red());
+    EXPECT_FALSE(DrBrushComparer::CompareBrushes(*solid, *solid, true));
+
+    auto square = [](float d) {
+        return DrPathGradientBrush::Create(DrPath::FromRectangle({d, 0, 10, 10}), {5, 5});
+    };
+    auto p = square(0);
+    EXPECT_TRUE(DrBrushComparer::CompareBrushes(*p, *square(0.0005f), false));
+    EXPECT_FALSE(DrBrushComparer::CompareBrushes(*p, *square(0.002f), false));
+    auto moved = square(0);
+    moved->Transform()->Translate(1, 0);
+    EXPECT_FALSE(DrBrushComparer::CompareBrushes(*p, *moved, false));
+
+    TextureBytesCacheProvider cache;
+    EXPECT_FALSE(cache.GetByKey(*a).has_value());
+    cache.AddToCache(a, Array<uint8_t>{1});
+    cache.AddToCache(a->Clone(), Array<uint8_t>{2});
+    b->SetTransform(nullptr);
+    auto found = cache.GetByKey(*b);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ((*found)[0], 2);
 }
 
 }  // namespace
