@@ -6,7 +6,9 @@
 #include "drawing/DrBrushComparer.h"
 #include "drawing/DrPathOutlineBuilder.h"
 #include "drawing/DrPen.h"
+#include "drawing/DrRadialGradientBrushConverter.h"
 #include "drawing/paths/DrPath.h"
+#include "drawing/paths/DrPathMeasure.h"
 
 namespace Quiren::Drawing {
 namespace {
@@ -231,6 +233,79 @@ TEST(DrBrushComparerTest, GradientsCompareByValue) {
     auto found = cache.GetByKey(*b);
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ((*found)[0], 2);
+}
+
+}  // namespace
+}  // namespace Quiren::Drawing
+
+namespace Quiren::Drawing {
+namespace {
+
+InterpolationColors TwoStops() {
+    return {DrInterpolationColor::Create(DrColor::Black(), 0),
+            DrInterpolationColor::Create(DrColor::White(), 1)};
+}
+
+TEST(DrRadialGradientBrushConverterTest, CyclesCountedFromTheBoundary) {
+    // Scale 2.5, start radius 0, repeat: from the centre A 0, B 0.4, A 0.4, B 0.8, A 0.8 and the
+    // colour half-way at 1; the result counts from the boundary.
+    auto stops = DrRadialGradientBrushConverter::GetInterpolationColors(TwoStops(), 2.5f, 0, WrapMode::Tile);
+    ASSERT_EQ(stops.size(), 6u);
+    const float positions[] = {0, 0.2f, 0.2f, 0.6f, 0.6f, 1};
+    for (size_t i = 0; i < 6; ++i)
+        EXPECT_NEAR(stops[i]->Position(), positions[i], 1e-6) << i;
+    EXPECT_EQ(stops[0]->Color(), DrColor(127, 127, 127));
+    EXPECT_EQ(stops[5]->Color(), DrColor::Black());
+    auto reflected =
+        DrRadialGradientBrushConverter::GetInterpolationColors(TwoStops(), 2.5f, 0, WrapMode::TileFlipX);
+    EXPECT_EQ(reflected[2]->Color(), DrColor::Black());
+    EXPECT_EQ(reflected[3]->Color(), DrColor::White());
+    // Inside the start circle three inward cycles for k = 0.75.
+    auto inner = DrRadialGradientBrushConverter::GetInterpolationColors(TwoStops(), 1, 0.75f, WrapMode::Tile);
+    EXPECT_EQ(inner.size(), 8u);
+    EXPECT_EQ(DrRadialGradientBrushConverter::CompensateFocalShift({0, 0}, {5, 0}, 10, 0), (PointF{5, 0}));
+}
+
+TEST(DrRadialGradientBrushConverterTest, ConvertsAndRefusesDegenerateBrushes) {
+    auto brush =
+        DrRadialGradientBrush::Create(DrCoordPoint::Create(PointF{50, 50}), DrCoord::Create(50, false));
+    brush->SetInterpolationColors(InterpolationColors{DrInterpolationColor::Create(DrColor::Red(), 0.25f),
+                                                      DrInterpolationColor::Create(DrColor::Blue(), 0.75f)});
+    auto path = DrRadialGradientBrushConverter::Convert(*brush, {40, 40, 20, 20});
+    EXPECT_EQ(path->CenterPoint(), (PointF{50, 50}));
+    const RectangleF box = DrPathBoundingBoxCalculator::Calculate(*path->Path());
+    EXPECT_NEAR(box.Width, 100, 1e-2);
+    const auto& stops = *path->GetInterpolationColors();
+    ASSERT_EQ(stops.size(), 4u);
+    EXPECT_EQ(stops[0]->Position(), 0);
+    EXPECT_EQ(stops[1]->Color(), DrColor::Blue());
+    EXPECT_EQ(stops[1]->Position(), 0.25f);
+    EXPECT_EQ(stops[3]->Position(), 1);
+    // A focal point outside the circle is pulled inside, 10·20/21 from the centre.
+    auto outside =
+        DrRadialGradientBrush::Create(DrCoordPoint::Create(PointF{0, 0}), DrCoord::Create(10, false),
+                                      DrCoordPoint::Create(PointF{20, 0}), DrCoord::Create(0, false));
+    outside->SetInterpolationColors(TwoStops());
+    EXPECT_NEAR(DrRadialGradientBrushConverter::Convert(*outside, {-5, -5, 10, 10})->CenterPoint().X,
+                200.0f / 21, 1e-3);
+
+    auto noStops =
+        DrRadialGradientBrush::Create(DrCoordPoint::Create(PointF{0, 0}), DrCoord::Create(10, false));
+    EXPECT_THROW((void)DrRadialGradientBrushConverter::Convert(*noStops, {0, 0, 1, 1}), ArgumentException);
+    auto equal =
+        DrRadialGradientBrush::Create(DrCoordPoint::Create(PointF{0, 0}), DrCoord::Create(10, false),
+                                      DrCoordPoint::Create(PointF{0, 0}), DrCoord::Create(10, false));
+    equal->SetInterpolationColors(TwoStops());
+    EXPECT_THROW((void)DrRadialGradientBrushConverter::Convert(*equal, {0, 0, 1, 1}), ArgumentException);
+    // A start radius just below the end radius stays bounded.
+    auto thin =
+        DrRadialGradientBrush::Create(DrCoordPoint::Create(PointF{0, 0}), DrCoord::Create(10, false),
+                                      DrCoordPoint::Create(PointF{0, 0}), DrCoord::Create(9.9999f, false));
+    thin->SetInterpolationColors(TwoStops());
+    EXPECT_LE(DrRadialGradientBrushConverter::Convert(*thin, {-100, -100, 200, 200})
+                  ->GetInterpolationColors()
+                  ->size(),
+              4u * DrRadialGradientBrushConverter::kMaxColorCycles);
 }
 
 }  // namespace
