@@ -75,7 +75,7 @@ TEST(PathPalTest, VerticesOfPolygonsAndCurves) {
     figure->SetIsClosed(true);
     circle->AddFigure(figure);
     const auto vertices = PathPal::GetPathVertices(PathPal::ToNative(*circle), true);
-    EXPECT_NEAR(static_cast<double>(vertices.size()), 63, 2);
+    EXPECT_EQ(vertices.size(), 63u);
 
     NativePath tiny;
     tiny.MoveTo({1, 1});
