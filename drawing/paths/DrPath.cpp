@@ -127,6 +127,12 @@ Ref<DrPath> DrPath::FromPolyLine(std::span<const PointF> points, bool isClosed) 
     return path;
 }
 
+Ref<DrPath> DrPath::FromPolyLine(Ref<PointFList> points, bool copy, bool isClosed) {
+    auto path = Create(1);
+    path->AddFigure(DrPathFigure::FromPolyLine(std::move(points), copy, isClosed));
+    return path;
+}
+
 Ref<DrPath> DrPath::FromLine(PointF start, PointF end) {
     auto path = Create(1);
     path->AddFigure(DrPathFigure::FromLine(start, end));

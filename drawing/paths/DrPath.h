@@ -63,6 +63,8 @@ public:
 
     [[nodiscard]] static Ref<DrPath> Create(int32_t capacity = 0);
     [[nodiscard]] static Ref<DrPath> FromPolyLine(std::span<const PointF> points, bool isClosed);
+    // A copy of the points, or (copy false) the caller's list itself.
+    [[nodiscard]] static Ref<DrPath> FromPolyLine(Ref<PointFList> points, bool copy, bool isClosed);
     [[nodiscard]] static Ref<DrPath> FromLine(PointF start, PointF end);
     [[nodiscard]] static Ref<DrPath> FromRectangle(const RectangleF& rect);
 

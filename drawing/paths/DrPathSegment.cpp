@@ -123,17 +123,34 @@ bool DrPolyLineSegment::IsEqual(const DrPathSegmentBase* other) const {
 }
 
 Ref<DrBezierSegment> DrBezierSegment::CreateQuadratic(PointF start, PointF control, PointF end) {
-    return Create(start, GetAverage(start, control), GetAverage(end, control), end);
+    auto segment = Create({}, {}, {}, {});
+    segment->SetCurve(start, control, end);
+    return segment;
 }
 
 Ref<DrBezierSegment> DrBezierSegment::Create(const DrBezierCurveList& curves, int32_t index) {
-    return Create(curves.GetStartPoint(index), curves.GetControlPoint1(index), curves.GetControlPoint2(index),
-                  curves.GetEndPoint(index));
+    auto segment = Create({}, {}, {}, {});
+    segment->SetCurve(curves, index);
+    return segment;
 }
 
 Ref<DrBezierSegment> DrBezierSegment::Create(const DrQuadraticBezierCurveList& curves, int32_t index) {
-    return CreateQuadratic(curves.GetStartPoint(index), curves.GetControlPoint(index),
-                           curves.GetEndPoint(index));
+    auto segment = Create({}, {}, {}, {});
+    segment->SetCurve(curves, index);
+    return segment;
+}
+
+void DrBezierSegment::SetCurve(PointF start, PointF control, PointF end) noexcept {
+    p_ = {start, GetAverage(start, control), GetAverage(end, control), end};
+}
+
+void DrBezierSegment::SetCurve(const DrBezierCurveList& curves, int32_t index) {
+    SetCurve(curves.GetStartPoint(index), curves.GetControlPoint1(index), curves.GetControlPoint2(index),
+             curves.GetEndPoint(index));
+}
+
+void DrBezierSegment::SetCurve(const DrQuadraticBezierCurveList& curves, int32_t index) {
+    SetCurve(curves.GetStartPoint(index), curves.GetControlPoint(index), curves.GetEndPoint(index));
 }
 
 PointF DrBezierSegment::GetPointOnCurve(float t) const noexcept {

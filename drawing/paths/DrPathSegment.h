@@ -105,6 +105,10 @@ public:
     void SetControlPoint2(PointF p) noexcept { p_[2] = p; }
     void SetEndPoint(PointF p) noexcept { p_[3] = p; }
     void SetCurve(PointF start, PointF c1, PointF c2, PointF end) noexcept { p_ = {start, c1, c2, end}; }
+    // A quadratic curve raised to cubic.
+    void SetCurve(PointF start, PointF control, PointF end) noexcept;
+    void SetCurve(const DrBezierCurveList& curves, int32_t index);
+    void SetCurve(const DrQuadraticBezierCurveList& curves, int32_t index);
     [[nodiscard]] const std::array<PointF, 4>& Points() const noexcept { return p_; }
 
     [[nodiscard]] PointF GetPointOnCurve(float t) const noexcept;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/core/Exceptions.h"
 #include "drawing/geometry/DrMatrix.h"
 #include "drawing/paths/DrArc.h"
 #include "drawing/paths/DrBezierCurveList.h"
@@ -146,6 +147,18 @@ TEST(DrPathTest, SegmentsAndLists) {
     EXPECT_EQ(quadratic->GetEndPoint(1), (PointF{8, 0}));
     EXPECT_EQ(DrBezierCurveUtil::GetLength({0, 0}, {5, 0}, {10, 0}), 10);
     EXPECT_NEAR(DrBezierCurveUtil::GetLength({0, 0}, {0, 10}, {10, 10}), 16.232f, 1e-3);
+
+    // A quadratic raised to cubic keeps its shape: controls at two thirds towards the control point.
+    auto raised = DrBezierSegment::CreateQuadratic({0, 0}, {3, 6}, {6, 0});
+    EXPECT_EQ(raised->ControlPoint1(), (PointF{2, 4}));
+    EXPECT_EQ(raised->ControlPoint2(), (PointF{4, 4}));
+    EXPECT_THROW(raised->SetCurve(*quadratic, 2), ArgumentOutOfRangeException);
+    auto shared = MakeRef<PointFList>();
+    shared->Add({0, 0});
+    auto sharing = DrPath::FromPolyLine(shared, false, false);
+    shared->Add({1, 1});
+    EXPECT_EQ(sharing->Figures()[0]->GetLastPoint(), (PointF{1, 1}));
+    EXPECT_EQ(DrPath::FromPolyLine(shared, true, false)->Figures()[0]->GetLastPoint(), (PointF{1, 1}));
 
     auto path = DrPath::FromRectangle({1, 2, 3, 4});
     auto copy = path->Clone();
