@@ -14,9 +14,10 @@ class PathPal {
 public:
     PathPal() = delete;
 
-    // Samples taken along one curved contour at most: one per unit of length, so a contour longer
-    // than this is sampled more coarsely instead of exhausting memory.
-    static constexpr int32_t kMaxVertexSamples = 1 << 20;
+    // Samples taken along one curved contour at most: one per unit of length up to this, far more
+    // than the outline of any page needs; a longer contour is sampled more coarsely, so hostile
+    // coordinates cannot make a region of millions of vertices.
+    static constexpr int32_t kMaxVertexSamples = 1 << 16;
 
     // Fill mode 1 gives a winding path, anything else even-odd. Empty figures add nothing.
     [[nodiscard]] static NativePath ToNative(DrPath& path);

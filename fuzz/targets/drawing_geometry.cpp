@@ -19,7 +19,7 @@ using namespace Quiren::Drawing;
 namespace {
 
 // Records read at most: paths of this size already cover every join and turn.
-constexpr size_t kMaxRecords = 256;
+constexpr size_t kMaxRecords = 64;
 
 float ReadFloat(const uint8_t* p) {
     float value;
