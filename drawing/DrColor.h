@@ -2,11 +2,15 @@
 // 24-31, then red, green, blue), a plain immutable value. The packed value 0 is the empty colour,
 // which formatting uses for "automatic"; a colour with alpha 0 and any other RGB is not empty.
 // A missing colour, where one can be missing, is an empty std::optional<DrColor>.
+// The public API's colour (`Color`) converts both ways through ColorPal's rules: the empty
+// colours map onto each other and the window marker stands for the system window colour.
 #pragma once
 
 #include <cstdint>
 
 #include "base/core/String.h"
+#include "base/drawing/Color.h"
+#include "drawing/DrNamedColors.h"
 
 namespace Quiren::Drawing {
 
@@ -30,22 +34,51 @@ public:
         return DrColor(alpha, red, green, blue);
     }
 
+    // The public colour: empty gives empty, any other gives its ARGB (transparent black included,
+    // which is the empty DrColor).
+    explicit DrColor(Color color) noexcept;
+    // The public colour: the empty colour gives the empty one, the window marker the system
+    // window colour, anything else the same ARGB.
+    explicit operator Color() const noexcept;
+
     // Shared values.
     static constexpr DrColor Empty() noexcept { return DrColor(); }
-    static constexpr DrColor Black() noexcept { return DrColor(static_cast<int32_t>(0xFF000000u)); }
-    static constexpr DrColor White() noexcept { return DrColor(static_cast<int32_t>(0xFFFFFFFFu)); }
-    static constexpr DrColor Transparent() noexcept { return DrColor(0x00FFFFFF); }
+#define QUIREN_DR_NAMED_COLOR_(name, argb)          \
+    static constexpr DrColor name() noexcept {      \
+        return DrColor(static_cast<int32_t>(argb)); \
+    }
+    QUIREN_DR_NAMED_COLORS(QUIREN_DR_NAMED_COLOR_)
+#undef QUIREN_DR_NAMED_COLOR_
+    static constexpr DrColor Transparent() noexcept {
+        return DrColor(0x00FFFFFF);
+    }
     // Stands for the system window colour where a colour is converted to the platform's.
-    static constexpr DrColor Window() noexcept { return DrColor(static_cast<int32_t>(0xEF110000u)); }
+    static constexpr DrColor Window() noexcept {
+        return DrColor(static_cast<int32_t>(0xEF110000u));
+    }
 
-    [[nodiscard]] constexpr int32_t A() const noexcept { return Component(24); }
-    [[nodiscard]] constexpr int32_t R() const noexcept { return Component(16); }
-    [[nodiscard]] constexpr int32_t G() const noexcept { return Component(8); }
-    [[nodiscard]] constexpr int32_t B() const noexcept { return Component(0); }
-    [[nodiscard]] constexpr int32_t ToArgb() const noexcept { return argb_; }
-    [[nodiscard]] constexpr bool IsEmpty() const noexcept { return argb_ == 0; }
+    [[nodiscard]] constexpr int32_t A() const noexcept {
+        return Component(24);
+    }
+    [[nodiscard]] constexpr int32_t R() const noexcept {
+        return Component(16);
+    }
+    [[nodiscard]] constexpr int32_t G() const noexcept {
+        return Component(8);
+    }
+    [[nodiscard]] constexpr int32_t B() const noexcept {
+        return Component(0);
+    }
+    [[nodiscard]] constexpr int32_t ToArgb() const noexcept {
+        return argb_;
+    }
+    [[nodiscard]] constexpr bool IsEmpty() const noexcept {
+        return argb_ == 0;
+    }
     // Red, green and blue equal; alpha is not considered.
-    [[nodiscard]] constexpr bool IsGray() const noexcept { return R() == G() && G() == B(); }
+    [[nodiscard]] constexpr bool IsGray() const noexcept {
+        return R() == G() && G() == B();
+    }
     // (299 R + 587 G + 114 B) / 255000 in single precision: 0 for black, 1 for white.
     [[nodiscard]] float GetLuminance() const noexcept;
     // The same colour made opaque; the empty colour stays empty.
@@ -53,13 +86,27 @@ public:
         return IsEmpty() ? *this : DrColor(255, R(), G(), B());
     }
 
-    [[nodiscard]] constexpr int32_t GetHashCode() const noexcept { return argb_; }
+    [[nodiscard]] constexpr int32_t GetHashCode() const noexcept {
+        return argb_;
+    }
     // "DrColor [FF0000FF]" for opaque blue.
     [[nodiscard]] String ToString() const;
-    friend constexpr bool operator==(DrColor a, DrColor b) noexcept { return a.argb_ == b.argb_; }
+    [[nodiscard]] Color ToNativeColor() const noexcept {
+        return static_cast<Color>(*this);
+    }
+    [[nodiscard]] static DrColor FromNativeColor(Color color) noexcept {
+        return DrColor(color);
+    }
+    // "window" and "windowtext" in any case; any other name gives the empty colour.
+    [[nodiscard]] static DrColor GetSystemColor(const String& name);
+    friend constexpr bool operator==(DrColor a, DrColor b) noexcept {
+        return a.argb_ == b.argb_;
+    }
 
 private:
-    static constexpr int32_t Clamp(int32_t v) noexcept { return v < 0 ? 0 : (v > 255 ? 255 : v); }
+    static constexpr int32_t Clamp(int32_t v) noexcept {
+        return v < 0 ? 0 : (v > 255 ? 255 : v);
+    }
     static constexpr int32_t Pack(int32_t a, int32_t r, int32_t g, int32_t b) noexcept {
         return static_cast<int32_t>((static_cast<uint32_t>(a) << 24) | (static_cast<uint32_t>(r) << 16) |
                                     (static_cast<uint32_t>(g) << 8) | static_cast<uint32_t>(b));

@@ -165,7 +165,10 @@ public:
         return false;
     }
     // The key of the first entry (in enumeration order) holding the value, or -2147483648.
-    [[nodiscard]] K GetKey(const V& value) const requires std::is_same_v<K, int32_t> {
+    // (A member template, so that an explicit instantiation for other key types leaves it out.)
+    template <typename Key = K>
+    requires std::is_same_v<Key, int32_t>
+    [[nodiscard]] Key GetKey(const V& value) const {
         for (int32_t i = 0; i < count_; ++i)
             if (entries_[i].hashCode >= 0 && ValueTraits::Equal(entries_[i].value, value))
                 return entries_[i].key;

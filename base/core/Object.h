@@ -34,14 +34,21 @@ public:
     virtual String ToString() const;
 
     void AddRef() const noexcept {
-        if (refCount_ == kImmortal) return;
-        if (refCount_++ == 0) const_cast<Object*>(this)->OnFirstReference();
+        if (refCount_ == kImmortal)
+            return;
+        if (refCount_++ == 0)
+            const_cast<Object*>(this)->OnFirstReference();
     }
     void Release() const noexcept {
-        if (refCount_ == kImmortal) return;
-        if (--refCount_ == 0) const_cast<Object*>(this)->OnLastRelease();
+        if (refCount_ == kImmortal)
+            return;
+        if (--refCount_ == 0)
+            const_cast<Object*>(this)->OnLastRelease();
     }
     [[nodiscard]] uint32_t RefCountForTesting() const noexcept { return refCount_; }
+    // Exactly one strong reference: its holder may take the object's parts apart (deep trees
+    // released without recursion).
+    [[nodiscard]] bool HasSingleReference() const noexcept { return refCount_ == 1; }
 
     // Pins the object for the life of the process (static tables, shared empty instances).
     void MakeImmortal() noexcept { refCount_ = kImmortal; }
@@ -65,7 +72,8 @@ public:
     Ref() noexcept = default;
     Ref(std::nullptr_t) noexcept {}
     Ref(T* p) noexcept : ptr_(p) {
-        if (ptr_) ptr_->AddRef();
+        if (ptr_)
+            ptr_->AddRef();
     }
     Ref(const Ref& other) noexcept : Ref(other.ptr_) {}
     Ref(Ref&& other) noexcept : ptr_(std::exchange(other.ptr_, nullptr)) {}
@@ -74,7 +82,8 @@ public:
     template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(Ref<U>&& other) noexcept : ptr_(other.Leak()) {}
     ~Ref() {
-        if (ptr_) ptr_->Release();
+        if (ptr_)
+            ptr_->Release();
     }
 
     Ref& operator=(const Ref& other) noexcept {

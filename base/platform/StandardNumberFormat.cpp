@@ -53,17 +53,24 @@ struct Decimal {
     void RoundDecimals(int32_t decimals) { RoundSignificant(pos + decimals); }
 };
 
+// The exact decimal expansion of a double has at most this many significant digits (the
+// subnormals near 2^-1074 reach it); a larger precision only adds zeros, which are trimmed anyway.
+// The bound also sizes the text buffer: a precision from a picture ("G99") or a caller must never
+// ask for more digits than it holds.
+constexpr int32_t kMaxExactDigits = 767;
+
 // `precision` 0 asks for the shortest digits that read back.
 Decimal ToDecimal(double value, int32_t precision, bool isFloat = false) {
     Decimal d;
     d.negative = std::signbit(value);
     if (value == 0)
         return d;
-    char text[64];
+    // The digits, a point, "e-324" and room to spare.
+    char text[kMaxExactDigits + 16];
     std::to_chars_result r =
         precision > 0
             ? std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific,
-                            precision - 1)
+                            std::min(precision, kMaxExactDigits) - 1)
             : (isFloat ? std::to_chars(text, text + sizeof text, std::fabs(static_cast<float>(value)),
                                        std::chars_format::scientific)
                        : std::to_chars(text, text + sizeof text, std::fabs(value),

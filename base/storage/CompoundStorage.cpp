@@ -41,4 +41,12 @@ Ref<CompoundStorage> CompoundStorage::GetStorage(const String& name) const {
     return it == values_.end() ? nullptr : it->second.storage;
 }
 
+std::vector<String> CompoundStorage::Names() const {
+    std::vector<String> names;
+    names.reserve(values_.size());
+    for (const auto& [name, value] : values_)
+        names.push_back(name);
+    return names;
+}
+
 }  // namespace Quiren::Ss

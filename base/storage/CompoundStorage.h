@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "base/core/Object.h"
 #include "base/core/String.h"
@@ -25,6 +26,8 @@ public:
     [[nodiscard]] Ref<CompoundStream> FetchStream(const String& name) const;
     [[nodiscard]] Ref<CompoundStorage> GetStorage(const String& name) const;
     [[nodiscard]] int32_t Count() const { return static_cast<int32_t>(values_.size()); }
+    // Every name, streams and storages alike, in lookup order.
+    [[nodiscard]] std::vector<String> Names() const;
     [[nodiscard]] const Clsid& GetClsid() const { return clsid_; }
 
 private:

@@ -60,6 +60,11 @@ const std::vector<uint8_t>& CompoundStream::GetSectBytes(int64_t index) {
     if (cached != cache_.end())
         return cached->second;
     const SectCollection& table = Table();
+    // A chain holds each sector of the table at most once, so a stream has no more sectors than
+    // the table has entries; an index beyond that is a chain that loops back on itself, and
+    // following it would read the same sectors for as long as the claimed size lasts.
+    if (index >= table.Count())
+        ThrowBeyond();
     int32_t sector = 0;
     if (index == lastIndex_ + 1) {
         sector = table[lastSector_];

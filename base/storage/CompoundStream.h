@@ -16,8 +16,9 @@ namespace Quiren::Ss {
 // source stream, which the caller keeps open and unchanged while the stream is used. Sequential
 // reading follows the chain one link per sector; up to 11 sector buffers are cached.
 //
-// Bad input: a chain that ends before the stream's size raises the invalid-operation error
-// "Unable to read beyound stream." when the missing sector is read. Reading at a negative
+// Bad input: a chain that ends before the stream's size, or that loops (it would need more links
+// than the table has entries), raises the invalid-operation error "Unable to read beyound
+// stream." when the missing sector is read. Reading at a negative
 // position (reachable through `Seek`) raises the argument-out-of-range error. Writes and `Flush`
 // raise the not-implemented error.
 class CompoundStream final : public Stream {

@@ -6,22 +6,22 @@
 namespace Quiren::NodeJs {
 
 bool ColorJsConverter::TryConvertFrom(JsValue value, std::any& result) {
-    CssColor color;
+    Drawing::Color color;
     if (value.GetJsType() == JsValueType::String)
         color = ParseCss(value.AsString().GetValue());
     result = color;
     return !color.IsEmpty();
 }
 
-JsValue ColorJsConverter::ConvertTo(const CssColor& value) {
+JsValue ColorJsConverter::ConvertTo(const Drawing::Color& value) {
     return JsEnv::NewValue(ToCssColor(value));
 }
 
-CssColor ColorJsConverter::ParseCss(const String& text) {
+Drawing::Color ColorJsConverter::ParseCss(const String& text) {
     return CssColorParser::ParseColor(text);
 }
 
-String ColorJsConverter::ToCssColor(CssColor color) {
+String ColorJsConverter::ToCssColor(Drawing::Color color) {
     return CssColorParser::ToCssColor(color);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/core/Format.h"
+#include "base/drawing/SystemColors.h"
 #include "base/util/MathUtil.h"
 #include "base/util/StringUtil.h"
 #include "binding/marshal/CssKnownColors.h"
@@ -16,47 +17,39 @@ namespace {
 
 struct SystemColor {
     const char16_t* name;
-    uint32_t argb;
+    int32_t index;
 };
 
-// The desktop's user-interface colours are not readable here; these fixed values stand for them.
-constexpr uint32_t kActiveBorder = 0xFFB4B4B4, kActiveCaption = 0xFF99B4D1, kAppWorkspace = 0xFFABABAB,
-                   kControl = 0xFFF0F0F0, kButtonFace = 0xFFF0F0F0, kButtonHighlight = 0xFFFFFFFF,
-                   kButtonShadow = 0xFFA0A0A0, kGrayText = 0xFF6D6D6D, kHighlight = 0xFF0078D7,
-                   kHighlightText = 0xFFFFFFFF, kInactiveBorder = 0xFFF4F7FC, kInactiveCaption = 0xFFBFCDDB,
-                   kInactiveCaptionText = 0xFF000000, kControlLight = 0xFFE3E3E3, kInfoText = 0xFF000000,
-                   kMenu = 0xFFF0F0F0, kMenuText = 0xFF000000, kScrollBar = 0xFFC8C8C8, kWindow = 0xFFFFFFFF,
-                   kWindowFrame = 0xFF646464, kWindowText = 0xFF000000;
-
+// The CSS system colour keywords and the desktop colour each one reads.
 constexpr SystemColor kSystemColors[] = {
-    {u"activeborder", kActiveBorder},
-    {u"activecaption", kActiveCaption},
-    {u"appworkspace", kAppWorkspace},
-    {u"background", kControl},
-    {u"buttonface", kButtonFace},
-    {u"buttonhighlight", kButtonHighlight},
-    {u"buttonshadow", kButtonShadow},
-    {u"buttontext", kButtonFace},
-    {u"captiontext", kActiveCaption},
-    {u"graytext", kGrayText},
-    {u"highlight", kHighlight},
-    {u"highlighttext", kHighlightText},
-    {u"inactiveborder", kInactiveBorder},
-    {u"inactivecaption", kInactiveCaption},
-    {u"inactivecaptiontext", kInactiveCaptionText},
-    {u"infobackground", kControlLight},
-    {u"infotext", kInfoText},
-    {u"menu", kMenu},
-    {u"menutext", kMenuText},
-    {u"scrollbar", kScrollBar},
-    {u"threeddarkshadow", kButtonShadow},
-    {u"threedface", kButtonFace},
-    {u"threedhighlight", kButtonShadow},
-    {u"threedlightshadow", kButtonShadow},
-    {u"threedshadow", kButtonShadow},
-    {u"window", kWindow},
-    {u"windowframe", kWindowFrame},
-    {u"windowtext", kWindowText},
+    {u"activeborder", Drawing::SystemColors::kActiveBorder},
+    {u"activecaption", Drawing::SystemColors::kActiveCaption},
+    {u"appworkspace", Drawing::SystemColors::kAppWorkspace},
+    {u"background", Drawing::SystemColors::kControl},
+    {u"buttonface", Drawing::SystemColors::kControl},
+    {u"buttonhighlight", Drawing::SystemColors::kButtonHighlight},
+    {u"buttonshadow", Drawing::SystemColors::kButtonShadow},
+    {u"buttontext", Drawing::SystemColors::kControl},
+    {u"captiontext", Drawing::SystemColors::kActiveCaption},
+    {u"graytext", Drawing::SystemColors::kGrayText},
+    {u"highlight", Drawing::SystemColors::kHighlight},
+    {u"highlighttext", Drawing::SystemColors::kHighlightText},
+    {u"inactiveborder", Drawing::SystemColors::kInactiveBorder},
+    {u"inactivecaption", Drawing::SystemColors::kInactiveCaption},
+    {u"inactivecaptiontext", Drawing::SystemColors::kInactiveCaptionText},
+    {u"infobackground", Drawing::SystemColors::kControlLight},
+    {u"infotext", Drawing::SystemColors::kInfoText},
+    {u"menu", Drawing::SystemColors::kMenu},
+    {u"menutext", Drawing::SystemColors::kMenuText},
+    {u"scrollbar", Drawing::SystemColors::kScrollBar},
+    {u"threeddarkshadow", Drawing::SystemColors::kButtonShadow},
+    {u"threedface", Drawing::SystemColors::kControl},
+    {u"threedhighlight", Drawing::SystemColors::kButtonShadow},
+    {u"threedlightshadow", Drawing::SystemColors::kButtonShadow},
+    {u"threedshadow", Drawing::SystemColors::kButtonShadow},
+    {u"window", Drawing::SystemColors::kWindow},
+    {u"windowframe", Drawing::SystemColors::kWindowFrame},
+    {u"windowtext", Drawing::SystemColors::kWindowText},
 };
 
 // A cursor over the text for the two rgb patterns, which match anywhere, ignoring case.
@@ -180,70 +173,70 @@ bool InByteRange(const RgbMatch& m) {
 
 }  // namespace
 
-CssColor CssColorParser::ParseColor(const String& text) {
+Drawing::Color CssColorParser::ParseColor(const String& text) {
     for (auto parse : {&ParseColorName, &ParseHexColor, &ParseRGBColor, &ParseRGBAColor}) {
-        CssColor color = parse(text);
+        Drawing::Color color = parse(text);
         if (!color.IsEmpty())
             return color;
     }
-    return CssColor::Empty();
+    return Drawing::Color::Empty();
 }
 
-CssColor CssColorParser::ParseColorName(const String& text) {
+Drawing::Color CssColorParser::ParseColorName(const String& text) {
     String lower = text.ToLowerInvariant();
-    CssColor color = CssKnownColors::FromName(lower);
+    Drawing::Color color = CssKnownColors::FromName(lower);
     return color.IsEmpty() ? ParseSystemColor(lower) : color;
 }
 
-CssColor CssColorParser::ParseSystemColor(const String& text) {
+Drawing::Color CssColorParser::ParseSystemColor(const String& text) {
     String lower = text.ToLowerInvariant();
     for (const SystemColor& color : kSystemColors)
         if (lower == std::u16string_view(color.name))
-            return CssColor::FromArgb(color.argb);
-    return CssColor::Empty();
+            return Drawing::SystemColors::FromIndex(color.index);
+    return Drawing::Color::Empty();
 }
 
-CssColor CssColorParser::ParseHexColor(const String& text) {
+Drawing::Color CssColorParser::ParseHexColor(const String& text) {
     std::u16string_view digits = text.View();
     if (digits.starts_with(u'#'))
         digits.remove_prefix(1);
     if (digits.size() != 3 && digits.size() != 6)
-        return CssColor::Empty();
+        return Drawing::Color::Empty();
     uint32_t rgb = 0;
     for (char16_t c : digits) {
         if (!StringUtil::IsHexDigit(c))
-            return CssColor::Empty();
+            return Drawing::Color::Empty();
         int32_t d = StringUtil::HexCharToDigit(c);
         rgb = digits.size() == 6 ? (rgb << 4) | static_cast<uint32_t>(d)
                                  : (rgb << 8) | static_cast<uint32_t>(d * 17);
     }
-    return CssColor::FromArgb(0xFF000000u | rgb);
+    return Drawing::Color::FromArgb(0xFF000000u | rgb);
 }
 
-CssColor CssColorParser::ParseRGBColor(const String& text) {
+Drawing::Color CssColorParser::ParseRGBColor(const String& text) {
     auto m = Search(text.View(), false);
     if (!m || !InByteRange(*m))
-        return CssColor::Empty();
-    return CssColor::FromArgb(255, static_cast<uint8_t>(m->r), static_cast<uint8_t>(m->g),
-                              static_cast<uint8_t>(m->b));
+        return Drawing::Color::Empty();
+    return Drawing::Color::FromArgb(255, static_cast<uint8_t>(m->r), static_cast<uint8_t>(m->g),
+                                    static_cast<uint8_t>(m->b));
 }
 
-CssColor CssColorParser::ParseRGBAColor(const String& text) {
+Drawing::Color CssColorParser::ParseRGBAColor(const String& text) {
     auto m = Search(text.View(), true);
     if (!m || !InByteRange(*m))
-        return CssColor::Empty();
+        return Drawing::Color::Empty();
     float alpha = 0;
     auto [end, error] = std::from_chars(m->alpha.data(), m->alpha.data() + m->alpha.size(), alpha);
     if (error != std::errc() || end != m->alpha.data() + m->alpha.size() || !(alpha >= 0.0f && alpha <= 1.0f))
-        return CssColor::Empty();
+        return Drawing::Color::Empty();
     // Multiplied in single precision, then rounded to nearest with halves to even.
     float scaled = alpha * 255.0f;
     auto a = static_cast<uint8_t>(MathUtil::DoubleToInt(static_cast<double>(scaled)));
-    return CssColor::FromArgb(a, static_cast<uint8_t>(m->r), static_cast<uint8_t>(m->g),
-                              static_cast<uint8_t>(m->b));
+    return Drawing::Color::FromArgb(a, static_cast<uint8_t>(m->r), static_cast<uint8_t>(m->g),
+                                    static_cast<uint8_t>(m->b));
 }
 
-String CssColorParser::ToCssColor(CssColor color) {
+String CssColorParser::ToCssColor(Drawing::Color color) {
     if (color.IsEmpty())
         return String::Empty();
     if (color.A() == 255)

@@ -6,20 +6,20 @@
 #pragma once
 
 #include "base/core/String.h"
-#include "binding/marshal/CssColor.h"
+#include "base/drawing/Color.h"
 
 namespace Quiren::NodeJs {
 
 class CssColorParser {
 public:
-    static CssColor ParseColor(const String& text);
-    static CssColor ParseColorName(const String& text);
-    static CssColor ParseSystemColor(const String& text);
-    static CssColor ParseHexColor(const String& text);
-    static CssColor ParseRGBColor(const String& text);
-    static CssColor ParseRGBAColor(const String& text);
+    static Drawing::Color ParseColor(const String& text);
+    static Drawing::Color ParseColorName(const String& text);
+    static Drawing::Color ParseSystemColor(const String& text);
+    static Drawing::Color ParseHexColor(const String& text);
+    static Drawing::Color ParseRGBColor(const String& text);
+    static Drawing::Color ParseRGBAColor(const String& text);
     // The empty colour gives the empty string.
-    static String ToCssColor(CssColor color);
+    static String ToCssColor(Drawing::Color color);
 };
 
 }  // namespace Quiren::NodeJs

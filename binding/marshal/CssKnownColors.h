@@ -1,17 +1,19 @@
-// The named colours of the CSS colour parser: the 147 extended CSS colour keywords (with both
-// "gray" and "grey" spellings) and 43 short forms ("dk", "lt", "med"). Built once on first use,
-// read-only afterwards; lookups ignore case. There is no entry for transparent.
+// The named colours of the CSS colour parser: the drawing model's known colours (190 names, both
+// "gray" and "grey" spellings and the "dk", "lt", "med" short forms) as public colours. Lookups
+// ignore case; there is no entry for transparent.
 #pragma once
 
+#include <cstddef>
+
 #include "base/core/String.h"
-#include "binding/marshal/CssColor.h"
+#include "base/drawing/Color.h"
 
 namespace Quiren::NodeJs {
 
 class CssKnownColors {
 public:
     // The colour of the name, or the empty colour.
-    static CssColor FromName(const String& name);
+    static Drawing::Color FromName(const String& name);
     [[nodiscard]] static size_t CountForTesting();
 };
 

@@ -23,7 +23,7 @@ std::once_flag hostResolved;
 }  // namespace
 
 bool CustomConverterModuleInitializer::RegisterConverters(JsObject /*exports*/) {
-    (void)JsMarshal::RegisterConverter<CssColor>(std::make_shared<ColorJsConverter>());
+    (void)JsMarshal::RegisterConverter<Drawing::Color>(std::make_shared<ColorJsConverter>());
     (void)JsMarshal::RegisterConverter<Ref<NodeJsBuffer>>(std::make_shared<NodeJsBufferJsConverter>());
     (void)JsMarshal::RegisterConverter<Ref<WritableStream>>(std::make_shared<WritableStreamJsConverter>());
     return false;

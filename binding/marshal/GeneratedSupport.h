@@ -20,6 +20,7 @@
 #include "binding/marshal/JsObjectExt.h"
 #include "binding/marshal/JsSequence.h"
 #include "binding/marshal/WritableStream.h"
+#include "drawing/DrColor.h"
 
 namespace Quiren::NodeJs::GeneratedSupport {
 
@@ -119,23 +120,31 @@ JsValue NewIterator(Enumerator enumerator, JsValue (*asValue)(const Element&)) {
 }
 
 // Conversions of the primitive declaration types, compiled once for every generated set.
-#define QUIREN_GENERATED_PRIMITIVES(X) \
-    X(bool, bool)                      \
-    X(int32, int32_t)                  \
-    X(double, double)                  \
-    X(string, String)                  \
-    X(datetime, DateTime)              \
-    X(any, BoxedObject)                \
-    X(stream, Ref<Stream>)             \
-    X(writable, Ref<WritableStream>)   \
-    X(bytes, Array<uint8_t>)           \
-    X(int32_array, Array<int32_t>)     \
-    X(comparer_int32, Ref<Collections::IComparer<int32_t>>)
+#define QUIREN_GENERATED_PRIMITIVES(X)                      \
+    X(bool, bool)                                           \
+    X(int32, int32_t)                                       \
+    X(double, double)                                       \
+    X(string, String)                                       \
+    X(datetime, DateTime)                                   \
+    X(any, BoxedObject)                                     \
+    X(stream, Ref<Stream>)                                  \
+    X(writable, Ref<WritableStream>)                        \
+    X(bytes, Array<uint8_t>)                                \
+    X(int32_array, Array<int32_t>)                          \
+    X(comparer_int32, Ref<Collections::IComparer<int32_t>>) \
+    X(color, Drawing::Color)
 #define QUIREN_GENERATED_CONVERTERS_(id, type)   \
     bool From_##id(JsValue value, type& result); \
     JsValue To_##id(const type& value);
 QUIREN_GENERATED_PRIMITIVES(QUIREN_GENERATED_CONVERTERS_)
 #undef QUIREN_GENERATED_CONVERTERS_
+// A colour argument handed to the library: members take the public Color or, where the model
+// keeps the drawing colour, a DrColor (converted by ColorPal's rules).
+struct ColorArgument {
+    Drawing::Color value;
+    operator Drawing::Color() const noexcept { return value; }
+    operator Drawing::DrColor() const noexcept { return Drawing::DrColor(value); }
+};
 // The sequence form of an integer argument: an Array or an iterable iterator, read once; the
 // elements that do not convert are skipped.
 bool From_seq_int32(JsValue value, Array<int32_t>& result);

@@ -98,7 +98,8 @@ test('overload choice: exact count, then the first whose arguments all convert, 
   // A number meets an enumeration first, read as the host's 32-bit getter reads it (2.5 is 2).
   const cases = [
     [[ProbeKind.Beta], 'enum'], [['alpha'], 'enum'], [[null], 'object'], [[new Square()], 'object'],
-    [[true], 'bool'], [[5], 'int32'], [[7.5], 'double'], [[2.5], 'enum'], [['text'], 'string'], [[2147483648], 'double'],
+    [[true], 'bool'], [[5], 'int32'], [[7.5], 'double'], [[2.5], 'enum'], [['text'], 'string'], [['red'], 'color'],
+    [['#00FF00'], 'color'], [[2147483648], 'double'],
     [[1, 2], 'int32,int32'], [[1, 'b'], 'int32,string'], [['a', 1], 'string,int32'],
   ];
   for (const [args, expected] of cases)
@@ -109,12 +110,13 @@ test('overload choice: exact count, then the first whose arguments all convert, 
   assert.throws(() => c.pick(1.5, 2), TypeError);
   const pick = surface.classes.find((c) => c.name === 'Chooser').methods[0];
   assert.deepStrictEqual(pick.overloads, [['int32', 'int32'], ['int32', 'string'], ['string', 'int32'],
-    ['ProbeKind'], ['Shape'], ['bool'], ['int32'], ['string'], ['double']]);
+    ['ProbeKind'], ['Shape'], ['bool'], ['int32'], ['color'], ['string'], ['double']]);
 });
 
 test('runs: classes, enumerations, delegates, each in case-insensitive order', () => {
   assert.deepStrictEqual(surface.order, ['Quiren.Shapes.Chooser', 'Quiren.Shapes.Names', 'Quiren.Shapes.Shape',
-    'Quiren.Shapes.Sorter', 'Quiren.Shapes.Square', 'Quiren.Shapes.Units', 'Quiren.Shapes.ProbeKind', 'Comparison_int']);
+    'Quiren.Shapes.Sorter', 'Quiren.Shapes.Square', 'Quiren.Shapes.Units', 'Quiren.Tarnel.Border', 'Quiren.Shapes.ProbeKind',
+    'Comparison_int']);
   assert.ok(Object.isFrozen(ProbeKind));
 });
 

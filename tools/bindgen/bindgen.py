@@ -41,9 +41,10 @@ class DeclError(Exception):
 
 
 # The ranking of parameter types for the overload order: enumeration, object types, boolean,
-# 32-bit integer, string, double, date-time, any value. Object types rank among themselves:
+# 32-bit integer, colour (a CSS string that parses; tried before a plain string), string, double,
+# date-time, any value. Object types rank among themselves:
 # library object, stream, byte array, image, arrays and sequences.
-RANK_ENUM, RANK_OBJECT, RANK_BOOL, RANK_INT, RANK_STRING, RANK_DOUBLE, RANK_DATE, RANK_ANY = range(8)
+RANK_ENUM, RANK_OBJECT, RANK_BOOL, RANK_INT, RANK_COLOR, RANK_STRING, RANK_DOUBLE, RANK_DATE, RANK_ANY = range(9)
 
 # The primitive declaration types; their converters From_<id>/To_<id> are the X-macro list
 # QUIREN_GENERATED_PRIMITIVES of binding/marshal/GeneratedSupport.h (plus seq_int32), kept in step.
@@ -53,6 +54,7 @@ PRIMITIVES = {
     'int32': ('int32_t', RANK_INT, 0),
     'double': ('double', RANK_DOUBLE, 0),
     'string': ('::Quiren::String', RANK_STRING, 0),
+    'color': ('::Quiren::Drawing::Color', RANK_COLOR, 0),
     'datetime': ('::Quiren::DateTime', RANK_DATE, 0),
     'any': ('::Quiren::NodeJs::BoxedObject', RANK_ANY, 0),
     'stream': ('::Quiren::Ref<::Quiren::Stream>', RANK_OBJECT, 1),
@@ -107,6 +109,8 @@ class Type:
         """The expression that passes a converted argument to the library."""
         if self.kind in ('class', 'delegate', 'ref'):
             return '%s.Get()' % var
+        if self.name == 'color':
+            return '::Quiren::NodeJs::GeneratedSupport::ColorArgument{%s}' % var
         return var
 
 

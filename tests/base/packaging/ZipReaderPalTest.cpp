@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "JudgeProcess.h"
 #include "base/core/MemoryStream.h"
@@ -135,6 +138,43 @@ TEST(ZipReaderPalTest, DirectoryClaimingFourGigabytesFailsFast) {
     Ref<Zip::ZipStream> lazy = reader.LoadCompressedEntryToMemory();
     EXPECT_EQ(lazy->Length(), 0xFEFEFEFEll);
     EXPECT_THROW((void)lazy->ToArray(), Exception);
+}
+
+// The hand-made hostile archives the fuzz replay keeps: a directory claiming a 4 GB entry (deflated
+// and stored) fails when the entry is read; an end record claiming 65,535 entries where there is
+// one fails at once.
+TEST(ZipReaderPalTest, SavedHostileArchivesEndInZipException) {
+    auto load = [](const char* name) {
+        std::ifstream in(std::string(QUIREN_SOURCE_DIR "/fuzz/regressions/zip/") + name, std::ios::binary);
+        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return MemoryStream::Create(ByteArray(std::span<const uint8_t>(bytes)), false);
+    };
+    // libzip itself refuses a stored entry whose sizes disagree; the deflated one inflates short.
+    const std::pair<const char*, std::u16string_view> claims[] = {
+        {"central-directory-claims-4gb-deflated.zip", u"The entry's data does not match its declared size."},
+        {"central-directory-claims-4gb-stored.zip", u"Zip archive inconsistent"},
+    };
+    for (const auto& [name, message] : claims) {
+        SCOPED_TRACE(name);
+        Ref<MemoryStream> input = load(name);
+        ZipReaderPal reader(input.Get());
+        ASSERT_TRUE(reader.MoveToNextEntry());
+        EXPECT_EQ(reader.EntryLength(), 0xFFFFFFF0);
+        try {
+            (void)reader.LoadEntryToByteArray();
+            FAIL();
+        } catch (const ZipException& e) {
+            EXPECT_EQ(e.Message(), String(message));
+        }
+        EXPECT_THROW((void)reader.LoadCompressedEntryToMemory()->ToArray(), Exception);
+    }
+    Ref<MemoryStream> input = load("end-record-claims-65535-entries.zip");
+    try {
+        ZipReaderPal reader(input.Get());
+        FAIL();
+    } catch (const ZipException& e) {
+        EXPECT_EQ(e.Message(), u"Zip archive inconsistent");
+    }
 }
 
 TEST(ZipReaderPalTest, CompressedRecordRoundTrips) {

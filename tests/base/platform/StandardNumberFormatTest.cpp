@@ -62,6 +62,18 @@ TEST(StandardNumberFormatTest, GeneralAndRoundTripLayouts) {
     EXPECT_EQ(StandardNumberFormat::RoundTrip(123456789012345678.0, false, Inv()), u"1.2345678901234568E+17");
 }
 
+// A precision beyond 63 digits overran the digit buffer (found by fuzzing with the picture "G80").
+// The digits are exact to the last one a double has; a larger precision adds nothing.
+TEST(StandardNumberFormatTest, GeneralWithALargePrecisionGivesEveryExactDigit) {
+    EXPECT_EQ(StandardNumberFormat::Format(0.1, u"G80", Inv()),
+              u"0.1000000000000000055511151231257827021181583404541015625");
+    EXPECT_EQ(StandardNumberFormat::Format(-1.8e222, u"G99", Inv()).size(), 106u);
+    double smallest = 4.9406564584124654e-324;  // its expansion has 751 significant digits
+    std::u16string exact = StandardNumberFormat::General(smallest, 767, Inv());
+    EXPECT_EQ(exact.size(), 751u + 6);  // "d." and "E-324"
+    EXPECT_EQ(StandardNumberFormat::General(smallest, 100000, Inv()), exact);
+}
+
 }  // namespace
 }  // namespace Quiren
 

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
 #include "base/storage/StorageTestUtil.h"
 
 namespace Quiren::Ss {
@@ -76,6 +81,68 @@ TEST(CompoundFileTest, ChainEndingEarlyFailsWhenTheMissingSectorIsRead) {
     EXPECT_EQ(stream->Read(buffer, 0, 2560), 2560);
     try {
         (void)stream->Read(buffer, 0, 100);
+        FAIL();
+    } catch (const InvalidOperationException& e) {
+        EXPECT_EQ(e.Message(), u"Unable to read beyound stream.");
+    }
+}
+
+TEST(CompoundFileTest, ChainLoopingBackFailsOnceItWouldOutrunTheTable) {
+    // The name's UTF-16 units, each followed by a zero byte.
+    static constexpr std::u16string_view kWordDocument = u"W\0o\0r\0d\0D\0o\0c\0u\0m\0e\0n\0t";
+    ByteArray bytes = SampleFile();
+    // "WordDocument" (sectors 0-19) now claims nearly 4 GB and its sector 4 links back to 0:
+    // reading must stop with the fixed error after at most one pass over the table, not follow the
+    // loop for 4 GB.
+    int32_t fat = static_cast<int32_t>((U32(bytes, 76) + 1) * 512);
+    SetU32(bytes, fat + 4 * 4, 0);
+    for (int32_t n = 1; n <= 5; ++n) {
+        if (std::equal(kWordDocument.begin(), kWordDocument.end(), bytes.Data() + EntryOffset(bytes, n),
+                       [](char16_t c, uint8_t b) { return b == c; }))
+            SetU32(bytes, EntryOffset(bytes, n) + 120, 0xFFFFFFF0u);
+    }
+    Fixture f = Open(bytes);
+    Ref<CompoundStream> stream = f.file->Root()->FetchStream(u"WordDocument");
+    ASSERT_EQ(stream->Length(), 0xFFFFFFF0);
+    ByteArray buffer(4096);
+    int64_t read = 0;
+    try {
+        for (int32_t n; (n = stream->Read(buffer, 0, buffer.Length())) > 0;)
+            read += n;
+        FAIL();
+    } catch (const InvalidOperationException& e) {
+        EXPECT_EQ(e.Message(), u"Unable to read beyound stream.");
+    }
+    EXPECT_LE(read, int64_t{128} * 512);
+}
+
+// The hand-made hostile files the fuzz replay keeps: a directory chain that comes back to its own
+// sector, and a 4 GB stream whose chain loops on one sector.
+TEST(CompoundFileTest, SavedLoopingChainsEndInTheFixedErrors) {
+    auto open = [](const char* name) {
+        std::ifstream in(std::string(QUIREN_SOURCE_DIR "/fuzz/regressions/compound_file/") + name,
+                         std::ios::binary);
+        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return MemoryStream::Create(ByteArray(std::span<const uint8_t>(bytes)), false);
+    };
+    Ref<MemoryStream> directoryLoop = open("fat-chain-loop-directory.cfb");
+    for (bool lazy : {true, false}) {
+        SCOPED_TRACE(lazy);
+        directoryLoop->SetPosition(0);
+        try {
+            if (lazy)
+                (void)CompoundFile(directoryLoop.Get()).Root();
+            else
+                (void)FileSystem(directoryLoop.Get()).Root();
+            FAIL();
+        } catch (const InvalidOperationException& e) {
+            EXPECT_EQ(e.Message(), u"The structured storage file seems to be corrupt. FAT contains cycles.");
+        }
+    }
+    Ref<MemoryStream> streamLoop = open("fat-chain-loop-stream.cfb");
+    CompoundFile file(streamLoop.Get());
+    try {
+        (void)ReadAll(file.Root()->FetchStream(u"big").Get());
         FAIL();
     } catch (const InvalidOperationException& e) {
         EXPECT_EQ(e.Message(), u"Unable to read beyound stream.");

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -267,6 +269,38 @@ TEST(AnyXmlReaderTest, HugeTextReadsButEntityAmplificationDoesNot) {
     } catch (const XmlException&) {
     }
     EXPECT_LT(dump.size(), 1u << 20);
+}
+
+// The hand-made hostile documents the fuzz replay keeps (after the fuzz input's first byte, which
+// picks the target's mode) end in the parser's fixed errors, read either way.
+TEST(AnyXmlReaderTest, SavedHostileDocumentsEndInTheFixedErrors) {
+    struct Case {
+        const char* file;
+        std::string_view message;
+    };
+    const Case cases[] = {
+        {"billion-laughs.xml", "Detected an entity reference loop"},
+        {"nested-100000-deep.xml", "The document nests elements deeper than 2048 levels."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::ifstream in(std::string(QUIREN_SOURCE_DIR "/fuzz/regressions/xml_reader/") + c.file,
+                         std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(bytes.empty());
+        bytes.erase(0, 1);
+        for (bool dom : {false, true}) {
+            try {
+                if (dom)
+                    (void)XmlDocument::Load(bytes, false);
+                else
+                    (void)DumpAll(bytes);
+                ADD_FAILURE() << "no error, dom " << dom;
+            } catch (const XmlException& e) {
+                EXPECT_TRUE(e.Message().ToUtf8().starts_with(c.message)) << e.Message().ToUtf8();
+            }
+        }
+    }
 }
 
 TEST(AnyXmlReaderTest, StreamReadersRewindSoAPartReadsTwice) {

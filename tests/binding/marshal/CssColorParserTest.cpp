@@ -49,7 +49,7 @@ TEST(CssColorParserTest, ReadsEveryForm) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(String(std::u16string_view(row.text)).ToUtf8());
-        CssColor color = CssColorParser::ParseColor(String(std::u16string_view(row.text)));
+        Drawing::Color color = CssColorParser::ParseColor(String(std::u16string_view(row.text)));
         EXPECT_EQ(color.IsEmpty(), row.empty);
         if (!row.empty) {
             EXPECT_EQ(color.ToArgb(), row.argb);
@@ -81,11 +81,11 @@ TEST(CssColorParserTest, WritesHexOrRgba) {
                         {250, u"rgba(255, 0, 0, 1.0)"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.alpha);
-        EXPECT_EQ(CssColorParser::ToCssColor(CssColor::FromArgb(row.alpha, 255, 0, 0)),
+        EXPECT_EQ(CssColorParser::ToCssColor(Drawing::Color::FromArgb(row.alpha, 255, 0, 0)),
                   String(std::u16string_view(row.text)));
     }
-    EXPECT_EQ(CssColorParser::ToCssColor(CssColor::FromArgb(255, 255, 128, 0)), u"#FF8000");
-    EXPECT_EQ(CssColorParser::ToCssColor(CssColor::Empty()), u"");
+    EXPECT_EQ(CssColorParser::ToCssColor(Drawing::Color::FromArgb(255, 255, 128, 0)), u"#FF8000");
+    EXPECT_EQ(CssColorParser::ToCssColor(Drawing::Color::Empty()), u"");
 }
 
 }  // namespace

@@ -11,12 +11,12 @@
 #include "base/core/Guid.h"
 #include "base/core/MemoryStream.h"
 #include "base/core/TimeSpan.h"
+#include "base/drawing/Color.h"
 #include "base/util/URI.h"
 #include "binding/host/GCHandleExt.h"
 #include "binding/host/JsCallScope.h"
 #include "binding/host/JsEnv.h"
 #include "binding/host/JsError.h"
-#include "binding/marshal/CssColor.h"
 #include "binding/marshal/CustomConverterModuleInitializer.h"
 #include "binding/marshal/JsMarshal.h"
 #include "binding/marshal/JsObjectExt.h"
@@ -153,7 +153,7 @@ JsValue Convert(const JsArguments& args) {
     if (kind == u"uri")
         return ConvertAndBack<Ref<URI>>(value);
     if (kind == u"color")
-        return ConvertAndBack<CssColor>(value);
+        return ConvertAndBack<Drawing::Color>(value);
     if (kind == u"object")
         return ConvertAndBack<BoxedObject>(value);
     if (kind == u"counter")
@@ -284,7 +284,7 @@ JsValue ColorFromArgb(const JsArguments& args) {
     if (!JsMarshal::TryConvert(Arg(args, 0), a) || !JsMarshal::TryConvert(Arg(args, 1), r) ||
         !JsMarshal::TryConvert(Arg(args, 2), g) || !JsMarshal::TryConvert(Arg(args, 3), b))
         return Refuse(u"colorFromArgb");
-    return JsMarshal::AsValue(CssColor::FromArgb(a, r, g, b));
+    return JsMarshal::AsValue(Drawing::Color::FromArgb(a, r, g, b));
 }
 
 JsValue ApplyTransform(const JsArguments& args) {

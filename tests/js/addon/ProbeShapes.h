@@ -9,6 +9,7 @@
 #include "base/core/Format.h"
 #include "base/core/Object.h"
 #include "base/core/String.h"
+#include "base/drawing/Color.h"
 
 namespace Quiren::Probe::Shapes {
 
@@ -74,6 +75,7 @@ public:
     [[nodiscard]] String PickBool(bool) const { return u"bool"; }
     [[nodiscard]] String PickInt(int32_t) const { return u"int32"; }
     [[nodiscard]] String PickString(const String&) const { return u"string"; }
+    [[nodiscard]] String PickColor(Drawing::Color) const { return u"color"; }
     [[nodiscard]] String PickDouble(double) const { return u"double"; }
     [[nodiscard]] String PickIntInt(int32_t, int32_t) const { return u"int32,int32"; }
     [[nodiscard]] String PickIntString(int32_t, const String&) const { return u"int32,string"; }

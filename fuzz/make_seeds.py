@@ -1,0 +1,203 @@
+#!/usr/bin/env python3
+"""Makes a small seed corpus for each named fuzz target: `make_seeds.py <out> <target>...`.
+
+Writes <out>/<target>/ for every target whose folder is missing or empty. Office documents come
+from LibreOffice (a DOCX and a .doc written from a text file), archives from `zip`, the rest is
+written here: XML snippets, compressed streams, texts in several encodings, and the small texts the
+parser targets take. The first byte of a text target's input picks its form (see FuzzTarget.h)."""
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import zlib
+
+MARKER = b"{60b5c89b-4108-45a6-8493-673a7dd2ea68}"
+
+XML = [
+    b'<?xml version="1.0" encoding="UTF-8"?><a x="1" y=\'2\'><b>text</b><c/><!-- c --></a>',
+    b'<w:document xmlns:w="urn:w" xmlns:r="urn:r"><w:body><w:p r:id="rId1"><w:r><w:t xml:space="preserve"> a </w:t></w:r></w:p></w:body></w:document>',
+    b'<?xml version="1.0" encoding="UTF-16"?><a/>'.decode().encode("utf-16"),
+    b'<!DOCTYPE a [<!ENTITY e "entity">]><a>&e;&amp;&#x41;<![CDATA[<x>]]><?pi data?></a>',
+    b'<a xmlns="urn:d" xmlns:p="urn:p"><p:b p:c="1"><d>_x000D_</d></p:b></a>',
+    b'<?xml version="1.0" encoding="windows-1252"?><a>\xe9</a>',
+]
+
+TEXTS = {
+    "utf8.txt": "Grüße, мир, 世界 — 1 < 2 & 3".encode("utf-8"),
+    "utf8bom.txt": b"\xef\xbb\xbf" + "bom text".encode("utf-8"),
+    "utf16le.txt": b"\xff\xfe" + "Unicode text".encode("utf-16-le"),
+    "utf16be.txt": b"\xfe\xff" + "Unicode text".encode("utf-16-be"),
+    "cp1251.txt": "Привет, как дела? Это обычный текст.".encode("cp1251"),
+    "sjis.txt": "日本語のテキストです。".encode("shift_jis"),
+    "utf7.txt": b"+/v8-Hi Mom -+Jjo--!",
+    "html.html": b'<html><head><meta charset="iso-8859-1"></head><body>caf\xe9 <div>d\xe9j\xe0</div></body></html>',
+    "rtf.rtf": b"{\\rtf1\\ansi Hello}",
+}
+
+NUMBER_PICTURES = ["#,##0.00;(#,##0.00)", "0%", "$#,##0", "0.00E+00", "x##0", "'text' 0", "#.##0,00", "00000"]
+NUMBER_VALUES = [0.0, -1234.5, 0.125, 1e21, 3.0e-9, float("nan"), float("inf")]
+DATES = ["2024-03-05T14:07:09.5+01:00", "2024-03-05", "3/5/2024", "05.03.24", "5 March 2024",
+         "Tue, 5 Mar 2024 14:07:09 +0100", "14:07", "2:07:09 PM", "2024-03-05T14:07:09Z"]
+NUMBERS = ["1,234.5", "-1.5e10", "(12.00)", "$1,000", "  42  ", "NaN", "ff", "7FFFFFFF", "1.234,5"]
+URIS = [("http://example.com/a/b.html", "../c/d.png#frag"), ("file:///home/u/doc.docx", "img%20one.png"),
+        ("", "mailto:someone@example.com"), ("C:\\docs\\a.doc", "\\\\server\\share\\b.doc"),
+        ("", "javascript:alert(1)"), ("", "see www.example.com/x?q=1 and http://[::1]:80/p")]
+COLORS = ["red", "#f0a", "#FF00AA", "rgb(1, 2, 3)", "rgba(10%, 20%, 30%, 0.5)", "ButtonFace", "transparent"]
+
+
+def write(folder, name, data):
+    with open(os.path.join(folder, name), "wb") as f:
+        f.write(data)
+
+
+def text(s):
+    """A text target's input: form byte 0 (one byte per unit), then Latin-1 bytes."""
+    return b"\x00" + s.encode("latin-1", "replace")
+
+
+def office_files(cache):
+    """The DOCX and the .doc LibreOffice writes from a text file, made once."""
+    docx, doc = os.path.join(cache, "seed.docx"), os.path.join(cache, "seed.doc")
+    if os.path.exists(docx) and os.path.exists(doc):
+        return docx, doc
+    os.makedirs(cache, exist_ok=True)
+    with tempfile.TemporaryDirectory() as work:
+        src = os.path.join(work, "seed.txt")
+        with open(src, "w") as f:
+            f.write("A first paragraph.\nA second one, with a few more words.\n")
+        for fmt in ("docx", "doc"):
+            subprocess.run(["soffice", "--headless", f"-env:UserInstallation=file://{work}/profile",
+                            "--convert-to", fmt, "--outdir", cache, src],
+                           check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=180)
+    return docx, doc
+
+
+def zips(folder):
+    """Archives written by `zip`: stored, deflated, encrypted, with a folder."""
+    with tempfile.TemporaryDirectory() as work:
+        os.makedirs(os.path.join(work, "dir"))
+        with open(os.path.join(work, "a.txt"), "w") as f:
+            f.write("hello " * 50)
+        with open(os.path.join(work, "dir", "b.xml"), "w") as f:
+            f.write("<a><b/></a>")
+        for name, options in (("stored.zip", ["-0"]), ("deflated.zip", ["-9"]), ("encrypted.zip", ["-P", "pw"])):
+            subprocess.run(["zip", "-q", "-r", *options, os.path.join(folder, name), "a.txt", "dir"],
+                           cwd=work, check=True)
+
+
+def small_package(folder):
+    """A minimal package with content types, a relationship and one part, zipped by `zip`."""
+    with tempfile.TemporaryDirectory() as work:
+        os.makedirs(os.path.join(work, "_rels"))
+        os.makedirs(os.path.join(work, "word"))
+        write(work, "[Content_Types].xml",
+              b'<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">'
+              b'<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>'
+              b'<Override PartName="/word/document.xml" ContentType="application/xml"/></Types>')
+        write(os.path.join(work, "_rels"), ".rels",
+              b'<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'
+              b'<Relationship Id="rId1" Type="urn:t" Target="word/document.xml"/></Relationships>')
+        write(os.path.join(work, "word"), "document.xml", XML[1])
+        subprocess.run(["zip", "-q", "-r", os.path.join(folder, "small.zip"), "[Content_Types].xml", "_rels", "word"],
+                       cwd=work, check=True)
+
+
+def flat_package():
+    return (b'<?xml version="1.0"?><pkg:package xmlns:pkg="http://schemas.microsoft.com/office/2006/xmlPackage">'
+            b'<pkg:part pkg:name="/_rels/.rels" pkg:contentType="application/vnd.openxmlformats-package.relationships+xml">'
+            b'<pkg:xmlData><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'
+            b'<Relationship Id="rId1" Type="urn:t" Target="word/document.xml"/></Relationships></pkg:xmlData></pkg:part>'
+            b'<pkg:part pkg:name="/word/document.xml" pkg:contentType="application/xml"><pkg:xmlData>' + XML[1] +
+            b'</pkg:xmlData></pkg:part><pkg:part pkg:name="/media/a.bin" pkg:contentType="application/octet-stream" '
+            b'pkg:compression="store"><pkg:binaryData>AAECAwQF\nBgc=</pkg:binaryData></pkg:part></pkg:package>')
+
+
+def raw_deflate(data):
+    c = zlib.compressobj(9, zlib.DEFLATED, -15)
+    return c.compress(data) + c.flush()
+
+
+def compressed_record(data, compress):
+    body = raw_deflate(data) if compress else data
+    return MARKER + struct.pack("<qBi", len(data), 1 if compress else 0, len(body)) + body
+
+
+def property_streams(doc, folder):
+    import olefile
+    with olefile.OleFileIO(doc) as ole:
+        for name in ("\x05SummaryInformation", "\x05DocumentSummaryInformation"):
+            if ole.exists(name):
+                write(folder, name.strip("\x05") + ".bin", ole.openstream(name).read())
+
+
+def make(target, folder, cache):
+    if target in ("zip", "opc", "compound_file", "property_set"):
+        docx, doc = office_files(cache)
+    if target == "zip":
+        zips(folder)
+        shutil.copy(docx, folder)
+    elif target == "opc":
+        shutil.copy(docx, folder)
+        small_package(folder)
+    elif target == "opc_flat":
+        write(folder, "flat.xml", flat_package())
+    elif target == "compound_file":
+        shutil.copy(doc, folder)
+    elif target == "property_set":
+        property_streams(doc, folder)
+    elif target == "compressed_data":
+        sample = b"compressed part data " * 40
+        write(folder, "deflated.bin", compressed_record(sample, True))
+        write(folder, "stored.bin", compressed_record(sample, False))
+    elif target == "zlib_stream":
+        sample = b"stream data " * 100
+        write(folder, "raw.bin", b"\x00" + raw_deflate(sample))
+        write(folder, "zlib.bin", b"\x01" + zlib.compress(sample))
+    elif target in ("xml_reader", "xml_document"):
+        for i, xml in enumerate(XML):
+            write(folder, f"{i}.xml", bytes([i % 3]) + xml)
+    elif target == "xml_util":
+        for i, xml in enumerate(XML):
+            write(folder, f"{i}.xml", b"\x00" + xml)
+    elif target in ("text_reader", "charset_detector"):
+        for name, data in TEXTS.items():
+            write(folder, name, data)
+    elif target == "number_format":
+        for i, picture in enumerate(NUMBER_PICTURES):
+            value = NUMBER_VALUES[i % len(NUMBER_VALUES)]
+            write(folder, f"{i}.bin", bytes([(i % 8) | ((i % 16) << 4)]) + struct.pack("<d", value) + text(picture))
+    elif target in ("date_time_parser", "number_parser"):
+        for i, s in enumerate(DATES if target == "date_time_parser" else NUMBERS):
+            write(folder, f"{i}.txt", bytes([(i % 8) << 1]) + s.encode("latin-1"))
+    elif target == "uri":
+        for i, (base, href) in enumerate(URIS):
+            write(folder, f"{i}.txt", b"\x02" + base.encode() + b"\x00\x02" + href.encode())
+    elif target == "drawing_geometry":
+        def record(kind, x, y):
+            return bytes([kind]) + struct.pack("<ff", x, y)
+        square = b"".join(record(4, x, y) for x, y in [(0, 0), (100, 0), (100, 100)]) + record(0, 0, 100) + record(3, 0, 0)
+        curve = record(4, 0, 0) + record(4, 30, 80) + record(4, 70, 80) + record(1, 100, 0)
+        write(folder, "square.bin", b"\x02" + square)
+        write(folder, "curve.bin", b"\x05" + curve + record(3, 0, 0) + square)
+        write(folder, "arc.bin", b"\x01" + record(4, 200, 100) + record(2, 10, 10))
+    elif target == "css_color":
+        for i, color in enumerate(COLORS):
+            write(folder, f"{i}.txt", text(color))
+
+
+def main():
+    out, targets = sys.argv[1], sys.argv[2:]
+    cache = os.path.join(out, "_office")
+    for target in targets:
+        folder = os.path.join(out, target)
+        if os.path.isdir(folder) and os.listdir(folder):
+            continue
+        os.makedirs(folder, exist_ok=True)
+        make(target, folder, cache)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
