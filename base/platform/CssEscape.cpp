@@ -7,13 +7,6 @@
 namespace Quiren::Common {
 namespace {
 
-bool IsDigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
-}
-bool IsLetter(char16_t c) {
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-}
-
 void AppendHex(std::u16string& out, char16_t c, int32_t minDigits) {
     static constexpr char16_t kHex[] = u"0123456789ABCDEF";
     std::u16string digits;
@@ -27,7 +20,8 @@ bool NeedsStringEscape(char16_t c, char16_t quote) {
 }
 
 bool IsAllowedInIdentifier(char16_t c, bool first) {
-    return c >= 128 || IsLetter(c) || c == u'_' || (!first && (IsDigit(c) || c == u'-'));
+    return c >= 128 || StringUtil::IsLetter(c) || c == u'_' ||
+           (!first && (StringUtil::IsDigit(c) || c == u'-'));
 }
 
 }  // namespace
