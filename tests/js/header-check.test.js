@@ -10,20 +10,24 @@ const { spawnSync } = require('node:child_process');
 
 const root = path.join(__dirname, '..', '..');
 
-test('a header lacking an include or its guard fails the check; the intact copy passes', () => {
+test('a header lacking an include or its guard fails the check; intact headers pass', () => {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'header-check-'));
   try {
     const intact = fs.readFileSync(path.join(root, 'base', 'drawing', 'Point.h'), 'utf8');
-    const copies = {
-      'Point.h': intact,
-      'PointWithoutInclude.h': intact.replace('#include <cstdint>\n', ''),
-      'PointWithoutGuard.h': intact.replace('#pragma once\n', ''),
+    // Headers that reach the kernel header compile with its standard headers precompiled; that
+    // must not hide a standard header the kernel does not include.
+    const files = {
+      'base/core/Kernel.h': '#pragma once\n#include <string>\ninline std::string KernelName() { return "k"; }\n',
+      'base/text/Label.h': '#pragma once\n#include "base/core/Kernel.h"\nstruct Label { std::string text = KernelName(); };\n',
+      'base/text/LabelList.h': '#pragma once\n#include "base/core/Kernel.h"\nstruct LabelList { std::vector<std::string> labels; };\n',
+      'base/drawing/Point.h': intact,
+      'base/drawing/PointWithoutInclude.h': intact.replace('#include <cstdint>\n', ''),
+      'base/drawing/PointWithoutGuard.h': intact.replace('#pragma once\n', ''),
     };
-    const folder = path.join(dir, 'src', 'base', 'drawing');
-    fs.mkdirSync(folder, { recursive: true });
-    for (const [name, text] of Object.entries(copies)) {
-      if (name !== 'Point.h') assert.notStrictEqual(text, intact, `${name} must differ from the intact copy`);
-      fs.writeFileSync(path.join(folder, name), text);
+    for (const [name, text] of Object.entries(files)) {
+      if (name.startsWith('base/drawing/PointWithout')) assert.notStrictEqual(text, intact, name);
+      fs.mkdirSync(path.dirname(path.join(dir, 'src', name)), { recursive: true });
+      fs.writeFileSync(path.join(dir, 'src', name), text);
     }
     const module = path.join(root, 'cmake', 'HeaderCheck.cmake').replaceAll('\\', '/');
     fs.writeFileSync(path.join(dir, 'CMakeLists.txt'), [
@@ -31,9 +35,10 @@ test('a header lacking an include or its guard fails the check; the intact copy 
       'project(HeaderCheckProbe LANGUAGES CXX)',
       'set(CMAKE_CXX_STANDARD 20)',
       `include(${module})`,
-      'file(GLOB headers ${CMAKE_SOURCE_DIR}/src/base/drawing/*.h)',
-      'quiren_check_headers(probe ${CMAKE_SOURCE_DIR}/src ${headers})',
-      'target_include_directories(probe PRIVATE ${CMAKE_SOURCE_DIR}/src)',
+      'file(GLOB_RECURSE headers ${CMAKE_SOURCE_DIR}/src/*.h)',
+      'add_library(paths INTERFACE)',
+      'target_include_directories(paths INTERFACE ${CMAKE_SOURCE_DIR}/src)',
+      'quiren_check_headers(probe ${CMAKE_SOURCE_DIR}/src ${headers} KERNELS base/core/Kernel.h LINK paths)',
       '',
     ].join('\n'));
     const build = path.join(dir, 'build');
@@ -44,9 +49,14 @@ test('a header lacking an include or its guard fails the check; the intact copy 
     const output = run.stdout + run.stderr;
     assert.notStrictEqual(run.status, 0, output);
     const failed = [...output.matchAll(/^FAILED: .*\/([A-Za-z]+\.h)\.cpp\.o/gm)].map((m) => m[1]).sort();
-    assert.deepStrictEqual(failed, ['PointWithoutGuard.h', 'PointWithoutInclude.h'], output);
+    assert.deepStrictEqual(failed, ['LabelList.h', 'PointWithoutGuard.h', 'PointWithoutInclude.h'], output);
     assert.match(output, /PointWithoutInclude\.h:\d+:\d+: error: .*int32_t/);
     assert.match(output, /PointWithoutGuard\.h:\d+:\d+: error: redefinition/);
+    assert.match(output, /LabelList\.h:\d+:\d+: error: .*vector/);
+    // The intact headers passed, the kernel's followers in the precompiled group.
+    const objects = path.join(build, 'CMakeFiles');
+    assert.ok(fs.existsSync(path.join(objects, 'probe_0.dir', 'headercheck', 'probe_0', 'base', 'text', 'Label.h.cpp.o')));
+    assert.ok(fs.existsSync(path.join(objects, 'probe.dir', 'headercheck', 'probe', 'base', 'drawing', 'Point.h.cpp.o')));
   } finally {
     fs.rmSync(dir, { recursive: true, force: true });
   }
