@@ -8,6 +8,9 @@ file(GLOB QUIREN_FUZZ_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/targets
 # The CSS colour parser lives with the binding's marshalling but needs nothing of Node-API.
 set(QUIREN_FUZZ_SUPPORT ${CMAKE_SOURCE_DIR}/fuzz/FuzzTarget.cpp
     ${CMAKE_SOURCE_DIR}/binding/marshal/CssColorParser.cpp ${CMAKE_SOURCE_DIR}/binding/marshal/CssKnownColors.cpp)
+# The module's build compiles those two through its unity batches (the files themselves are marked
+# as not compiled), so the fuzz builds take batches of their own.
+quiren_unity_sources(QUIREN_FUZZ_SUPPORT fuzz_support ${QUIREN_FUZZ_SUPPORT})
 
 set(QUIREN_FUZZ_FLAGS "-O1 -g -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined")
 set(CMAKE_CXX_FLAGS_QUIRENFUZZ "${QUIREN_FUZZ_FLAGS}")

@@ -5,11 +5,8 @@
 #include <vector>
 
 #include "base/core/Object.h"
+#include "base/core/Stream.h"
 #include "base/core/String.h"
-
-namespace Quiren {
-class Stream;
-}
 
 namespace Quiren::IO {
 

@@ -13,8 +13,6 @@
 namespace Quiren::Common {
 namespace {
 
-// zlib's default level, which the compressing streams use.
-constexpr int32_t kDefaultLevel = 6;
 // The largest output an array can hold; decompression stops with an error beyond it.
 constexpr size_t kMaxOutput = 0x7FFFFFC7;
 
@@ -46,7 +44,7 @@ std::vector<uint8_t> DeflateSpan(std::span<const uint8_t> input, int32_t kind) {
         throw InvalidOperationException(u"Unknown compression method specified.");
     if (input.empty())
         return out;
-    ZlibDeflater deflater(kind, kDefaultLevel);
+    ZlibDeflater deflater(kind, ZlibDeflater::kDefaultLevel);
     deflater.Compress(input, true, out);
     return out;
 }

@@ -17,6 +17,9 @@ namespace Quiren::Common {
 // Compresses pieces of input into a growing output vector.
 class ZlibDeflater {
 public:
+    // zlib's default level, which the compressing streams use.
+    static constexpr int32_t kDefaultLevel = 6;
+
     // `kind` 0 raw deflate, 1 zlib framing; `level` 0..9.
     ZlibDeflater(int32_t kind, int32_t level);
     ~ZlibDeflater();

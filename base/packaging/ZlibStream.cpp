@@ -4,12 +4,7 @@
 #include "base/packaging/ZlibCodec.h"
 
 namespace Quiren::Common {
-namespace {
-
-// zlib's default level.
-constexpr int32_t kDefaultLevel = 6;
-
-}  // namespace
+namespace {}  // namespace
 
 Ref<ZlibStream> ZlibStream::Create(int32_t kind, Ref<Stream> stream, int32_t mode) {
     if (kind != 0 && kind != 1)
@@ -21,7 +16,7 @@ Ref<ZlibStream> ZlibStream::Create(int32_t kind, Ref<Stream> stream, int32_t mod
     Ref<ZlibStream> result(new ZlibStream());
     result->inner_ = std::move(stream);
     if (mode == 0) {
-        result->deflater_ = std::make_unique<ZlibDeflater>(kind, kDefaultLevel);
+        result->deflater_ = std::make_unique<ZlibDeflater>(kind, ZlibDeflater::kDefaultLevel);
     } else {
         result->inflater_ = std::make_unique<ZlibInflater>(kind, result->inner_.Get());
     }

@@ -11,7 +11,7 @@
 namespace Quiren {
 namespace {
 
-struct Fields {
+struct CalendarFields {
     int32_t year = 0;
     int32_t month = 0;  // ICU's zero-based month
     int32_t day = 0;
@@ -22,7 +22,7 @@ double UnixMilliseconds(DateTime date) {
     return static_cast<double>((date.Ticks() - DateTime::UnixEpochTicks) / TimeSpan::TicksPerMillisecond);
 }
 
-Fields IcuFields(const Calendar& calendar, DateTime date) {
+CalendarFields IcuFields(const Calendar& calendar, DateTime date) {
     std::string locale = std::string("en@calendar=") + calendar.IcuName();
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<UCalendar, decltype(&ucal_close)> cal(
@@ -30,8 +30,8 @@ Fields IcuFields(const Calendar& calendar, DateTime date) {
     if (U_FAILURE(status))
         throw InvalidOperationException(u"The calendar is not available.");
     ucal_setMillis(cal.get(), UnixMilliseconds(date), &status);
-    Fields f{ucal_get(cal.get(), UCAL_YEAR, &status), ucal_get(cal.get(), UCAL_MONTH, &status),
-             ucal_get(cal.get(), UCAL_DATE, &status)};
+    CalendarFields f{ucal_get(cal.get(), UCAL_YEAR, &status), ucal_get(cal.get(), UCAL_MONTH, &status),
+                     ucal_get(cal.get(), UCAL_DATE, &status)};
     if (U_FAILURE(status))
         throw ArgumentOutOfRangeException(u"time");
     return f;
@@ -97,7 +97,7 @@ int32_t Calendar::GetYear(DateTime date) const {
 int32_t Calendar::GetMonth(DateTime date) const {
     if (kind_ == CalendarKind::Gregorian)
         return date.Month();
-    Fields f = IcuFields(*this, date);
+    CalendarFields f = IcuFields(*this, date);
     if (kind_ != CalendarKind::Hebrew)
         return f.month + 1;
     // ICU keeps a fixed slot for Adar I (5) that common years skip; count the months the year has.

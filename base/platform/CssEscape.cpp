@@ -2,18 +2,10 @@
 
 #include <string>
 
+#include "base/util/StringUtil.h"
+
 namespace Quiren::Common {
 namespace {
-
-bool IsHexDigit(char16_t c) {
-    return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
-}
-bool IsDigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
-}
-bool IsLetter(char16_t c) {
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-}
 
 void AppendHex(std::u16string& out, char16_t c, int32_t minDigits) {
     static constexpr char16_t kHex[] = u"0123456789ABCDEF";
@@ -28,7 +20,8 @@ bool NeedsStringEscape(char16_t c, char16_t quote) {
 }
 
 bool IsAllowedInIdentifier(char16_t c, bool first) {
-    return c >= 128 || IsLetter(c) || c == u'_' || (!first && (IsDigit(c) || c == u'-'));
+    return c >= 128 || StringUtil::IsLetter(c) || c == u'_' ||
+           (!first && (StringUtil::IsDigit(c) || c == u'-'));
 }
 
 }  // namespace
@@ -54,7 +47,7 @@ String CssEscape::EscapeString(const String& text, char16_t quote) {
         }
         // A hexadecimal escape ends at the first non-hex character, or at a space we add.
         AppendHex(out, c, 1);
-        if (i + 1 < view.size() && (IsHexDigit(view[i + 1]) || view[i + 1] == u' '))
+        if (i + 1 < view.size() && (StringUtil::IsHexDigit(view[i + 1]) || view[i + 1] == u' '))
             out.push_back(u' ');
     }
     return String(out);
@@ -77,14 +70,14 @@ String CssEscape::EscapeIdentifier(const String& text) {
     for (size_t i = clean; i < view.size(); ++i) {
         char16_t c = view[i];
         if (IsAllowedInIdentifier(c, i == start)) {
-            if (afterHexEscape && IsHexDigit(c))
+            if (afterHexEscape && StringUtil::IsHexDigit(c))
                 out.push_back(u' ');
             out.push_back(c);
             afterHexEscape = false;
             continue;
         }
         out.push_back(u'\\');
-        afterHexEscape = IsHexDigit(c);
+        afterHexEscape = StringUtil::IsHexDigit(c);
         if (afterHexEscape) {
             AppendHex(out, c, 2);
         } else {

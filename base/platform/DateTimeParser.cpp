@@ -3,14 +3,12 @@
 #include <vector>
 
 #include "base/core/Exceptions.h"
+#include "base/util/StringUtil.h"
 #include "base/util/StringViewUtil.h"
 
 namespace Quiren {
 namespace {
 
-bool IsDigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
-}
 bool IsLetter(char16_t c) {
     return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c >= 0xC0;
 }
@@ -19,7 +17,7 @@ bool IsLetter(char16_t c) {
 bool ReadNumber(std::u16string_view& s, size_t min, size_t max, int32_t& value) {
     size_t n = 0;
     value = 0;
-    while (n < s.size() && n < max && IsDigit(s[n]))
+    while (n < s.size() && n < max && StringUtil::IsDigit(s[n]))
         value = value * 10 + (s[n++] - u'0');
     if (n < min)
         return false;
@@ -77,9 +75,9 @@ std::vector<Token> Tokenise(std::u16string_view s) {
     std::vector<Token> tokens;
     for (size_t i = 0; i < s.size();) {
         size_t start = i;
-        if (IsDigit(s[i])) {
+        if (StringUtil::IsDigit(s[i])) {
             int32_t value = 0;
-            while (i < s.size() && IsDigit(s[i])) {
+            while (i < s.size() && StringUtil::IsDigit(s[i])) {
                 if (value < 100000)
                     value = value * 10 + (s[i] - u'0');
                 ++i;

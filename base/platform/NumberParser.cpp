@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/core/String.h"
+#include "base/util/StringUtil.h"
 #include "base/util/StringViewUtil.h"
 
 namespace Quiren {
@@ -18,17 +19,13 @@ bool Consume(std::u16string_view& s, std::u16string_view prefix) {
     return true;
 }
 
-bool IsDigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
-}
-
 // Reads an unsigned mantissa and exponent into ASCII for from_chars; false on anything else.
 bool ReadUnsignedNumber(std::u16string_view s, const NumberFormatInfo& info, bool allowThousands,
                         std::string& ascii) {
     bool digits = false, inInteger = true;
     while (!s.empty()) {
         char16_t c = s.front();
-        if (IsDigit(c)) {
+        if (StringUtil::IsDigit(c)) {
             ascii.push_back(static_cast<char>(c));
             digits = true;
             s.remove_prefix(1);
@@ -50,9 +47,9 @@ bool ReadUnsignedNumber(std::u16string_view s, const NumberFormatInfo& info, boo
         } else {
             Consume(s, info.PositiveSign.View());
         }
-        if (s.empty() || !IsDigit(s.front()))
+        if (s.empty() || !StringUtil::IsDigit(s.front()))
             return false;
-        while (!s.empty() && IsDigit(s.front())) {
+        while (!s.empty() && StringUtil::IsDigit(s.front())) {
             ascii.push_back(static_cast<char>(s.front()));
             s.remove_prefix(1);
         }
@@ -158,7 +155,7 @@ bool NumberParser::TryParseDigits(std::u16string_view text, uint64_t max, uint64
         return false;
     uint64_t value = 0;
     for (char16_t c : text) {
-        if (!IsDigit(c))
+        if (!StringUtil::IsDigit(c))
             return false;
         uint64_t digit = c - u'0';
         if (value > (max - digit) / 10)
@@ -177,7 +174,7 @@ bool NumberParser::TryParseHex(std::u16string_view text, int32_t bits, uint64_t&
     uint64_t limit = bits >= 64 ? std::numeric_limits<uint64_t>::max() : (uint64_t{1} << bits) - 1;
     for (char16_t c : s) {
         uint64_t digit;
-        if (IsDigit(c)) {
+        if (StringUtil::IsDigit(c)) {
             digit = c - u'0';
         } else if (c >= u'a' && c <= u'f') {
             digit = c - u'a' + 10;

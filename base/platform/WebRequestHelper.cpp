@@ -18,7 +18,7 @@ namespace Quiren::Common {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 
 // A failure kept as plain data. The library's strings are not thread-safe, so a failure that
 // several threads may raise again is rebuilt from its kind and text each time rather than shared.
@@ -61,7 +61,7 @@ struct Failure {
 
 struct RecordEntry {
     Failure failure;
-    Clock::time_point nextTryAfter;
+    SteadyClock::time_point nextTryAfter;
 };
 
 // The process-wide record of failed downloads. Immortal: a worker or a late caller may use it
@@ -71,8 +71,8 @@ struct FailureRecord {
     std::unordered_map<std::u16string, RecordEntry> entries;
     std::atomic<int64_t> clockOffsetMilliseconds{0};
 
-    Clock::time_point Now() const {
-        return Clock::now() +
+    SteadyClock::time_point Now() const {
+        return SteadyClock::now() +
                std::chrono::milliseconds(clockOffsetMilliseconds.load(std::memory_order_relaxed));
     }
 };

@@ -6,13 +6,10 @@
 #include <vector>
 
 #include "base/core/Object.h"
+#include "base/core/Stream.h"
 #include "base/core/String.h"
 #include "base/storage/DirEntry.h"
 #include "base/storage/MemoryStorageNameComparer.h"
-
-namespace Quiren {
-class Stream;
-}
 
 namespace Quiren::Ss {
 

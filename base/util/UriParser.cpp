@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "base/core/StringBuilder.h"
+#include "base/util/StringUtil.h"
 
 namespace Quiren {
 
@@ -13,9 +14,6 @@ bool IsAsciiLetter(char16_t c) {
 }
 bool IsAsciiDigit(char16_t c) {
     return c >= u'0' && c <= u'9';
-}
-bool IsHexDigit(char16_t c) {
-    return IsAsciiDigit(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
 }
 
 bool IsSchemeText(std::u16string_view s) {
@@ -79,8 +77,8 @@ void AppendEscaped(StringBuilder& sb, std::u16string_view part) {
     static constexpr char16_t kHex[] = u"0123456789ABCDEF";
     for (size_t i = 0; i < part.size(); ++i) {
         char16_t c = part[i];
-        bool loneEscape =
-            c == u'%' && !(i + 2 < part.size() && IsHexDigit(part[i + 1]) && IsHexDigit(part[i + 2]));
+        bool loneEscape = c == u'%' && !(i + 2 < part.size() && StringUtil::IsHexDigit(part[i + 1]) &&
+                                         StringUtil::IsHexDigit(part[i + 2]));
         bool forbidden = c < 0x21 || c == 0x7F || c == u'"' || c == u'<' || c == u'>' || c == u'\\' ||
                          c == u'^' || c == u'`' || c == u'{' || c == u'|' || c == u'}';
         if (!loneEscape && !forbidden) {

@@ -6,6 +6,7 @@
 
 #include "base/core/Exceptions.h"
 #include "base/core/StringBuilder.h"
+#include "base/util/StringUtil.h"
 
 namespace Quiren {
 
@@ -20,9 +21,6 @@ constexpr std::u16string_view kUriPunctuation = u"-._~:/?#[]@!$&'()*+,;%=";
 
 bool IsSeparator(char16_t c) {
     return c == u'/' || c == u'\\';
-}
-bool IsHexDigit(char16_t c) {
-    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
 }
 int HexValue(char16_t c) {
     if (c <= u'9')
@@ -118,7 +116,7 @@ bool UriUtil::IsHrefThatNeedsEscaping(const String& href) {
     if (s.find_first_of(kNeedsEscaping) != std::u16string_view::npos)
         return true;
     for (size_t i = 0; i + 2 < s.size(); ++i) {
-        if (s[i] == u'%' && !(IsHexDigit(s[i + 1]) && IsHexDigit(s[i + 2])))
+        if (s[i] == u'%' && !(StringUtil::IsHexDigit(s[i + 1]) && StringUtil::IsHexDigit(s[i + 2])))
             return true;
     }
     return false;
@@ -129,7 +127,8 @@ bool UriUtil::IsCharThatNeedsEscaping(char16_t c) {
 }
 
 bool UriUtil::IsEscapedCharString(const String& text) {
-    return text.Length() == 3 && text[0] == u'%' && IsHexDigit(text[1]) && IsHexDigit(text[2]);
+    return text.Length() == 3 && text[0] == u'%' && StringUtil::IsHexDigit(text[1]) &&
+           StringUtil::IsHexDigit(text[2]);
 }
 
 bool UriUtil::IsUnicodeEscapeRequired(const String& href) {
@@ -296,7 +295,8 @@ String UriUtil::UnescapeHref(const String& href) {
     std::u16string_view s = href.View();
     StringBuilder sb(href.Length());
     for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == u'%' && i + 2 < s.size() && IsHexDigit(s[i + 1]) && IsHexDigit(s[i + 2])) {
+        if (s[i] == u'%' && i + 2 < s.size() && StringUtil::IsHexDigit(s[i + 1]) &&
+            StringUtil::IsHexDigit(s[i + 2])) {
             sb.Append(static_cast<char16_t>(HexValue(s[i + 1]) * 16 + HexValue(s[i + 2])));
             i += 2;
         } else {

@@ -49,15 +49,11 @@ std::shared_ptr<const JsEnv::DelegateInfo> FindDelegate(std::type_index type) {
     return it == registries.delegates.end() ? nullptr : it->second;
 }
 
-void Check(Runtime::Status status) {
-    StatusExt::ThrowIfFailed(status);
-}
-
 // One host call that creates a value, checked, as a typed handle.
 template <typename Handle, typename Call>
 Handle Make(Call&& call) {
     napi_value result = nullptr;
-    Check(call(&result));
+    StatusExt::ThrowIfFailed(call(&result));
     return Handle(result);
 }
 
@@ -144,7 +140,8 @@ JsArray JsEnv::NewArray(int32_t length) {
     if (length < 0)
         throw ArgumentOutOfRangeException(u"length");
     napi_value result = nullptr;
-    Check(NApiHost::CreateArrayWithLength(moduleEnv, static_cast<size_t>(length), &result));
+    StatusExt::ThrowIfFailed(
+        NApiHost::CreateArrayWithLength(moduleEnv, static_cast<size_t>(length), &result));
     return JsArray(result);
 }
 
@@ -154,7 +151,7 @@ JsBuffer JsEnv::NewBuffer(std::span<const uint8_t> data) {
     if (data.empty())
         throw ArgumentException(u"NewBuffer: buffer cannot be empty.");
     napi_value result = nullptr;
-    Check(NApiHost::CreateBufferCopy(moduleEnv, data, &result));
+    StatusExt::ThrowIfFailed(NApiHost::CreateBufferCopy(moduleEnv, data, &result));
     return JsBuffer(result);
 }
 
@@ -173,7 +170,7 @@ JsExternal JsEnv::NewExternal(Ref<Object> value) {
                                            &JsNativeCallbacks::GCHandleFinalizerCallback, nullptr, &result);
     if (status != Runtime::Status::Ok)
         GCHandleExt::Free(token);
-    Check(status);
+    StatusExt::ThrowIfFailed(status);
     return JsExternal(result);
 }
 
@@ -184,7 +181,7 @@ JsFunction JsEnv::NewFunction(JsFunctionDelegate::Callback callback) {
                                            reinterpret_cast<void*>(token), &result);
     if (status != Runtime::Status::Ok)
         GCHandleExt::Free(token);
-    Check(status);
+    StatusExt::ThrowIfFailed(status);
     AddGCHandleFinalizer(JsValue(result), token, 1);
     return JsFunction(result);
 }
@@ -196,7 +193,7 @@ void JsEnv::AddGCHandleFinalizer(JsValue value, intptr_t handle, intptr_t hint) 
     // Without its finalizer the handle would never be freed; free it now rather than leak it.
     if (status != Runtime::Status::Ok)
         GCHandleExt::Free(handle);
-    Check(status);
+    StatusExt::ThrowIfFailed(status);
 }
 
 JsValue JsEnv::NewGlobalTypeInstance(const String& name, std::span<const JsValue> args) {
@@ -208,8 +205,8 @@ JsValue JsEnv::NewGlobalTypeInstance(const String& name, std::span<const JsValue
     for (const JsValue& arg : args)
         raw.push_back(arg.Raw());
     napi_value result = nullptr;
-    Check(NApiHost::NewInstance(moduleEnv, constructor.Raw(), raw.size(), raw.empty() ? nullptr : raw.data(),
-                                &result));
+    StatusExt::ThrowIfFailed(NApiHost::NewInstance(moduleEnv, constructor.Raw(), raw.size(),
+                                                   raw.empty() ? nullptr : raw.data(), &result));
     return JsValue(result);
 }
 
@@ -239,7 +236,7 @@ bool JsEnv::TryGetCtor(std::type_index type, JsFunction& constructor) {
         raw = it->second->Raw();
     }
     napi_value value = nullptr;
-    Check(NApiHost::GetReferenceValue(moduleEnv, raw, &value));
+    StatusExt::ThrowIfFailed(NApiHost::GetReferenceValue(moduleEnv, raw, &value));
     constructor = JsFunction(value);
     return true;
 }
@@ -255,7 +252,7 @@ bool JsEnv::TryConstruct(std::type_index type, const Ref<Object>& value, JsValue
     JsExternal external = NewExternal(value);
     napi_value argv[] = {external.Raw()};
     napi_value instance = nullptr;
-    Check(NApiHost::NewInstance(moduleEnv, constructor.Raw(), 1, argv, &instance));
+    StatusExt::ThrowIfFailed(NApiHost::NewInstance(moduleEnv, constructor.Raw(), 1, argv, &instance));
     result = scope.Escape(JsValue(instance));
     scope.Dispose();
     return true;

@@ -19,10 +19,6 @@ napi_env Env() noexcept {
     return JsEnv::ModuleEnv();
 }
 
-void Check(Runtime::Status status) {
-    StatusExt::ThrowIfFailed(status);
-}
-
 // The largest single-precision value, the bound of every float conversion.
 constexpr double kFloatMax = 3.4028234663852886e38;
 
@@ -35,7 +31,7 @@ void RequirePresent(JsValue value, const char16_t* paramName) {
 template <typename T>
 T Read(napi_value raw, Runtime::Status (*read)(napi_env, napi_value, T*)) {
     T result{};
-    Check(read(Env(), raw, &result));
+    StatusExt::ThrowIfFailed(read(Env(), raw, &result));
     return result;
 }
 
@@ -89,39 +85,39 @@ JsArray JsValue::AsArray() const noexcept {
 
 JsNumber JsValue::ToNumber() const {
     napi_value result = nullptr;
-    Check(NApiHost::CoerceToNumber(Env(), raw_, &result));
+    StatusExt::ThrowIfFailed(NApiHost::CoerceToNumber(Env(), raw_, &result));
     return JsNumber(result);
 }
 
 JsObject JsValue::ToObject() const {
     napi_value result = nullptr;
-    Check(NApiHost::CoerceToObject(Env(), raw_, &result));
+    StatusExt::ThrowIfFailed(NApiHost::CoerceToObject(Env(), raw_, &result));
     return JsObject(result);
 }
 
 JsValueType JsValue::GetJsType() const {
     napi_valuetype type = napi_undefined;
-    Check(NApiHost::TypeOf(Env(), raw_, &type));
+    StatusExt::ThrowIfFailed(NApiHost::TypeOf(Env(), raw_, &type));
     return static_cast<JsValueType>(type);
 }
 
 bool JsValue::IsArray() const {
     bool result = false;
-    Check(NApiHost::IsArray(Env(), raw_, &result));
+    StatusExt::ThrowIfFailed(NApiHost::IsArray(Env(), raw_, &result));
     return result;
 }
 
 bool JsValue::IsBuffer() const {
     bool result = false;
-    Check(NApiHost::IsBuffer(Env(), raw_, &result));
+    StatusExt::ThrowIfFailed(NApiHost::IsBuffer(Env(), raw_, &result));
     return result;
 }
 
 void JsValue::Freeze() const {
-    Check(NApiHost::Freeze(Env(), raw_));
+    StatusExt::ThrowIfFailed(NApiHost::Freeze(Env(), raw_));
 }
 void JsValue::Seal() const {
-    Check(NApiHost::Seal(Env(), raw_));
+    StatusExt::ThrowIfFailed(NApiHost::Seal(Env(), raw_));
 }
 
 bool JsValue::TryGetArrayLength(int32_t& length) const {
@@ -157,41 +153,41 @@ bool JsValue::TryGetBufferInfo(uint8_t*& data, size_t& length) const {
 
 JsValue JsValue::GetElement(uint32_t index) const {
     napi_value result = nullptr;
-    Check(NApiHost::GetElement(Env(), raw_, index, &result));
+    StatusExt::ThrowIfFailed(NApiHost::GetElement(Env(), raw_, index, &result));
     return JsValue(result);
 }
 
 void JsValue::SetElement(uint32_t index, JsValue value) const {
     RequirePresent(value, u"value");
-    Check(NApiHost::SetElement(Env(), raw_, index, value.raw_));
+    StatusExt::ThrowIfFailed(NApiHost::SetElement(Env(), raw_, index, value.raw_));
 }
 
 JsValue JsValue::GetProperty(const String& name) const {
     napi_value result = nullptr;
-    Check(NApiHost::GetNamedProperty(Env(), raw_, name, &result));
+    StatusExt::ThrowIfFailed(NApiHost::GetNamedProperty(Env(), raw_, name, &result));
     return JsValue(result);
 }
 
 void JsValue::SetProperty(const String& name, JsValue value) const {
     RequirePresent(value, u"value");
-    Check(NApiHost::SetNamedProperty(Env(), raw_, name, value.raw_));
+    StatusExt::ThrowIfFailed(NApiHost::SetNamedProperty(Env(), raw_, name, value.raw_));
 }
 
 bool JsValue::HasProperty(const String& name) const {
     bool result = false;
-    Check(NApiHost::HasNamedProperty(Env(), raw_, name, &result));
+    StatusExt::ThrowIfFailed(NApiHost::HasNamedProperty(Env(), raw_, name, &result));
     return result;
 }
 
 JsValue JsValue::GetProperty(JsValue key) const {
     napi_value result = nullptr;
-    Check(NApiHost::GetProperty(Env(), raw_, key.raw_, &result));
+    StatusExt::ThrowIfFailed(NApiHost::GetProperty(Env(), raw_, key.raw_, &result));
     return JsValue(result);
 }
 
 bool JsValue::HasProperty(JsValue key) const {
     bool result = false;
-    Check(NApiHost::HasProperty(Env(), raw_, key.raw_, &result));
+    StatusExt::ThrowIfFailed(NApiHost::HasProperty(Env(), raw_, key.raw_, &result));
     return result;
 }
 
@@ -215,7 +211,7 @@ bool JsValue::Equals(JsValue other) const {
     if (other.IsMissing() || IsMissing())
         return false;
     bool result = false;
-    Check(NApiHost::StrictEquals(Env(), raw_, other.raw_, &result));
+    StatusExt::ThrowIfFailed(NApiHost::StrictEquals(Env(), raw_, other.raw_, &result));
     return result;
 }
 
@@ -232,19 +228,19 @@ int32_t JsValue::GetHashCode() const noexcept {
 
 JsBool JsBool::True() {
     napi_value result = nullptr;
-    Check(NApiHost::GetBoolean(Env(), true, &result));
+    StatusExt::ThrowIfFailed(NApiHost::GetBoolean(Env(), true, &result));
     return JsBool(result);
 }
 
 JsBool JsBool::False() {
     napi_value result = nullptr;
-    Check(NApiHost::GetBoolean(Env(), false, &result));
+    StatusExt::ThrowIfFailed(NApiHost::GetBoolean(Env(), false, &result));
     return JsBool(result);
 }
 
 bool JsBool::GetValue() const {
     bool result = false;
-    Check(NApiHost::GetValueBool(Env(), raw_, &result));
+    StatusExt::ThrowIfFailed(NApiHost::GetValueBool(Env(), raw_, &result));
     return result;
 }
 
@@ -290,12 +286,13 @@ bool JsNumber::TryGetFloat(float& value) const {
 
 String JsString::GetValue() const {
     size_t length = 0;
-    Check(NApiHost::GetValueStringUtf16(Env(), raw_, nullptr, 0, &length));
+    StatusExt::ThrowIfFailed(NApiHost::GetValueStringUtf16(Env(), raw_, nullptr, 0, &length));
     if (length == 0)
         return String::Empty();
     std::u16string buffer(length + 1, u'\0');
     size_t copied = 0;
-    Check(NApiHost::GetValueStringUtf16(Env(), raw_, buffer.data(), buffer.size(), &copied));
+    StatusExt::ThrowIfFailed(
+        NApiHost::GetValueStringUtf16(Env(), raw_, buffer.data(), buffer.size(), &copied));
     return String(std::u16string_view(buffer.data(), copied));
 }
 
@@ -316,7 +313,7 @@ bool JsObject::TryGet(const String& name, JsValueType expected, JsValue& value) 
 
 Ref<Object> JsExternal::GetObject() const {
     void* data = nullptr;
-    Check(NApiHost::GetValueExternal(Env(), raw_, &data));
+    StatusExt::ThrowIfFailed(NApiHost::GetValueExternal(Env(), raw_, &data));
     Ref<Object> value = GCHandleExt::PinnedAsObject(reinterpret_cast<intptr_t>(data));
     if (!value)
         throw InvalidOperationException(u"Null external!");
@@ -332,8 +329,8 @@ JsValue JsFunction::Call(JsValue receiver, std::span<const JsValue> args) const 
         raw.push_back(arg.Raw());
     }
     napi_value result = nullptr;
-    Check(NApiHost::CallFunction(Env(), receiver.Raw(), raw_, raw.size(), raw.empty() ? nullptr : raw.data(),
-                                 &result));
+    StatusExt::ThrowIfFailed(NApiHost::CallFunction(Env(), receiver.Raw(), raw_, raw.size(),
+                                                    raw.empty() ? nullptr : raw.data(), &result));
     return JsValue(result);
 }
 
@@ -354,7 +351,7 @@ JsValue JsArray::Enumerator::Current() const {
 
 int32_t JsArray::Count() const {
     uint32_t length = 0;
-    Check(NApiHost::GetArrayLength(Env(), raw_, &length));
+    StatusExt::ThrowIfFailed(NApiHost::GetArrayLength(Env(), raw_, &length));
     return static_cast<int32_t>(std::min<uint32_t>(length, std::numeric_limits<int32_t>::max()));
 }
 

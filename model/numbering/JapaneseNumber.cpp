@@ -24,7 +24,7 @@ constexpr char16_t kIroha[] =
     u"\u30D5\u30B3\u30A8\u30C6\u30A2\u30B5\u30AD\u30E6\u30E1\u30DF\u30B7\u30F1\u30D2\u30E2\u30BB\u30B9";
 static_assert(std::size(kAiueo) - 1 == 46 && std::size(kAiueoHalf) - 1 == 46 && std::size(kIroha) - 1 == 48);
 
-constexpr char16_t kDigits[] = u"\u3007\u4E00\u4E8C\u4E09\u56DB\u4E94\u516D\u4E03\u516B\u4E5D";
+constexpr char16_t kJapaneseDigits[] = u"\u3007\u4E00\u4E8C\u4E09\u56DB\u4E94\u516D\u4E03\u516B\u4E5D";
 constexpr char16_t kPowers[] = u"\0\u5341\u767E\u5343";
 constexpr char16_t kGroupUnits[] = u"\0\u4E07\u5104";
 
@@ -50,9 +50,9 @@ String JapaneseNumber::ToJapaneseDigital(int64_t number, int32_t minimumWidth) {
     std::u16string out;
     int32_t width = std::min(minimumWidth, kMaxDigitalWidth);
     if (width > digits.Length())
-        out.append(static_cast<size_t>(width - digits.Length()), kDigits[0]);
+        out.append(static_cast<size_t>(width - digits.Length()), kJapaneseDigits[0]);
     for (char16_t c : digits.View())
-        out.push_back(kDigits[c - u'0']);
+        out.push_back(kJapaneseDigits[c - u'0']);
     return String(out);
 }
 
@@ -60,7 +60,7 @@ String JapaneseNumber::ToJapaneseCounting(int64_t number) {
     if (number < 0 || number > kMaxCounting)
         return Common::FormatterPal::IntToStr(number);
     if (number < 10)
-        return String(kDigits[number], 1);
+        return String(kJapaneseDigits[number], 1);
     std::vector<int32_t> groups = GroupSplitter::SplitToGroups(number, 4);
     bool firstDigitPending = number >= 10000;
     std::u16string out;
@@ -73,7 +73,7 @@ String JapaneseNumber::ToJapaneseCounting(int64_t number) {
             if (d == 0)
                 continue;
             if (d > 1 || f == 0 || firstDigitPending)
-                out.push_back(kDigits[d]);
+                out.push_back(kJapaneseDigits[d]);
             if (f > 0)
                 out.push_back(kPowers[f]);
             firstDigitPending = false;

@@ -13,7 +13,7 @@ constexpr char16_t kGanada[] =
     u"\uAC00\uB098\uB2E4\uB77C\uB9C8\uBC14\uC0AC\uC544\uC790\uCC28\uCE74\uD0C0\uD30C\uD558";
 constexpr char16_t kChosung[] =
     u"\u3131\u3134\u3137\u3139\u3141\u3142\u3145\u3147\u3148\u314A\u314B\u314C\u314D\u314E";
-constexpr char16_t kDigits[] = u"\u96F6\u4E00\u4E8C\u4E09\u56DB\u4E94\u516D\u4E03\u516B\u4E5D";
+constexpr char16_t kKoreanDigits[] = u"\u96F6\u4E00\u4E8C\u4E09\u56DB\u4E94\u516D\u4E03\u516B\u4E5D";
 constexpr const char16_t* kNative[] = {u"\uD558\uB098", u"\uB458",       u"\uC14B",
                                        u"\uB137",       u"\uB2E4\uC12F", u"\uC5EC\uC12F",
                                        u"\uC77C\uACF1", u"\uC5EC\uB35F", u"\uC544\uD649"};
@@ -59,7 +59,7 @@ String KoreanNumber::ToKoreanDigital2(int64_t number) {
     std::u16string out;
     String digits = Common::FormatterPal::IntToStr(number);
     for (char16_t c : digits.View())
-        out.push_back(kDigits[c - u'0']);
+        out.push_back(kKoreanDigits[c - u'0']);
     return String(out);
 }
 

@@ -17,17 +17,17 @@ using Common::FormatterPal;
 constexpr int32_t kFullStop[] = {5,    7,    11,   14,   20,   21,   26,   31,   36,   37,   45,   1029,
                                  1031, 1035, 1038, 1044, 1045, 1050, 1055, 1060, 1061, 1069, 2055, 2068,
                                  2074, 3079, 3098, 4103, 4122, 5127, 5146, 6170, 7194, 8218, 31770};
-constexpr int32_t kMasculine[] = {10,    22,    1034,  1046,  2058,  2070,  3082,  4106,
-                                  5130,  6154,  7178,  8202,  9226,  10250, 11274, 12298,
-                                  13322, 14346, 15370, 16394, 17418, 18442, 19466, 20490};
+constexpr int32_t kMasculineLanguages[] = {10,    22,    1034,  1046,  2058,  2070,  3082,  4106,
+                                           5130,  6154,  7178,  8202,  9226,  10250, 11274, 12298,
+                                           13322, 14346, 15370, 16394, 17418, 18442, 19466, 20490};
 constexpr int32_t kFrenchDutch[] = {12,   19,   1036, 1043,  2060,  2067,  3084,  4108,  5132, 6156,
                                     7180, 8204, 9228, 10252, 11276, 12300, 13324, 14348, 15372};
-constexpr int32_t kRussian[] = {25, 1049, 2073};
-constexpr int32_t kItalian[] = {16, 1040, 2064};
-constexpr int32_t kGreek[] = {8, 1032};
-constexpr int32_t kDanish[] = {6, 1030};
-constexpr int32_t kSwedish[] = {29, 1053, 2077};
-constexpr int32_t kCatalan[] = {3, 1027};
+constexpr int32_t kRussianLanguages[] = {25, 1049, 2073};
+constexpr int32_t kItalianLanguages[] = {16, 1040, 2064};
+constexpr int32_t kGreekLanguages[] = {8, 1032};
+constexpr int32_t kDanishLanguages[] = {6, 1030};
+constexpr int32_t kSwedishLanguages[] = {29, 1053, 2077};
+constexpr int32_t kCatalanLanguages[] = {3, 1027};
 
 template <size_t N>
 bool Contains(const int32_t (&list)[N], int32_t lcid) {
@@ -53,21 +53,21 @@ String OrdinalNumber::ToLocalizedOrdinalNumber(int64_t number, int32_t lcid) {
 int32_t OrdinalNumber::GetOrdinalGroup(int32_t lcid) {
     if (Contains(kFullStop, lcid))
         return FullStop;
-    if (Contains(kMasculine, lcid))
+    if (Contains(kMasculineLanguages, lcid))
         return MasculineOrdinalIndicator;
     if (Contains(kFrenchDutch, lcid))
         return FrenchAndDutch;
-    if (Contains(kRussian, lcid))
+    if (Contains(kRussianLanguages, lcid))
         return Russian;
-    if (Contains(kItalian, lcid))
+    if (Contains(kItalianLanguages, lcid))
         return Italian;
-    if (Contains(kGreek, lcid))
+    if (Contains(kGreekLanguages, lcid))
         return Greek;
-    if (Contains(kDanish, lcid))
+    if (Contains(kDanishLanguages, lcid))
         return Danish;
-    if (Contains(kSwedish, lcid))
+    if (Contains(kSwedishLanguages, lcid))
         return Swedish;
-    if (Contains(kCatalan, lcid))
+    if (Contains(kCatalanLanguages, lcid))
         return Catalan;
     return English;
 }

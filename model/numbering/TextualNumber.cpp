@@ -17,22 +17,22 @@ namespace {
 
 using Factory = std::unique_ptr<EuropeanTextualNumberProvider> (*)();
 
-constexpr std::u16string_view kFrench[] = {u"fr",    u"fr-BE", u"fr-CA", u"fr-FR",
-                                           u"fr-LU", u"fr-MC", u"fr-CH", u"fy-NL"};
-constexpr std::u16string_view kGerman[] = {u"de", u"de-AT", u"de-DE", u"de-LI", u"de-LU", u"de-CH"};
-constexpr std::u16string_view kPortuguese[] = {u"pt", u"pt-BR", u"pt-PT"};
-constexpr std::u16string_view kSpanish[] = {u"es",    u"es-AR", u"es-BO", u"es-CL",       u"es-CO", u"es-CR",
-                                            u"es-DO", u"es-EC", u"es-SV", u"es-GT",       u"es-HN", u"es-MX",
-                                            u"es-NI", u"es-PA", u"es-PY", u"es-PE",       u"es-PR", u"es-ES",
-                                            u"es-US", u"es-UY", u"es-VE", u"es-ES_tradnl"};
-constexpr std::u16string_view kCatalan[] = {u"ca", u"ca-ES"};
-constexpr std::u16string_view kDutch[] = {u"nl", u"nl-NL", u"nl-BE"};
-constexpr std::u16string_view kCzech[] = {u"cs-CZ"};
-constexpr std::u16string_view kCroatian[] = {u"hr-HR"};
-constexpr std::u16string_view kPolish[] = {u"pl-PL"};
-constexpr std::u16string_view kRomanian[] = {u"ro-RO"};
-constexpr std::u16string_view kBasque[] = {u"eu-ES"};
-constexpr std::u16string_view kItalian[] = {u"it-IT"};
+constexpr std::u16string_view kFrenchCultures[] = {u"fr",    u"fr-BE", u"fr-CA", u"fr-FR",
+                                                   u"fr-LU", u"fr-MC", u"fr-CH", u"fy-NL"};
+constexpr std::u16string_view kGermanCultures[] = {u"de", u"de-AT", u"de-DE", u"de-LI", u"de-LU", u"de-CH"};
+constexpr std::u16string_view kPortugueseCultures[] = {u"pt", u"pt-BR", u"pt-PT"};
+constexpr std::u16string_view kSpanishCultures[] = {
+    u"es",    u"es-AR", u"es-BO", u"es-CL", u"es-CO", u"es-CR",       u"es-DO", u"es-EC",
+    u"es-SV", u"es-GT", u"es-HN", u"es-MX", u"es-NI", u"es-PA",       u"es-PY", u"es-PE",
+    u"es-PR", u"es-ES", u"es-US", u"es-UY", u"es-VE", u"es-ES_tradnl"};
+constexpr std::u16string_view kCatalanCultures[] = {u"ca", u"ca-ES"};
+constexpr std::u16string_view kDutchCultures[] = {u"nl", u"nl-NL", u"nl-BE"};
+constexpr std::u16string_view kCzechCultures[] = {u"cs-CZ"};
+constexpr std::u16string_view kCroatianCultures[] = {u"hr-HR"};
+constexpr std::u16string_view kPolishCultures[] = {u"pl-PL"};
+constexpr std::u16string_view kRomanianCultures[] = {u"ro-RO"};
+constexpr std::u16string_view kBasqueCultures[] = {u"eu-ES"};
+constexpr std::u16string_view kItalianCultures[] = {u"it-IT"};
 
 struct ProviderNames {
     Factory factory;
@@ -41,12 +41,18 @@ struct ProviderNames {
 
 // The first provider whose list holds the name wins; only these regional names count.
 constexpr ProviderNames kProviders[] = {
-    {TextualNumberProviders::French, kFrench},         {TextualNumberProviders::German, kGerman},
-    {TextualNumberProviders::Portuguese, kPortuguese}, {TextualNumberProviders::Spanish, kSpanish},
-    {TextualNumberProviders::Catalan, kCatalan},       {TextualNumberProviders::Dutch, kDutch},
-    {TextualNumberProviders::Czech, kCzech},           {TextualNumberProviders::Croatian, kCroatian},
-    {TextualNumberProviders::Polish, kPolish},         {TextualNumberProviders::Romanian, kRomanian},
-    {TextualNumberProviders::Basque, kBasque},         {TextualNumberProviders::Italian, kItalian},
+    {TextualNumberProviders::French, kFrenchCultures},
+    {TextualNumberProviders::German, kGermanCultures},
+    {TextualNumberProviders::Portuguese, kPortugueseCultures},
+    {TextualNumberProviders::Spanish, kSpanishCultures},
+    {TextualNumberProviders::Catalan, kCatalanCultures},
+    {TextualNumberProviders::Dutch, kDutchCultures},
+    {TextualNumberProviders::Czech, kCzechCultures},
+    {TextualNumberProviders::Croatian, kCroatianCultures},
+    {TextualNumberProviders::Polish, kPolishCultures},
+    {TextualNumberProviders::Romanian, kRomanianCultures},
+    {TextualNumberProviders::Basque, kBasqueCultures},
+    {TextualNumberProviders::Italian, kItalianCultures},
 };
 
 // 2^63: the first double a 64-bit integer cannot hold.

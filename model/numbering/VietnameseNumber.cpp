@@ -7,9 +7,9 @@ namespace Quiren::Numbering {
 namespace {
 
 // Combining marks are part of the words: never normalise these.
-constexpr const char16_t* kDigits[] = {u"m\u00F4\u0323t", u"hai",       u"ba",
-                                       u"b\u00F4\u0301n", u"n\u0103m",  u"sa\u0301u",
-                                       u"ba\u0309y",      u"ta\u0301m", u"chi\u0301n"};
+constexpr const char16_t* kVietnameseDigits[] = {u"m\u00F4\u0323t", u"hai",       u"ba",
+                                                 u"b\u00F4\u0301n", u"n\u0103m",  u"sa\u0301u",
+                                                 u"ba\u0309y",      u"ta\u0301m", u"chi\u0301n"};
 constexpr char16_t kHundred[] = u"tr\u0103m";
 constexpr char16_t kTenAlone[] = u"m\u01B0\u01A1\u0300i";
 constexpr char16_t kTens[] = u"m\u01B0\u01A1i";
@@ -35,19 +35,19 @@ String VietnameseNumber::ToVietnameseCardinal(int64_t number) {
     if (number > 1000)
         return Common::FormatterPal::IntToStr(number);
     if (number == 1000)
-        return String::Concat({kDigits[0], kThousand});
+        return String::Concat({kVietnameseDigits[0], kThousand});
     auto h = static_cast<int32_t>(number / 100);
     auto t = static_cast<int32_t>(number / 10 % 10);
     auto o = static_cast<int32_t>(number % 10);
     StringBuilder b;
     if (h != 0) {
-        AddPart(b, kDigits[h - 1]);
+        AddPart(b, kVietnameseDigits[h - 1]);
         AddPart(b, kHundred);
     }
     if (t == 1)
         AddPart(b, kTenAlone);
     if (t >= 2) {
-        AddPart(b, kDigits[t - 1]);
+        AddPart(b, kVietnameseDigits[t - 1]);
         AddPart(b, kTens);
     }
     if (o != 0) {
@@ -59,7 +59,7 @@ String VietnameseNumber::ToVietnameseCardinal(int64_t number) {
         else if (o == 5 && t != 0)
             AddPart(b, kFiveAfterTens);
         else
-            AddPart(b, kDigits[o - 1]);
+            AddPart(b, kVietnameseDigits[o - 1]);
     }
     return b.ToString();
 }

@@ -5,7 +5,6 @@
 namespace Quiren::Collections {
 namespace {
 
-constexpr int32_t kNull = BidirectionalMapUtil::kNullSubstitute;
 constexpr char16_t kMissing[] =
     u"A value for the specified key is missing and the default value is not provided.";
 
@@ -17,8 +16,9 @@ TEST(IntToIntBidirectionalMapTest, ReplacingKeepsTheOldReverseEntry) {
     EXPECT_EQ(map.Item(1), 20);
     EXPECT_EQ(map.TryGetValueIndirect(20), 1);
     EXPECT_EQ(map.TryGetValueIndirect(10), 1);
-    map.SetItem(kNull, 5);
-    EXPECT_EQ(map.TryGetValueDirect(kNull), kNull);
+    map.SetItem(BidirectionalMapUtil::kNullSubstitute, 5);
+    EXPECT_EQ(map.TryGetValueDirect(BidirectionalMapUtil::kNullSubstitute),
+              BidirectionalMapUtil::kNullSubstitute);
 }
 
 TEST(IntToIntBidirectionalMapTest, DefaultsAndValidation) {
@@ -27,7 +27,7 @@ TEST(IntToIntBidirectionalMapTest, DefaultsAndValidation) {
     EXPECT_EQ(map.GetValueDirect(2, 7), 7);
     EXPECT_EQ(map.GetValueIndirect(10, 7), 1);
     try {
-        (void)map.GetValueDirect(2, kNull);
+        (void)map.GetValueDirect(2, BidirectionalMapUtil::kNullSubstitute);
         FAIL();
     } catch (const InvalidOperationException& e) {
         EXPECT_EQ(e.Message(), kMissing);
@@ -45,8 +45,8 @@ TEST(IntToIntBidirectionalMapTest, FailedAddChangesNeitherMap) {
             EXPECT_EQ(e.Message(), u"A value with the specified key has already been added.");
         }
     }
-    EXPECT_EQ(map.TryGetValueDirect(2), kNull);
-    EXPECT_EQ(map.TryGetValueIndirect(11), kNull);
+    EXPECT_EQ(map.TryGetValueDirect(2), BidirectionalMapUtil::kNullSubstitute);
+    EXPECT_EQ(map.TryGetValueIndirect(11), BidirectionalMapUtil::kNullSubstitute);
     EXPECT_EQ(map.TryGetValueIndirect(10), 1);
 }
 

@@ -5,9 +5,9 @@
 namespace Quiren::Collections {
 namespace {
 
-class Tag : public Object {
+class Letter : public Object {
 public:
-    explicit Tag(char16_t c) : c(c) {}
+    explicit Letter(char16_t c) : c(c) {}
     char16_t c;
 };
 
@@ -15,11 +15,11 @@ class PlcfTest : public ::testing::Test {
 protected:
     void SetUp() override {
         table.Add(0);
-        table.Add(10, MakeRef<Tag>(u'a'));
-        table.Add(20, MakeRef<Tag>(u'b'));
-        table.Add(30, MakeRef<Tag>(u'c'));
+        table.Add(10, MakeRef<Letter>(u'a'));
+        table.Add(20, MakeRef<Letter>(u'b'));
+        table.Add(30, MakeRef<Letter>(u'c'));
     }
-    char16_t ItemAt(int32_t i) const { return static_cast<Tag*>(table.GetItem(i).Get())->c; }
+    char16_t ItemAt(int32_t i) const { return static_cast<Letter*>(table.GetItem(i).Get())->c; }
 
     Plcf table;
 };

@@ -5,8 +5,6 @@
 namespace Quiren::Collections {
 namespace {
 
-constexpr int32_t kNull = BidirectionalMapUtil::kNullSubstitute;
-
 TEST(StringToIntBidirectionalMapTest, CaseInsensitiveKeysAnswerTheAddedForm) {
     StringToIntBidirectionalMap map(false);
     map.AddEntry(u"MixedCase", 3);
@@ -22,8 +20,8 @@ TEST(StringToIntBidirectionalMapTest, CaseInsensitiveKeysAnswerTheAddedForm) {
 TEST(StringToIntBidirectionalMapTest, MissesAndNulls) {
     StringToIntBidirectionalMap map;
     map.AddEntry(u"a", 1);
-    EXPECT_EQ(map.TryGetValue(String()), kNull);
-    EXPECT_TRUE(map.TryGetValue(kNull).IsNull());
+    EXPECT_EQ(map.TryGetValue(String()), BidirectionalMapUtil::kNullSubstitute);
+    EXPECT_TRUE(map.TryGetValue(BidirectionalMapUtil::kNullSubstitute).IsNull());
     EXPECT_EQ(map.GetValue(9, u"dflt"), u"dflt");
     EXPECT_THROW((void)map.GetValue(String()), InvalidOperationException);
     EXPECT_THROW((void)map.GetValue(9), InvalidOperationException);
@@ -35,7 +33,7 @@ TEST(StringToIntBidirectionalMapTest, MissesAndNulls) {
         EXPECT_EQ(e.ParamName(), u"key");
     }
     EXPECT_THROW(map.AddEntry(u"b", 1), InvalidOperationException);  // value already present
-    EXPECT_EQ(map.TryGetValue(u"b"), kNull);
+    EXPECT_EQ(map.TryGetValue(u"b"), BidirectionalMapUtil::kNullSubstitute);
     EXPECT_EQ(map.GetValue(1), u"a");
 }
 

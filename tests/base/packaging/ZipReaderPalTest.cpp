@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/TestPaths.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "JudgeProcess.h"
+#include "TestBytes.h"
 #include "base/core/MemoryStream.h"
 #include "base/packaging/ZipStream.h"
 #include "base/packaging/ZipUtilPal.h"
@@ -16,10 +19,6 @@
 
 namespace Quiren::Common {
 namespace {
-
-ByteArray Bytes(const std::string& text) {
-    return ByteArray(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
-}
 
 ByteArray WriteOne(const String& name, const ByteArray& data) {
     Ref<MemoryStream> output = MemoryStream::Create();
@@ -39,14 +38,14 @@ void Patch(ByteArray& bytes, const std::string& from, const std::string& to) {
 }
 
 TEST(ZipReaderPalTest, NamesAreIbm437UnlessMarkedUtf8) {
-    ByteArray unmarked = WriteOne(u"x.txt", Bytes("data"));
+    ByteArray unmarked = WriteOne(u"x.txt", Testing::BytesOf("data"));
     Patch(unmarked, "x.txt", "\x81.txt");
     // We write IBM437 where it holds the name, UTF-8 (marked) where it does not.
-    ByteArray written = WriteOne(u"\u00fc.txt", Bytes("data"));
+    ByteArray written = WriteOne(u"\u00fc.txt", Testing::BytesOf("data"));
     std::vector<uint8_t> ibm437Name{0x81, '.', 't', 'x', 't'};
     EXPECT_NE(std::search(written.begin(), written.end(), ibm437Name.begin(), ibm437Name.end()),
               written.end());
-    ByteArray marked = WriteOne(u"\u0142.txt", Bytes("data"));
+    ByteArray marked = WriteOne(u"\u0142.txt", Testing::BytesOf("data"));
     Ref<MemoryStream> markedInput = MemoryStream::Create(marked, false);
     ZipReaderPal markedReader(markedInput.Get());
     ASSERT_TRUE(markedReader.MoveToNextEntry());
@@ -66,7 +65,7 @@ TEST(ZipReaderPalTest, ReadsTraditionallyEncryptedEntriesWithTheirPassword) {
         GTEST_SKIP() << "zip is not installed";
     Testing::ScratchFolder folder;
     std::string text = "a secret text, repeated: a secret text";
-    Testing::WriteFile(folder.File("secret.txt"), Bytes(text));
+    Testing::WriteFile(folder.File("secret.txt"), Testing::BytesOf(text));
     std::string archivePath = folder.File("secret.zip");
     ASSERT_TRUE(Testing::RunJudge(
         {"/usr/bin/zip", "-q", "-j", "-P", "pass word", archivePath, folder.File("secret.txt")}));
@@ -75,8 +74,8 @@ TEST(ZipReaderPalTest, ReadsTraditionallyEncryptedEntriesWithTheirPassword) {
     Ref<MemoryStream> input = MemoryStream::Create(archive, false);
     ZipReaderPal reader(input.Get(), u"pass word");
     ASSERT_TRUE(reader.MoveToNextEntry());
-    EXPECT_TRUE(reader.LoadEntryToByteArray().ContentEquals(Bytes(text)));
-    EXPECT_TRUE(reader.LoadCompressedEntryToMemory()->ToArray().ContentEquals(Bytes(text)));
+    EXPECT_TRUE(reader.LoadEntryToByteArray().ContentEquals(Testing::BytesOf(text)));
+    EXPECT_TRUE(reader.LoadCompressedEntryToMemory()->ToArray().ContentEquals(Testing::BytesOf(text)));
 
     for (const String& password : {String(u"wrong"), String()}) {
         Ref<MemoryStream> again = MemoryStream::Create(archive, false);
@@ -95,9 +94,9 @@ TEST(ZipReaderPalTest, EmptyArchiveOpensWithoutEntries) {
     EXPECT_FALSE(reader.MoveToNextEntry());
     EXPECT_THROW((void)reader.EntryFileName(), InvalidOperationException);
 
-    Ref<MemoryStream> garbage = MemoryStream::Create(Bytes("not an archive at all"), false);
+    Ref<MemoryStream> garbage = MemoryStream::Create(Testing::BytesOf("not an archive at all"), false);
     EXPECT_FALSE(ZipUtilPal::IsZipFile(garbage.Get()));
-    Ref<MemoryStream> garbage2 = MemoryStream::Create(Bytes("not an archive at all"), false);
+    Ref<MemoryStream> garbage2 = MemoryStream::Create(Testing::BytesOf("not an archive at all"), false);
     EXPECT_THROW(ZipReaderPal{garbage2.Get()}, ZipException);
 }
 
@@ -105,7 +104,7 @@ TEST(ZipReaderPalTest, FlippedByteIsACrcError) {
     for (const String& name : {String(u"a.png"), String(u"a.xml")}) {
         SCOPED_TRACE(name.ToUtf8());
         std::string text(3000, 'q');
-        ByteArray archive = WriteOne(name, Bytes(text));
+        ByteArray archive = WriteOne(name, Testing::BytesOf(text));
         if (name == u"a.png") {
             Patch(archive, "qqqq", "qqqr");  // stored: change the data itself
         } else {
@@ -121,7 +120,7 @@ TEST(ZipReaderPalTest, FlippedByteIsACrcError) {
 
 TEST(ZipReaderPalTest, DirectoryClaimingFourGigabytesFailsFast) {
     std::string text(1000, 'z');
-    ByteArray archive = WriteOne(u"a.xml", Bytes(text));
+    ByteArray archive = WriteOne(u"a.xml", Testing::BytesOf(text));
     // The central directory's uncompressed size (offset 24 of the central header) claims 4 GB.
     int32_t central = 0;
     for (int32_t i = 0; i + 4 <= archive.Length(); ++i) {
@@ -145,7 +144,7 @@ TEST(ZipReaderPalTest, DirectoryClaimingFourGigabytesFailsFast) {
 // one fails at once.
 TEST(ZipReaderPalTest, SavedHostileArchivesEndInZipException) {
     auto load = [](const char* name) {
-        std::ifstream in(std::string(QUIREN_SOURCE_DIR "/fuzz/regressions/zip/") + name, std::ios::binary);
+        std::ifstream in(Quiren::Testing::SourceRoot() + "/fuzz/regressions/zip/" + name, std::ios::binary);
         std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         return MemoryStream::Create(ByteArray(std::span<const uint8_t>(bytes)), false);
     };
@@ -179,13 +178,15 @@ TEST(ZipReaderPalTest, SavedHostileArchivesEndInZipException) {
 
 TEST(ZipReaderPalTest, CompressedRecordRoundTrips) {
     std::string text(5000, 'r');
-    ByteArray archive = WriteOne(u"a.xml", Bytes(text));
+    ByteArray archive = WriteOne(u"a.xml", Testing::BytesOf(text));
     Ref<MemoryStream> input = MemoryStream::Create(archive, false);
     ZipReaderPal reader(input.Get());
     ASSERT_TRUE(reader.MoveToNextEntry());
     ByteArray record = reader.LoadCompressedEntryToByteArray();
     Ref<MemoryStream> body = MemoryStream::Create(record, 38, record.Length() - 38, false);
-    EXPECT_TRUE(ZipReaderPal::LoadCompressedEntryToMemory(body.Get())->ToArray().ContentEquals(Bytes(text)));
+    EXPECT_TRUE(ZipReaderPal::LoadCompressedEntryToMemory(body.Get())
+                    ->ToArray()
+                    .ContentEquals(Testing::BytesOf(text)));
 
     Ref<MemoryStream> truncated = MemoryStream::Create(record, 38, 20, false);
     try {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "JudgeProcess.h"
+#include "TestBytes.h"
 #include "base/core/MemoryStream.h"
 #include "base/packaging/ZipReaderPal.h"
 
@@ -33,10 +34,6 @@ for i, n in enumerate(names):
     assert z.read(n) == open(expected[2 * i + 1], 'rb').read(), n
 )";
 
-ByteArray Bytes(const std::string& text) {
-    return ByteArray(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
-}
-
 ByteArray RandomBytes(int32_t count, uint32_t seed) {
     std::mt19937 random(seed);
     ByteArray bytes(count);
@@ -54,7 +51,7 @@ std::vector<Entry> SampleEntries() {
     std::string xml;
     for (int i = 0; i < 2000; ++i)
         xml += "<w:p><w:r><w:t>Hello " + std::to_string(i) + "</w:t></w:r></w:p>";
-    return {{"word/document.xml", Bytes(xml)},
+    return {{"word/document.xml", Testing::BytesOf(xml)},
             {"media/image1.PNG", RandomBytes(5000, 1)},
             {"empty.txt", ByteArray(0)},
             {"data.bin", RandomBytes(200000, 2)}};
@@ -142,7 +139,7 @@ TEST(ZipWriterPalTest, NeverModeRefusesValuesOverTheLimit) {
 }
 
 TEST(ZipWriterPalTest, AlwaysModeWritesZip64Records) {
-    ByteArray archive = WriteArchive({{"a.xml", Bytes("<a/>")}}, 5, 2);
+    ByteArray archive = WriteArchive({{"a.xml", Testing::BytesOf("<a/>")}}, 5, 2);
     auto contains = [&](uint32_t signature) {
         for (int32_t i = 0; i + 4 <= archive.Length(); ++i) {
             uint32_t v = archive[i] | (archive[i + 1] << 8) | (archive[i + 2] << 16) |

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/TestPaths.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -120,7 +122,7 @@ TEST(CompoundFileTest, ChainLoopingBackFailsOnceItWouldOutrunTheTable) {
 // sector, and a 4 GB stream whose chain loops on one sector.
 TEST(CompoundFileTest, SavedLoopingChainsEndInTheFixedErrors) {
     auto open = [](const char* name) {
-        std::ifstream in(std::string(QUIREN_SOURCE_DIR "/fuzz/regressions/compound_file/") + name,
+        std::ifstream in(Quiren::Testing::SourceRoot() + "/fuzz/regressions/compound_file/" + name,
                          std::ios::binary);
         std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         return MemoryStream::Create(ByteArray(std::span<const uint8_t>(bytes)), false);

@@ -19,8 +19,6 @@ namespace {
 
 using C = ConvertUtilCore;
 constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-
 TEST(ConvertUtilCoreTest, IntegerConversionsRoundAsStated) {
     struct Case {
         const char* label;
@@ -33,7 +31,7 @@ TEST(ConvertUtilCoreTest, IntegerConversionsRoundAsStated) {
         {"PointToHalfPoint 10.25 away", C::PointToHalfPoint(10.25), 21},
         {"PointToHalfPoint -10.25 away", C::PointToHalfPoint(-10.25), -21},
         {"PointToPixelInt 0.75", C::PointToPixelInt(0.75), 1},
-        {"PointToPixelInt NaN", C::PointToPixelInt(kNaN), kMin},
+        {"PointToPixelInt NaN", C::PointToPixelInt(std::numeric_limits<double>::quiet_NaN()), kMin},
         {"PointToPixelIntCeiling 0", C::PointToPixelIntCeiling(0.0), 1},
         {"PointToPixelIntCeiling -5", C::PointToPixelIntCeiling(-5.0), 1},
         {"PointToPixelIntCeiling 7.6", C::PointToPixelIntCeiling(7.6), 11},
@@ -52,7 +50,7 @@ TEST(ConvertUtilCoreTest, IntegerConversionsRoundAsStated) {
         {"DoubleToFixed 40000", C::DoubleToFixed(40000), 2147483647},
         {"DoubleToFixed -32768", C::DoubleToFixed(-32768), kMin},
         {"DoubleToFixed -40000", C::DoubleToFixed(-40000), kMin},
-        {"DoubleToFixed NaN", C::DoubleToFixed(kNaN), kMin},
+        {"DoubleToFixed NaN", C::DoubleToFixed(std::numeric_limits<double>::quiet_NaN()), kMin},
         {"PixelToTwip 1", C::PixelToTwip(1.0), 15},
         {"EightsPointToTwip 1", C::EightsPointToTwip(1), 2},
         {"LiToLiRoundedByPixels", C::LiToLiRoundedByPixels(1000, 96), 750},

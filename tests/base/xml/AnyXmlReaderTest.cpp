@@ -3,9 +3,11 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include "tests/TestPaths.h"
 
 #include <cstdio>
 #include <fstream>
@@ -284,7 +286,7 @@ TEST(AnyXmlReaderTest, SavedHostileDocumentsEndInTheFixedErrors) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        std::ifstream in(std::string(QUIREN_SOURCE_DIR "/fuzz/regressions/xml_reader/") + c.file,
+        std::ifstream in(Quiren::Testing::SourceRoot() + "/fuzz/regressions/xml_reader/" + c.file,
                          std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         ASSERT_FALSE(bytes.empty());

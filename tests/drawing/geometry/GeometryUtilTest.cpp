@@ -14,7 +14,7 @@ namespace {
 
 using G = GeometryUtil;
 
-void ExpectPoint(PointF actual, float x, float y, float tolerance = 1e-3f) {
+void ExpectPointNear(PointF actual, float x, float y, float tolerance = 1e-3f) {
     EXPECT_NEAR(actual.X, x, tolerance);
     EXPECT_NEAR(actual.Y, y, tolerance);
 }
@@ -72,12 +72,12 @@ TEST(GeometryUtilTest, LinesSegmentsAndRays) {
     };
     for (const Case& c :
          {Case{{3, 4}, {3, 4}}, Case{{-3, -4}, {-3, -4}}, Case{{0, 7}, {0, 5}}, Case{{0, -7}, {0, -5}}})
-        ExpectPoint(G::GetPointOnLine({0, 0}, c.through, 5), c.expected.X, c.expected.Y);
+        ExpectPointNear(G::GetPointOnLine({0, 0}, c.through, 5), c.expected.X, c.expected.Y);
     EXPECT_EQ(G::LineIntersectionPoint({0, 0}, {2, 2}, {0, 2}, {2, 0}), (PointF{1, 1}));
     EXPECT_EQ(G::LineIntersectionPoint({0, 0}, {2, 2}, {0, 1}, {2, 3}), (PointF{2, 2}));
     EXPECT_EQ(G::LineSegmentIntersectionPoint({0, 0}, {1, 1}, {0, 1}, {1, 0}), (PointF{0.5f, 0.5f}));
     EXPECT_EQ(G::LineSegmentIntersectionPoint({0, 0}, {1, 0}, {2, -1}, {2, 1}), PointF{});
-    ExpectPoint(G::GetRayToLineSegmentIntersectionPoint({0, 0}, {1, 0}, {5, -1}, {5, 1}), 5, 0);
+    ExpectPointNear(G::GetRayToLineSegmentIntersectionPoint({0, 0}, {1, 0}, {5, -1}, {5, 1}), 5, 0);
     EXPECT_TRUE(G::IsNaNPoint(G::GetRayToLineSegmentIntersectionPoint({0, 0}, {-1, 0}, {5, -1}, {5, 1})));
     EXPECT_TRUE(G::IsNaNPoint(G::GetRayToLineSegmentIntersectionPoint({0, 0}, {1, 0}, {2, 1}, {5, 1})));
     EXPECT_EQ(G::GetIntersectionsRectSegment({0, 0, 10, 10}, {-5, 5}, {15, 5}),
@@ -148,7 +148,7 @@ TEST(CurveIntersectionFinderTest, CurveMeetsSegment) {
                                                                       c.curve[3], c.l1, c.l2);
         ASSERT_EQ(found.size(), c.expected.size());
         for (size_t i = 0; i < found.size(); ++i)
-            ExpectPoint(found[i], c.expected[i].X, c.expected[i].Y, 1e-4f);
+            ExpectPointNear(found[i], c.expected[i].X, c.expected[i].Y, 1e-4f);
     }
     std::array<double, 3> values{0.7, -1, 0.2};
     CurveIntersectionFinder::SortSpecial(values);
@@ -182,7 +182,7 @@ TEST(DrLineTest, LinesAndSegments) {
     EXPECT_FALSE(DrLine::GetIntersectionPointNoTolerance(*diagonal, *DrLine::Create({0, 1}, {1, 2}), x));
     PointF moved;
     EXPECT_TRUE(DrLine::Create({0, 0}, {1, -1})->GetPointDiffFromCurrent({0, 0}, 5, moved));
-    ExpectPoint(moved, -3.5355f, 3.5355f);
+    ExpectPointNear(moved, -3.5355f, 3.5355f);
 
     auto forward = DrLineSegment::Create({0, 0}, {10, 0});
     EXPECT_EQ(forward->GetPointFromStart(4), (PointF{4, 0}));
@@ -190,7 +190,8 @@ TEST(DrLineTest, LinesAndSegments) {
     EXPECT_EQ(forward->GetPointFromStart(11), PointF{});
     EXPECT_EQ(forward->GetPointFromStart(-1), PointF{});
     EXPECT_EQ(forward->GetPointFromStart(9.9995f), (PointF{10, 0}));
-    ExpectPoint(DrLineSegment::Create({10.0005f, 0}, {10, 100})->GetPointFromStart(30), 10.0005f, 30, 1e-5f);
+    ExpectPointNear(DrLineSegment::Create({10.0005f, 0}, {10, 100})->GetPointFromStart(30), 10.0005f, 30,
+                    1e-5f);
     EXPECT_TRUE(forward->IsPointOnSegment({5, 0.005f}));
     EXPECT_TRUE(forward->IsPointOnSegment({10.0004f, 0}));
     EXPECT_FALSE(forward->IsPointOnSegment({-1, 0}));

@@ -20,7 +20,7 @@ namespace {
 using Testing::SmallDocument;
 
 // body: p0 (run a, run b), table (row (cell (p1 (run c)), cell (table2 (row (cell (p2))))))
-struct TableDocument : SmallDocument {
+struct NestedTableDocument : SmallDocument {
     Tarnel::Run* a = nullptr;
     Tarnel::Run* b = nullptr;
     Tables::Table* table = nullptr;
@@ -31,7 +31,7 @@ struct TableDocument : SmallDocument {
     Tables::Table* inner = nullptr;
     Paragraph* p2 = nullptr;
 
-    TableDocument() {
+    NestedTableDocument() {
         DocumentBase* d = doc.Get();
         a = AddRun(u"a");
         b = AddRun(u"b");
@@ -49,7 +49,7 @@ struct TableDocument : SmallDocument {
 };
 
 TEST(NodeNavigationTest, PreOrderWalksStopAtTheRoot) {
-    TableDocument d;
+    NestedTableDocument d;
     EXPECT_EQ(d.b->NextPreOrder(d.paragraph), nullptr);
     EXPECT_EQ(d.b->NextPreOrder(d.body), d.table);
     EXPECT_EQ(d.p2->NextPreOrder(nullptr), nullptr);
@@ -71,7 +71,7 @@ TEST(NodeNavigationTest, PreOrderWalksStopAtTheRoot) {
 }
 
 TEST(NodeNavigationTest, DocumentOrderAndCommonAncestor) {
-    TableDocument d;
+    NestedTableDocument d;
     SmallDocument other;
     struct Case {
         const char* label;
@@ -102,7 +102,7 @@ TEST(NodeNavigationTest, DocumentOrderAndCommonAncestor) {
 }
 
 TEST(NodeNavigationTest, Ancestors) {
-    TableDocument d;
+    NestedTableDocument d;
     EXPECT_EQ(d.c->GetAncestor(NodeType::Table), d.table);
     EXPECT_EQ(d.p2->GetAncestor(NodeType::Table), d.inner);
     EXPECT_EQ(d.c->GetAncestor(NodeType::Run), nullptr);
@@ -134,7 +134,7 @@ TEST(NodeNavigationTest, Ancestors) {
 }
 
 TEST(NodeNavigationTest, NodeLevelOfMarkers) {
-    TableDocument d;
+    NestedTableDocument d;
     DocumentBase* doc = d.doc.Get();
     auto inTable = d.table->AppendChildForLoad(MakeRef<BookmarkStart>(doc));
     auto inRow = d.row->AppendChildForLoad(MakeRef<BookmarkStart>(doc));
@@ -254,7 +254,7 @@ TEST(NodeUtilTest, LengthsAndWhiteSpace) {
 }
 
 TEST(NodeUtilTest, NestingDepthAndIndex) {
-    TableDocument d;
+    NestedTableDocument d;
     DocumentBase* doc = d.doc.Get();
     auto* shape = d.p1->AppendChildForLoad(MakeRef<Drawing::Shape>(doc));
     auto* inTextBox = shape->AppendChildForLoad(MakeRef<Paragraph>(doc));
@@ -280,7 +280,7 @@ TEST(NodeUtilTest, NestingDepthAndIndex) {
 }
 
 TEST(NodeUtilTest, FindsParagraphsAcrossTablesButNotOutOfTheStory) {
-    TableDocument d;
+    NestedTableDocument d;
     DocumentBase* doc = d.doc.Get();
     auto* last = d.body->AppendChildForLoad(MakeRef<Paragraph>(doc));
     EXPECT_EQ(NodeUtil::FindNextParagraph(d.paragraph), d.p1);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/model/numbering/NumberingTestUtil.h"
+
 #include "base/core/Exceptions.h"
 #include "base/platform/SystemPal.h"
 #include "model/numbering/JapaneseDateTimeFormat.h"
@@ -11,17 +13,15 @@ namespace {
 
 using Tarnel::CalendarType;
 
-String S(const char16_t* text) {
-    return String(std::u16string_view(text));
-}
+using Quiren::Testing::S;
 
-struct Case {
+struct PictureCase {
     const char16_t* picture;
     const char16_t* expected;
 };
 
-void Check(DateTime date, int32_t lcid, CalendarType calendar, std::initializer_list<Case> cases) {
-    for (const Case& c : cases) {
+void Check(DateTime date, int32_t lcid, CalendarType calendar, std::initializer_list<PictureCase> cases) {
+    for (const PictureCase& c : cases) {
         SCOPED_TRACE(S(c.picture).ToUtf8());
         EXPECT_EQ(DateTimeFormat::FormatDateTime(S(c.picture), date, lcid, calendar), S(c.expected));
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/model/numbering/NumberingTestUtil.h"
+
 #include "base/core/Exceptions.h"
 #include "base/core/Format.h"
 #include "base/platform/SystemPal.h"
@@ -15,9 +17,7 @@ namespace {
 using Numbering::NumberConverterCore;
 using Numbering::NumberStyleCore;
 
-String S(const char16_t* text) {
-    return String(std::u16string_view(text));
-}
+using Quiren::Testing::S;
 
 TEST(NumberConverterTest, CustomFormatsChooseStyleAndLanguage) {
     struct Case {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/model/numbering/NumberingTestUtil.h"
+
 #include "base/core/Exceptions.h"
 #include "model/numbering/ChineseNumber.h"
 #include "model/numbering/GreekNumber.h"
@@ -14,18 +16,16 @@
 namespace Quiren::Numbering {
 namespace {
 
-String S(const char16_t* text) {
-    return String(std::u16string_view(text));
-}
+using Quiren::Testing::S;
 
-struct Case {
+struct ScriptCase {
     int64_t number;
     NumberStyleCore code;
     const char16_t* expected;
 };
 
-void CheckAll(std::initializer_list<Case> cases) {
-    for (const Case& c : cases) {
+void CheckAll(std::initializer_list<ScriptCase> cases) {
+    for (const ScriptCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.number << " code " << static_cast<int32_t>(c.code));
         EXPECT_EQ(NumberConverterCore::NumberToString(c.number, c.code, false, 1033), S(c.expected));
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/model/numbering/NumberingTestUtil.h"
+
 #include <cmath>
 #include <limits>
 
@@ -11,9 +13,7 @@
 namespace Quiren::Numbering {
 namespace {
 
-String S(const char16_t* text) {
-    return String(std::u16string_view(text));
-}
+using Quiren::Testing::S;
 
 struct Row {
     int64_t number;
