@@ -32,25 +32,6 @@ bool InSortedKeys(std::span<const int32_t> sortedKeys, int32_t key) noexcept {
     return std::binary_search(sortedKeys.begin(), sortedKeys.end(), key);
 }
 
-// Turns a same-as or opposite-of toggle into plain true or false from what the target yields.
-AttrValue ResolveFetchAttr(AttrBoolEx value, const AttrCollection& target, int32_t key) {
-    switch (value.Value()) {
-        case AttrBoolEx::kFalse:
-        case AttrBoolEx::kTrue:
-            return AttrValue::FromBoolEx(value);
-        case AttrBoolEx::kSameAsInherited:
-            return AttrValue::FromBoolEx(target.FetchAttr(key).AsBoolEx());
-        case AttrBoolEx::kOppositeOfInherited: {
-            AttrBoolEx current = target.FetchAttr(key).AsBoolEx();
-            if (current.Value() == AttrBoolEx::kOppositeOfInherited)
-                return AttrValue::FromBoolEx(AttrBoolEx::FromBool(true));
-            return AttrValue::FromBoolEx(current.Invert());
-        }
-        default:
-            throw InvalidOperationException(u"Unknown boolex value.");
-    }
-}
-
 struct Entry {
     int32_t key;
     AttrValue value;
@@ -278,7 +259,7 @@ void AttrCollection::ExpandEntry(AttrCollection& target, int32_t key, const Attr
                 resolved = AttrValue::FromObject(complex->DeepCloneComplexAttr());
         }
     } else if (value.GetKind() == AttrValue::Kind::BoolEx) {
-        resolved = ResolveFetchAttr(value.AsBoolEx(), target, key);
+        resolved = AttrValue::FromBoolEx(value.AsBoolEx().ResolveFetchAttr(target, key));
     }
     if (saver)
         saver->Save(target, key, resolved);
@@ -481,6 +462,13 @@ Ref<AttrCollection> AttrCollection::CloneCore() const {
         copy->Base::SetItem(source.Base::GetKey(i), CloneValue(value));
     }
     return copy;
+}
+
+void AttrCollection::MakeImmortalDefaults() noexcept {
+    for (int32_t i = 0; i < Count(); ++i)
+        if (Object* value = GetByIndex(i).GetObject())
+            value->MakeImmortal();
+    MakeImmortal();
 }
 
 }  // namespace Quiren::Tarnel

@@ -2,6 +2,9 @@
 // shading, tab stops, line spacing, heights, font names). A mutable subclass calls
 // NotifyChanging before each change, which releases the collection it belongs to from its pool
 // entry, so that the change reaches that collection alone.
+//
+// A value shared by the whole process (a class default, the empty border) is immortal and frozen:
+// NotifyChanging and CheckNotFrozen raise InvalidOperationException for it.
 #pragma once
 
 #include "base/core/Object.h"
@@ -22,6 +25,8 @@ public:
 
 protected:
     InternableComplexAttr() noexcept = default;
+    // For changes that need no release from the pool (raw setters).
+    void CheckNotFrozen() const;
 
 private:
     AttrCollection* owner_ = nullptr;  // not owned; a pooled representative, detached when it leaves

@@ -13,6 +13,9 @@ class IResourceLoadingCallback : public Object {
 public:
     // The callback may change the arguments' URI and supply the data itself.
     virtual ResourceLoadingAction ResourceLoading(ResourceLoadingArgs& args) = 0;
+    // The form callers holding a possibly null pointer use (the binding among them): null raises
+    // ArgumentNullException naming "args".
+    ResourceLoadingAction ResourceLoading(ResourceLoadingArgs* args);
 };
 
 }  // namespace Quiren::Tarnel::Loading

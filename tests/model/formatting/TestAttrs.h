@@ -1,6 +1,9 @@
 // A property set and a complex value for the attribute collection tests.
 #pragma once
 
+#include <string>
+
+#include "base/core/Exceptions.h"
 #include "model/formatting/InternableComplexAttr.h"
 #include "model/formatting/WordAttrCollection.h"
 
@@ -65,6 +68,20 @@ inline AttrValue Shade(int32_t color, bool inherited = false) {
 }
 inline int32_t ShadeOf(const AttrValue& v) {
     return v.As<TestShade>()->Color();
+}
+
+// "message|param" of the E that `action` raises; "no error" when it raises nothing.
+template <typename E, typename F>
+std::string ThrownBy(F&& action) {
+    try {
+        action();
+    } catch (const E& e) {
+        std::string text = e.Message().ToUtf8();
+        if (!e.ParamName().IsNull())
+            text += "|" + e.ParamName().ToUtf8();
+        return text;
+    }
+    return "no error";
 }
 
 }  // namespace Quiren::Tarnel::Testing

@@ -1,0 +1,22 @@
+// Save options of XPS and OpenXPS.
+#pragma once
+
+#include "model/saving/FixedPageSaveOptions.h"
+
+namespace Quiren::Tarnel::Saving {
+
+class XpsSaveOptions : public FixedPageSaveOptions {
+public:
+    // A format outside the family raises the family error.
+    explicit XpsSaveOptions(Tarnel::SaveFormat saveFormat = Tarnel::SaveFormat::Xps)
+        : FixedPageSaveOptions(saveFormat) {
+        SetSaveFormat(saveFormat);
+    }
+
+protected:
+    [[nodiscard]] bool IsSaveFormatAllowed(Tarnel::SaveFormat saveFormat) const noexcept override {
+        return saveFormat == Tarnel::SaveFormat::Xps || saveFormat == Tarnel::SaveFormat::OpenXps;
+    }
+};
+
+}  // namespace Quiren::Tarnel::Saving

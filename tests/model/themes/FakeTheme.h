@@ -1,0 +1,35 @@
+// A theme for tests: font names per slot and a colour scheme.
+#pragma once
+
+#include <map>
+
+#include "drawing/dml/format/DmlColor.h"
+#include "model/themes/IThemeProvider.h"
+#include "model/themes/ThemeColors.h"
+
+namespace Quiren::Tarnel::Testing {
+
+class FakeTheme : public Drawing::Core::Dml::Themes::IThemeProvider {
+public:
+    FakeTheme() : colors_(MakeRef<Themes::ThemeColors>()) {}
+
+    void SetFont(Themes::ThemeFontCore slot, const String& name) { fonts_[slot] = name; }
+    void SetColor(Themes::ThemeColor slot, Quiren::Drawing::DrColor color) {
+        colors_->AddColor(Drawing::Core::Dml::DmlColor::CreateFromDrColor(color), static_cast<int32_t>(slot));
+    }
+
+    String GetFontName(Themes::ThemeFontCore font) const override {
+        auto it = fonts_.find(font);
+        return it == fonts_.end() ? String() : it->second;
+    }
+    Ref<Drawing::Core::Dml::DmlColor> GetThemeColor(Themes::ThemeColor color) const override {
+        Ref<Drawing::Core::Dml::DmlColor> found = colors_->GetColor(color);
+        return found ? found->Clone() : nullptr;
+    }
+
+private:
+    std::map<Themes::ThemeFontCore, String> fonts_;
+    Ref<Themes::ThemeColors> colors_;
+};
+
+}  // namespace Quiren::Tarnel::Testing
