@@ -40,6 +40,8 @@ NUMBER_PICTURES = ["#,##0.00;(#,##0.00)", "0%", "$#,##0", "0.00E+00", "x##0", "'
 NUMBER_VALUES = [0.0, -1234.5, 0.125, 1e21, 3.0e-9, float("nan"), float("inf")]
 DATES = ["2024-03-05T14:07:09.5+01:00", "2024-03-05", "3/5/2024", "05.03.24", "5 March 2024",
          "Tue, 5 Mar 2024 14:07:09 +0100", "14:07", "2:07:09 PM", "2024-03-05T14:07:09Z"]
+DATE_PICTURES = ["dddd, d MMMM yyyy 'at' h:mm AM/PM", "yyyy-MM-dd HH:mm:ss.fff", "M/d/yy", "ddd, MMM d",
+                 "gggee'年'M'月'", "%d\\'er", "tt hh:mm:ss FFF", "yyyyy MMMMM ddddd"]
 NUMBERS = ["1,234.5", "-1.5e10", "(12.00)", "$1,000", "  42  ", "NaN", "ff", "7FFFFFFF", "1.234,5"]
 URIS = [("http://example.com/a/b.html", "../c/d.png#frag"), ("file:///home/u/doc.docx", "img%20one.png"),
         ("", "mailto:someone@example.com"), ("C:\\docs\\a.doc", "\\\\server\\share\\b.doc"),
@@ -168,6 +170,11 @@ def make(target, folder, cache):
         for i, picture in enumerate(NUMBER_PICTURES):
             value = NUMBER_VALUES[i % len(NUMBER_VALUES)]
             write(folder, f"{i}.bin", bytes([(i % 8) | ((i % 16) << 4)]) + struct.pack("<d", value) + text(picture))
+    elif target == "date_time_format":
+        for i, picture in enumerate(DATE_PICTURES):
+            ticks = 638_000_000_000_000_000 + i * 123_456_789_012_345
+            write(folder, f"{i}.bin", bytes([(i % 8) | ((i % 5) << 3)]) + struct.pack("<Q", ticks) +
+                  b"\x01" + picture.encode("utf-16-le"))
     elif target in ("date_time_parser", "number_parser"):
         for i, s in enumerate(DATES if target == "date_time_parser" else NUMBERS):
             write(folder, f"{i}.txt", bytes([(i % 8) << 1]) + s.encode("latin-1"))

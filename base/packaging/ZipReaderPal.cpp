@@ -60,7 +60,8 @@ ZipReaderPal::ZipReaderPal(Stream* stream, const String& password) {
         throw ZipException(text);
     }
     zip_error_fini(&error);
-    if (!password.IsEmpty())
+    hasPassword_ = !password.IsEmpty();
+    if (hasPassword_)
         zip_set_default_password(archive_, password.ToUtf8().c_str());
     count_ = zip_get_num_entries(archive_, 0);
 }
@@ -134,6 +135,12 @@ void ZipReaderPal::ReadEntry(bool compressed, Sink&& sink) {
     uint64_t declared = compressed ? st.comp_size : st.size;
     if (compressed && st.encryption_method == ZIP_EM_TRAD_PKWARE)
         declared -= std::min<uint64_t>(declared, 12);
+    // libzip (1.7) loses the entry's data source when, with a password set, it cannot decrypt the
+    // entry's encryption method; such an entry is refused here with libzip's own text instead.
+    if (hasPassword_ && st.encryption_method != ZIP_EM_NONE &&
+        !zip_encryption_method_supported(st.encryption_method, 0)) {
+        throw ZipException(u"Encryption method not supported");
+    }
     zip_flags_t flags = compressed ? ZIP_FL_COMPRESSED : 0;
     std::unique_ptr<zip_file_t, FileCloser> file(
         zip_fopen_index(archive_, static_cast<zip_uint64_t>(index_), flags));

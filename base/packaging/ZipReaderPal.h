@@ -77,6 +77,7 @@ private:
     zip* archive_ = nullptr;
     int64_t count_ = 0;
     int64_t index_ = -1;
+    bool hasPassword_ = false;
 };
 
 }  // namespace Quiren::Common

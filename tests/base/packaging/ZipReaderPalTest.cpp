@@ -85,6 +85,42 @@ TEST(ZipReaderPalTest, ReadsTraditionallyEncryptedEntriesWithTheirPassword) {
     }
 }
 
+// An entry flagged as strongly encrypted has a method libzip cannot decrypt; with a password set,
+// libzip 1.7 leaked the entry's source when asked to open it (found by fuzzing; the leak checker
+// of the test run catches it).
+TEST(ZipReaderPalTest, UnknownEncryptionFailsWithoutLeaking) {
+    ByteArray archive = WriteOne(u"a.txt", Bytes("data"));
+    for (int32_t i = 0; i + 4 <= archive.Length(); ++i) {
+        bool local =
+            archive[i] == 0x50 && archive[i + 1] == 0x4B && archive[i + 2] == 3 && archive[i + 3] == 4;
+        bool central =
+            archive[i] == 0x50 && archive[i + 1] == 0x4B && archive[i + 2] == 1 && archive[i + 3] == 2;
+        if (local || central)
+            archive[i + (local ? 6 : 8)] |= 0x41;  // encrypted, strong encryption
+    }
+    const std::pair<String, std::u16string_view> cases[] = {
+        {String(u"pw"), u"Encryption method not supported"},
+        {String(), u"No password provided"},
+    };
+    for (const auto& [password, message] : cases) {
+        SCOPED_TRACE(password.ToUtf8());
+        Ref<MemoryStream> input = MemoryStream::Create(archive, false);
+        ZipReaderPal reader(input.Get(), password);
+        ASSERT_TRUE(reader.MoveToNextEntry());
+        for (bool compressed : {false, true}) {
+            try {
+                if (compressed)
+                    (void)reader.LoadCompressedEntryToMemory();
+                else
+                    (void)reader.LoadEntryToByteArray();
+                ADD_FAILURE() << "no error";
+            } catch (const ZipException& e) {
+                EXPECT_EQ(e.Message(), String(message));
+            }
+        }
+    }
+}
+
 TEST(ZipReaderPalTest, EmptyArchiveOpensWithoutEntries) {
     ByteArray empty{0x50, 0x4B, 0x05, 0x06, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     Ref<MemoryStream> probe = MemoryStream::Create(empty, false);
