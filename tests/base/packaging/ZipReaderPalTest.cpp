@@ -89,7 +89,7 @@ TEST(ZipReaderPalTest, ReadsTraditionallyEncryptedEntriesWithTheirPassword) {
 // libzip 1.7 leaked the entry's source when asked to open it (found by fuzzing; the leak checker
 // of the test run catches it).
 TEST(ZipReaderPalTest, UnknownEncryptionFailsWithoutLeaking) {
-    ByteArray archive = WriteOne(u"a.txt", Bytes("data"));
+    ByteArray archive = WriteOne(u"a.txt", Testing::BytesOf("data"));
     for (int32_t i = 0; i + 4 <= archive.Length(); ++i) {
         bool local =
             archive[i] == 0x50 && archive[i + 1] == 0x4B && archive[i + 2] == 3 && archive[i + 3] == 4;
