@@ -464,4 +464,11 @@ Ref<AttrCollection> AttrCollection::CloneCore() const {
     return copy;
 }
 
+void AttrCollection::MakeImmortalDefaults() noexcept {
+    for (int32_t i = 0; i < Count(); ++i)
+        if (Object* value = GetByIndex(i).GetObject())
+            value->MakeImmortal();
+    MakeImmortal();
+}
+
 }  // namespace Quiren::Tarnel

@@ -131,6 +131,9 @@ public:
     // Releases the collection from its pool entry before a change. An immortal collection (a
     // static default table) refuses every change with InvalidOperationException.
     void BeforeChange();
+    // Makes the collection and every object value in it immortal, so that they are frozen: for
+    // the static default tables, which the whole process shares.
+    void MakeImmortalDefaults() noexcept;
 
 protected:
     AttrCollection() noexcept;

@@ -115,6 +115,15 @@ public:
     [[nodiscard]] T* As() const noexcept {
         return dynamic_cast<T*>(GetObject());
     }
+    // The object as T, held by a new reference; a value holding no T (null included) raises
+    // InvalidCastException.
+    template <typename T>
+    [[nodiscard]] Ref<T> Cast() const {
+        T* object = As<T>();
+        if (!object)
+            throw InvalidCastException();
+        return Ref<T>(object);
+    }
 
     // Boxed equality (see the file comment).
     [[nodiscard]] bool Equals(const AttrValue& other) const noexcept;

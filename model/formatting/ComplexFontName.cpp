@@ -3,7 +3,9 @@
 #include "base/core/Exceptions.h"
 #include "base/platform/FormatterPal.h"
 #include "drawing/dml/styles/ThemeFontConverter.h"
+#include "model/formatting/RunPr.h"
 #include "model/themes/IThemeProvider.h"
+#include "text/fontsources/FontUtil.h"
 
 namespace Quiren::Tarnel {
 
@@ -86,6 +88,21 @@ String ComplexFontName::Resolve(const ComplexFontName* value, const IThemeProvid
         return noThemeFallback;
     String name = theme->GetFontName(value->core_);
     return name.IsEmpty() ? fallback : name;
+}
+
+String ComplexFontName::Resolve(const ComplexFontName* value, const IThemeProvider* theme) {
+    const String& fallback = RunPr::DefaultNameAscii();
+    return Resolve(value, theme, fallback, fallback);
+}
+
+bool ComplexFontName::IsAsianFont(const ComplexFontName* value) {
+    if (value == nullptr)
+        return false;
+    if (value->IsThemeFont()) {
+        return (static_cast<int32_t>(value->core_) & kRegionBits) ==
+               static_cast<int32_t>(Themes::ThemeFontCore::EastAsia);
+    }
+    return FontUtil::IsAsianFont(value->name_);
 }
 
 bool ComplexFontName::Equals(const Object* other) const {

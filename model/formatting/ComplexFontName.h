@@ -51,14 +51,17 @@ public:
     // The font name `value` stands for: null for a null value, the name of a named font,
     // `noThemeFallback` for a theme reference without a theme, else the theme's name for the slot
     // or `fallback` when the theme has none.
-    //
-    // FIXME: the form whose fallbacks are the run defaults' ASCII font name lives with the run
-    // attribute defaults.
+
     static String Resolve(const ComplexFontName* value, const IThemeProvider* theme, const String& fallback,
                           const String& noThemeFallback);
     static String Resolve(const ComplexFontName* value, const IThemeProvider* theme, const String& fallback) {
         return Resolve(value, theme, fallback, fallback);
     }
+    // With the ASCII font name of the run attribute defaults as both fallbacks.
+    static String Resolve(const ComplexFontName* value, const IThemeProvider* theme);
+    // False for null; a theme reference is Asian when its region is East Asian, a name when it
+    // is one of the common East Asian fonts.
+    [[nodiscard]] static bool IsAsianFont(const ComplexFontName* value);
 
     // Object: same class, names equal ignoring case (ordinal) and equal slots.
     bool Equals(const Object* other) const override;

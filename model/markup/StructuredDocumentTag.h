@@ -23,6 +23,11 @@ public:
     // IMarkupNode:
     [[nodiscard]] MarkupLevel Level() const override { return level_; }
 
+    // Repairs the content so that its last child suits the tag's level, before a caller looks
+    // at that last child.
+    // FIXME: does nothing until content controls carry their content rules.
+    void EnsureCorrectLastChild() noexcept {}
+
 protected:
     StructuredDocumentTag(const StructuredDocumentTag& other) noexcept = default;
     friend CompositeNodeOf;

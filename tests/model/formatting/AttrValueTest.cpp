@@ -57,5 +57,15 @@ TEST(AttrValueTest, CopiesShareObjectsAndTypedReadsCheck) {
     EXPECT_EQ(s.AsInt32(), 2);
 }
 
+TEST(AttrValueTest, CastRaisesForAnotherClassOrNull) {
+    struct Other : Object {};
+    Ref<Object> plain = MakeRef<Object>();
+    AttrValue value = AttrValue::FromObject(plain);
+    EXPECT_EQ(value.Cast<Object>().Get(), plain.Get());
+    EXPECT_THROW((void)value.Cast<Other>(), InvalidCastException);
+    EXPECT_THROW((void)AttrValue().Cast<Object>(), InvalidCastException);
+    EXPECT_THROW((void)AttrValue::FromInt32(1).Cast<Object>(), InvalidCastException);
+}
+
 }  // namespace
 }  // namespace Quiren::Tarnel

@@ -1,0 +1,18 @@
+// Fixed decisions about fonts taken by their names alone.
+#pragma once
+
+#include "base/core/String.h"
+
+namespace Quiren {
+
+class FontUtil {
+public:
+    FontUtil() = delete;
+
+    // Whether the name (ordinal, with case) is one of the common East Asian system fonts.
+    // FIXME: a name outside the table is answered by the font's own metrics once font files can
+    // be read; until then it is not Asian. A null name is not Asian.
+    [[nodiscard]] static bool IsAsianFont(const String& name);
+};
+
+}  // namespace Quiren
