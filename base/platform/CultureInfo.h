@@ -9,6 +9,7 @@
 
 #include "base/core/Object.h"
 #include "base/core/String.h"
+#include "base/platform/Calendar.h"
 
 namespace Quiren {
 
@@ -36,8 +37,10 @@ struct NumberFormatInfo {
     bool IsReadOnly = true;
 };
 
-// Date and time format data of the Gregorian calendar. Patterns use the letters d, M, y, H, h, m,
-// s, f, F, t, z, K, g and ':' / '/' for the separators; text in quotes is literal.
+// Date and time format data: a culture's data is of the Gregorian calendar, and `WithCalendar`
+// gives a copy set to another calendar, whose days, months and years the custom formatter then
+// writes. Patterns use the letters d, M, y, H, h, m, s, f, F, t, z, K, g and ':' / '/' for the
+// separators; text in quotes is literal.
 struct DateTimeFormatInfo {
     String ShortDatePattern = u"MM/dd/yyyy";
     String LongDatePattern = u"dddd, dd MMMM yyyy";
@@ -47,21 +50,33 @@ struct DateTimeFormatInfo {
     String TimeSeparator = u":";
     String AMDesignator = u"AM";
     String PMDesignator = u"PM";
-    std::vector<String> MonthNames;             // 12 entries
+    std::vector<String> MonthNames;             // 12 entries, the forms that stand alone
     std::vector<String> AbbreviatedMonthNames;  // 12 entries
-    std::vector<String> DayNames;               // 7 entries, Sunday first
-    std::vector<String> AbbreviatedDayNames;    // 7 entries, Sunday first
+    // The forms that follow a day number ("5 marca" beside "marzec"); where a language has no
+    // such form they equal the names above.
+    std::vector<String> MonthGenitiveNames;
+    std::vector<String> AbbreviatedMonthGenitiveNames;
+    std::vector<String> DayNames;             // 7 entries, Sunday first
+    std::vector<String> AbbreviatedDayNames;  // 7 entries, Sunday first
     // Two-digit years read as the century window ending in this year.
     int32_t TwoDigitYearMax = 2049;
+    // The calendar whose days, months and years are written.
+    CalendarKind Calendar = CalendarKind::Gregorian;
+    // The name of the culture the data belongs to ("" for the invariant culture): month names of a
+    // calendar other than the Gregorian one come from that culture's data for the calendar.
+    String CultureName;
 
     // The four-digit year that a two-digit year stands for.
     [[nodiscard]] int32_t ToFourDigitYear(int32_t year) const noexcept;
+    // A copy that writes dates in another calendar.
+    [[nodiscard]] DateTimeFormatInfo WithCalendar(CalendarKind calendar) const;
 };
 
 class CultureInfo final : public Object {
 public:
     CultureInfo(String name, int32_t lcid, String twoLetterName, NumberFormatInfo numberFormat,
-                DateTimeFormatInfo dateTimeFormat, String listSeparator);
+                DateTimeFormatInfo dateTimeFormat, String listSeparator,
+                std::vector<CalendarKind> optionalCalendars = {CalendarKind::Gregorian});
 
     // The invariant culture: fixed data, name "", identifier 127.
     static CultureInfo* InvariantCulture();
@@ -72,6 +87,10 @@ public:
     [[nodiscard]] const NumberFormatInfo& NumberFormat() const noexcept { return numberFormat_; }
     [[nodiscard]] const DateTimeFormatInfo& DateTimeFormat() const noexcept { return dateTimeFormat_; }
     [[nodiscard]] const String& ListSeparator() const noexcept { return listSeparator_; }
+    // The calendars the culture's users write dates in, its default first; never empty.
+    [[nodiscard]] const std::vector<CalendarKind>& OptionalCalendars() const noexcept {
+        return optionalCalendars_;
+    }
     [[nodiscard]] bool IsInvariant() const noexcept { return lcid_ == 127; }
 
     String ToString() const override { return name_; }
@@ -83,6 +102,7 @@ private:
     NumberFormatInfo numberFormat_;
     DateTimeFormatInfo dateTimeFormat_;
     String listSeparator_;
+    std::vector<CalendarKind> optionalCalendars_;
 };
 
 }  // namespace Quiren

@@ -181,6 +181,28 @@ const UCollator* CultureCollator() {
 
 }  // namespace
 
+String CultureServicesPal::ToUpper(const String& s, const CultureInfo* culture) {
+    if (!culture || culture->IsInvariant() || s.IsNull())
+        return Invariant().ToUpperString(s);
+    std::string locale = IcuLocale(culture->Name());
+    std::u16string result;
+    if (MapCase(u_strToUpper, locale, s.View(), result))
+        return String(result);
+    result.assign(s.View());
+    for (char16_t& c : result)
+        c = ToUpper(c, culture);
+    return String(result);
+}
+
+char16_t CultureServicesPal::ToUpper(char16_t c, const CultureInfo* culture) {
+    if (!culture || culture->IsInvariant())
+        return Invariant().ToUpper(c);
+    std::u16string result;
+    return MapCase(u_strToUpper, IcuLocale(culture->Name()), std::u16string_view(&c, 1), result)
+               ? result[0]
+               : Invariant().ToUpper(c);
+}
+
 void CultureServicesPal::RegisterCultureServices() {
     static std::once_flag once;
     std::call_once(once, [] {

@@ -1,9 +1,12 @@
 #include "base/platform/CultureTable.h"
 
+#include <unicode/ucal.h>
 #include <unicode/udat.h>
+#include <unicode/uenum.h>
 #include <unicode/uloc.h>
 #include <unicode/unum.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <mutex>
@@ -216,8 +219,12 @@ DateTimeFormatInfo ReadDateTimeFormat(const char* locale, std::string_view tag) 
     info.LongTimePattern = Keep(p.longTime);
     info.DateSeparator = SeparatorAfter(p.shortDate, u"dMy", info.DateSeparator);
     info.TimeSeparator = SeparatorAfter(p.shortTime, u"Hh", info.TimeSeparator);
-    info.MonthNames = Symbols(locale, UDAT_MONTHS, 0, 12);
-    info.AbbreviatedMonthNames = Symbols(locale, UDAT_SHORT_MONTHS, 0, 12);
+    // ICU's format context holds the forms that follow a day number (genitive in the Slavic
+    // languages and Greek); the stand-alone context the plain names.
+    info.MonthNames = Symbols(locale, UDAT_STANDALONE_MONTHS, 0, 12);
+    info.AbbreviatedMonthNames = Symbols(locale, UDAT_STANDALONE_SHORT_MONTHS, 0, 12);
+    info.MonthGenitiveNames = Symbols(locale, UDAT_MONTHS, 0, 12);
+    info.AbbreviatedMonthGenitiveNames = Symbols(locale, UDAT_SHORT_MONTHS, 0, 12);
     info.DayNames = Symbols(locale, UDAT_WEEKDAYS, 1, 7);
     info.AbbreviatedDayNames = Symbols(locale, UDAT_SHORT_WEEKDAYS, 1, 7);
     std::vector<String> amPm = Symbols(locale, UDAT_AM_PMS, 0, 2);
@@ -226,6 +233,21 @@ DateTimeFormatInfo ReadDateTimeFormat(const char* locale, std::string_view tag) 
         info.PMDesignator = amPm[1];
     }
     return info;
+}
+
+// The calendars in common use where the locale is, in ICU's order of preference, each kind once.
+std::vector<CalendarKind> OptionalCalendars(const char* locale) {
+    std::vector<CalendarKind> kinds;
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<UEnumeration, decltype(&uenum_close)> values(
+        ucal_getKeywordValuesForLocale("calendar", locale, true, &status), uenum_close);
+    const char* name = nullptr;
+    while (U_SUCCESS(status) && (name = uenum_next(values.get(), nullptr, &status)) != nullptr) {
+        CalendarKind kind;
+        if (Calendar::FromIcuName(name, kind) && std::find(kinds.begin(), kinds.end(), kind) == kinds.end())
+            kinds.push_back(kind);
+    }
+    return kinds;
 }
 
 std::u16string Ascii(const char* text) {
@@ -248,10 +270,11 @@ CultureInfo* Build(const std::string& locale, int32_t lcid) {
     UErrorCode keywordStatus = U_ZERO_ERROR;
     uloc_setKeywordValue("calendar", "gregorian", gregorian, sizeof gregorian, &keywordStatus);
     DateTimeFormatInfo date = ReadDateTimeFormat(U_SUCCESS(keywordStatus) ? gregorian : locale.c_str(), tag);
+    date.CultureName = name;
     // ICU has no list separator; the usual one is ';' where the comma separates decimals.
     String listSeparator = number.NumberDecimalSeparator == u"," ? String(u";") : String(u",");
-    auto* culture =
-        new CultureInfo(name, lcid, Keep(Ascii(language)), std::move(number), std::move(date), listSeparator);
+    auto* culture = new CultureInfo(name, lcid, Keep(Ascii(language)), std::move(number), std::move(date),
+                                    listSeparator, OptionalCalendars(locale.c_str()));
     culture->MakeImmortal();
     return culture;
 }

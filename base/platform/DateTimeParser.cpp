@@ -103,7 +103,8 @@ std::vector<Token> Tokenise(std::u16string_view s) {
 int32_t MonthFromName(std::u16string_view word, const DateTimeFormatInfo& data) {
     if (word.ends_with(u'.'))
         word.remove_suffix(1);
-    for (const std::vector<String>* names : {&data.MonthNames, &data.AbbreviatedMonthNames}) {
+    for (const std::vector<String>* names : {&data.MonthNames, &data.AbbreviatedMonthNames,
+                                             &data.MonthGenitiveNames, &data.AbbreviatedMonthGenitiveNames}) {
         for (size_t i = 0; i < names->size() && i < 12; ++i) {
             std::u16string_view name = (*names)[i].View();
             if (name.ends_with(u'.'))
