@@ -1,8 +1,15 @@
 #include "model/nodes/Section.h"
 
+#include "model/formatting/LocaleDefaults.h"
 #include "model/nodes/Story.h"
+#include "model/nodes/WordUtil.h"
 
 namespace Quiren::Tarnel {
+
+// Declared with the locale defaults, below the paper table of the word utilities.
+::Quiren::Drawing::Size LocaleDefaults::GetPageSize(int32_t lcid) {
+    return WordUtil::PaperSizeToSize(GetPaperSize(lcid));
+}
 
 bool Section::CanInsert(const Node* newChild) const {
     Tarnel::NodeType t = newChild->NodeType();
