@@ -191,4 +191,14 @@ void DocumentBase::ResetState() {
     RemoveAllChildren();
 }
 
+Ref<Node> DocumentBase::ImportNode(Node* srcNode, bool isImportChildren) {
+    if (!srcNode)
+        throw ArgumentNullException(u"srcNode");
+    // FIXME: nodes of another document are imported (styles, lists and ids mapped) once the
+    // node importer exists.
+    if (srcNode->Document() != this)
+        throw NotSupportedException();
+    return srcNode->Clone(isImportChildren);
+}
+
 }  // namespace Quiren::Tarnel

@@ -54,6 +54,12 @@ public:
     // callback is carried over: the warning and resource-loading callbacks of the copy are empty.
     [[nodiscard]] Ref<Node> Clone(bool isCloneChildren, INodeCloningListener* cloningListener) const override;
 
+    // A copy of `srcNode` (with its subtree when `isImportChildren`) that belongs to this
+    // document. A node of this document is cloned; a node of another document raises
+    // NotSupportedException until importing between documents exists. A null node raises
+    // ArgumentNullException ("srcNode").
+    [[nodiscard]] Ref<Node> ImportNode(Node* srcNode, bool isImportChildren);
+
     // Revision tracking state, answered by the concrete roots.
     virtual void SuspendTrackRevisions(int32_t kind) = 0;
     virtual void ResumeTrackRevisions(int32_t kind) = 0;

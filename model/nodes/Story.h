@@ -1,4 +1,5 @@
-// The base of the stories of a section (the body, headers and footers): block-level content.
+// The base of the stories of a section (the body, headers and footers) and of note separators:
+// block-level content.
 #pragma once
 
 #include "model/nodes/CompositeNode.h"
@@ -10,6 +11,16 @@ namespace Quiren::Tarnel {
 class Story : public CompositeNode {
 public:
     [[nodiscard]] virtual Tarnel::StoryType StoryType() const = 0;
+
+    // The first, respectively last, Paragraph child (not deep), or null.
+    [[nodiscard]] Paragraph* FirstParagraph() const;
+    [[nodiscard]] Paragraph* LastParagraph() const;
+    // The story holds exactly one child, whose text is the section break character.
+    [[nodiscard]] bool IsSectionBreak() const;
+    // Removes every group shape, then every shape below the story.
+    void DeleteShapes();
+    // Appends a new empty paragraph, with a run of `text` unless the text is null or empty.
+    Paragraph* AppendParagraph(const String& text);
 
     // CompositeNode:
     bool CanInsert(const Node* newChild) const override { return NodeUtil::IsBlockLevelNode(newChild); }
