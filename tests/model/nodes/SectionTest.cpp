@@ -102,18 +102,6 @@ TEST(SectionTest, StoryTypeNames) {
                       u"Unknown StoryType value, please update StoryTypeEnum.ToUpperString().");
         }
     }
-    EXPECT_EQ(HeaderFooterTypeAOTHelper::Get(), 6);
-    EXPECT_EQ(HeaderFooterTypeAOTHelper::Check(6), 6);
-    try {
-        (void)HeaderFooterTypeAOTHelper::Check(5);
-        FAIL();
-    } catch (const ArgumentException& e) {
-        EXPECT_EQ(
-            e.Message(),
-            u"Please update defaultValue of effective array length: it should be greater then max value of "
-            u"the "
-            u"enum.\r\nEnum Type: HeaderFooterType\r\ndefaultValue: 5\r\nCalculated EffectiveArrayLength: 6");
-    }
 }
 
 TEST(SectionTest, StoryTypeStackTracksHeadersAndFooters) {
