@@ -1,0 +1,94 @@
+'use strict';
+// Sections as JavaScript formats them: the page setup, text columns, headers and footers and the
+// note options.
+const test = require('node:test');
+const assert = require('node:assert');
+const lib = require('../..');
+
+const {
+  Document, Orientation, Margins, MultiplePagesType, PaperSize, HeaderFooterType, LineStyle, NumberStyle,
+  RevisionsView, SectionStart, TextOrientation,
+} = lib.Quiren.Tarnel;
+const { FootnotePosition, EndnotePosition } = lib.Quiren.Tarnel.Notes;
+
+test('landscape swaps the page size once', () => {
+  const doc = new Document();
+  const setup = doc.firstSection.pageSetup;
+  const height = setup.pageHeight;
+  const width = setup.pageWidth;
+  setup.orientation = Orientation.Landscape;
+  assert.strictEqual(setup.pageWidth, height);
+  assert.strictEqual(setup.pageHeight, width);
+  setup.orientation = Orientation.Landscape;
+  assert.strictEqual(setup.pageWidth, height);
+  assert.strictEqual(Orientation.Portrait, 1);
+});
+
+test('page setup presets, paper and document settings', () => {
+  const doc = new Document();
+  const setup = doc.firstSection.pageSetup;
+  setup.margins = Margins.Mirrored;
+  assert.strictEqual(setup.margins, Margins.Mirrored);
+  assert.strictEqual(setup.multiplePages, MultiplePagesType.MirrorMargins);
+  assert.throws(() => { setup.margins = Margins.Custom; });
+  setup.paperSize = PaperSize.A4;
+  assert.strictEqual(setup.paperSize, PaperSize.A4);
+  setup.borderSurroundsHeader = false;
+  assert.strictEqual(setup.borderSurroundsHeader, false);
+  setup.sectionStart = SectionStart.OddPage;
+  assert.strictEqual(setup.sectionStart, SectionStart.OddPage);
+  assert.throws(() => { setup.textOrientation = 2; }, /out of the range/);
+  assert.strictEqual(setup.textOrientation, TextOrientation.Horizontal);
+  setup.borders.top.lineStyle = LineStyle.Double;
+  assert.strictEqual(setup.borders.top.lineStyle, LineStyle.Double);
+  assert.strictEqual(setup.borders.count, 4);
+  setup.clearFormatting();
+  assert.strictEqual(setup.borders.top.lineStyle, LineStyle.None);
+  assert.strictEqual(setup.borderSurroundsHeader, false);
+  assert.strictEqual(doc.revisionsView, RevisionsView.Original);
+});
+
+test('text columns', () => {
+  const doc = new Document();
+  const columns = doc.firstSection.pageSetup.textColumns;
+  columns.setCount(3);
+  assert.strictEqual(columns.count, 3);
+  assert.strictEqual(columns.at(2).width, 0);
+  columns.at(0).width = 100;
+  assert.strictEqual(columns.at(0).width, 100);
+  assert.throws(() => columns.setCount(46), /out of the range/);
+  assert.throws(() => { columns.at(0).spaceAfter = -1; });
+  columns.setCount(1);
+  columns.spacing = 36;
+  assert.strictEqual(columns.spacing, 36);
+});
+
+test('headers and footers link to the previous section', () => {
+  const doc = new Document();
+  const section = doc.firstSection;
+  section.headersFooters.linkToPrevious(false);
+  assert.strictEqual(section.headersFooters.count, 6);
+  const header = section.headersFooters.headerPrimary;
+  assert.strictEqual(header.headerFooterType, HeaderFooterType.HeaderPrimary);
+  assert.strictEqual(header.isLinkedToPrevious, false);
+  assert.strictEqual(header.isHeader, true);
+  header.isLinkedToPrevious = true;
+  assert.strictEqual(header.hasChildNodes, false);
+  assert.throws(() => section.appendChild(new lib.Quiren.Tarnel.Body(doc)),
+    { message: 'Cannot insert a node of this type at this location.' });
+  assert.throws(() => new lib.Quiren.Tarnel.HeaderFooter(doc, 6), { message: 'Unknown header or footer type.' });
+  section.body.appendParagraph('more');
+  section.clearContent();
+  assert.strictEqual(section.body.count, 1);
+});
+
+test('note options of a section and of the document', () => {
+  const doc = new Document();
+  const footnotes = doc.firstSection.pageSetup.footnoteOptions;
+  assert.strictEqual(footnotes.position, FootnotePosition.BottomOfPage);
+  assert.strictEqual(doc.endnoteOptions.numberStyle, NumberStyle.LowercaseRoman);
+  doc.endnoteOptions.position = EndnotePosition.EndOfSection;
+  assert.strictEqual(doc.firstSection.pageSetup.endnoteOptions.position, EndnotePosition.EndOfSection);
+  doc.footnoteOptions.startNumber = 5;
+  assert.strictEqual(footnotes.startNumber, 5);
+});
