@@ -3,6 +3,7 @@
 #include "base/core/Exceptions.h"
 #include "model/buildingblocks/GlossaryDocument.h"
 #include "model/nodes/Body.h"
+#include "model/nodes/FootnoteIndexUpdater.h"
 #include "model/nodes/FootnoteOptions.h"
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Section.h"
@@ -133,6 +134,10 @@ Section* Document::LastSection() const noexcept {
         if (child->NodeType() == NodeType::Section)
             return static_cast<Section*>(child);
     return nullptr;
+}
+
+void Document::UpdateActualReferenceMarks() {
+    Notes::FootnoteIndexUpdater::Execute(this);
 }
 
 Notes::FootnoteOptions* Document::FootnoteOptions() {

@@ -63,6 +63,9 @@ public:
     [[nodiscard]] Section* FirstSection() const noexcept;
     [[nodiscard]] Section* LastSection() const noexcept;
 
+    // Numbers the automatic footnotes and endnotes.
+    void UpdateActualReferenceMarks();
+
     // The view in which callers see tracked format changes: Original (the default) or Final.
     [[nodiscard]] Tarnel::RevisionsView RevisionsView() const noexcept { return revisionsView_; }
     void SetRevisionsView(Tarnel::RevisionsView value) noexcept { revisionsView_ = value; }

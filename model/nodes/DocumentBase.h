@@ -196,8 +196,16 @@ protected:
     void OnLastRelease() noexcept override;
 
 private:
+    friend class Notes::FootnoteSeparatorCollection;
+
     // Points every node below `top` at this root.
     void AdoptSubtree(CompositeNode* top) noexcept;
+    // Points `top` and every node below it at this root. Only for a detached tree that nothing
+    // outside references (an internal holder keeps it), so that no document pin moves.
+    void AdoptUnreferencedTree(CompositeNode* top) noexcept {
+        top->document_ = this;
+        AdoptSubtree(top);
+    }
     void CreateTables();
 
     Ref<Object> internManager_;
