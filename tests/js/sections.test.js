@@ -92,3 +92,19 @@ test('note options of a section and of the document', () => {
   doc.footnoteOptions.startNumber = 5;
   assert.strictEqual(footnotes.startNumber, 5);
 });
+
+test('automatic notes are numbered in the note style of their section', () => {
+  const { Footnote, FootnoteType } = lib.Quiren.Tarnel.Notes;
+  const doc = new Document();
+  const paragraph = doc.firstSection.body.firstParagraph;
+  const notes = [FootnoteType.Footnote, FootnoteType.Footnote, FootnoteType.Endnote]
+    .map((type) => new Footnote(doc, type));
+  notes.forEach((note) => paragraph.appendChild(note));
+  assert.strictEqual(notes[0].actualReferenceMark, '');
+  doc.updateActualReferenceMarks();
+  assert.deepStrictEqual(notes.map((n) => n.actualReferenceMark), ['1', '2', 'i']);
+  notes[1].referenceMark = '*';
+  assert.strictEqual(notes[1].isAuto, false);
+  assert.throws(() => notes[0].appendChild(new lib.Quiren.Tarnel.Run(doc, 'x')),
+    { message: 'Cannot insert a node of this type at this location.' });
+});
