@@ -1,6 +1,8 @@
 // Building a large document with the unchecked append and walking it with a visitor.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchDocument.h"
+
 #include "model/document/Document.h"
 #include "model/nodes/Body.h"
 #include "model/nodes/Paragraph.h"
@@ -14,17 +16,7 @@ constexpr int32_t kRuns = 1000000;
 constexpr int32_t kRunsPerParagraph = 10;
 
 Ref<Document> BuildDocument() {
-    auto doc = MakeRef<Document>(false);
-    auto* body =
-        doc->AppendChildForLoad(MakeRef<Section>(doc.Get()))->AppendChildForLoad(MakeRef<Body>(doc.Get()));
-    String text(u"run text");
-    Paragraph* paragraph = nullptr;
-    for (int32_t i = 0; i < kRuns; ++i) {
-        if (i % kRunsPerParagraph == 0)
-            paragraph = body->AppendChildForLoad(MakeRef<Paragraph>(doc.Get()));
-        paragraph->AppendChildForLoad(MakeRef<Run>(doc.Get(), text));
-    }
-    return doc;
+    return Bench::BuildDocument(kRuns, kRunsPerParagraph);
 }
 
 class LengthVisitor : public DocumentVisitor {

@@ -78,7 +78,11 @@ void Document::ResumeTrackRevisions(int32_t kind) {
 }
 
 bool Document::IsTrackRevisionsEnabled() const {
-    return suspendAllRevisions_ == 0 && TrackRevisions();
+    return suspendAllRevisions_ == 0 && isTrackingRevisions_;
+}
+
+void Document::SetEditSession(Ref<Revisions::EditSession> value) noexcept {
+    editSession_ = std::move(value);
 }
 
 bool Document::IsMoveRevisionsTracked() const {

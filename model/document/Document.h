@@ -9,6 +9,7 @@
 #include "model/formatting/RevisionsView.h"
 #include "model/nodes/DocumentBase.h"
 #include "model/nodes/DocumentVisitor.h"
+#include "model/revisions/EditSession.h"
 
 namespace Quiren::Tarnel::BuildingBlocks {
 class GlossaryDocument;
@@ -45,12 +46,23 @@ public:
     // raises InvalidOperationException and changes nothing.
     void SuspendTrackRevisions(int32_t kind) override;
     void ResumeTrackRevisions(int32_t kind) override;
-    // The track-revisions setting, unless all tracking is suspended.
+    // Whether edits are being recorded (the runtime flag, not the saved setting), unless all
+    // tracking is suspended.
     [[nodiscard]] bool IsTrackRevisionsEnabled() const override;
     [[nodiscard]] bool IsMoveRevisionsTracked() const override;
+    [[nodiscard]] Revisions::EditSession* CurrentEditSession() const noexcept override {
+        return editSession_.Get();
+    }
 
+    // The saved setting: whether the document asks its editors to track changes. It turns no
+    // recording on.
     [[nodiscard]] bool TrackRevisions() const noexcept;
     void SetTrackRevisions(bool value) noexcept;
+    // FIXME: internal until starting and stopping revision tracking exists; the tests set it.
+    void SetIsTrackingRevisions(bool value) noexcept { isTrackingRevisions_ = value; }
+    // The session edits are recorded in; null until set.
+    [[nodiscard]] Revisions::EditSession* EditSession() const noexcept { return editSession_.Get(); }
+    void SetEditSession(Ref<Revisions::EditSession> value) noexcept;
 
     // The glossary document this document keeps, or null. Setting one makes this document its
     // main document; the previous one is let go.
@@ -104,7 +116,9 @@ private:
     OwnedPtr<OwnedObject> footnoteOptions_;                         // a FootnoteOptions
     OwnedPtr<OwnedObject> endnoteOptions_;                          // an EndnoteOptions
     Tarnel::RevisionsView revisionsView_ = Tarnel::RevisionsView::Original;
+    Ref<Revisions::EditSession> editSession_;
     int32_t suspendAllRevisions_ = 0;
+    bool isTrackingRevisions_ = false;
     int32_t suspendMoveRevisions_ = 0;
 };
 

@@ -256,21 +256,7 @@ bool ParaPr::HasListRevision() const {
 }
 
 Ref<ParaPr> ParaPr::GetSourceParaPr(int32_t flags) const {
-    Tarnel::FormatRevision* revision = FormatRevision();
-    if (!revision)
-        return Ref<ParaPr>(const_cast<ParaPr*>(this));
-    if (flags & kFlagAfterRevision) {
-        Ref<ParaPr> accepted = Clone(*this);
-        accepted->AcceptFormatRevision();
-        return accepted;
-    }
-    if (flags & kFlagRevisionOnly) {
-        auto* revPr = dynamic_cast<ParaPr*>(revision->RevPr());
-        if (!revPr)
-            throw InvalidCastException();
-        return Ref<ParaPr>(revPr);
-    }
-    return Ref<ParaPr>(const_cast<ParaPr*>(this));
+    return GetSourceAttrs<ParaPr>((flags & kFlagAfterRevision) != 0, (flags & kFlagRevisionOnly) != 0);
 }
 
 void ParaPr::AcceptFormatRevision() {

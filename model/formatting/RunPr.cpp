@@ -100,20 +100,7 @@ const RunPr& RunPr::Defaults() {
 }
 
 Ref<RunPr> RunPr::GetSourceRunPr(int32_t flags) const {
-    Tarnel::FormatRevision* revision = FormatRevision();
-    if (!revision)
-        return Ref<RunPr>(const_cast<RunPr*>(this));
-    if (flags & kFlagAfterRevision) {
-        Ref<RunPr> accepted = Clone(*this);
-        accepted->AcceptFormatRevision();
-        return accepted;
-    }
-    if (flags & kFlagRevisionOnly) {
-        if (auto* revPr = dynamic_cast<RunPr*>(revision->RevPr()))
-            return Ref<RunPr>(revPr);
-        throw InvalidCastException();
-    }
-    return Ref<RunPr>(const_cast<RunPr*>(this));
+    return GetSourceAttrs<RunPr>((flags & kFlagAfterRevision) != 0, (flags & kFlagRevisionOnly) != 0);
 }
 
 bool RunPr::IsSameFormatting(const RunPr& other) const {

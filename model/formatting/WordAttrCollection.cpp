@@ -125,4 +125,16 @@ void WordAttrCollection::SetSysDirectAttrs(Ref<AttrCollection> value) {
     SetAttr(kSysDirectAttrsKey, AttrValue::FromObject(MakeRef<AttrCollectionBackup>(std::move(value))));
 }
 
+Ref<AttrCollection> WordAttrCollection::GetSourceAttrsCore(bool accepted, bool revisionOnly) const {
+    Tarnel::FormatRevision* revision = FormatRevision();
+    if (revision && accepted) {
+        Ref<AttrCollection> clone = CloneCore();
+        static_cast<WordAttrCollection&>(*clone).AcceptFormatRevision();
+        return clone;
+    }
+    if (revision && revisionOnly)
+        return Ref<AttrCollection>(revision->RevPr());
+    return Ref<AttrCollection>(const_cast<WordAttrCollection*>(this));
+}
+
 }  // namespace Quiren::Tarnel

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 
+#include "base/core/Exceptions.h"
 #include "model/formatting/AttrCollection.h"
 #include "model/formatting/RevisionsView.h"
 
@@ -102,7 +103,20 @@ public:
 
 protected:
     WordAttrCollection() noexcept = default;
+    // This collection when there is no format change; with one, a clone with the change accepted
+    // when `accepted`, else the change's attributes when `revisionOnly`, else this collection.
+    // Change attributes of another class than the caller expects raise InvalidCastException.
+    template <typename T>
+    [[nodiscard]] Ref<T> GetSourceAttrs(bool accepted, bool revisionOnly) const {
+        Ref<T> source = DynamicCast<T>(GetSourceAttrsCore(accepted, revisionOnly));
+        if (!source)
+            throw InvalidCastException();
+        return source;
+    }
     WordAttrCollection(const WordAttrCollection& other) : AttrCollection(other) {}
+
+private:
+    [[nodiscard]] Ref<AttrCollection> GetSourceAttrsCore(bool accepted, bool revisionOnly) const;
 };
 
 }  // namespace Quiren::Tarnel

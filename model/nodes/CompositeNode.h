@@ -21,6 +21,9 @@
 
 namespace Quiren::Tarnel {
 
+class NodeCollection;
+class NodeCollectionEnumerator;
+
 class CompositeNode : public Node {
 public:
     ~CompositeNode() override;
@@ -56,6 +59,35 @@ public:
     // The position of the child that is `node` or an ancestor of it, -1 when none; with
     // `skipAnnotations`, cross-structure annotations are neither matched nor counted.
     [[nodiscard]] int32_t IndexOfChildByDescendant(const Node* node, bool skipAnnotations) const noexcept;
+
+    // The first (last) descendant that is not a smart tag or content control, searched depth
+    // first from the first (last) child and entering markup nodes only; null when none.
+    [[nodiscard]] Node* FirstNonMarkupDescendant() const noexcept {
+        return FindNonMarkupDescendant(true, false);
+    }
+    [[nodiscard]] Node* LastNonMarkupDescendant() const noexcept {
+        return FindNonMarkupDescendant(false, false);
+    }
+    // The same search for a composite node.
+    [[nodiscard]] Node* FirstNonMarkupCompositeDescendant() const noexcept {
+        return FindNonMarkupDescendant(true, true);
+    }
+    [[nodiscard]] Node* LastNonMarkupCompositeDescendant() const noexcept {
+        return FindNonMarkupDescendant(false, true);
+    }
+    [[nodiscard]] bool HasNonMarkupDescendants() const noexcept {
+        return FirstNonMarkupDescendant() != nullptr;
+    }
+    // The first (last) child that is not a cross-structure annotation.
+    [[nodiscard]] Node* FirstNonAnnotationChild() const noexcept;
+    [[nodiscard]] Node* LastNonAnnotationChild() const noexcept;
+    [[nodiscard]] Node* FindNonMarkupDescendant(bool forward, bool compositeOnly) const noexcept;
+
+    // A new live collection of the children (`isDeep`: the descendants) of the type; Any for all.
+    [[nodiscard]] Ref<NodeCollection> GetChildNodes(Tarnel::NodeType nodeType, bool isDeep);
+    // Enumerates the children, of every type, without looking through markup; removing the
+    // child just returned is safe.
+    [[nodiscard]] NodeCollectionEnumerator GetEnumerator();
 
     // The index-th node of `nodeType` (every node for Any). Without `isDeep` the walk looks
     // through markup nodes (smart tags, content controls) unless a markup type is asked for; with

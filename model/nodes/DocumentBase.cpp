@@ -5,11 +5,13 @@
 #include "model/lists/ListCollection.h"
 #include "model/nodes/Comment.h"
 #include "model/nodes/FootnoteSeparatorCollection.h"
+#include "model/nodes/HtmlBlock.h"
 #include "model/nodes/NodeTreeWalk.h"
 #include "model/nodes/NullNode.h"
 #include "model/nodes/PersonCollectionInternal.h"
 #include "model/nodes/UniqueIdManager.h"
 #include "model/nodes/VariableCollection.h"
+#include "model/revisions/SuspendTrackRevisionsDocument.h"
 #include "model/settings/DocPr.h"
 #include "model/styles/StyleCollection.h"
 #include "model/warnings/WarningUtil.h"
@@ -80,6 +82,7 @@ void DocumentBase::ReleaseKept(DocumentBase* root) noexcept {
 
 void DocumentBase::CreateTables() {
     fontInfos_.Reset(new Fonts::FontInfoCollection(this));
+    htmlBlocks_.Reset(new HtmlBlockCollection(this));
     styles_.Reset(new StyleCollection(this, this));
     lists_.Reset(new Tarnel::Lists::ListCollection(this, this));
     people_.Reset(new PersonCollectionInternal(this));
@@ -99,8 +102,9 @@ Ref<Node> DocumentBase::Clone(bool isCloneChildren, INodeCloningListener* clonin
     copy->variables_.Reset(variables_->Clone(copy));
     copy->footnoteSeparators_.Reset(footnoteSeparators_->Clone(copy, copy, cloningListener));
     copy->people_.Reset(people_->Clone(copy));
-    // FIXME: import the background shape, copy the HTML blocks and carry the content-control ids
-    // across once those exist.
+    copy->htmlBlocks_.Reset(htmlBlocks_->Clone(copy));
+    // FIXME: import the background shape and carry the content-control ids across once those
+    // exist.
     return copyNode;
 }
 
@@ -199,6 +203,16 @@ Ref<Node> DocumentBase::ImportNode(Node* srcNode, bool isImportChildren) {
     if (srcNode->Document() != this)
         throw NotSupportedException();
     return srcNode->Clone(isImportChildren);
+}
+
+// Declared with the revision model, which knows the root only by name.
+Revisions::SuspendTrackRevisionsDocument::SuspendTrackRevisionsDocument(DocumentBase* document, int32_t kind)
+    : document_(document), kind_(kind) {
+    document_->SuspendTrackRevisions(kind_);
+}
+
+Revisions::SuspendTrackRevisionsDocument::~SuspendTrackRevisionsDocument() {
+    document_->ResumeTrackRevisions(kind_);
 }
 
 }  // namespace Quiren::Tarnel

@@ -24,6 +24,7 @@
 
 namespace Quiren::Tarnel {
 
+class HtmlBlockCollection;
 class NullNode;
 class PersonCollectionInternal;
 class StyleCollection;
@@ -37,6 +38,9 @@ class ListCollection;
 }
 namespace Notes {
 class FootnoteSeparatorCollection;
+}
+namespace Revisions {
+class EditSession;
 }
 namespace Settings {
 class DocPr;
@@ -65,6 +69,8 @@ public:
     virtual void ResumeTrackRevisions(int32_t kind) = 0;
     [[nodiscard]] virtual bool IsTrackRevisionsEnabled() const = 0;
     [[nodiscard]] virtual bool IsMoveRevisionsTracked() const = 0;
+    // The session tracked edits are recorded in; null when none is set.
+    [[nodiscard]] virtual Revisions::EditSession* CurrentEditSession() const noexcept { return nullptr; }
 
     // The owned tables.
     [[nodiscard]] Tarnel::NullNode* NullNode() const noexcept { return nullNode_.Get(); }
@@ -77,6 +83,7 @@ public:
     [[nodiscard]] PersonCollectionInternal* People() const noexcept { return people_.Get(); }
     [[nodiscard]] Tarnel::Settings::DocPr* DocPr() const noexcept { return docPr_.Get(); }
     [[nodiscard]] VariableCollection* Variables() const noexcept { return variables_.Get(); }
+    [[nodiscard]] HtmlBlockCollection* HtmlBlocks() const noexcept { return htmlBlocks_.Get(); }
     // Built on first use and kept.
     [[nodiscard]] UniqueIdManager& SdtIdManager();
 
@@ -220,6 +227,7 @@ private:
     OwnedPtr<Tarnel::Settings::DocPr> docPr_;
     OwnedPtr<VariableCollection> variables_;
     OwnedPtr<Notes::FootnoteSeparatorCollection> footnoteSeparators_;
+    OwnedPtr<HtmlBlockCollection> htmlBlocks_;
     Ref<Loading::IResourceLoadingCallback> resourceLoadingCallback_;
     Ref<IWarningCallback> warningCallback_;
     int32_t treeChangeCount_ = 0;

@@ -15,8 +15,8 @@ public:
     Tarnel::NodeType NodeType() const override { return NodeType::System; }
     bool Accept(DocumentVisitor&) override { return true; }
     // CompositeNode:
-    VisitorAction AcceptStart(DocumentVisitor&) override { return VisitorAction::Continue; }
-    VisitorAction AcceptEnd(DocumentVisitor&) override { return VisitorAction::Continue; }
+    VisitorAction AcceptStart(DocumentVisitor&) override { return VisitorAction::SkipThisNode; }
+    VisitorAction AcceptEnd(DocumentVisitor&) override { return VisitorAction::SkipThisNode; }
     bool CanInsert(const Node*) const override { return false; }
 
 protected:

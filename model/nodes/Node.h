@@ -21,6 +21,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "base/core/Object.h"
 #include "base/core/String.h"
@@ -29,6 +31,10 @@
 
 namespace Quiren {
 class StringBuilder;
+}
+
+namespace Quiren::Tarnel::Math {
+class OfficeMath;
 }
 
 namespace Quiren::Tarnel {
@@ -90,6 +96,79 @@ public:
     [[nodiscard]] Paragraph* AsParagraph();
     [[nodiscard]] Run* AsRun();
     [[nodiscard]] CompositeNode* AsCompositeNode();
+    // Defined with the Office Math node.
+    [[nodiscard]] Math::OfficeMath* AsOfficeMath();
+
+    // Ancestors. Every search starts at the parent; none looks at the node itself.
+    // The first ancestor of the type, or null.
+    [[nodiscard]] CompositeNode* GetAncestor(Tarnel::NodeType nodeType) const noexcept;
+    // The first ancestor that is a T, or null.
+    template <typename T>
+    [[nodiscard]] T* GetAncestorOf() const noexcept {
+        for (Node* p = ParentAsNode(); p; p = p->ParentAsNode())
+            if (auto* typed = dynamic_cast<T*>(p))
+                return typed;
+        return nullptr;
+    }
+    // The first ancestor of the type, stopping at the first story node (document, header or
+    // footer, shape, group shape, comment, footnote, glossary, footnote separator): that node is
+    // the answer for Any, or when it is of the type; else null.
+    [[nodiscard]] CompositeNode* GetStoryAncestor(Tarnel::NodeType nodeType) const noexcept;
+    // Whether `node` is a proper ancestor. ArgumentNullException ("node") for null.
+    [[nodiscard]] bool IsAncestorNode(const Node* node) const;
+    // The highest ancestor; for a node without a parent, its document.
+    [[nodiscard]] Node* GetTopmostAncestor() const noexcept;
+    // The parent, skipping upward over smart tags and content controls; the second form also
+    // over Office Math parents.
+    [[nodiscard]] CompositeNode* FirstNonMarkupParentNode() const noexcept;
+    [[nodiscard]] CompositeNode* FirstMeaningfulParentNode() const noexcept;
+    // No ancestor is a main document (detached nodes and glossary nodes count as removed).
+    [[nodiscard]] bool IsRemoved() const noexcept;
+    // The node and its ancestors, the topmost last (the top of the stack).
+    [[nodiscard]] std::vector<Node*> GetAncestors() const;
+    // `a` when a and b are one node; null when either is null or they share no ancestor; else
+    // the deepest node that is an ancestor-or-self of both.
+    [[nodiscard]] static Node* GetCommonAncestor(const Node* a, const Node* b);
+    // Whether `a` comes before `b` in document order (an ancestor is above its descendants; a
+    // node is not above itself). False when either is null or they share no ancestor.
+    [[nodiscard]] static bool IsAbove(const Node* a, const Node* b);
+    // The level at which an annotation marker or content control stands: 0 document, 1 section,
+    // 2 story, 3 block, 4 row, 5 cell, 6 inline, 7 none.
+    [[nodiscard]] int32_t NodeLevel() const;
+    // The indices of the node and its ancestors among their siblings, the node's first, joined
+    // by "."; the topmost node contributes none.
+    [[nodiscard]] String GetNodeId() const;
+
+    // Siblings.
+    [[nodiscard]] Node* PreviousNonAnnotationSibling() const noexcept;
+    [[nodiscard]] Node* NextNonAnnotationSibling() const noexcept;
+    // True without a parent.
+    [[nodiscard]] bool IsFirstChild() const noexcept { return !previous_; }
+    [[nodiscard]] bool IsLastChild() const noexcept { return !next_; }
+    // Every previous (following) sibling is a zero-length node.
+    [[nodiscard]] bool IsFirstNonZeroLengthChild() const noexcept;
+    [[nodiscard]] bool IsLastNonZeroLengthChild() const noexcept;
+    [[nodiscard]] Node* NextSiblingOfType(Tarnel::NodeType nodeType) const noexcept;
+    [[nodiscard]] Node* PreviousSiblingOfType(Tarnel::NodeType nodeType) const noexcept;
+    [[nodiscard]] Node* NextSiblingOfTypes(std::span<const Tarnel::NodeType> nodeTypes) const noexcept;
+    [[nodiscard]] bool HasType(std::span<const Tarnel::NodeType> nodeTypes) const noexcept;
+    [[nodiscard]] Node* GetNearestSibling(bool isNext) const noexcept { return isNext ? next_ : previous_; }
+
+    // Document order bounded by `rootNode`, which is outside the walk; null `rootNode` leaves the
+    // walk unbounded. Null at either end.
+    [[nodiscard]] Node* NextPreOrder(const Node* rootNode) const noexcept;
+    [[nodiscard]] Node* PreviousPreOrder(const Node* rootNode) const noexcept;
+    [[nodiscard]] Node* NextPreOrderOfType(const Node* rootNode, Tarnel::NodeType nodeType) const noexcept;
+    [[nodiscard]] Node* PreviousPreOrderOfType(const Node* rootNode,
+                                               Tarnel::NodeType nodeType) const noexcept;
+
+    // Navigation that looks through smart tags and content controls: the first node after (before)
+    // this one that is not a markup node, entering markup siblings and leaving markup parents.
+    [[nodiscard]] Node* NextNonMarkupNodeLimited() const noexcept;
+    [[nodiscard]] Node* PreviousNonMarkupNodeLimited() const noexcept;
+    // The same, repeated until a composite node is found.
+    [[nodiscard]] Node* NextNonMarkupCompositeLimited() const noexcept;
+    [[nodiscard]] Node* PreviousNonMarkupCompositeLimited() const noexcept;
 
     // Checked insertion next to this node, into its parent; InvalidOperationException without a
     // parent.
@@ -144,6 +223,9 @@ private:
     friend class DocumentBase;
 
     [[noreturn]] static void ThrowInvalidCast();
+    // The parent seen as a Node, for the templates here (CompositeNode is incomplete).
+    [[nodiscard]] Node* ParentAsNode() const noexcept;
+    [[nodiscard]] Node* NonMarkupNodeLimited(bool forward) const noexcept;
 
     // Stores the parent; when detaching, the node keeps the document it reached through the
     // old parent.

@@ -1,9 +1,14 @@
 #include "model/nodes/NodeUtil.h"
 
+#include "base/core/Exceptions.h"
+#include "model/nodes/CompositeNode.h"
 #include "model/nodes/FootnoteSeparator.h"
 #include "model/nodes/IMarkupNode.h"
 #include "model/nodes/ISdtMarkerNode.h"
 #include "model/nodes/Node.h"
+#include "model/nodes/NodeMatcher.h"
+#include "model/nodes/Paragraph.h"
+#include "model/nodes/Run.h"
 
 namespace Quiren::Tarnel {
 
@@ -149,6 +154,172 @@ bool NodeUtil::CanInsertIntoMarkupNode(const Node* markupNode, const Node* node)
         default:
             return false;
     }
+}
+
+}  // namespace Quiren::Tarnel
+
+namespace Quiren::Tarnel {
+
+bool NodeUtil::IsOfficeMath(const Node* node) noexcept {
+    return node && node->NodeType() == NodeType::OfficeMath;
+}
+
+int32_t NodeUtil::GetLength(const Node* node) noexcept {
+    if (node->NodeType() == NodeType::Run)
+        return static_cast<const Run*>(node)->Text().Length();
+    return IsZln(node) ? 0 : 1;
+}
+
+bool NodeUtil::IsNonWhitespace(const Node* node) noexcept {
+    if (node->NodeType() != NodeType::Run)
+        return !IsZln(node);
+    const String& text = static_cast<const Run*>(node)->Text();
+    for (int32_t i = 0; i < text.Length(); ++i)
+        if (!Quiren::IsWhiteSpace(text[i]))
+            return true;
+    return false;
+}
+
+bool NodeUtil::IsAncestorOrSelf(const Node* node, const Node* candidate) noexcept {
+    for (const Node* n = node; n; n = n->ParentNode())
+        if (n == candidate)
+            return true;
+    return false;
+}
+
+Node* NodeUtil::GetAncestorOrSelf(const Node* node, NodeType nodeType) noexcept {
+    if (Node* ancestor = node->GetAncestor(nodeType))
+        return ancestor;
+    return const_cast<Node*>(node);
+}
+
+bool NodeUtil::HasAncestor(const Node* node, NodeType nodeType) noexcept {
+    return node->GetAncestor(nodeType) != nullptr;
+}
+
+int32_t NodeUtil::GetNestingLevel(const Node* node) noexcept {
+    int32_t level = 0;
+    for (const Node* n = node; n; n = n->ParentNode()) {
+        switch (n->NodeType()) {
+            case NodeType::Table:
+                ++level;
+                break;
+            case NodeType::GroupShape:
+            case NodeType::Shape:
+            case NodeType::Comment:
+            case NodeType::Footnote:
+                if (n != node)
+                    return level;
+                break;
+            default:
+                break;
+        }
+    }
+    return level;
+}
+
+int32_t NodeUtil::GetDepth(const Node* node) noexcept {
+    int32_t depth = 0;
+    for (const Node* n = node; n; n = n->ParentNode())
+        ++depth;
+    return depth;
+}
+
+Node* NodeUtil::GetNthParent(const Node* node, int32_t n) noexcept {
+    const Node* current = node;
+    for (int32_t i = 0; i < n && current; ++i)
+        current = current->ParentNode();
+    return const_cast<Node*>(current);
+}
+
+int32_t NodeUtil::GetNodeIndex(const Node* node) noexcept {
+    int32_t index = 0;
+    for (const Node* s = node->PreviousSibling(); s; s = s->PreviousSibling())
+        ++index;
+    return index;
+}
+
+bool NodeUtil::AreNodesInSameStory(const Node* a, const Node* b) noexcept {
+    return a->GetStoryAncestor(NodeType::Any) == b->GetStoryAncestor(NodeType::Any);
+}
+
+namespace {
+
+Node* NonMarkupInTraverse(const Node* node, bool compositeOnly, bool forward) noexcept {
+    for (const Node* n = node; n; n = forward ? n->NextSibling() : n->PreviousSibling()) {
+        Node* found = nullptr;
+        if (NodeUtil::IsMarkupNode(n))
+            found = static_cast<const CompositeNode*>(n)->FindNonMarkupDescendant(forward, compositeOnly);
+        else if (!compositeOnly || n->IsComposite())
+            found = const_cast<Node*>(n);
+        if (found)
+            return found;
+    }
+    return nullptr;
+}
+
+bool IsBlockRowOrCellLevel(const Node* node) noexcept {
+    return NodeUtil::IsBlockLevelNode(node) || NodeUtil::IsCellLevelNode(node) ||
+           NodeUtil::IsRowLevelNode(node);
+}
+
+Paragraph* FindParagraph(const Node* node, bool forward) noexcept {
+    const Node* current = node;
+    while (current) {
+        for (Node* n = forward ? current->NextNonMarkupCompositeLimited()
+                               : current->PreviousNonMarkupCompositeLimited();
+             n; n = forward ? n->NextNonMarkupCompositeLimited() : n->PreviousNonMarkupCompositeLimited()) {
+            if (n->NodeType() == NodeType::Paragraph)
+                return static_cast<Paragraph*>(n);
+            auto* inner =
+                static_cast<CompositeNode*>(n)->GetChild(NodeType::Paragraph, forward ? 0 : -1, true);
+            if (inner)
+                return static_cast<Paragraph*>(inner);
+        }
+        current = current->FirstNonMarkupParentNode();
+        if (!NodeUtil::TryFindNextParagraph(nullptr, current))
+            return nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Node* NodeUtil::GetFirstNonMarkupNodeInDepthFirstTraverse(const Node* node, bool compositeOnly) noexcept {
+    return NonMarkupInTraverse(node, compositeOnly, true);
+}
+
+Node* NodeUtil::GetLastNonMarkupNodeInDepthFirstTraverse(const Node* node, bool compositeOnly) noexcept {
+    return NonMarkupInTraverse(node, compositeOnly, false);
+}
+
+Node* NodeUtil::FindChildOrSelf(const Node* node, const NodeMatcher& matcher) {
+    for (const Node* n = node; n; n = n->NextPreOrder(node))
+        if (matcher.IsMatch(n))
+            return const_cast<Node*>(n);
+    return nullptr;
+}
+
+Paragraph* NodeUtil::FindNextParagraph(const Node* node) noexcept {
+    return FindParagraph(node, true);
+}
+
+Paragraph* NodeUtil::FindPreviousParagraph(const Node* node) noexcept {
+    return FindParagraph(node, false);
+}
+
+bool NodeUtil::TryFindNextParagraph(const Paragraph* found, const Node* node) noexcept {
+    return !found && node && IsBlockRowOrCellLevel(node);
+}
+
+Node* NodeUtil::InsertShapeAtCompatibleTreeLevel(Node* shape, Node* node) {
+    Node* n = node;
+    while (n->ParentNode() && !n->ParentNode()->CanInsert(shape))
+        n = n->ParentNode();
+    if (!n->ParentNode())
+        throw InvalidOperationException(u"Parent cannot be null.");
+    n->ParentNode()->InsertAfter(shape, n);
+    return shape;
 }
 
 }  // namespace Quiren::Tarnel

@@ -3,11 +3,19 @@
 // The predicates take a non-null node unless a comment says otherwise.
 #pragma once
 
+#include <cstdint>
+
 #include "model/nodes/NodeType.h"
 
 namespace Quiren::Tarnel {
 
+class CompositeNode;
 class Node;
+class NodeMatcher;
+class Paragraph;
+namespace Tables {
+class Table;
+}
 
 class NodeUtil {
 public:
@@ -33,6 +41,58 @@ public:
     static bool IsStructuredDocumentTagNode(const Node* node) noexcept;
     // A type other than Any that is not a markup type: searches for it look through markup nodes.
     static bool IsSkipMarkupNodesInFlatEnumeration(NodeType nodeType) noexcept;
+    // Null gives false.
+    static bool IsOfficeMath(const Node* node) noexcept;
+
+    // A run's text length; 0 for other zero-length nodes; 1 for the rest.
+    static int32_t GetLength(const Node* node) noexcept;
+    // Whether a run has a character that is not Unicode white space; for other nodes, whether
+    // the node is not zero-length.
+    static bool IsNonWhitespace(const Node* node) noexcept;
+    static bool IsWhitespace(const Node* node) noexcept { return !IsNonWhitespace(node); }
+
+    // Ancestors and depth.
+    static bool IsAncestorOrSelf(const Node* node, const Node* candidate) noexcept;
+    // The nearest ancestor of the type, else the node itself.
+    static Node* GetAncestorOrSelf(const Node* node, NodeType nodeType) noexcept;
+    static bool HasAncestor(const Node* node, NodeType nodeType) noexcept;
+    // The tables among the node and its ancestors, counted up to the first shape, group shape,
+    // comment or footnote ancestor (a table in a text box inside a table is at level 1).
+    static int32_t GetNestingLevel(const Node* node) noexcept;
+    // The nodes from the node up to the top, the node included.
+    static int32_t GetDepth(const Node* node) noexcept;
+    // The ancestor `n` levels up; the node for n <= 0; null when the chain ends first.
+    static Node* GetNthParent(const Node* node, int32_t n) noexcept;
+    // The index among the parent's children; 0 without a parent.
+    static int32_t GetNodeIndex(const Node* node) noexcept;
+    // The node when it is a table, else its nearest table ancestor inside its story, or null.
+    // Defined with the table class.
+    static Tables::Table* GetTable(const Node* node) noexcept;
+    // Both nodes have the same nearest story node ancestor.
+    static bool AreNodesInSameStory(const Node* a, const Node* b) noexcept;
+
+    // Scanning the node and its following (preceding) siblings: a markup node yields its first
+    // (last) non-markup descendant, another node itself; with `compositeOnly`, composites only.
+    // The first yield, or null.
+    static Node* GetFirstNonMarkupNodeInDepthFirstTraverse(const Node* node, bool compositeOnly) noexcept;
+    static Node* GetLastNonMarkupNodeInDepthFirstTraverse(const Node* node, bool compositeOnly) noexcept;
+
+    // The first node of the node's subtree, in document order and the node first, that the
+    // matcher accepts; null when none.
+    static Node* FindChildOrSelf(const Node* node, const NodeMatcher& matcher);
+
+    // The next (previous) paragraph after (before) the node, moving on through cells, rows and
+    // tables but never out of the story; null when none.
+    static Paragraph* FindNextParagraph(const Node* node) noexcept;
+    static Paragraph* FindPreviousParagraph(const Node* node) noexcept;
+    // Whether the search goes on from `node`: nothing found yet and the node is block, cell or
+    // row level.
+    static bool TryFindNextParagraph(const Paragraph* found, const Node* node) noexcept;
+
+    // Inserts `shape` after the node or the first ancestor whose parent accepts it; returns the
+    // shape. InvalidOperationException "Parent cannot be null." when no ancestor can hold it.
+    static Node* InsertShapeAtCompatibleTreeLevel(Node* shape, Node* node);
+
     // Whether `node` may be a child of the markup node `markupNode`.
     static bool CanInsertIntoMarkupNode(const Node* markupNode, const Node* node) noexcept;
 };

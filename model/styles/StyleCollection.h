@@ -1,8 +1,12 @@
-// The style table of a document. For now only its ownership and copying exist; the styles
-// themselves come with the styles subsystem.
+// The style table of a document: its styles by istd, and the document's default run and paragraph
+// formatting. Normal (istd 0) and Default Paragraph Font (istd 10) are always there.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "base/core/OwnedObject.h"
+#include "model/styles/Style.h"
 
 namespace Quiren::Tarnel {
 
@@ -11,19 +15,43 @@ class DocumentBase;
 // Owned by its document (see OwnedObject): a reference to the table keeps the document alive.
 class StyleCollection : public OwnedObject {
 public:
-    // An empty style table bound to `document`; `owner` is the same document seen as an Object
-    // (this folder sits below the node tree and cannot convert the pointer itself).
-    StyleCollection(DocumentBase* document, const Object* owner) noexcept
-        : OwnedObject(owner), document_(document) {}
+    static constexpr int32_t kNormalIstd = 0;
+    static constexpr int32_t kDefaultParagraphFontIstd = 10;
+
+    // A style table bound to `document` with the two built-in styles; `owner` is the same
+    // document seen as an Object (this folder sits below the node tree and cannot convert the
+    // pointer itself).
+    StyleCollection(DocumentBase* document, const Object* owner);
+    ~StyleCollection() override;
 
     [[nodiscard]] DocumentBase* Document() const noexcept { return document_; }
-    // An empty-bound copy for `newRoot`, owned by it.
-    [[nodiscard]] StyleCollection* Clone(DocumentBase* newRoot, const Object* newOwner) const {
-        return new StyleCollection(newRoot, newOwner);
-    }
+    // A copy of the table (styles and defaults) for `newRoot`, owned by it.
+    [[nodiscard]] StyleCollection* Clone(DocumentBase* newRoot, const Object* newOwner) const;
+
+    // Adds the style, replacing a style of the same istd. ArgumentNullException ("style").
+    void Add(Ref<Style> style);
+    [[nodiscard]] int32_t Count() const noexcept { return static_cast<int32_t>(styles_.size()); }
+    // The styles in collection order (by istd). ArgumentOutOfRangeException ("index") outside
+    // 0..Count-1.
+    [[nodiscard]] Style* StyleAt(int32_t index) const;
+    // The style with that istd, or null (no built-in style set to import from yet).
+    [[nodiscard]] Style* GetByIstd(int32_t istd, bool import) const noexcept;
+    // The style with that istd, else with `fallbackIstd`; InvalidOperationException "Cannot find a
+    // style with this istd." when neither exists.
+    [[nodiscard]] Style* FetchByIstd(int32_t istd, int32_t fallbackIstd) const;
+    // The style with that built-in identifier, or null. ArgumentException "Cannot return user
+    // defined styles by style identifier." for 4094.
+    [[nodiscard]] Style* GetBySti(int32_t styleIdentifier, bool import) const;
+
+    // Never null.
+    [[nodiscard]] Tarnel::ParaPr* DefaultParaPr() const noexcept { return defaultParaPr_.Get(); }
+    [[nodiscard]] Tarnel::RunPr* DefaultRunPr() const noexcept { return defaultRunPr_.Get(); }
 
 private:
     DocumentBase* document_;  // not owned: the owner
+    std::vector<Ref<Style>> styles_;
+    Ref<Tarnel::ParaPr> defaultParaPr_;
+    Ref<Tarnel::RunPr> defaultRunPr_;
 };
 
 }  // namespace Quiren::Tarnel

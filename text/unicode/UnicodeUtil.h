@@ -19,6 +19,11 @@ public:
     // Null raises the argument-null error naming "s"; a position outside the text the
     // argument-out-of-range error naming "position".
     static bool IsSurrogatePair(const String& s, int32_t position);
+    // The index of the Unicode block holding the code point in the library's fixed table of 263
+    // blocks (0 Basic Latin, 11 Hebrew, 12 Arabic, ..., 262 Supplementary Private Use Area-B);
+    // callers compare it with fixed numbers. A code point in a gap belongs to the block before
+    // it; a negative one gives -1.
+    [[nodiscard]] static int32_t GetUnicodeBlock(int32_t codePoint) noexcept;
 };
 
 }  // namespace Quiren

@@ -1,6 +1,10 @@
 #include "model/formatting/interning/InternManager.h"
 
+#include "model/document/Document.h"
 #include "model/nodes/DocumentBase.h"
+#include "model/nodes/Paragraph.h"
+#include "model/nodes/Run.h"
+#include "model/styles/StyleCollection.h"
 
 namespace Quiren::Tarnel {
 
@@ -29,6 +33,28 @@ void InternManager::Process(AttrCollection& collection) {
         Remove(collection);
     else
         Add(collection);
+}
+
+VisitorAction InternManager::VisitDocumentStart(Document* document) {
+    StyleCollection* styles = document->Styles();
+    for (int32_t i = 0; i < styles->Count(); ++i) {
+        Style* style = styles->StyleAt(i);
+        Process(*style->RunPr());
+        if (style->Type() == StyleType::Paragraph)
+            Process(*style->ParaPr());
+    }
+    return VisitorAction::Continue;
+}
+
+VisitorAction InternManager::VisitParagraphStart(Paragraph* paragraph) {
+    Process(*paragraph->ParaPr());
+    Process(*paragraph->ParagraphBreakRunPr());
+    return VisitorAction::Continue;
+}
+
+VisitorAction InternManager::VisitRun(Run* run) {
+    Process(*run->RunPr());
+    return VisitorAction::Continue;
 }
 
 }  // namespace Quiren::Tarnel

@@ -29,9 +29,12 @@ public:
     [[nodiscard]] bool IsRemoving() const noexcept { return removing_; }
     [[nodiscard]] const InternPool& Pool() const noexcept { return pool_; }
 
-    // DocumentVisitor:
-    // FIXME: visit the collections of styles and list levels (document start), paragraphs and
-    // their paragraph marks, rows, cells and runs once those carry attribute collections.
+    // DocumentVisitor: the styles' collections, each paragraph's and its mark's, each run's.
+    // FIXME: also list levels, table styles, rows and cells once those carry attribute
+    // collections.
+    VisitorAction VisitDocumentStart(Document* document) override;
+    VisitorAction VisitParagraphStart(Paragraph* paragraph) override;
+    VisitorAction VisitRun(Run* run) override;
 
 private:
     InternPool pool_;

@@ -28,7 +28,10 @@ TEST(DocumentTest, BlankAndEmptyDocuments) {
 TEST(DocumentTest, RevisionSuspension) {
     auto doc = MakeRef<Document>();
     EXPECT_FALSE(doc->IsTrackRevisionsEnabled());
+    // The saved setting records nothing; the runtime flag does.
     doc->SetTrackRevisions(true);
+    EXPECT_FALSE(doc->IsTrackRevisionsEnabled());
+    doc->SetIsTrackingRevisions(true);
     EXPECT_TRUE(doc->IsTrackRevisionsEnabled());
     EXPECT_TRUE(doc->IsMoveRevisionsTracked());
     doc->SuspendTrackRevisions(1);

@@ -8,6 +8,10 @@
 #include "model/formatting/InternPoolItem.h"
 #include "model/formatting/TestAttrs.h"
 #include "model/formatting/interning/InternManager.h"
+#include "model/nodes/Paragraph.h"
+#include "model/nodes/Run.h"
+#include "model/nodes/Section.h"
+#include "model/styles/StyleCollection.h"
 
 namespace Quiren::Tarnel {
 namespace {
@@ -121,6 +125,28 @@ TEST(InternPoolTest, ManagerOfADocument) {
     EXPECT_EQ(b->InternState(), State::Interned);
     InternManager::Remove(*doc);
     EXPECT_EQ(doc->InternManager(), nullptr);
+}
+
+TEST(InternPoolTest, ManagerPoolsParagraphsRunsAndStyles) {
+    auto doc = MakeRef<Document>();
+    Paragraph* first = doc->FirstSection()->GetParagraph(0, true);
+    auto second = MakeRef<Paragraph>(doc.Get());
+    first->ParentNode()->AppendChildForLoad(second);
+    for (Paragraph* p : {first, second.Get()}) {
+        p->ParaPr()->SetLeftIndent(720);
+        auto run = MakeRef<Tarnel::Run>(doc.Get(), String(u"x"));
+        run->RunPr()->SetSize(30);
+        p->AppendChildForLoad(run);
+    }
+    doc->Styles()->GetByIstd(0, false)->RunPr()->SetSize(30);
+    InternManager::Add(*doc);
+    EXPECT_NE(first->ParaPr()->InternState(), State::NotInterned);
+    EXPECT_EQ(second->ParaPr()->InternState(), State::Interned);
+    EXPECT_EQ(second->GetRun(0, false)->RunPr()->InternState(), State::Interned);
+    EXPECT_EQ(second->ParaPr()->LeftIndent(), 720);
+    InternManager::Remove(*doc);
+    EXPECT_EQ(second->ParaPr()->InternState(), State::NotInterned);
+    EXPECT_EQ(second->GetRun(0, false)->RunPr()->Size(), 30);
 }
 
 }  // namespace

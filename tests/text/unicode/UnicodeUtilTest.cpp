@@ -34,5 +34,19 @@ TEST(UnicodeUtilTest, IsSurrogatePair) {
     EXPECT_THROW((void)UnicodeUtil::IsSurrogatePair(s, 3), ArgumentOutOfRangeException);
 }
 
+TEST(UnicodeUtilTest, GetUnicodeBlockByFixedIndex) {
+    struct Case {
+        int32_t codePoint;
+        int32_t block;
+    };
+    const Case cases[] = {
+        {0x0000, 0},    {0x007F, 0},    {0x0080, 1},    {0x05D0, 11},    {0x0600, 12},      {0x08FF, 19},
+        {0xFB00, 150},  {0xFB50, 151},  {0xFE70, 157},  {0xFF00, 158},   {0xFFFF, 159},     {0x10000, 160},
+        {0x1FFFF, 253}, {0x20000, 254}, {0xE0000, 259}, {0x10FFFF, 262}, {0x7FFFFFFF, 262}, {-5, -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UnicodeUtil::GetUnicodeBlock(c.codePoint), c.block) << std::hex << c.codePoint;
+}
+
 }  // namespace
 }  // namespace Quiren
