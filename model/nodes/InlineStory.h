@@ -2,8 +2,8 @@
 // block-level content of their own, and the character formatting of their anchor mark. A clone
 // gets its own copy of that formatting.
 //
-// FIXME: the Font facade, the run attribute source and the expanded formatting come with the run
-// formatting resolution; the cached paragraph and table collections with the live collections.
+// FIXME: the Font facade and the run attribute source over the run formatting resolution, the
+// expanded formatting and the cached paragraph and table collections.
 #pragma once
 
 #include "model/formatting/RunPr.h"
