@@ -108,3 +108,28 @@ test('automatic notes are numbered in the note style of their section', () => {
   assert.throws(() => notes[0].appendChild(new lib.Quiren.Tarnel.Run(doc, 'x')),
     { message: 'Cannot insert a node of this type at this location.' });
 });
+
+test('a run formats through its font', () => {
+  const { Run, Underline } = lib.Quiren.Tarnel;
+  const { ThemeColor } = lib.Quiren.Tarnel.Themes;
+  const doc = new Document();
+  const run = new Run(doc, 'text');
+  doc.firstSection.body.firstParagraph.appendChild(run);
+  const font = run.font;
+  font.size = 10.25;
+  assert.strictEqual(font.size, 10.5);
+  assert.strictEqual(run.font.size, 10.5);
+  font.bold = true;
+  font.underline = Underline.Double;
+  assert.strictEqual(run.font.bold, true);
+  assert.strictEqual(run.font.underline, Underline.Double);
+  assert.throws(() => { font.tintAndShade = 0.5; }, { message: 'TintAndShade cannot be applied to a non-theme color.' });
+  font.themeColor = ThemeColor.Accent1;
+  font.tintAndShade = 0.25;
+  assert.ok(Math.abs(font.tintAndShade - 0.2510) < 1e-4);
+  font.name = 'Arial';
+  assert.strictEqual(font.nameBi, 'Arial');
+  assert.throws(() => { font.name = ''; }, { message: 'The argument cannot be null or empty string.' });
+  font.clearFormatting();
+  assert.strictEqual(font.size, 10);
+});
