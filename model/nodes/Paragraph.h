@@ -19,6 +19,8 @@
 
 namespace Quiren::Tarnel {
 
+class JoinRunsOptions;
+
 class RunCollection;
 class Story;
 class Style;
@@ -46,6 +48,12 @@ public:
 
     // Formatting. The setters refuse null with ArgumentNullException ("value").
     [[nodiscard]] Tarnel::ParaPr* ParaPr() const noexcept { return paraPr_.Get(); }
+    // Merges neighbouring runs that look alike into one and returns the number of merges (those
+    // inside inline content controls are made but not counted). Without options only runs whose
+    // resolved formatting differs in revision-save ids, style or the other script's attributes
+    // merge. Defined with the run joiner.
+    int32_t JoinRunsWithSameFormatting() { return JoinRunsWithSameFormatting(nullptr); }
+    int32_t JoinRunsWithSameFormatting(const JoinRunsOptions* options);
     void SetParaPr(Ref<Tarnel::ParaPr> value);
     [[nodiscard]] RunPr* ParagraphBreakRunPr() const noexcept { return breakRunPr_.Get(); }
     void SetParagraphBreakRunPr(Ref<RunPr> value);

@@ -133,3 +133,20 @@ test('a run formats through its font', () => {
   font.clearFormatting();
   assert.strictEqual(font.size, 10);
 });
+
+test('runs that look alike join', () => {
+  const { Run, JoinRunsOptions } = lib.Quiren.Tarnel;
+  const doc = new Document();
+  const paragraph = doc.firstSection.body.firstParagraph;
+  const first = new Run(doc, 'ab');
+  const second = new Run(doc, 'cd');
+  paragraph.appendChild(first);
+  paragraph.appendChild(second);
+  second.font.spacing = 1;
+  assert.strictEqual(paragraph.joinRunsWithSameFormatting(), 0);
+  const options = new JoinRunsOptions();
+  assert.strictEqual(options.ignoreSpacing, false);
+  options.ignoreSpacing = true;
+  assert.strictEqual(paragraph.joinRunsWithSameFormatting(options), 1);
+  assert.strictEqual(paragraph.getText(), 'abcd\f');
+});
