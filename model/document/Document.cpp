@@ -7,6 +7,7 @@
 #include "model/nodes/FootnoteOptions.h"
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Section.h"
+#include "model/nodes/SectionCollection.h"
 #include "model/settings/DocPr.h"
 
 namespace Quiren::Tarnel {
@@ -138,6 +139,12 @@ Section* Document::LastSection() const noexcept {
         if (child->NodeType() == NodeType::Section)
             return static_cast<Section*>(child);
     return nullptr;
+}
+
+SectionCollection* Document::Sections() {
+    if (!sections_)
+        sections_.Reset(new SectionCollection(this, this));
+    return static_cast<SectionCollection*>(sections_.Get());
 }
 
 void Document::UpdateActualReferenceMarks() {

@@ -23,6 +23,7 @@ class FootnoteOptions;
 namespace Quiren::Tarnel {
 
 class Section;
+class SectionCollection;
 
 // The document is the section attribute source of its document-wide note options: it reads the
 // settings' section attributes and writes them there and into every section.
@@ -74,6 +75,8 @@ public:
     // The first, respectively last, Section child, or null.
     [[nodiscard]] Section* FirstSection() const noexcept;
     [[nodiscard]] Section* LastSection() const noexcept;
+    // The live collection of the sections, made on first use and kept.
+    [[nodiscard]] SectionCollection* Sections();
 
     // Numbers the automatic footnotes and endnotes.
     void UpdateActualReferenceMarks();
@@ -113,6 +116,7 @@ private:
     int32_t& SuspendCount(int32_t kind);
 
     BuildingBlocks::GlossaryDocument* glossaryDocument_ = nullptr;  // kept, see SetGlossaryDocument
+    OwnedPtr<OwnedObject> sections_;                                // a SectionCollection
     OwnedPtr<OwnedObject> footnoteOptions_;                         // a FootnoteOptions
     OwnedPtr<OwnedObject> endnoteOptions_;                          // an EndnoteOptions
     Tarnel::RevisionsView revisionsView_ = Tarnel::RevisionsView::Original;

@@ -1,41 +1,34 @@
-// The headers and footers of one section, in child order. It reads the section's children on
-// every call, so it always shows the current ones.
-//
-// FIXME: derives from the live node collection once that exists here; until then it offers the
-// members the sections need.
+// The live collection of the headers and footers of one section, in child order.
 //
 // Owned by its section (see OwnedObject): a reference to it keeps the section alive.
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
-#include "base/core/OwnedObject.h"
+#include "model/nodes/HeaderFooter.h"
+#include "model/nodes/NodeCollection.h"
 #include "model/nodes/StoryType.h"
 
 namespace Quiren::Tarnel {
 
-class HeaderFooter;
 class Section;
 
-class HeaderFooterCollection final : public OwnedObject {
+class HeaderFooterCollection final : public TypedNodeCollection<HeaderFooter> {
 public:
-    explicit HeaderFooterCollection(Section* section) noexcept;
+    explicit HeaderFooterCollection(Section* section);
 
     [[nodiscard]] Section* ParentSection() const noexcept { return section_; }
-    [[nodiscard]] int32_t Count() const;
-    // An index outside 0..Count-1 gives null; a negative index counts from the end.
-    [[nodiscard]] HeaderFooter* Item(int32_t index) const;
+    using TypedNodeCollection::Item;
     // The first header or footer of the type, or null.
-    [[nodiscard]] HeaderFooter* Item(HeaderFooterType headerFooterType) const;
-    [[nodiscard]] HeaderFooter* GetByHeaderFooterType(HeaderFooterType type) const { return Item(type); }
-    [[nodiscard]] HeaderFooter* HeaderEven() const { return Item(HeaderFooterType::HeaderEven); }
-    [[nodiscard]] HeaderFooter* HeaderPrimary() const { return Item(HeaderFooterType::HeaderPrimary); }
-    [[nodiscard]] HeaderFooter* FooterEven() const { return Item(HeaderFooterType::FooterEven); }
-    [[nodiscard]] HeaderFooter* FooterPrimary() const { return Item(HeaderFooterType::FooterPrimary); }
-    [[nodiscard]] HeaderFooter* HeaderFirst() const { return Item(HeaderFooterType::HeaderFirst); }
-    [[nodiscard]] HeaderFooter* FooterFirst() const { return Item(HeaderFooterType::FooterFirst); }
-    [[nodiscard]] std::vector<Ref<HeaderFooter>> ToArray() const;
+    [[nodiscard]] HeaderFooter* Item(HeaderFooterType headerFooterType);
+    [[nodiscard]] HeaderFooter* GetByHeaderFooterType(HeaderFooterType type) { return Item(type); }
+    [[nodiscard]] HeaderFooter* HeaderEven() { return Item(HeaderFooterType::HeaderEven); }
+    [[nodiscard]] HeaderFooter* HeaderPrimary() { return Item(HeaderFooterType::HeaderPrimary); }
+    [[nodiscard]] HeaderFooter* FooterEven() { return Item(HeaderFooterType::FooterEven); }
+    [[nodiscard]] HeaderFooter* FooterPrimary() { return Item(HeaderFooterType::FooterPrimary); }
+    [[nodiscard]] HeaderFooter* HeaderFirst() { return Item(HeaderFooterType::HeaderFirst); }
+    [[nodiscard]] HeaderFooter* FooterFirst() { return Item(HeaderFooterType::FooterFirst); }
+    [[nodiscard]] Array<Ref<HeaderFooter>> ToArray() { return TypedArray<HeaderFooter>(); }
 
     // Links or unlinks every kind, in the order HeaderPrimary, HeaderFirst, HeaderEven,
     // FooterPrimary, FooterFirst, FooterEven.

@@ -4,6 +4,7 @@
 
 #include "model/nodes/NodeTreeWalk.h"
 #include "model/nodes/Paragraph.h"
+#include "model/nodes/ParagraphCollection.h"
 #include "model/nodes/Run.h"
 
 namespace Quiren::Tarnel {
@@ -27,6 +28,12 @@ void RemoveDescendants(CompositeNode* top, NodeType nodeType) {
 }
 
 }  // namespace
+
+ParagraphCollection* Story::Paragraphs() {
+    if (!paragraphs_)
+        paragraphs_.Reset(new ParagraphCollection(this, this));
+    return static_cast<ParagraphCollection*>(paragraphs_.Get());
+}
 
 Paragraph* Story::FirstParagraph() const {
     return static_cast<Paragraph*>(GetChild(NodeType::Paragraph, 0, false));

@@ -2,11 +2,14 @@
 // block-level content.
 #pragma once
 
+#include "base/core/OwnedObject.h"
 #include "model/nodes/CompositeNode.h"
 #include "model/nodes/NodeUtil.h"
 #include "model/nodes/StoryType.h"
 
 namespace Quiren::Tarnel {
+
+class ParagraphCollection;
 
 class Story : public CompositeNode {
 public:
@@ -15,6 +18,10 @@ public:
     // The first, respectively last, Paragraph child (not deep), or null.
     [[nodiscard]] Paragraph* FirstParagraph() const;
     [[nodiscard]] Paragraph* LastParagraph() const;
+    // The live collection of the Paragraph children, made on first use and kept; a clone makes
+    // its own.
+    // FIXME: the tables and shapes collections come with tables and shapes.
+    [[nodiscard]] ParagraphCollection* Paragraphs();
     // The story holds exactly one child, whose text is the section break character.
     [[nodiscard]] bool IsSectionBreak() const;
     // Removes every group shape, then every shape below the story.
@@ -27,7 +34,10 @@ public:
 
 protected:
     explicit Story(DocumentBase* document) noexcept : CompositeNode(document) {}
-    Story(const Story& other) noexcept = default;
+    Story(const Story& other) noexcept : CompositeNode(other) {}
+
+private:
+    OwnedPtr<OwnedObject> paragraphs_;  // a ParagraphCollection
 };
 
 }  // namespace Quiren::Tarnel

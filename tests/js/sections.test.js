@@ -150,3 +150,20 @@ test('runs that look alike join', () => {
   assert.strictEqual(paragraph.joinRunsWithSameFormatting(options), 1);
   assert.strictEqual(paragraph.getText(), 'abcd\f');
 });
+
+test('live sections, paragraphs and headers and footers', () => {
+  const { Section } = lib.Quiren.Tarnel;
+  const doc = new Document();
+  const sections = doc.sections;
+  assert.strictEqual(sections.count, 1);
+  doc.appendChild(new Section(doc));
+  assert.strictEqual(sections.count, 2);
+  assert.strictEqual(doc.lastSection.referenceEquals(sections.at(1)), true);
+  const body = doc.firstSection.body;
+  const paragraphs = body.paragraphs;
+  body.appendParagraph('x');
+  assert.strictEqual(paragraphs.count, 2);
+  const headers = doc.firstSection.headersFooters;
+  headers.linkToPrevious(false);
+  assert.deepStrictEqual([...headers].map((h) => h.headerFooterType), [1, 4, 0, 3, 5, 2]);
+});

@@ -8,7 +8,9 @@
 #include "model/nodes/HeaderFooter.h"
 #include "model/nodes/HeaderFooterCollection.h"
 #include "model/nodes/Paragraph.h"
+#include "model/nodes/ParagraphCollection.h"
 #include "model/nodes/Run.h"
+#include "model/nodes/SectionCollection.h"
 #include "model/nodes/StoryTypeHelper.h"
 #include "model/settings/DocPr.h"
 #include "model/tables/Cell.h"
@@ -201,14 +203,24 @@ TEST(SectionTest, ClearContentLeavesOneEmptyParagraph) {
 TEST(SectionTest, StoryParagraphs) {
     auto doc = MakeRef<Document>();
     Body* body = doc->FirstSection()->Body();
+    ParagraphCollection* paragraphs = body->Paragraphs();
+    EXPECT_EQ(paragraphs, body->Paragraphs());
+    EXPECT_EQ(paragraphs->Count(), 1);
+    auto second = MakeRef<Section>(doc.Get());
+    doc->AppendChild(second);
+    EXPECT_EQ(doc->Sections()->Count(), 2);
+    EXPECT_EQ(doc->Sections()->Item(1), second.Get());
     Paragraph* empty = body->AppendParagraph(String::Empty());
     EXPECT_FALSE(empty->HasChildNodes());
     Paragraph* last = body->AppendParagraph(u"x");
+    EXPECT_EQ(paragraphs->Count(), 3);
+    EXPECT_EQ(paragraphs->Item(2), last);
     EXPECT_EQ(last->Count(), 1);
     EXPECT_EQ(body->LastParagraph(), last);
     EXPECT_NE(body->FirstParagraph(), last);
     EXPECT_TRUE(doc->FirstSection()->IsFirstSection());
-    EXPECT_TRUE(doc->FirstSection()->IsLastSection());
+    EXPECT_FALSE(doc->FirstSection()->IsLastSection());
+    EXPECT_TRUE(second->IsLastSection());
     EXPECT_THROW((void)MakeRef<Section>(doc.Get())->IsFirstSection(), InvalidOperationException);
 }
 
