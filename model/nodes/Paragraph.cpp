@@ -428,4 +428,10 @@ bool Paragraph::IsConformingWithNext() const {
     return Tarnel::ParaPr::IsSameFloatingPositioning(*paraPr_, *other->paraPr_);
 }
 
+ParagraphFormat* Paragraph::ParagraphFormat() {
+    if (!paragraphFormat_)
+        paragraphFormat_.Reset(new Tarnel::ParagraphFormat(this, this));
+    return paragraphFormat_.Get();
+}
+
 }  // namespace Quiren::Tarnel

@@ -12,6 +12,7 @@
 #include "model/formatting/IParaAttrSource.h"
 #include "model/formatting/IRunAttrSource.h"
 #include "model/formatting/ParaPr.h"
+#include "model/formatting/ParagraphFormat.h"
 #include "model/formatting/RunPr.h"
 #include "model/nodes/CompositeNode.h"
 #include "model/nodes/NodeClass.h"
@@ -172,6 +173,9 @@ public:
     // The live collection of the runs among the children, made on first use and kept; a handle
     // to it keeps the paragraph alive.
     [[nodiscard]] RunCollection* Runs();
+    // The paragraph formatting facade over this paragraph, made on first use and kept; it
+    // shares the paragraph's reference count.
+    [[nodiscard]] Tarnel::ParagraphFormat* ParagraphFormat();
     [[nodiscard]] Run* FirstRun() const noexcept;
     // The last run among the non-markup descendants (with `nonEmptyOnly`, the last with text).
     [[nodiscard]] Run* GetLastRun(bool nonEmptyOnly = false) const noexcept;
@@ -198,6 +202,7 @@ private:
     Ref<Tarnel::ParaPr> paraPr_;  // never null
     Ref<RunPr> breakRunPr_;       // never null
     OwnedPtr<RunCollection> runs_;
+    OwnedPtr<Tarnel::ParagraphFormat> paragraphFormat_;
     int32_t paraId_ = 0;
     int32_t textId_ = 0;
 };
