@@ -167,3 +167,20 @@ test('live sections, paragraphs and headers and footers', () => {
   headers.linkToPrevious(false);
   assert.deepStrictEqual([...headers].map((h) => h.headerFooterType), [1, 4, 0, 3, 5, 2]);
 });
+
+test('a paragraph formats through its paragraph format', () => {
+  const { LineSpacingRule, ParagraphAlignment } = lib.Quiren.Tarnel;
+  const doc = new Document();
+  const format = doc.firstSection.body.firstParagraph.paragraphFormat;
+  format.characterUnitLeftIndent = 2;
+  format.leftIndent = 36;
+  assert.strictEqual(format.leftIndent, 36);
+  assert.strictEqual(format.characterUnitLeftIndent, 0);
+  format.spaceBefore = 1584;
+  assert.throws(() => { format.spaceBefore = 1584.01; });
+  format.lineSpacingRule = LineSpacingRule.AtLeast;
+  assert.strictEqual(format.lineSpacing, 12);
+  format.alignment = ParagraphAlignment.Center;
+  assert.strictEqual(format.alignment, ParagraphAlignment.Center);
+  assert.strictEqual(format.tabStops.count, 0);
+});
