@@ -30,6 +30,12 @@ Paragraph* InlineStory::LastParagraph() const {
     return static_cast<Paragraph*>(GetChild(NodeType::Paragraph, -1, false));
 }
 
+Font* InlineStory::Font() {
+    if (!font_)
+        font_.Reset(Tarnel::Font::MakeOwnedFont(this, this));
+    return font_.Get();
+}
+
 void InlineStory::EnsureMinimum() {
     WordUtil::EnsureNonEmptyStory(this);
 }

@@ -134,6 +134,12 @@ TEST(FootnoteTest, NotesHoldBlocksOnly) {
     EXPECT_EQ(copy->Count(), 3);
     Footnote* placed = AddNote(*doc, doc->FirstSection(), FootnoteType::Footnote);
     EXPECT_EQ(placed->ParentParagraph(), placed->ParentNode());
+    Ref<Font> font(placed->Font());
+    EXPECT_EQ(placed->Font(), font.Get());
+    font->SetSize(10.25);
+    EXPECT_EQ(placed->RunPr()->Size(), 21);
+    EXPECT_EQ(font->Size(), 10.5);
+    EXPECT_FALSE(font->Bold());
     // Outside any section an automatic note prints nothing.
     note->SetIndex(3);
     EXPECT_EQ(note->ActualReferenceMark(), u"");
