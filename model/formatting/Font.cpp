@@ -44,8 +44,8 @@ bool IsNonEmptyString(const AttrValue& value) {
 
 }  // namespace
 
-Font::Font(IRunAttrSource* source, Ref<RunPr> ownSource, const Object* owner) noexcept
-    : OwnedObject(owner), source_(source), ownSource_(std::move(ownSource)) {}
+Font::Font(IRunAttrSource* source, Ref<Object> keeper, const Object* owner) noexcept
+    : OwnedObject(owner), source_(source), keeper_(std::move(keeper)) {}
 
 Ref<Font> Font::MakeFont() {
     Ref<RunPr> runPr = RunPr::Create();
@@ -57,6 +57,12 @@ Ref<Font> Font::MakeFont(IRunAttrSource* source) {
     if (!source)
         throw ArgumentNullException(u"parent");
     return Ref<Font>(new Font(source, nullptr, nullptr));
+}
+
+Ref<Font> Font::MakeFont(IRunAttrSource* source, Ref<Object> keeper) {
+    if (!source)
+        throw ArgumentNullException(u"parent");
+    return Ref<Font>(new Font(source, std::move(keeper), nullptr));
 }
 
 Font* Font::MakeOwnedFont(IRunAttrSource* source, const Object* owner) {

@@ -40,6 +40,8 @@ public:
     static Ref<Font> MakeFont();
     // A null source raises ArgumentNullException naming "parent".
     static Ref<Font> MakeFont(IRunAttrSource* source);
+    // A new facade that keeps `keeper` (the source itself, or what owns it) alive while it lives.
+    static Ref<Font> MakeFont(IRunAttrSource* source, Ref<Object> keeper);
     // A facade cached by `owner` (a node), whose reference count it shares; the caller frees it
     // with OwnedObject::Disown. A null source raises ArgumentNullException naming "parent".
     static Font* MakeOwnedFont(IRunAttrSource* source, const Object* owner);
@@ -183,7 +185,7 @@ public:
     [[nodiscard]] CharacterCategory CharacterCategoryHint() const;
 
 protected:
-    Font(IRunAttrSource* source, Ref<RunPr> ownSource, const Object* owner) noexcept;
+    Font(IRunAttrSource* source, Ref<Object> keeper, const Object* owner) noexcept;
 
 private:
     void SetBool(int32_t key, bool value);
@@ -194,8 +196,8 @@ private:
     void SetName(int32_t key, const String& value);
     void RemoveDirect(int32_t key);
 
-    IRunAttrSource* source_;  // not owned unless it is ownSource_
-    Ref<RunPr> ownSource_;
+    IRunAttrSource* source_;  // not owned; kept alive by keeper_ or the owner when they are set
+    Ref<Object> keeper_;
 };
 
 }  // namespace Quiren::Tarnel

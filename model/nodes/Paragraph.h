@@ -9,6 +9,7 @@
 
 #include "base/core/Array.h"
 #include "base/core/OwnedObject.h"
+#include "model/formatting/Font.h"
 #include "model/formatting/IParaAttrSource.h"
 #include "model/formatting/IRunAttrSource.h"
 #include "model/formatting/ParaPr.h"
@@ -176,6 +177,9 @@ public:
     // The paragraph formatting facade over this paragraph, made on first use and kept; it
     // shares the paragraph's reference count.
     [[nodiscard]] Tarnel::ParagraphFormat* ParagraphFormat();
+    // A new facade over the paragraph mark's formatting on every call; it keeps the paragraph
+    // alive.
+    [[nodiscard]] Ref<Font> ParagraphBreakFont();
     [[nodiscard]] Run* FirstRun() const noexcept;
     // The last run among the non-markup descendants (with `nonEmptyOnly`, the last with text).
     [[nodiscard]] Run* GetLastRun(bool nonEmptyOnly = false) const noexcept;

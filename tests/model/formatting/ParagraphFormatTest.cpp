@@ -5,6 +5,7 @@
 #include "base/core/Exceptions.h"
 #include "model/document/Document.h"
 #include "model/formatting/BorderCollection.h"
+#include "model/formatting/Font.h"
 #include "model/formatting/LineSpacing.h"
 #include "model/formatting/ParaPr.h"
 #include "model/formatting/TabStopCollection.h"
@@ -120,8 +121,13 @@ TEST(ParagraphFormatTest, ParagraphKeepsItsFacade) {
     EXPECT_EQ(paragraph->ParagraphFormat(), format.Get());
     format->SetLeftIndent(36);
     EXPECT_EQ(paragraph->ParaPr()->LeftIndent(), 720);
+    Ref<Font> mark = paragraph->ParagraphBreakFont();
+    EXPECT_NE(mark, paragraph->ParagraphBreakFont());
+    mark->SetBold(true);
+    EXPECT_TRUE(paragraph->ParagraphBreakRunPr()->Bold().ToBool());
     doc = nullptr;
     EXPECT_EQ(format->LeftIndent(), 36);
+    EXPECT_TRUE(mark->Bold());
 }
 
 }  // namespace
