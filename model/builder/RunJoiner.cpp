@@ -8,8 +8,10 @@
 #include "base/core/StringBuilder.h"
 #include "drawing/HSLColor.h"
 #include "model/builder/JoinRunsOptions.h"
+#include "model/document/Document.h"
 #include "model/formatting/Font.h"
 #include "model/formatting/RunPr.h"
+#include "model/nodes/NodeTreeWalk.h"
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Run.h"
 
@@ -190,6 +192,18 @@ private:
 // Declared with the paragraph.
 int32_t Paragraph::JoinRunsWithSameFormatting(const JoinRunsOptions* options) {
     return RunJoiner(options).Join(*this);
+}
+
+// Declared with the document.
+int32_t Document::JoinRunsWithSameFormatting() {
+    std::vector<Ref<Paragraph>> paragraphs;
+    for (Node* node = FirstChild(); node; node = Detail::NextInSubtree(node, this, true))
+        if (node->NodeType() == NodeType::Paragraph)
+            paragraphs.emplace_back(static_cast<Paragraph*>(node));
+    int32_t count = 0;
+    for (const Ref<Paragraph>& paragraph : paragraphs)
+        count += paragraph->JoinRunsWithSameFormatting();
+    return count;
 }
 
 }  // namespace Quiren::Tarnel

@@ -78,6 +78,10 @@ public:
     // The live collection of the sections, made on first use and kept.
     [[nodiscard]] SectionCollection* Sections();
 
+    // Joins the runs of every paragraph (see Paragraph::JoinRunsWithSameFormatting) and returns
+    // the number of joins. Defined with the run joiner.
+    int32_t JoinRunsWithSameFormatting();
+
     // Numbers the automatic footnotes and endnotes.
     void UpdateActualReferenceMarks();
 

@@ -28,6 +28,11 @@ TEST(RunJoinerTest, RunsDifferingOnlyInRevisionIdsMerge) {
     ASSERT_EQ(f.paragraph->Count(), 2);
     EXPECT_EQ(static_cast<Tarnel::Run*>(f.paragraph->FirstChild())->Text(), u"abcd");
     EXPECT_EQ(f.paragraph->JoinRunsWithSameFormatting(), 0);
+    Paragraph* second = f.doc->FirstSection()->Body()->AppendParagraph(u"x");
+    second->AppendChild(MakeRef<Tarnel::Run>(f.doc.Get(), String(u"y")));
+    second->AppendChild(MakeRef<Tarnel::Run>(f.doc.Get(), String(u"z")));
+    EXPECT_EQ(f.doc->JoinRunsWithSameFormatting(), 2);
+    EXPECT_EQ(second->Count(), 1);
 }
 
 TEST(RunJoinerTest, OptionsExcuseTheirDifferences) {
