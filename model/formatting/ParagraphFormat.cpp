@@ -71,6 +71,10 @@ void ParagraphFormat::SetTwips(int32_t key, double value, int32_t unitKey) {
     Set(key, AttrValue::FromInt32(ConvertUtilCore::PointToTwip(value)));
 }
 
+void ParagraphFormat::SetTwips(int32_t key, double value) {
+    Set(key, AttrValue::FromInt32(ConvertUtilCore::PointToTwip(value)));
+}
+
 double ParagraphFormat::GetHundredths(int32_t key) const {
     return Fetch(key).AsInt32() / 100.0;
 }
@@ -128,7 +132,38 @@ OutlineLevel ParagraphFormat::OutlineLevel() const { return Fetch(ParaPr::kOutli
 DropCapPosition ParagraphFormat::DropCapPosition() const { return Fetch(ParaPr::kDropCapPosition).AsEnum<Tarnel::DropCapPosition>(); }
 int32_t ParagraphFormat::LinesToDrop() const { return Fetch(ParaPr::kDropCapLinesToDrop).AsInt32(); }
 int32_t ParagraphFormat::ListId() const { return Fetch(ParaPr::kListId).AsInt32(); }
+bool ParagraphFormat::NoSpaceBetweenParagraphsOfSameStyle() const { return GetBool(ParaPr::kNoSpaceBetweenSameStyle); }
+void ParagraphFormat::SetNoSpaceBetweenParagraphsOfSameStyle(bool value) { SetBool(ParaPr::kNoSpaceBetweenSameStyle, value); }
+bool ParagraphFormat::FarEastLineBreakControl() const { return GetBool(ParaPr::kFarEastLineBreakControl); }
+void ParagraphFormat::SetFarEastLineBreakControl(bool value) { SetBool(ParaPr::kFarEastLineBreakControl, value); }
+bool ParagraphFormat::WordWrap() const { return GetBool(ParaPr::kWordWrap); }
+void ParagraphFormat::SetWordWrap(bool value) { SetBool(ParaPr::kWordWrap, value); }
+bool ParagraphFormat::HangingPunctuation() const { return GetBool(ParaPr::kHangingPunctuation); }
+void ParagraphFormat::SetHangingPunctuation(bool value) { SetBool(ParaPr::kHangingPunctuation, value); }
+bool ParagraphFormat::AddSpaceBetweenFarEastAndAlpha() const { return GetBool(ParaPr::kAddSpaceBetweenFarEastAndAlpha); }
+void ParagraphFormat::SetAddSpaceBetweenFarEastAndAlpha(bool value) { SetBool(ParaPr::kAddSpaceBetweenFarEastAndAlpha, value); }
+bool ParagraphFormat::AddSpaceBetweenFarEastAndDigit() const { return GetBool(ParaPr::kAddSpaceBetweenFarEastAndDigit); }
+void ParagraphFormat::SetAddSpaceBetweenFarEastAndDigit(bool value) { SetBool(ParaPr::kAddSpaceBetweenFarEastAndDigit, value); }
+void ParagraphFormat::SetIstd(int32_t value) { Set(ParaPr::kIstd, AttrValue::FromInt32(value)); }
+void ParagraphFormat::SetListLevel(int32_t value) { Set(ParaPr::kListLevel, AttrValue::FromInt32(value)); }
+double ParagraphFormat::FrameLeft() const { return GetTwips(ParaPr::kFrameLeft); }
+void ParagraphFormat::SetFrameLeft(double value) { SetTwips(ParaPr::kFrameLeft, value); }
+double ParagraphFormat::FrameTop() const { return GetTwips(ParaPr::kFrameTop); }
+void ParagraphFormat::SetFrameTop(double value) { SetTwips(ParaPr::kFrameTop, value); }
+double ParagraphFormat::FrameWidth() const { return GetTwips(ParaPr::kFrameWidth); }
+void ParagraphFormat::SetFrameWidth(double value) { SetTwips(ParaPr::kFrameWidth, value); }
+double ParagraphFormat::FrameHorizontalDistanceFromText() const { return GetTwips(ParaPr::kFrameHorizontalDistanceFromText); }
+void ParagraphFormat::SetFrameHorizontalDistanceFromText(double value) { SetTwips(ParaPr::kFrameHorizontalDistanceFromText, value); }
+double ParagraphFormat::FrameVerticalDistanceFromText() const { return GetTwips(ParaPr::kFrameVerticalDistanceFromText); }
+void ParagraphFormat::SetFrameVerticalDistanceFromText(double value) { SetTwips(ParaPr::kFrameVerticalDistanceFromText, value); }
+bool ParagraphFormat::FrameLockAnchor() const { return GetBool(ParaPr::kFrameLockAnchor); }
+void ParagraphFormat::SetFrameLockAnchor(bool value) { SetBool(ParaPr::kFrameLockAnchor, value); }
 // clang-format on
+
+int32_t ParagraphFormat::Istd() const {
+    const AttrValue direct = source_->GetDirectParaAttr(ParaPr::kIstd);
+    return (direct.IsNull() ? ParaPr::FetchDefaultAttr(ParaPr::kIstd) : direct).AsInt32();
+}
 
 void ParagraphFormat::SetSpaceBefore(double value) {
     CheckSpace(value, u"SpaceBefore");

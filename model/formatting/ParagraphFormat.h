@@ -56,6 +56,35 @@ public:
     void SetSpaceAfterAuto(bool value);
     [[nodiscard]] bool MirrorIndents() const;
     void SetMirrorIndents(bool value);
+    [[nodiscard]] bool NoSpaceBetweenParagraphsOfSameStyle() const;
+    void SetNoSpaceBetweenParagraphsOfSameStyle(bool value);
+    [[nodiscard]] bool FarEastLineBreakControl() const;
+    void SetFarEastLineBreakControl(bool value);
+    [[nodiscard]] bool WordWrap() const;
+    void SetWordWrap(bool value);
+    [[nodiscard]] bool HangingPunctuation() const;
+    void SetHangingPunctuation(bool value);
+    [[nodiscard]] bool AddSpaceBetweenFarEastAndAlpha() const;
+    void SetAddSpaceBetweenFarEastAndAlpha(bool value);
+    [[nodiscard]] bool AddSpaceBetweenFarEastAndDigit() const;
+    void SetAddSpaceBetweenFarEastAndDigit(bool value);
+    // Internal: the style index (direct, else the class default) and the list level number.
+    [[nodiscard]] int32_t Istd() const;
+    void SetIstd(int32_t value);
+    void SetListLevel(int32_t value);
+    // Internal frame placement, in points where it is a length.
+    [[nodiscard]] double FrameLeft() const;
+    void SetFrameLeft(double value);
+    [[nodiscard]] double FrameTop() const;
+    void SetFrameTop(double value);
+    [[nodiscard]] double FrameWidth() const;
+    void SetFrameWidth(double value);
+    [[nodiscard]] double FrameHorizontalDistanceFromText() const;
+    void SetFrameHorizontalDistanceFromText(double value);
+    [[nodiscard]] double FrameVerticalDistanceFromText() const;
+    void SetFrameVerticalDistanceFromText(double value);
+    [[nodiscard]] bool FrameLockAnchor() const;
+    void SetFrameLockAnchor(bool value);
     [[nodiscard]] Tarnel::BaselineAlignment BaselineAlignment() const;
     void SetBaselineAlignment(Tarnel::BaselineAlignment value);
 
@@ -123,6 +152,7 @@ private:
     [[nodiscard]] double GetTwips(int32_t key) const;
     // Drops `unitKey` when the source holds it directly, then stores the twips.
     void SetTwips(int32_t key, double value, int32_t unitKey);
+    void SetTwips(int32_t key, double value);
     [[nodiscard]] double GetHundredths(int32_t key) const;
     void SetHundredths(int32_t key, double value);
     // The direct complex value, else a stored deep copy of the class default.

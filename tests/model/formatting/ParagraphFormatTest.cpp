@@ -110,6 +110,14 @@ TEST(ParagraphFormatTest, DropCapsTabsBordersAndLists) {
     EXPECT_FALSE(format.IsListItem());
     pr->SetListId(3);
     EXPECT_TRUE(format.IsListItem());
+    format.SetFrameLeft(10.5);
+    EXPECT_EQ(pr->FrameLeft(), 210);
+    EXPECT_EQ(format.Istd(), 0);
+    format.SetIstd(15);
+    EXPECT_EQ(format.Istd(), 15);
+    format.SetWordWrap(false);
+    EXPECT_FALSE(format.WordWrap());
+    EXPECT_TRUE(format.HangingPunctuation());
     format.ClearFormatting();
     EXPECT_EQ(pr->Count(), 0);
 }
