@@ -271,6 +271,36 @@ void Font::SetName(int32_t key, const String& value) {
     SetValue(key, AttrValue::FromObject(ComplexFontName::FromName(value)));
 }
 
+Themes::ThemeFont Font::GetThemeFont(int32_t key) const {
+    const auto* name = FetchAttr(key).As<ComplexFontName>();
+    return name ? name->ThemeFont() : Themes::ThemeFont::None;
+}
+
+void Font::SetThemeFont(int32_t key, Themes::ThemeFont value, Themes::ThemeFontCore region) {
+    if (value == Themes::ThemeFont::None) {
+        SetValue(key, AttrValue::FromObject(ComplexFontName::FromName(GetName(key))));
+        return;
+    }
+    SetValue(key, AttrValue::FromObject(ComplexFontName::FromTheme(value, region)));
+}
+
+// clang-format off
+Themes::ThemeFont Font::ThemeFontAscii() const { return GetThemeFont(RunPr::kNameAscii); }
+void Font::SetThemeFontAscii(Themes::ThemeFont value) { SetThemeFont(RunPr::kNameAscii, value, Themes::ThemeFontCore::Ascii); }
+void Font::SetThemeFontFarEast(Themes::ThemeFont value) { SetThemeFont(RunPr::kNameFarEast, value, Themes::ThemeFontCore::EastAsia); }
+Themes::ThemeFont Font::ThemeFontOther() const { return GetThemeFont(RunPr::kNameOther); }
+void Font::SetThemeFontOther(Themes::ThemeFont value) { SetThemeFont(RunPr::kNameOther, value, Themes::ThemeFontCore::HAnsi); }
+Themes::ThemeFont Font::ThemeFontBi() const { return GetThemeFont(RunPr::kNameBi); }
+void Font::SetThemeFontBi(Themes::ThemeFont value) { SetThemeFont(RunPr::kNameBi, value, Themes::ThemeFontCore::Bidi); }
+// clang-format on
+
+void Font::SetThemeFont(Themes::ThemeFont value) {
+    SetThemeFontAscii(value);
+    SetThemeFontBi(value);
+    SetThemeFontFarEast(value);
+    SetThemeFontOther(value);
+}
+
 String Font::Name() const {
     return NameAscii();
 }

@@ -165,6 +165,18 @@ public:
     // FIXME: reads the ASCII name until the facade reaches its run's text.
     [[nodiscard]] String Name() const;
     void SetName(const String& value);
+    // Theme font references per script: None for a plain name. Setting None stores the name the
+    // reference stands for; Major or Minor store a reference (another value raises
+    // ArgumentOutOfRangeException "themeFont"). ThemeFont reads the ASCII one and sets all four.
+    [[nodiscard]] Themes::ThemeFont ThemeFontAscii() const;
+    void SetThemeFontAscii(Themes::ThemeFont value);
+    void SetThemeFontFarEast(Themes::ThemeFont value);
+    [[nodiscard]] Themes::ThemeFont ThemeFontOther() const;
+    void SetThemeFontOther(Themes::ThemeFont value);
+    [[nodiscard]] Themes::ThemeFont ThemeFontBi() const;
+    void SetThemeFontBi(Themes::ThemeFont value);
+    [[nodiscard]] Themes::ThemeFont ThemeFont() const { return ThemeFontAscii(); }
+    void SetThemeFont(Themes::ThemeFont value);
     [[nodiscard]] String GetFontName(CharacterCategory category) const;
     // The script of a run whose text is `text` and whose own direct hint (key 400) is
     // `directHint` (1 for East Asian): decided by the first code unit, the hint and the East
@@ -195,6 +207,8 @@ private:
     [[nodiscard]] String GetName(int32_t key) const;
     void SetName(int32_t key, const String& value);
     void RemoveDirect(int32_t key);
+    [[nodiscard]] Themes::ThemeFont GetThemeFont(int32_t key) const;
+    void SetThemeFont(int32_t key, Themes::ThemeFont value, Themes::ThemeFontCore region);
 
     IRunAttrSource* source_;  // not owned; kept alive by keeper_ or the owner when they are set
     Ref<Object> keeper_;

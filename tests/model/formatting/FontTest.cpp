@@ -6,6 +6,7 @@
 
 #include "base/core/Exceptions.h"
 #include "model/document/Document.h"
+#include "model/formatting/ComplexFontName.h"
 #include "model/formatting/RunPr.h"
 #include "model/formatting/Shading.h"
 #include "model/formatting/resolution/FontColorResolver.h"
@@ -128,6 +129,20 @@ TEST_F(FontTest, NamesAreCheckedAndSetForEveryScript) {
             EXPECT_EQ(e.ParamName(), u"value");
         }
     }
+}
+
+TEST_F(FontTest, ThemeFontReferences) {
+    EXPECT_EQ(font_->ThemeFontAscii(), Themes::ThemeFont::None);
+    font_->SetThemeFont(Themes::ThemeFont::Minor);
+    EXPECT_EQ(font_->ThemeFontAscii(), Themes::ThemeFont::Minor);
+    EXPECT_EQ(font_->ThemeFontFarEast(), Themes::ThemeFont::Minor);
+    EXPECT_EQ(pr_->GetDirectAttr(RunPr::kNameBi).As<ComplexFontName>()->ThemeFontCore(),
+              Themes::ThemeFontCore::MinorBidi);
+    // Without a theme the reference stands for the default ASCII name, which None then stores.
+    font_->SetThemeFontAscii(Themes::ThemeFont::None);
+    EXPECT_EQ(font_->ThemeFontAscii(), Themes::ThemeFont::None);
+    EXPECT_EQ(font_->NameAscii(), u"Times New Roman");
+    EXPECT_THROW(font_->SetThemeFontOther(static_cast<Themes::ThemeFont>(3)), ArgumentOutOfRangeException);
 }
 
 TEST_F(FontTest, ScriptOfARunByItsFirstCharacter) {
