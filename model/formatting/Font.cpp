@@ -399,6 +399,24 @@ float Font::GetActualSize(bool ignoreSmallCaps) const {
     return static_cast<float>(size);
 }
 
+bool Font::HasDmlEffect(TextDmlEffect effect) const {
+    switch (effect) {
+        case TextDmlEffect::Glow:
+            return HasDirectAttr(RunPr::kDmlGlow);
+        case TextDmlEffect::Fill:
+            return HasDirectAttr(RunPr::kDmlTextFill);
+        case TextDmlEffect::Shadow:
+            return HasDirectAttr(RunPr::kDmlShadow);
+        case TextDmlEffect::Outline:
+            return HasDirectAttr(RunPr::kDmlTextOutline);
+        case TextDmlEffect::Reflection:
+            return HasDirectAttr(RunPr::kDmlReflection);
+        case TextDmlEffect::Effect3D:
+            return HasDirectAttr(RunPr::kDmlProps3D) || HasDirectAttr(RunPr::kDmlScene3D);
+    }
+    throw InvalidOperationException(u"Unexpected TextDmlEffect.");
+}
+
 void Font::ClearFormatting() {
     source_->ClearRunAttrs();
 }

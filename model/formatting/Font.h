@@ -22,6 +22,7 @@
 #include "model/formatting/EmphasisMark.h"
 #include "model/formatting/NumSpacing.h"
 #include "model/formatting/RunVerticalAlignment.h"
+#include "model/formatting/TextDmlEffect.h"
 #include "model/formatting/TextEffect.h"
 #include "model/formatting/Underline.h"
 #include "model/themes/ThemeColor.h"
@@ -187,6 +188,9 @@ public:
     [[nodiscard]] float GetActualSize(bool ignoreSmallCaps) const;
     // Removes every direct value of the source.
     void ClearFormatting();
+    // Whether the source holds the effect directly (a 3-D effect by either of its keys); another
+    // value raises InvalidOperationException "Unexpected TextDmlEffect.".
+    [[nodiscard]] bool HasDmlEffect(TextDmlEffect effect) const;
 
     // The East Asian font name; a theme font reference raises InvalidOperationException.
     [[nodiscard]] String NameFarEast() const;

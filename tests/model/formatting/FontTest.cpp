@@ -131,6 +131,22 @@ TEST_F(FontTest, NamesAreCheckedAndSetForEveryScript) {
     }
 }
 
+TEST_F(FontTest, DrawingEffectsByTheirKeys) {
+    EXPECT_FALSE(font_->HasDmlEffect(TextDmlEffect::Effect3D));
+    pr_->SetAttr(RunPr::kDmlScene3D, AttrValue::FromInt32(1));
+    EXPECT_TRUE(font_->HasDmlEffect(TextDmlEffect::Effect3D));
+    pr_->Clear();
+    pr_->SetAttr(RunPr::kDmlProps3D, AttrValue::FromInt32(1));
+    EXPECT_TRUE(font_->HasDmlEffect(TextDmlEffect::Effect3D));
+    EXPECT_FALSE(font_->HasDmlEffect(TextDmlEffect::Glow));
+    try {
+        (void)font_->HasDmlEffect(static_cast<TextDmlEffect>(6));
+        FAIL();
+    } catch (const InvalidOperationException& e) {
+        EXPECT_EQ(e.Message(), u"Unexpected TextDmlEffect.");
+    }
+}
+
 TEST_F(FontTest, ThemeFontReferences) {
     EXPECT_EQ(font_->ThemeFontAscii(), Themes::ThemeFont::None);
     font_->SetThemeFont(Themes::ThemeFont::Minor);
