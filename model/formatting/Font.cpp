@@ -390,6 +390,15 @@ CharacterCategory Font::GetCharacterCategory(const String& text, int32_t directH
     return IsEastAsianBlock(c) ? CharacterCategory::FarEast : CharacterCategory::Other;
 }
 
+int32_t Font::GetFontStyle(CharacterCategory category) const {
+    const bool complexPair =
+        category == CharacterCategory::FarEast ||
+        (category == CharacterCategory::Other && CharacterCategoryHint() == CharacterCategory::FarEast);
+    const bool bold = complexPair ? BoldBi() : Bold();
+    const bool italic = complexPair ? ItalicBi() : Italic();
+    return (bold ? 1 : 0) | (italic ? 2 : 0);
+}
+
 float Font::GetActualSize(bool ignoreSmallCaps) const {
     double size = Size();
     if (!ignoreSmallCaps && SmallCaps())

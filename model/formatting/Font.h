@@ -184,6 +184,9 @@ public:
     // Asian locale. Empty text is Ascii.
     [[nodiscard]] CharacterCategory GetCharacterCategory(const String& text, int32_t directHint) const;
     [[nodiscard]] int32_t GetLocaleId(CharacterCategory category) const;
+    // Bold 1 and italic 2 folded into a font style: the complex-script pair for East Asian text
+    // and for other text under an East Asian hint, the plain pair otherwise.
+    [[nodiscard]] int32_t GetFontStyle(CharacterCategory category) const;
     // The size as laid out: small capitals at 0.8 unless ignored, super- and subscript at 0.62.
     [[nodiscard]] float GetActualSize(bool ignoreSmallCaps) const;
     // Removes every direct value of the source.

@@ -105,6 +105,12 @@ TEST_F(FontTest, TogglesScriptsAndSizes) {
     font_->SetSuperscript(true);
     EXPECT_TRUE(font_->Superscript());
     EXPECT_FALSE(font_->Subscript());
+    font_->SetItalicBi(true);
+    EXPECT_EQ(font_->GetFontStyle(CharacterCategory::Ascii), 1);
+    EXPECT_EQ(font_->GetFontStyle(CharacterCategory::FarEast), 2);
+    EXPECT_EQ(font_->GetFontStyle(CharacterCategory::Other), 1);
+    pr_->SetAttr(RunPr::kCharacterCategoryHint, AttrValue::FromEnum(CharacterCategory::FarEast));
+    EXPECT_EQ(font_->GetFontStyle(CharacterCategory::Other), 2);
     font_->SetSize(10);
     font_->SetSmallCaps(true);
     EXPECT_FLOAT_EQ(font_->GetActualSize(false),
