@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "base/platform/CultureServicesPal.h"
+#include "model/formatting/pagesetup/PageBorderArt.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     Quiren::Common::CultureServicesPal::RegisterCultureServices();
+    Quiren::Tarnel::PageBorderArtRepository::RegisterResources();
     return RUN_ALL_TESTS();
 }

@@ -3,6 +3,7 @@
 
 #include "base/platform/CultureServicesPal.h"
 #include "binding/marshal/CustomConverterModuleInitializer.h"
+#include "model/formatting/pagesetup/PageBorderArt.h"
 #include "module/Registrations.h"
 
 extern "C" __attribute__((visibility("default"))) napi_value napi_register_module_v1(
@@ -10,6 +11,7 @@ extern "C" __attribute__((visibility("default"))) napi_value napi_register_modul
     // No C++ exception may cross into Node: the start-up sequence catches everything itself.
     try {
         Quiren::Common::CultureServicesPal::RegisterCultureServices();
+        Quiren::Tarnel::PageBorderArtRepository::RegisterResources();
         return Quiren::NodeJs::JsModuleStartup::RegisterModule(
             env, exports, &Quiren::NodeJs::GeneratedModule::ModuleRegistration::RegisterWrappedTypes);
     } catch (...) {

@@ -3,8 +3,11 @@
 #include "base/core/Exceptions.h"
 #include "model/buildingblocks/GlossaryDocument.h"
 #include "model/nodes/Body.h"
+#include "model/nodes/FootnoteIndexUpdater.h"
+#include "model/nodes/FootnoteOptions.h"
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Section.h"
+#include "model/nodes/SectionCollection.h"
 #include "model/settings/DocPr.h"
 
 namespace Quiren::Tarnel {
@@ -129,6 +132,75 @@ void Document::EnsureMinimum() {
         body = section->AppendChildForLoad(MakeRef<Body>(this));
     if (!body->GetChild(NodeType::Paragraph, 0, true))
         body->AppendChildForLoad(MakeRef<Paragraph>(this));
+}
+
+Section* Document::LastSection() const noexcept {
+    for (Node* child = LastChild(); child; child = child->PreviousSibling())
+        if (child->NodeType() == NodeType::Section)
+            return static_cast<Section*>(child);
+    return nullptr;
+}
+
+SectionCollection* Document::Sections() {
+    if (!sections_)
+        sections_.Reset(new SectionCollection(this, this));
+    return static_cast<SectionCollection*>(sections_.Get());
+}
+
+void Document::UpdateActualReferenceMarks() {
+    Notes::FootnoteIndexUpdater::Execute(this);
+}
+
+Notes::FootnoteOptions* Document::FootnoteOptions() {
+    if (!footnoteOptions_)
+        footnoteOptions_.Reset(new Notes::FootnoteOptions(this, this));
+    return static_cast<Notes::FootnoteOptions*>(footnoteOptions_.Get());
+}
+
+Notes::EndnoteOptions* Document::EndnoteOptions() {
+    if (!endnoteOptions_)
+        endnoteOptions_.Reset(new Notes::EndnoteOptions(this, this));
+    return static_cast<Notes::EndnoteOptions*>(endnoteOptions_.Get());
+}
+
+AttrValue Document::GetDirectSectionAttr(int32_t key) const {
+    return DocPr()->SectPr()->GetDirectAttr(key);
+}
+
+AttrValue Document::GetDirectSectionAttr(int32_t key, Tarnel::RevisionsView view) const {
+    return DocPr()->SectPr()->GetDirectAttr(key, view);
+}
+
+AttrValue Document::FetchInheritedSectionAttr(int32_t key) const {
+    return SectPr::FetchDefaultAttr(key);
+}
+
+AttrValue Document::FetchSectionAttr(int32_t key) const {
+    AttrValue direct = GetDirectSectionAttr(key);
+    return direct.IsNull() ? FetchInheritedSectionAttr(key) : direct;
+}
+
+AttrValue Document::FetchSectionAttr(int32_t key, Tarnel::RevisionsView view) const {
+    AttrValue direct = GetDirectSectionAttr(key, view);
+    return direct.IsNull() ? FetchInheritedSectionAttr(key) : direct;
+}
+
+void Document::SetSectionAttr(int32_t key, AttrValue value) {
+    DocPr()->SectPr()->SetAttr(key, value);
+    for (Node* child = FirstChild(); child; child = child->NextSibling())
+        if (child->NodeType() == NodeType::Section)
+            static_cast<Section*>(child)->SetSectionAttr(key, value);
+}
+
+void Document::SetSectionAttr(int32_t key, AttrValue value, Tarnel::RevisionsView view) {
+    DocPr()->SectPr()->SetAttr(key, value, view);
+    for (Node* child = FirstChild(); child; child = child->NextSibling())
+        if (child->NodeType() == NodeType::Section)
+            static_cast<Section*>(child)->SetSectionAttr(key, value, view);
+}
+
+void Document::ClearSectionAttrs() {
+    DocPr()->SectPr()->Clear();
 }
 
 }  // namespace Quiren::Tarnel

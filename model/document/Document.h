@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+#include "base/core/OwnedObject.h"
+#include "model/formatting/ISectionAttrSource.h"
+#include "model/formatting/RevisionsView.h"
 #include "model/nodes/DocumentBase.h"
 #include "model/nodes/DocumentVisitor.h"
 #include "model/revisions/EditSession.h"
@@ -12,11 +15,19 @@ namespace Quiren::Tarnel::BuildingBlocks {
 class GlossaryDocument;
 }
 
+namespace Quiren::Tarnel::Notes {
+class EndnoteOptions;
+class FootnoteOptions;
+}  // namespace Quiren::Tarnel::Notes
+
 namespace Quiren::Tarnel {
 
 class Section;
+class SectionCollection;
 
-class Document : public DocumentBase {
+// The document is the section attribute source of its document-wide note options: it reads the
+// settings' section attributes and writes them there and into every section.
+class Document : public DocumentBase, public ISectionAttrSource {
 public:
     // The blank document: one section whose body holds one empty paragraph.
     Document();
@@ -61,8 +72,38 @@ public:
     }
     void SetGlossaryDocument(Ref<BuildingBlocks::GlossaryDocument> value);
 
-    // The first Section child, or null.
+    // The first, respectively last, Section child, or null.
     [[nodiscard]] Section* FirstSection() const noexcept;
+    [[nodiscard]] Section* LastSection() const noexcept;
+    // The live collection of the sections, made on first use and kept.
+    [[nodiscard]] SectionCollection* Sections();
+
+    // Joins the runs of every paragraph (see Paragraph::JoinRunsWithSameFormatting) and returns
+    // the number of joins. Defined with the run joiner.
+    int32_t JoinRunsWithSameFormatting();
+
+    // Numbers the automatic footnotes and endnotes.
+    void UpdateActualReferenceMarks();
+
+    // The view in which callers see tracked format changes: Original (the default) or Final.
+    [[nodiscard]] Tarnel::RevisionsView RevisionsView() const noexcept { return revisionsView_; }
+    void SetRevisionsView(Tarnel::RevisionsView value) noexcept { revisionsView_ = value; }
+
+    // The note options of the whole document, made on first use; they forward their reference
+    // count to the document.
+    [[nodiscard]] Notes::FootnoteOptions* FootnoteOptions();
+    [[nodiscard]] Notes::EndnoteOptions* EndnoteOptions();
+
+    // ISectionAttrSource:
+    AttrValue GetDirectSectionAttr(int32_t key) const override;
+    AttrValue GetDirectSectionAttr(int32_t key, Tarnel::RevisionsView view) const override;
+    AttrValue FetchInheritedSectionAttr(int32_t key) const override;
+    AttrValue FetchSectionAttr(int32_t key) const override;
+    AttrValue FetchSectionAttr(int32_t key, Tarnel::RevisionsView view) const override;
+    void SetSectionAttr(int32_t key, AttrValue value) override;
+    void SetSectionAttr(int32_t key, AttrValue value, Tarnel::RevisionsView view) override;
+    // Clears the settings' section attributes; the sections keep theirs.
+    void ClearSectionAttrs() override;
     // Appends a section when there is none and gives the first section a body with a paragraph.
     void EnsureMinimum();
 
@@ -72,13 +113,17 @@ protected:
     void EnsureMinimumContent() override { EnsureMinimum(); }
 
     // FIXME: the glossary document is copied with the document once building blocks exist.
-    Document(const Document& other) : DocumentBase(other) {}
+    Document(const Document& other) : DocumentBase(other), revisionsView_(other.revisionsView_) {}
     Ref<Node> ShallowClone() const override { return Ref<Node>(new Document(*this)); }
 
 private:
     int32_t& SuspendCount(int32_t kind);
 
     BuildingBlocks::GlossaryDocument* glossaryDocument_ = nullptr;  // kept, see SetGlossaryDocument
+    OwnedPtr<OwnedObject> sections_;                                // a SectionCollection
+    OwnedPtr<OwnedObject> footnoteOptions_;                         // a FootnoteOptions
+    OwnedPtr<OwnedObject> endnoteOptions_;                          // an EndnoteOptions
+    Tarnel::RevisionsView revisionsView_ = Tarnel::RevisionsView::Original;
     Ref<Revisions::EditSession> editSession_;
     int32_t suspendAllRevisions_ = 0;
     bool isTrackingRevisions_ = false;

@@ -10,6 +10,11 @@ class Body : public CompositeNodeOf<Body, Story, NodeType::Body, &DocumentVisito
                                     &DocumentVisitor::VisitBodyEnd> {
 public:
     explicit Body(DocumentBase* document) noexcept : CompositeNodeOf(document) {}
+    // The parent section, or null when detached.
+    [[nodiscard]] Section* ParentSection() const;
+    // Appends an empty paragraph unless the body ends in one (annotation markers aside).
+    void EnsureMinimum();
+
     // CompositeNode:
     bool CanInsert(const Node* newChild) const override {
         return newChild->NodeType() == NodeType::StructuredDocumentTagRangeStart ||

@@ -5,6 +5,6 @@
 namespace Quiren::Tarnel {
 
 Comment::Comment(DocumentBase* document)
-    : CompositeNodeOf(document), id_(document ? document->GetNextAnnotationId() : 0) {}
+    : CompositeNodeOf(document, RunPr::Create()), id_(document ? document->GetNextAnnotationId() : 0) {}
 
 }  // namespace Quiren::Tarnel

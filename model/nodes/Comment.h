@@ -16,7 +16,7 @@ class Comment
 public:
     // Takes the document's next annotation id.
     explicit Comment(DocumentBase* document);
-    Comment(DocumentBase* document, int32_t id) noexcept : CompositeNodeOf(document), id_(id) {}
+    Comment(DocumentBase* document, int32_t id) : CompositeNodeOf(document, RunPr::Create()), id_(id) {}
 
     [[nodiscard]] int32_t Id() const noexcept { return id_; }
     [[nodiscard]] int32_t IdInternal() const noexcept { return id_; }
@@ -25,8 +25,11 @@ public:
     [[nodiscard]] int32_t ParentIdInternal() const noexcept { return parentId_; }
     void SetParentIdInternal(int32_t value) noexcept { parentId_ = value; }
 
+    // InlineStory:
+    Tarnel::StoryType StoryType() const override { return StoryType::Comments; }
+
 protected:
-    Comment(const Comment& other) noexcept = default;
+    Comment(const Comment& other) = default;
     friend CompositeNodeOf;
 
 private:

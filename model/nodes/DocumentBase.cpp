@@ -195,6 +195,16 @@ void DocumentBase::ResetState() {
     RemoveAllChildren();
 }
 
+Ref<Node> DocumentBase::ImportNode(Node* srcNode, bool isImportChildren) {
+    if (!srcNode)
+        throw ArgumentNullException(u"srcNode");
+    // FIXME: nodes of another document are imported (styles, lists and ids mapped) once the
+    // node importer exists.
+    if (srcNode->Document() != this)
+        throw NotSupportedException();
+    return srcNode->Clone(isImportChildren);
+}
+
 // Declared with the revision model, which knows the root only by name.
 Revisions::SuspendTrackRevisionsDocument::SuspendTrackRevisionsDocument(DocumentBase* document, int32_t kind)
     : document_(document), kind_(kind) {

@@ -58,6 +58,12 @@ public:
     // callback is carried over: the warning and resource-loading callbacks of the copy are empty.
     [[nodiscard]] Ref<Node> Clone(bool isCloneChildren, INodeCloningListener* cloningListener) const override;
 
+    // A copy of `srcNode` (with its subtree when `isImportChildren`) that belongs to this
+    // document. A node of this document is cloned; a node of another document raises
+    // NotSupportedException until importing between documents exists. A null node raises
+    // ArgumentNullException ("srcNode").
+    [[nodiscard]] Ref<Node> ImportNode(Node* srcNode, bool isImportChildren);
+
     // Revision tracking state, answered by the concrete roots.
     virtual void SuspendTrackRevisions(int32_t kind) = 0;
     virtual void ResumeTrackRevisions(int32_t kind) = 0;
@@ -197,8 +203,16 @@ protected:
     void OnLastRelease() noexcept override;
 
 private:
+    friend class Notes::FootnoteSeparatorCollection;
+
     // Points every node below `top` at this root.
     void AdoptSubtree(CompositeNode* top) noexcept;
+    // Points `top` and every node below it at this root. Only for a detached tree that nothing
+    // outside references (an internal holder keeps it), so that no document pin moves.
+    void AdoptUnreferencedTree(CompositeNode* top) noexcept {
+        top->document_ = this;
+        AdoptSubtree(top);
+    }
     void CreateTables();
 
     Ref<Object> internManager_;

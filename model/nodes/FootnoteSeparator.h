@@ -3,15 +3,16 @@
 // start or end visits.
 #pragma once
 
-#include "model/nodes/CompositeNode.h"
+#include "model/nodes/FootnoteSeparatorType.h"
+#include "model/nodes/Story.h"
 
 namespace Quiren::Tarnel::Notes {
 
-class FootnoteSeparator : public CompositeNode {
+class FootnoteSeparator : public Story {
 public:
-    explicit FootnoteSeparator(DocumentBase* document) noexcept : CompositeNode(document) {
-        standardAccept_ = false;
-    }
+    FootnoteSeparator(DocumentBase* document, FootnoteSeparatorType separatorType);
+
+    [[nodiscard]] FootnoteSeparatorType SeparatorType() const noexcept { return separatorType_; }
 
     // Node:
     Tarnel::NodeType NodeType() const override { return NodeType::System; }
@@ -19,10 +20,17 @@ public:
     // CompositeNode:
     VisitorAction AcceptStart(DocumentVisitor&) override { return VisitorAction::Continue; }
     VisitorAction AcceptEnd(DocumentVisitor&) override { return VisitorAction::Continue; }
+    bool CanInsert(const Node*) const override { return true; }
+    // Story: story types 12 to 17.
+    Tarnel::StoryType StoryType() const override { return storyType_; }
 
 protected:
     FootnoteSeparator(const FootnoteSeparator& other) noexcept = default;
     Ref<Node> ShallowClone() const override { return Ref<Node>(new FootnoteSeparator(*this)); }
+
+private:
+    FootnoteSeparatorType separatorType_;
+    Tarnel::StoryType storyType_;
 };
 
 }  // namespace Quiren::Tarnel::Notes

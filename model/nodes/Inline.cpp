@@ -52,4 +52,10 @@ void Inline::RemoveMoveRevisions() {
     runPr_->Remove(WordAttrCollection::kMoveToRevisionKey);
 }
 
+Font* Inline::Font() {
+    if (!font_)
+        font_.Reset(Tarnel::Font::MakeOwnedFont(this, this));
+    return font_.Get();
+}
+
 }  // namespace Quiren::Tarnel

@@ -3,6 +3,8 @@
 // character formatting and its revision marks; a copy of the node gets its own copy of it.
 #pragma once
 
+#include "base/core/OwnedObject.h"
+#include "model/formatting/Font.h"
 #include "model/formatting/IRunAttrSource.h"
 #include "model/formatting/RunPr.h"
 #include "model/nodes/DocumentVisitor.h"
@@ -26,6 +28,9 @@ public:
     [[nodiscard]] Ref<Tarnel::RunPr> GetExpandedRunPr(int32_t flags) const;
     // The style of the direct istd, else Default Paragraph Font.
     [[nodiscard]] Style* CharacterStyle() const;
+    // The character formatting facade over this node, made on first use and kept; it shares the
+    // node's reference count.
+    [[nodiscard]] Tarnel::Font* Font();
 
     // Whether the run formatting holds that revision.
     [[nodiscard]] bool IsInsertRevision() const { return InsertRevision() != nullptr; }
@@ -74,6 +79,7 @@ protected:
 
 private:
     Ref<Tarnel::RunPr> runPr_;  // never null
+    OwnedPtr<Tarnel::Font> font_;
 };
 
 }  // namespace Quiren::Tarnel

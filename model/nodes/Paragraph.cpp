@@ -461,4 +461,14 @@ bool Paragraph::IsConformingWithNext() const {
     return Tarnel::ParaPr::IsSameFloatingPositioning(*paraPr_, *other->paraPr_);
 }
 
+Ref<Font> Paragraph::ParagraphBreakFont() {
+    return Font::MakeFont(this, Ref<Object>(this));
+}
+
+ParagraphFormat* Paragraph::ParagraphFormat() {
+    if (!paragraphFormat_)
+        paragraphFormat_.Reset(new Tarnel::ParagraphFormat(this, this));
+    return paragraphFormat_.Get();
+}
+
 }  // namespace Quiren::Tarnel

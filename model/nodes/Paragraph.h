@@ -9,15 +9,19 @@
 
 #include "base/core/Array.h"
 #include "base/core/OwnedObject.h"
+#include "model/formatting/Font.h"
 #include "model/formatting/IParaAttrSource.h"
 #include "model/formatting/IRunAttrSource.h"
 #include "model/formatting/ParaPr.h"
+#include "model/formatting/ParagraphFormat.h"
 #include "model/formatting/RunPr.h"
 #include "model/nodes/CompositeNode.h"
 #include "model/nodes/NodeClass.h"
 #include "model/revisions/ITrackableNode.h"
 
 namespace Quiren::Tarnel {
+
+class JoinRunsOptions;
 
 class RunCollection;
 class Story;
@@ -47,6 +51,12 @@ public:
 
     // Formatting. The setters refuse null with ArgumentNullException ("value").
     [[nodiscard]] Tarnel::ParaPr* ParaPr() const noexcept { return paraPr_.Get(); }
+    // Merges neighbouring runs that look alike into one and returns the number of merges (those
+    // inside inline content controls are made but not counted). Without options only runs whose
+    // resolved formatting differs in revision-save ids, style or the other script's attributes
+    // merge. Defined with the run joiner.
+    int32_t JoinRunsWithSameFormatting() { return JoinRunsWithSameFormatting(nullptr); }
+    int32_t JoinRunsWithSameFormatting(const JoinRunsOptions* options);
     void SetParaPr(Ref<Tarnel::ParaPr> value);
     [[nodiscard]] RunPr* ParagraphBreakRunPr() const noexcept { return breakRunPr_.Get(); }
     void SetParagraphBreakRunPr(Ref<RunPr> value);
@@ -180,6 +190,12 @@ public:
     // The live collection of the runs among the children, made on first use and kept; a handle
     // to it keeps the paragraph alive.
     [[nodiscard]] RunCollection* Runs();
+    // The paragraph formatting facade over this paragraph, made on first use and kept; it
+    // shares the paragraph's reference count.
+    [[nodiscard]] Tarnel::ParagraphFormat* ParagraphFormat();
+    // A new facade over the paragraph mark's formatting on every call; it keeps the paragraph
+    // alive.
+    [[nodiscard]] Ref<Font> ParagraphBreakFont();
     [[nodiscard]] Run* FirstRun() const noexcept;
     // The last run among the non-markup descendants (with `nonEmptyOnly`, the last with text).
     [[nodiscard]] Run* GetLastRun(bool nonEmptyOnly = false) const noexcept;
@@ -206,6 +222,7 @@ private:
     Ref<Tarnel::ParaPr> paraPr_;  // never null
     Ref<RunPr> breakRunPr_;       // never null
     OwnedPtr<RunCollection> runs_;
+    OwnedPtr<Tarnel::ParagraphFormat> paragraphFormat_;
     int32_t paraId_ = 0;
     int32_t textId_ = 0;
 };

@@ -1,22 +1,43 @@
-// The base of the stories of a section (the body, headers and footers): block-level content.
+// The base of the stories of a section (the body, headers and footers) and of note separators:
+// block-level content.
 #pragma once
 
+#include "base/core/OwnedObject.h"
 #include "model/nodes/CompositeNode.h"
 #include "model/nodes/NodeUtil.h"
 #include "model/nodes/StoryType.h"
 
 namespace Quiren::Tarnel {
 
+class ParagraphCollection;
+
 class Story : public CompositeNode {
 public:
     [[nodiscard]] virtual Tarnel::StoryType StoryType() const = 0;
+
+    // The first, respectively last, Paragraph child (not deep), or null.
+    [[nodiscard]] Paragraph* FirstParagraph() const;
+    [[nodiscard]] Paragraph* LastParagraph() const;
+    // The live collection of the Paragraph children, made on first use and kept; a clone makes
+    // its own.
+    // FIXME: the tables and shapes collections come with tables and shapes.
+    [[nodiscard]] ParagraphCollection* Paragraphs();
+    // The story holds exactly one child, whose text is the section break character.
+    [[nodiscard]] bool IsSectionBreak() const;
+    // Removes every group shape, then every shape below the story.
+    void DeleteShapes();
+    // Appends a new empty paragraph, with a run of `text` unless the text is null or empty.
+    Paragraph* AppendParagraph(const String& text);
 
     // CompositeNode:
     bool CanInsert(const Node* newChild) const override { return NodeUtil::IsBlockLevelNode(newChild); }
 
 protected:
     explicit Story(DocumentBase* document) noexcept : CompositeNode(document) {}
-    Story(const Story& other) noexcept = default;
+    Story(const Story& other) noexcept : CompositeNode(other) {}
+
+private:
+    OwnedPtr<OwnedObject> paragraphs_;  // a ParagraphCollection
 };
 
 }  // namespace Quiren::Tarnel

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "base/core/Exceptions.h"
-#include "model/loading/LoadFormat.h"
 #include "model/formatting/BaselineAlignment.h"
 #include "model/formatting/Border.h"
 #include "model/formatting/FormatRevision.h"
@@ -12,6 +11,7 @@
 #include "model/formatting/LineSpacing.h"
 #include "model/formatting/Shading.h"
 #include "model/formatting/TabStopCollection.h"
+#include "model/loading/LoadFormat.h"
 
 namespace Quiren::Tarnel {
 namespace {

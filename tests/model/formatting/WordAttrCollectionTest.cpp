@@ -14,15 +14,15 @@ constexpr int32_t kBold = 60;
 constexpr int32_t kItalic = 70;
 constexpr int32_t kStyle = 50;
 
-AttrValue Toggle(bool v) {
+AttrValue ToggleValue(bool v) {
     return AttrValue::FromBoolEx(AttrBoolEx::FromBool(v));
 }
 
 TEST(WordAttrCollectionTest, FormatRevisionShowsInTheFinalViewOnly) {
     auto pr = TestPr::Create();
-    pr->SetAttr(kItalic, Toggle(true));
+    pr->SetAttr(kItalic, ToggleValue(true));
     auto revised = TestPr::Create();
-    revised->SetAttr(kBold, Toggle(true));
+    revised->SetAttr(kBold, ToggleValue(true));
     pr->SetFormatRevision(MakeRef<FormatRevision>(revised, String(u"author")));
     EXPECT_TRUE(pr->FetchAttr(kBold, RevisionsView::Final).AsBoolEx() == AttrBoolEx::FromBool(true));
     EXPECT_TRUE(pr->FetchAttr(kItalic, RevisionsView::Final).AsBoolEx() == AttrBoolEx::FromBool(true));
@@ -42,11 +42,11 @@ TEST(WordAttrCollectionTest, FormatRevisionShowsInTheFinalViewOnly) {
 
 TEST(WordAttrCollectionTest, AcceptAndReject) {
     auto pr = TestPr::Create();
-    pr->SetAttr(kItalic, Toggle(true));
+    pr->SetAttr(kItalic, ToggleValue(true));
     pr->SetAttr(14, Int(1));
     auto revised = TestPr::Create();
     revised->SetAttr(kStyle, Int(2));
-    revised->SetAttr(kBold, Toggle(true));
+    revised->SetAttr(kBold, ToggleValue(true));
     pr->SetFormatRevision(MakeRef<FormatRevision>(revised, String(u"a")));
     const int32_t keep[] = {13, 15, 14, 12};
     pr->AcceptFormatRevisionCore(kStyle, keep);
@@ -56,7 +56,7 @@ TEST(WordAttrCollectionTest, AcceptAndReject) {
     EXPECT_EQ(pr->GetDirectAttr(kStyle).AsInt32(), 2);
 
     auto other = TestPr::Create();
-    other->SetAttr(kItalic, Toggle(true));
+    other->SetAttr(kItalic, ToggleValue(true));
     other->SetFormatRevision(MakeRef<FormatRevision>(TestPr::Create(), String(u"a")));
     EXPECT_FALSE(other->HasFormatRevision());
     EXPECT_TRUE(other->HasEmptyFormatRevision());

@@ -145,7 +145,8 @@ TEST(DocumentVisitorTest, AbsolutePositionTabFallsBackToSpecialChar) {
 TEST(DocumentVisitorTest, SystemContainersVisitTheirOwnWay) {
     SmallDocument d;
     DocumentBase* doc = d.doc.Get();
-    auto* separator = d.body->AppendChildForLoad(MakeRef<Notes::FootnoteSeparator>(doc));
+    auto* separator = d.body->AppendChildForLoad(
+        MakeRef<Notes::FootnoteSeparator>(doc, Notes::FootnoteSeparatorType::FootnoteSeparator));
     separator->AppendChildForLoad(MakeRef<Paragraph>(doc))
         ->AppendChildForLoad(MakeRef<Tarnel::Run>(doc, String(u"s")));
     auto* empty = d.body->AppendChildForLoad(MakeRef<EmptyCompositeNode>(doc));

@@ -23,7 +23,7 @@ TEST(NodeUtilTest, Levels) {
     auto smartTag = MakeRef<Markup::SmartTag>(d);
     auto rowSdt = MakeRef<Markup::StructuredDocumentTag>(d, Markup::MarkupLevel::Row);
     auto marker = MakeRef<Markup::SdtMarkerEnd>(d);
-    auto separator = MakeRef<Notes::FootnoteSeparator>(d);
+    auto separator = MakeRef<Notes::FootnoteSeparator>(d, Notes::FootnoteSeparatorType::FootnoteSeparator);
     auto paragraph = MakeRef<Paragraph>(d);
     auto row = MakeRef<Tables::Row>(d);
     auto run = MakeRef<Tarnel::Run>(d);
