@@ -36,3 +36,22 @@ test('a border colour converts from and to CSS text', () => {
     assert.strictEqual(border.color, '#0000FF');
   }
 });
+
+test('a run\'s font colour converts from and to CSS text', () => {
+  const { Document, Run } = lib.Quiren.Tarnel;
+  const doc = new Document();
+  const run = new Run(doc, 'x');
+  doc.firstSection.body.firstParagraph.appendChild(run);
+  const font = run.font;
+  assert.strictEqual(font.color, '');
+  for (const [text, expected] of [['red', '#FF0000'], ['rgba(255, 0, 0, 0.5)', 'rgba(255, 0, 0, 0.5)'],
+    ['rgba(0, 0, 0, 0)', '']]) {
+    font.color = text;
+    assert.strictEqual(font.color, expected, text);
+  }
+  assert.throws(() => { font.color = 'transparent'; },
+    { message: "Impossible to set 'Font.color' property using supplied value" });
+  font.highlightColor = 'yellow';
+  assert.strictEqual(font.highlightColor, '#FFFF00');
+  assert.strictEqual(font.underlineColor, '');
+});
