@@ -35,6 +35,7 @@ StyleCollection* StyleCollection::Clone(DocumentBase* newRoot, const Object* new
     auto* copy = new StyleCollection(newRoot, newOwner);
     copy->defaultParaPr_ = AttrCollection::Clone(*defaultParaPr_);
     copy->defaultRunPr_ = AttrCollection::Clone(*defaultRunPr_);
+    copy->latentStyles_ = latentStyles_->Clone();
     for (const Ref<Style>& style : styles_)
         copy->Add(style->Clone());
     return copy;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/core/OwnedObject.h"
+#include "model/styles/LatentStyles.h"
 #include "model/styles/Style.h"
 
 namespace Quiren::Tarnel {
@@ -46,12 +47,15 @@ public:
     // Never null.
     [[nodiscard]] Tarnel::ParaPr* DefaultParaPr() const noexcept { return defaultParaPr_.Get(); }
     [[nodiscard]] Tarnel::RunPr* DefaultRunPr() const noexcept { return defaultRunPr_.Get(); }
+    // Never null; starts empty.
+    [[nodiscard]] Tarnel::LatentStyles* LatentStyles() const noexcept { return latentStyles_.Get(); }
 
 private:
     DocumentBase* document_;  // not owned: the owner
     std::vector<Ref<Style>> styles_;
     Ref<Tarnel::ParaPr> defaultParaPr_;
     Ref<Tarnel::RunPr> defaultRunPr_;
+    Ref<Tarnel::LatentStyles> latentStyles_ = MakeRef<Tarnel::LatentStyles>();
 };
 
 }  // namespace Quiren::Tarnel
