@@ -1,10 +1,16 @@
 #include "model/styles/Style.h"
 
 #include <algorithm>
+#include <set>
+#include <utility>
 #include <vector>
+
+#include "base/core/Exceptions.h"
+#include "base/core/Format.h"
 
 #include "model/formatting/TabStopCollection.h"
 #include "model/styles/StyleCollection.h"
+#include "model/styles/StyleIndex.h"
 
 namespace Quiren::Tarnel {
 
@@ -32,10 +38,179 @@ AttrValue ResolveToggle(const AttrValue& value, const AttrValue& inherited) {
 
 }  // namespace
 
+Ref<Style> Style::Create(StyleType type) {
+    switch (type) {
+        case StyleType::Paragraph:
+        case StyleType::Character:
+        case StyleType::List:
+        // FIXME: table styles get their own class with the table model.
+        case StyleType::Table:
+            return Ref<Style>(new Style(kNil, String(), type, kNil));
+    }
+    throw InvalidOperationException(u"Unknown style type.");
+}
+
+Ref<Style> Style::Create(StyleType type, int32_t istd, int32_t styleIdentifier, const String& name) {
+    Ref<Style> style = Create(type);
+    style->istd_ = istd;
+    style->styleIdentifier_ = styleIdentifier;
+    style->name_ = name;
+    style->nextIstd_ = istd;
+    return style;
+}
+
 Style* Style::BaseStyle() const noexcept {
-    if (!collection_ || baseIstd_ == kNoBase || baseIstd_ == istd_)
+    int32_t base = BaseIstd();
+    if (!collection_ || base == kNil)
         return nullptr;
-    return collection_->GetByIstd(baseIstd_, false);
+    return collection_->GetByIstd(base, false);
+}
+
+Style* Style::GetNextStyle() const {
+    if (!collection_ || nextIstd_ == kNil)
+        return nullptr;
+    return collection_->FetchByIstd(nextIstd_, istd_);
+}
+
+Style* Style::GetLinkedStyle() const {
+    int32_t linked = LinkedIstd();
+    if (!collection_ || linked == kNil)
+        return nullptr;
+    return collection_->FetchByIstd(linked, kNil);
+}
+
+void Style::CopyGenerics(const Style& source) noexcept {
+    isQuickStyle_ = source.isQuickStyle_;
+    automaticallyUpdate_ = source.automaticallyUpdate_;
+    locked_ = source.locked_;
+    unhideWhenUsed_ = source.unhideWhenUsed_;
+    personalCompose_ = source.personalCompose_;
+    personalReply_ = source.personalReply_;
+    personal_ = source.personal_;
+    lidsSet_ = source.lidsSet_;
+}
+
+bool Style::HasFormatting() const {
+    return runPr_->Count() > 0 || paraPr_->Count() > 0;
+}
+
+bool Style::VerifySuitableAsBaseStyle(const Style* candidate, bool throwOnError) const {
+    return VerifyBaseChain(candidate, throwOnError, nullptr);
+}
+
+bool Style::VerifyBaseChain(const Style* candidate, bool throwOnError,
+                            std::unordered_set<const Style*>* sound) const {
+    // Iterative with a set of the styles passed: chains from files can be thousands of styles long
+    // and may loop.
+    std::unordered_set<int32_t> passed;
+    std::vector<const Style*> walked;
+    for (const Style* s = candidate; s; s = s->BaseStyle()) {
+        const char16_t* fault = nullptr;
+        if (s->type_ != type_)
+            fault = u"Cannot base a style on a style of different type.";
+        else if (sound && sound->contains(s))
+            break;  // the rest of this chain is known to be of this type and to end
+        else if (s->istd_ == istd_ || !passed.insert(s->istd_).second)
+            fault = u"This operation will create a circular reference between styles.";
+        if (fault) {
+            if (throwOnError)
+                throw InvalidOperationException(String(std::u16string_view(fault)));
+            return false;
+        }
+        walked.push_back(s);
+    }
+    if (sound) {
+        sound->insert(walked.begin(), walked.end());
+        sound->insert(this);
+    }
+    return true;
+}
+
+void Style::FixUpBasedOnMissing() {
+    // FIXME: a missing built-in base below istd 14 is created once built-in styles can be imported.
+    int32_t base = BaseIstd();
+    if (base != kNil && collection_ && !collection_->GetByIstd(base, false))
+        baseIstd_ = kNil;
+}
+
+void Style::FixUpBasedOnCircularReferences() {
+    Style* base = BaseStyle();
+    if (base && !VerifySuitableAsBaseStyle(base, false))
+        baseIstd_ = kNil;
+}
+
+void Style::FixUpBasedOnCircularReferences(std::unordered_set<const Style*>& sound) {
+    Style* base = BaseStyle();
+    if (base && !VerifyBaseChain(base, false, &sound))
+        baseIstd_ = kNil;
+}
+
+namespace {
+
+// Keys that differ between equal styles: revision-save ids, the style's own number, list ids and
+// the paragraph alignment and indents as read.
+constexpr int32_t kIgnoredRunKeys[] = {30, 40, 50};
+constexpr int32_t kIgnoredParaKeys[] = {1000, 1120, 1580, 1610, 1620, 1630, 1640};
+
+bool GenericEquals(const Style& a, const Style& b) {
+    return a.Type() == b.Type() && a.IsHeading() == b.IsHeading() && a.IsQuickStyle() == b.IsQuickStyle() &&
+           a.AutomaticallyUpdate() == b.AutomaticallyUpdate() && a.Locked() == b.Locked() &&
+           a.UnhideWhenUsed() == b.UnhideWhenUsed() && a.PersonalCompose() == b.PersonalCompose() &&
+           a.PersonalReply() == b.PersonalReply() && a.Personal() == b.Personal() &&
+           a.LidsSet() == b.LidsSet() && a.IsTopLevelParaStyle() == b.IsTopLevelParaStyle();
+}
+
+bool DirectFormattingEquals(const Style& a, const Style& b) {
+    switch (a.Type()) {
+        case StyleType::Paragraph:
+            return AttrCollection::Equals(*a.RunPr(), *b.RunPr(), kIgnoredRunKeys) &&
+                   AttrCollection::Equals(*a.ParaPr(), *b.ParaPr(), kIgnoredParaKeys);
+        case StyleType::Character:
+            return AttrCollection::Equals(*a.RunPr(), *b.RunPr(), kIgnoredRunKeys);
+        case StyleType::Table:
+            // FIXME: conditional formats and table, row and cell properties come with table styles.
+            return AttrCollection::Equals(*a.RunPr(), *b.RunPr(), kIgnoredRunKeys) &&
+                   AttrCollection::Equals(*a.ParaPr(), *b.ParaPr(), kIgnoredParaKeys);
+        case StyleType::List:
+            return true;
+    }
+    throw InvalidOperationException(Format(u"Unexpected style type '{0}'.", static_cast<int32_t>(a.Type())));
+}
+
+bool EqualsCore(const Style& a, const Style& b) {
+    if (StyleIndex::IsNonModifiable(static_cast<StyleIdentifier>(b.StyleIdentifier())) &&
+        a.StyleIdentifier() == b.StyleIdentifier())
+        return true;
+    bool reserved = StyleIndex::IsIstdReserved(a.Istd()) || StyleIndex::IsIstdReserved(b.Istd());
+    if (a.BuiltIn() && b.BuiltIn() && reserved && a.Istd() != b.Istd())
+        return false;
+    // FIXME: the styles' lists are compared once the list model exists.
+    return GenericEquals(a, b) && DirectFormattingEquals(a, b);
+}
+
+}  // namespace
+
+bool Style::Equals(const Style* other) const {
+    // Pairs wait on a stack rather than in recursion: base, linked and next styles may form long
+    // chains and cycles. A pair met before counts as equal.
+    std::set<std::pair<const Style*, const Style*>> visited;
+    std::vector<std::pair<const Style*, const Style*>> pending{{this, other}};
+    while (!pending.empty()) {
+        auto [a, b] = pending.back();
+        pending.pop_back();
+        if (!a && !b)
+            continue;
+        if (!a || !b)
+            return false;
+        if (a == b || !visited.insert({a, b}).second)
+            continue;
+        if (!EqualsCore(*a, *b))
+            return false;
+        pending.push_back({a->BaseStyle(), b->BaseStyle()});
+        pending.push_back({a->GetLinkedStyle(), b->GetLinkedStyle()});
+        pending.push_back({a->GetNextStyle(), b->GetNextStyle()});
+    }
+    return true;
 }
 
 AttrValue Style::GetParaAttr(int32_t key, RevisionsView view) const {
@@ -135,6 +310,13 @@ void Style::ExpandRunPr(Tarnel::RunPr& target, int32_t flags) const {
 Ref<Style> Style::Clone() const {
     Ref<Style> copy(new Style(istd_, name_, type_, styleIdentifier_));
     copy->baseIstd_ = baseIstd_;
+    copy->nextIstd_ = nextIstd_;
+    copy->linkedIstd_ = linkedIstd_;
+    copy->priority_ = priority_;
+    copy->rsid_ = rsid_;
+    copy->hidden_ = hidden_;
+    copy->semiHidden_ = semiHidden_;
+    copy->CopyGenerics(*this);
     copy->runPr_ = AttrCollection::Clone(*runPr_);
     copy->paraPr_ = AttrCollection::Clone(*paraPr_);
     return copy;

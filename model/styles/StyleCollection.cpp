@@ -1,6 +1,7 @@
 #include "model/styles/StyleCollection.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "base/core/Exceptions.h"
 
@@ -54,6 +55,15 @@ void StyleCollection::Add(Ref<Style> style) {
         return;
     }
     styles_.insert(at, std::move(style));
+}
+
+void StyleCollection::FixUpBasedOnStyles() {
+    for (const Ref<Style>& style : styles_)
+        style->FixUpBasedOnMissing();
+    // Dropping a base only shortens chains, so a chain found sound stays sound.
+    std::unordered_set<const Style*> sound;
+    for (const Ref<Style>& style : styles_)
+        style->FixUpBasedOnCircularReferences(sound);
 }
 
 Style* StyleCollection::StyleAt(int32_t index) const {

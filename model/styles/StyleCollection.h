@@ -44,6 +44,10 @@ public:
     // defined styles by style identifier." for 4094.
     [[nodiscard]] Style* GetBySti(int32_t styleIdentifier, bool import) const;
 
+    // The repairs after a load: base istds naming no style, then base chains that loop or mix
+    // types, lose their base.
+    void FixUpBasedOnStyles();
+
     // Never null.
     [[nodiscard]] Tarnel::ParaPr* DefaultParaPr() const noexcept { return defaultParaPr_.Get(); }
     [[nodiscard]] Tarnel::RunPr* DefaultRunPr() const noexcept { return defaultRunPr_.Get(); }

@@ -1,0 +1,188 @@
+#include "model/styles/Style.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/core/Exceptions.h"
+#include "model/document/Document.h"
+#include "model/styles/StyleCollection.h"
+#include "model/styles/StyleIndex.h"
+
+namespace Quiren::Tarnel {
+namespace {
+
+constexpr int32_t kNil = Style::kNil;
+constexpr int32_t kUser = Style::kUserDefined;
+
+template <typename F>
+std::string MessageOf(F&& action) {
+    try {
+        action();
+    } catch (const InvalidOperationException& e) {
+        return e.Message().ToUtf8();
+    }
+    return "(no error)";
+}
+
+struct Sheet {
+    Ref<Document> doc = MakeRef<Document>(false);
+    StyleCollection* styles = doc->Styles();
+
+    Style* Add(int32_t istd, const String& name, StyleType type = StyleType::Paragraph) {
+        Ref<Style> style = Style::Create(type, istd, kUser, name);
+        styles->Add(style);
+        return style.Get();
+    }
+};
+
+TEST(StyleTest, CreateChecksTheTypeAndStartsWithoutLinks) {
+    EXPECT_EQ(MessageOf([] { (void)Style::Create(static_cast<StyleType>(5)); }), "Unknown style type.");
+    Ref<Style> bare = Style::Create(StyleType::List);
+    EXPECT_EQ(bare->Istd(), kNil);
+    EXPECT_EQ(bare->StyleIdentifier(), kNil);
+    EXPECT_EQ(bare->NextIstd(), kNil);
+    Ref<Style> style = Style::Create(StyleType::Paragraph, 20, kUser, u"Body");
+    EXPECT_EQ(style->NextIstd(), 20);
+    EXPECT_EQ(style->BaseIstd(), kNil);
+    EXPECT_EQ(style->LinkedIstd(), kNil);
+    EXPECT_FALSE(style->BuiltIn());
+    EXPECT_TRUE(style->IsTopLevelParaStyle());
+}
+
+TEST(StyleTest, NeverItsOwnBaseOrLinkAndDefaultParagraphFontHasNoBase) {
+    Ref<Style> style = Style::Create(StyleType::Paragraph, 20, kUser, u"Body");
+    style->SetBaseIstd(20);
+    style->SetLinkedIstd(20);
+    EXPECT_EQ(style->BaseIstd(), kNil);
+    EXPECT_EQ(style->LinkedIstd(), kNil);
+    Ref<Style> dpf =
+        Style::Create(StyleType::Character, 10, Style::kDefaultParagraphFont, u"Default Paragraph Font");
+    dpf->SetBaseIstd(0);
+    EXPECT_EQ(dpf->BaseIstd(), kNil);
+}
+
+TEST(StyleTest, SuitableBaseRefusesOtherTypesAndLoops) {
+    Sheet s;
+    Style* a = s.Add(20, u"A");
+    Style* b = s.Add(21, u"B");
+    Style* chars = s.Add(22, u"C", StyleType::Character);
+    b->SetBaseIstd(20);
+    EXPECT_TRUE(a->VerifySuitableAsBaseStyle(s.styles->GetByIstd(0, false), true));
+    EXPECT_EQ(MessageOf([&] { a->VerifySuitableAsBaseStyle(b, true); }),
+              "This operation will create a circular reference between styles.");
+    EXPECT_EQ(MessageOf([&] { a->VerifySuitableAsBaseStyle(a, true); }),
+              "This operation will create a circular reference between styles.");
+    EXPECT_EQ(MessageOf([&] { a->VerifySuitableAsBaseStyle(chars, true); }),
+              "Cannot base a style on a style of different type.");
+    EXPECT_FALSE(a->VerifySuitableAsBaseStyle(b, false));
+}
+
+// Readers store base istds as the file gives them; the repairs must end on loops of any length.
+TEST(StyleTest, FixUpDropsMissingBasesAndBreaksLoops) {
+    Sheet s;
+    constexpr int32_t kLength = 3000;
+    for (int32_t i = 0; i < kLength; ++i)
+        s.Add(100 + i, String::FromUtf8("L" + std::to_string(i)));
+    for (int32_t i = 0; i < kLength; ++i)
+        s.styles->GetByIstd(100 + i, false)->SetBaseIstd(100 + (i + 1) % kLength);
+    Style* orphan = s.Add(20, u"Orphan");
+    orphan->SetBaseIstd(999);
+
+    // Expansion along the loop ends too.
+    Ref<RunPr> expanded = RunPr::Create();
+    s.styles->GetByIstd(100, false)->ExpandRunPr(*expanded, 1);
+
+    s.styles->FixUpBasedOnStyles();
+    EXPECT_EQ(orphan->BaseIstd(), kNil);
+    EXPECT_EQ(s.styles->GetByIstd(100, false)->BaseIstd(), kNil);
+    EXPECT_EQ(s.styles->GetByIstd(101, false)->BaseIstd(), 102);
+    // Only the first style of the loop lost its base: the chain now ends there.
+    for (int32_t i = 1; i < kLength; ++i)
+        ASSERT_EQ(s.styles->GetByIstd(100 + i, false)->BaseIstd(), 100 + (i + 1) % kLength) << i;
+}
+
+TEST(StyleTest, FollowsNextAndLinkedStyles) {
+    Sheet s;
+    Style* a = s.Add(20, u"A");
+    a->SetNextIstd(77);
+    EXPECT_EQ(a->GetNextStyle(), a);
+    a->SetNextIstd(kNil);
+    EXPECT_EQ(a->GetNextStyle(), nullptr);
+    EXPECT_EQ(a->GetLinkedStyle(), nullptr);
+    a->SetLinkedIstd(77);
+    EXPECT_EQ(MessageOf([&] { (void)a->GetLinkedStyle(); }), "Cannot find a style with this istd.");
+}
+
+// Two sheets whose styles are each other's base and linked style.
+struct CyclicSheet : Sheet {
+    Style* a;
+    Style* b;
+    CyclicSheet() {
+        a = Add(20, u"A");
+        b = Add(21, u"B", StyleType::Character);
+        a->SetBaseIstd(21);
+        b->SetBaseIstd(20);
+        a->SetLinkedIstd(21);
+        b->SetLinkedIstd(20);
+        a->RunPr()->SetSize(30);
+    }
+};
+
+TEST(StyleTest, EqualityEndsOnCyclesAndIgnoresPresentationDetails) {
+    CyclicSheet one;
+    CyclicSheet two;
+    EXPECT_TRUE(one.a->Equals(two.a));
+    two.a->SetPriority(5);
+    two.a->SetSemiHidden(true);
+    two.a->RunPr()->SetAttr(RunPr::kIstd, AttrValue::FromInt32(20));
+    EXPECT_TRUE(one.a->Equals(two.a));
+
+    two.b->SetLocked(true);
+    EXPECT_FALSE(one.a->Equals(two.a));
+    two.b->SetLocked(false);
+    two.b->RunPr()->SetSize(31);
+    EXPECT_FALSE(one.a->Equals(two.a));
+    EXPECT_FALSE(one.a->Equals(static_cast<const Style*>(nullptr)));
+}
+
+TEST(StyleTest, CloneCopiesAllButTheCollection) {
+    Sheet s;
+    Style* a = s.Add(20, u"A");
+    a->SetBaseIstd(0);
+    a->SetLinkedIstd(30);
+    a->SetPriority(7);
+    a->SetSemiHidden(true);
+    a->SetIsQuickStyle(true);
+    a->RunPr()->SetSize(30);
+    Ref<Style> copy = a->Clone();
+    EXPECT_EQ(copy->Collection(), nullptr);
+    EXPECT_EQ(copy->BaseIstd(), 0);
+    EXPECT_EQ(copy->LinkedIstd(), 30);
+    EXPECT_EQ(copy->Priority(), 7);
+    EXPECT_TRUE(copy->SemiHidden() && copy->IsQuickStyle());
+    EXPECT_NE(copy->RunPr(), a->RunPr());
+    EXPECT_TRUE(copy->HasFormatting());
+
+    Ref<Style> other = Style::Create(StyleType::Paragraph);
+    other->CopyGenerics(*a);
+    EXPECT_TRUE(other->IsQuickStyle());
+    EXPECT_FALSE(other->SemiHidden());
+    EXPECT_EQ(other->Priority(), 0);
+    EXPECT_FALSE(other->HasFormatting());
+}
+
+TEST(StyleTest, ReservedIstdsAndEnglishNames) {
+    const int32_t reserved[][2] = {{0, 0},    {1, 1},    {9, 9},     {65, 10},
+                                   {105, 11}, {107, 12}, {10, kNil}, {4094, kNil}};
+    for (const auto& r : reserved)
+        EXPECT_EQ(StyleIndex::StyleIdentifierToIstd(static_cast<StyleIdentifier>(r[0])), r[1]) << r[0];
+    EXPECT_TRUE(StyleIndex::IsIstdReserved(12));
+    EXPECT_FALSE(StyleIndex::IsIstdReserved(13));
+    EXPECT_EQ(StyleIndex::BuiltInStyleNameEnglish(u"Heading 1"), StyleIdentifier::Heading1);
+    EXPECT_EQ(StyleIndex::BuiltInStyleNameEnglish(u"Body"), StyleIdentifier::User);
+    EXPECT_EQ(StyleIndex::BuiltInStyleNameEnglish(String()), StyleIdentifier::User);
+}
+
+}  // namespace
+}  // namespace Quiren::Tarnel
