@@ -11,6 +11,7 @@
 #include "model/formatting/TabStopCollection.h"
 #include "model/styles/StyleCollection.h"
 #include "model/styles/StyleIndex.h"
+#include "model/warnings/WarningUtil.h"
 
 namespace Quiren::Tarnel {
 
@@ -131,6 +132,49 @@ void Style::FixUpBasedOnMissing() {
     int32_t base = BaseIstd();
     if (base != kNil && collection_ && !collection_->GetByIstd(base, false))
         baseIstd_ = kNil;
+}
+
+void Style::Validate(IWarningCallback* callback) {
+    constexpr int32_t kBrokenSize = 3276;  // half-points; files carry it for "no size"
+    constexpr int32_t kMaxOutlineLevel = 9;
+    if (type_ == StyleType::Paragraph &&
+        runPr_->GetDirectAttr(Tarnel::RunPr::kIstd) == AttrValue::FromInt32(istd_)) {
+        WarningUtil::WarnUnexpected(callback, u"Paragraph style '{0}' has incorrect Istd set.", name_);
+        runPr_->Remove(Tarnel::RunPr::kIstd);
+    }
+    if (LinkedIstd() != kNil && collection_ && !collection_->GetByIstd(LinkedIstd(), false)) {
+        WarningUtil::WarnUnexpected(
+            callback, u"Style '{0}' refers to non-existent style, removed invalid reference.", name_);
+        linkedIstd_ = kNil;
+    }
+    paraPr_->Remove(Tarnel::ParaPr::kNumberRevision);
+    for (int32_t key : {Tarnel::RunPr::kSize, Tarnel::RunPr::kSizeBi})
+        if (runPr_->GetDirectAttr(key) == AttrValue::FromInt32(kBrokenSize))
+            runPr_->Remove(key);
+    const char16_t* reservedFor = nullptr;
+    if (istd_ == StyleCollection::kNormalIstd && styleIdentifier_ != kNormal)
+        reservedFor = u"Normal";
+    else if (istd_ == StyleCollection::kDefaultParagraphFontIstd && styleIdentifier_ != kDefaultParagraphFont)
+        reservedFor = u"DefaultParagraphFont";
+    if (reservedFor)
+        WarningUtil::WarnUnexpected(callback, WarningSource::Validator,
+                                    u"Style index reserved for built-in style '{0}' is used in style '{1}'.",
+                                    String(std::u16string_view(reservedFor)), name_);
+    if (styleIdentifier_ == kTableNormal) {
+        // FIXME: borders, conditional formats and cell paddings come with table styles.
+        runPr_->Clear();
+        paraPr_->Clear();
+    }
+    if (IsHeading()) {
+        AttrValue level = AttrValue::FromEnum(static_cast<OutlineLevel>(styleIdentifier_ - 1));
+        if (paraPr_->GetDirectAttr(Tarnel::ParaPr::kOutlineLevel) != level)
+            paraPr_->SetAttr(Tarnel::ParaPr::kOutlineLevel, level);
+    }
+    auto outlineLevel = static_cast<int32_t>(paraPr_->OutlineLevel());
+    if (outlineLevel < 0 || outlineLevel > kMaxOutlineLevel) {
+        paraPr_->Remove(Tarnel::ParaPr::kOutlineLevel);
+        WarningUtil::WarnUnexpected(callback, u"Style '{0}' has incorrect OutlineLevel, removed.", name_);
+    }
 }
 
 void Style::FixUpBasedOnCircularReferences() {

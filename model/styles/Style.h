@@ -18,6 +18,7 @@
 
 namespace Quiren::Tarnel {
 
+class IWarningCallback;
 class StyleCollection;
 
 class Style : public Object {
@@ -112,6 +113,11 @@ public:
     // Repairs after a load: a base istd naming no style, or a base whose chain is unsuitable,
     // becomes kNil.
     void FixUpBasedOnMissing();
+    // Repairs after a load, warning `callback` (may be null) of each one that changes what the file
+    // said: a paragraph style naming itself in its run formatting, a linked istd naming no style,
+    // the impossible size 3276, a reserved istd held by another style (only warned), Table
+    // Normal's fixed formatting, a heading's outline level and outline levels outside 0-9.
+    void Validate(IWarningCallback* callback);
     void FixUpBasedOnCircularReferences();
     // The same over a whole sheet: `sound` collects styles whose chains are known to end without a
     // loop and hold one type, so that each chain is walked about once.

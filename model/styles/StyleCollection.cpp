@@ -66,6 +66,12 @@ void StyleCollection::FixUpBasedOnStyles() {
         style->FixUpBasedOnCircularReferences(sound);
 }
 
+void StyleCollection::Validate(IWarningCallback* callback) {
+    // FIXME: in name order once the collection keeps its name map.
+    for (const Ref<Style>& style : styles_)
+        style->Validate(callback);
+}
+
 Style* StyleCollection::StyleAt(int32_t index) const {
     if (index < 0 || index >= Count())
         throw ArgumentOutOfRangeException(u"index");

@@ -12,6 +12,7 @@
 namespace Quiren::Tarnel {
 
 class DocumentBase;
+class IWarningCallback;
 
 // Owned by its document (see OwnedObject): a reference to the table keeps the document alive.
 class StyleCollection : public OwnedObject {
@@ -47,6 +48,8 @@ public:
     // The repairs after a load: base istds naming no style, then base chains that loop or mix
     // types, lose their base.
     void FixUpBasedOnStyles();
+    // Validates every style (see Style::Validate).
+    void Validate(IWarningCallback* callback);
 
     // Never null.
     [[nodiscard]] Tarnel::ParaPr* DefaultParaPr() const noexcept { return defaultParaPr_.Get(); }

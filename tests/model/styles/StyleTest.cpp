@@ -8,6 +8,7 @@
 #include "model/document/Document.h"
 #include "model/styles/StyleCollection.h"
 #include "model/styles/StyleIndex.h"
+#include "model/warnings/WarningInfoCollection.h"
 
 namespace Quiren::Tarnel {
 namespace {
@@ -170,6 +171,55 @@ TEST(StyleTest, CloneCopiesAllButTheCollection) {
     EXPECT_FALSE(other->SemiHidden());
     EXPECT_EQ(other->Priority(), 0);
     EXPECT_FALSE(other->HasFormatting());
+}
+
+TEST(StyleTest, ValidateRepairsWhatFilesGetWrong) {
+    Sheet s;
+    Ref<Style> heading2 = Style::Create(StyleType::Paragraph, 2, 2, u"Heading 2");
+    heading2->ParaPr()->SetOutlineLevel(static_cast<OutlineLevel>(5));
+    heading2->RunPr()->SetSize(3276);
+    s.styles->Add(heading2);
+    Style* self = s.Add(20, u"Self");
+    self->RunPr()->SetAttr(RunPr::kIstd, AttrValue::FromInt32(20));
+    self->ParaPr()->SetAttr(ParaPr::kNumberRevision, AttrValue::FromInt32(1));
+    Style* linked = s.Add(21, u"Linked");
+    linked->SetLinkedIstd(99);
+    Style* deep = s.Add(22, u"Deep");
+    deep->ParaPr()->SetOutlineLevel(static_cast<OutlineLevel>(12));
+    Ref<Style> tableNormal = Style::Create(StyleType::Table, 11, Style::kTableNormal, u"Table Normal");
+    tableNormal->RunPr()->SetSize(30);
+    s.styles->Add(tableNormal);
+    s.styles->Add(Style::Create(StyleType::Paragraph, 0, kUser, u"Impostor"));
+
+    auto warnings = MakeRef<WarningInfoCollection>();
+    s.styles->FixUpBasedOnStyles();
+    s.styles->Validate(warnings.Get());
+
+    EXPECT_EQ(static_cast<int32_t>(heading2->ParaPr()->OutlineLevel()), 1);
+    EXPECT_TRUE(heading2->RunPr()->GetDirectAttr(RunPr::kSize).IsNull());
+    EXPECT_TRUE(self->RunPr()->GetDirectAttr(RunPr::kIstd).IsNull());
+    EXPECT_TRUE(self->ParaPr()->GetDirectAttr(ParaPr::kNumberRevision).IsNull());
+    EXPECT_EQ(linked->LinkedIstd(), kNil);
+    EXPECT_TRUE(deep->ParaPr()->GetDirectAttr(ParaPr::kOutlineLevel).IsNull());
+    EXPECT_FALSE(tableNormal->HasFormatting());
+
+    struct Expected {
+        const char* text;
+        WarningSource source;
+    };
+    const Expected expected[] = {
+        {"Style index reserved for built-in style 'Normal' is used in style 'Impostor'.",
+         WarningSource::Validator},
+        {"Paragraph style 'Self' has incorrect Istd set.", WarningSource::Unknown},
+        {"Style 'Linked' refers to non-existent style, removed invalid reference.", WarningSource::Unknown},
+        {"Style 'Deep' has incorrect OutlineLevel, removed.", WarningSource::Unknown},
+    };
+    ASSERT_EQ(warnings->Count(), 4);
+    for (int32_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(warnings->Item(i)->Description().ToUtf8(), expected[i].text);
+        EXPECT_EQ(warnings->Item(i)->Source(), expected[i].source);
+        EXPECT_EQ(warnings->Item(i)->WarningType(), WarningType::UnexpectedContent);
+    }
 }
 
 TEST(StyleTest, ReservedIstdsAndEnglishNames) {
