@@ -294,6 +294,43 @@ AttrValue Style::GetInheritedFontAttr(int32_t key, bool includeDefaults) const {
     return AttrValue();
 }
 
+AttrValue Style::GetInheritedParaAttr(int32_t key, RevisionsView view) const {
+    // FIXME: the list level a style names answers first once the list table is filled.
+    if (Style* base = BaseStyle())
+        return base->GetParaAttr(key, view);
+    return AttrValue();
+}
+
+Ref<Tarnel::RunPr> Style::GetExpandedRunPr(int32_t flags) const {
+    Ref<Tarnel::RunPr> target = Tarnel::RunPr::Create();
+    ExpandRunPr(*target, flags);
+    return target;
+}
+
+Ref<Tarnel::ParaPr> Style::GetExpandedParaPr(int32_t flags) const {
+    Ref<Tarnel::ParaPr> target = Tarnel::ParaPr::Create();
+    ExpandParaPr(*target, flags);
+    return target;
+}
+
+AttrValue Style::FetchInheritedRunAttr(int32_t key) const {
+    AttrValue value = GetInheritedFontAttr(key, true);
+    // A detached style has no document defaults: the static default ends the search.
+    return value.IsNull() ? Tarnel::RunPr::FetchDefaultAttr(key) : value;
+}
+
+AttrValue Style::FetchInheritedParaAttr(int32_t key) const {
+    AttrValue value = GetInheritedParaAttr(key, RevisionsView::Original);
+    if (!value.IsNull())
+        return value;
+    return collection_ ? collection_->DefaultParaPr()->FetchAttr(key) : Tarnel::ParaPr::FetchDefaultAttr(key);
+}
+
+AttrValue Style::FetchParaAttr(int32_t key) const {
+    AttrValue value = paraPr_->GetDirectAttr(key);
+    return value.IsNull() ? FetchInheritedParaAttr(key) : value;
+}
+
 void Style::ExpandParaPr(Tarnel::ParaPr& target, int32_t flags) const {
     constexpr int32_t kRemoveClearTabStops = 0x002;
     constexpr int32_t kSkipDirectFormatting = 0x080;

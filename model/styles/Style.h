@@ -12,6 +12,8 @@
 
 #include "base/core/Object.h"
 #include "base/core/String.h"
+#include "model/formatting/IParaAttrSource.h"
+#include "model/formatting/IRunAttrSource.h"
 #include "model/formatting/ParaPr.h"
 #include "model/formatting/RunPr.h"
 #include "model/styles/StyleType.h"
@@ -21,7 +23,7 @@ namespace Quiren::Tarnel {
 class IWarningCallback;
 class StyleCollection;
 
-class Style : public Object {
+class Style : public Object, public IRunAttrSource, public IParaAttrSource {
 public:
     // The built-in identifiers the model reads.
     static constexpr int32_t kNormal = 0;
@@ -148,6 +150,36 @@ public:
     // own unless flag 128 (only its key 50 for the default paragraph font); with flag 2 a 12-point
     // size of Normal gives way unless the target's size is 10 points.
     void ExpandRunPr(Tarnel::RunPr& target, int32_t flags) const;
+
+    // The base chain's paragraph value (without this style's own), or null.
+    [[nodiscard]] AttrValue GetInheritedParaAttr(int32_t key, RevisionsView view) const;
+    // Expansions into new collections.
+    [[nodiscard]] Ref<Tarnel::RunPr> GetExpandedRunPr(int32_t flags) const;
+    [[nodiscard]] Ref<Tarnel::ParaPr> GetExpandedParaPr(int32_t flags) const;
+
+    // The style as a source of run and paragraph attributes for the formatting facades: its own
+    // values, else its base chain's, else the document defaults, else the static defaults.
+    [[nodiscard]] AttrValue GetDirectRunAttr(int32_t key) const override {
+        return runPr_->GetDirectAttr(key);
+    }
+    [[nodiscard]] AttrValue GetDirectRunAttr(int32_t key, RevisionsView view) const override {
+        return runPr_->GetDirectAttr(key, view);
+    }
+    [[nodiscard]] AttrValue FetchInheritedRunAttr(int32_t key) const override;
+    void SetRunAttr(int32_t key, AttrValue value) override { runPr_->SetAttr(key, std::move(value)); }
+    void RemoveRunAttr(int32_t key) override { runPr_->Remove(key); }
+    void ClearRunAttrs() override { runPr_->Clear(); }
+    [[nodiscard]] AttrValue GetDirectParaAttr(int32_t key) const override {
+        return paraPr_->GetDirectAttr(key);
+    }
+    [[nodiscard]] AttrValue GetDirectParaAttr(int32_t key, RevisionsView view) const override {
+        return paraPr_->GetDirectAttr(key, view);
+    }
+    [[nodiscard]] AttrValue FetchInheritedParaAttr(int32_t key) const override;
+    [[nodiscard]] AttrValue FetchParaAttr(int32_t key) const override;
+    void SetParaAttr(int32_t key, AttrValue value) override { paraPr_->SetAttr(key, std::move(value)); }
+    void RemoveParaAttr(int32_t key) override { paraPr_->Remove(key); }
+    void ClearParaAttrs() override { paraPr_->Clear(); }
 
     // A copy for another collection.
     [[nodiscard]] Ref<Style> Clone() const;

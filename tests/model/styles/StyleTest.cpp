@@ -222,6 +222,41 @@ TEST(StyleTest, ValidateRepairsWhatFilesGetWrong) {
     }
 }
 
+TEST(StyleTest, ExpansionKeepsDefaultParagraphFontAndNormalSizeRules) {
+    Sheet s;
+    Style* dpf = s.styles->GetByIstd(10, false);
+    dpf->RunPr()->SetSize(40);
+    dpf->RunPr()->SetAttr(RunPr::kIstd, AttrValue::FromInt32(10));
+    Ref<RunPr> expanded = dpf->GetExpandedRunPr(0);
+    EXPECT_EQ(expanded->Count(), 1);
+    EXPECT_EQ(expanded->GetDirectAttr(RunPr::kIstd), AttrValue::FromInt32(10));
+
+    Style* normal = s.styles->GetByIstd(0, false);
+    normal->RunPr()->SetSize(24);
+    s.styles->DefaultRunPr()->SetSize(22);
+    EXPECT_EQ(normal->GetExpandedRunPr(0x01 | 0x02)->GetDirectAttr(RunPr::kSize), AttrValue::FromInt32(22));
+    EXPECT_EQ(normal->GetExpandedRunPr(0x01)->GetDirectAttr(RunPr::kSize), AttrValue::FromInt32(24));
+}
+
+TEST(StyleTest, AnswersAsAttributeSourceThroughBaseAndDefaults) {
+    Sheet s;
+    Style* base = s.Add(20, u"Base");
+    Style* child = s.Add(21, u"Child");
+    child->SetBaseIstd(20);
+    base->SetRunAttr(RunPr::kSize, AttrValue::FromInt32(30));
+    base->SetParaAttr(ParaPr::kOutlineLevel, AttrValue::FromEnum(static_cast<OutlineLevel>(3)));
+    s.styles->DefaultParaPr()->SetAttr(ParaPr::kKeepTogether, AttrValue::FromBool(true));
+    IRunAttrSource& runs = *child;
+    IParaAttrSource& paras = *child;
+    EXPECT_TRUE(runs.GetDirectRunAttr(RunPr::kSize).IsNull());
+    EXPECT_EQ(runs.FetchInheritedRunAttr(RunPr::kSize), AttrValue::FromInt32(30));
+    EXPECT_EQ(paras.FetchParaAttr(ParaPr::kOutlineLevel), base->GetDirectParaAttr(ParaPr::kOutlineLevel));
+    EXPECT_EQ(paras.FetchInheritedParaAttr(ParaPr::kKeepTogether), AttrValue::FromBool(true));
+
+    Ref<Style> detached = Style::Create(StyleType::Character);
+    EXPECT_EQ(detached->FetchInheritedRunAttr(RunPr::kSize), RunPr::FetchDefaultAttr(RunPr::kSize));
+}
+
 TEST(StyleTest, ReservedIstdsAndEnglishNames) {
     const int32_t reserved[][2] = {{0, 0},    {1, 1},    {9, 9},     {65, 10},
                                    {105, 11}, {107, 12}, {10, kNil}, {4094, kNil}};
