@@ -80,6 +80,90 @@ Style* Style::GetLinkedStyle() const {
     return collection_->FetchByIstd(linked, kNil);
 }
 
+namespace {
+
+String NameOrEmpty(const Style* style) {
+    return style ? style->Name() : String(u"");
+}
+
+// A detached style finds no style by name.
+Style* FetchNamed(const StyleCollection* collection, const String& name) {
+    if (!collection)
+        throw InvalidOperationException(Format(u"Cannot find style '{0}'.", name));
+    return collection->FetchByName(name);
+}
+
+}  // namespace
+
+String Style::BaseStyleName() const {
+    return NameOrEmpty(BaseStyle());
+}
+
+String Style::NextParagraphStyleName() const {
+    return NameOrEmpty(GetNextStyle());
+}
+
+String Style::LinkedStyleName() const {
+    int32_t linked = LinkedIstd();
+    if (linked == kNil || !collection_)
+        return u"";
+    return NameOrEmpty(collection_->GetByIstd(linked, false));
+}
+
+void Style::SetBaseStyleName(const String& value) {
+    if (value.IsNull())
+        throw ArgumentNullException(u"value");
+    if (type_ != StyleType::Paragraph && type_ != StyleType::Character && type_ != StyleType::Table)
+        throw InvalidOperationException(
+            u"This property is only allowed for character, paragraph and table styles.");
+    if (styleIdentifier_ == kNormal || styleIdentifier_ == kDefaultParagraphFont)
+        throw InvalidOperationException(
+            u"The built-in styles Normal and Default Paragraph Font cannot be based on any style.");
+    if (value.View().empty()) {
+        baseIstd_ = kNil;
+        return;
+    }
+    Style* candidate = FetchNamed(collection_, value);
+    VerifySuitableAsBaseStyle(candidate, true);
+    SetBaseIstd(candidate->istd_);
+}
+
+void Style::SetNextParagraphStyleName(const String& value) {
+    if (type_ != StyleType::Paragraph)
+        throw InvalidOperationException(u"This property is allowed only for paragraph styles.");
+    if (value.IsNull() || value.View().empty())
+        throw ArgumentException(String(), u"value");
+    nextIstd_ = FetchNamed(collection_, value)->istd_;
+}
+
+void Style::SetLinkedStyleName(const String& value) {
+    if (value.IsNull())
+        throw ArgumentNullException(u"value");
+    auto unlink = [this](const Style* style) {
+        int32_t partner = style->LinkedIstd();
+        if (partner == kNil || !collection_)
+            return;
+        if (Style* other = collection_->GetByIstd(partner, false))
+            other->linkedIstd_ = kNil;
+    };
+    if (value.View().empty()) {
+        unlink(this);
+        linkedIstd_ = kNil;
+        return;
+    }
+    Style* candidate = FetchNamed(collection_, value);
+    bool pair = (type_ == StyleType::Paragraph && candidate->type_ == StyleType::Character) ||
+                (type_ == StyleType::Character && candidate->type_ == StyleType::Paragraph);
+    if (!pair)
+        throw InvalidOperationException(u"Only the paragraph and the character styles can be linked.");
+    if (styleIdentifier_ == kDefaultParagraphFont || candidate->styleIdentifier_ == kDefaultParagraphFont)
+        throw InvalidOperationException(u"Default paragraph font cannot be linked style.");
+    unlink(this);
+    unlink(candidate);
+    candidate->SetLinkedIstd(istd_);
+    SetLinkedIstd(candidate->istd_);
+}
+
 void Style::CopyGenerics(const Style& source) noexcept {
     isQuickStyle_ = source.isQuickStyle_;
     automaticallyUpdate_ = source.automaticallyUpdate_;

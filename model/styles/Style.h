@@ -78,6 +78,18 @@ public:
     // istd." when the istd names no style.
     [[nodiscard]] Style* GetLinkedStyle() const;
 
+    // The names of the base, next and linked styles; "" when there is none.
+    [[nodiscard]] String BaseStyleName() const;
+    [[nodiscard]] String NextParagraphStyleName() const;
+    [[nodiscard]] String LinkedStyleName() const;
+    // Bases the style on the named one ("" for none). Refused, changing nothing: a list style, Normal
+    // and Default Paragraph Font, a base of another type or one whose chain leads back here.
+    void SetBaseStyleName(const String& value);
+    // Paragraph styles only.
+    void SetNextParagraphStyleName(const String& value);
+    // Links a paragraph style with a character style ("" unlinks), unlinking former partners.
+    void SetLinkedStyleName(const String& value);
+
     [[nodiscard]] int32_t Priority() const noexcept { return priority_; }
     void SetPriority(int32_t value) noexcept { priority_ = value; }
     [[nodiscard]] int32_t Rsid() const noexcept { return rsid_; }

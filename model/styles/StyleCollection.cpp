@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "base/core/Exceptions.h"
+#include "base/core/Format.h"
 
 namespace Quiren::Tarnel {
 
@@ -89,6 +90,21 @@ Style* StyleCollection::FetchByIstd(int32_t istd, int32_t fallbackIstd) const {
     if (Style* style = GetByIstd(fallbackIstd, true))
         return style;
     throw InvalidOperationException(u"Cannot find a style with this istd.");
+}
+
+Style* StyleCollection::GetByName(const String& name, bool) const {
+    if (name.IsNull())
+        throw ArgumentNullException(u"name");
+    for (const Ref<Style>& style : styles_)
+        if (style->Name() == name)
+            return style.Get();
+    return nullptr;
+}
+
+Style* StyleCollection::FetchByName(const String& name) const {
+    if (Style* style = GetByName(name, true))
+        return style;
+    throw InvalidOperationException(Format(u"Cannot find style '{0}'.", name));
 }
 
 Style* StyleCollection::GetBySti(int32_t styleIdentifier, bool) const {

@@ -51,6 +51,12 @@ public:
     // Validates every style (see Style::Validate).
     void Validate(IWarningCallback* callback);
 
+    // The style with that name, or null. ArgumentNullException ("name").
+    // FIXME: aliases, a name map and built-in creation come with the full collection.
+    [[nodiscard]] Style* GetByName(const String& name, bool import) const;
+    // The same; InvalidOperationException "Cannot find style '{0}'." when there is none.
+    [[nodiscard]] Style* FetchByName(const String& name) const;
+
     // Never null.
     [[nodiscard]] Tarnel::ParaPr* DefaultParaPr() const noexcept { return defaultParaPr_.Get(); }
     [[nodiscard]] Tarnel::RunPr* DefaultRunPr() const noexcept { return defaultRunPr_.Get(); }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "base/core/Exceptions.h"
@@ -101,6 +102,62 @@ TEST(StyleTest, FixUpDropsMissingBasesAndBreaksLoops) {
     // Only the first style of the loop lost its base: the chain now ends there.
     for (int32_t i = 1; i < kLength; ++i)
         ASSERT_EQ(s.styles->GetByIstd(100 + i, false)->BaseIstd(), 100 + (i + 1) % kLength) << i;
+}
+
+TEST(StyleTest, NameSettersRefuseWithoutChanging) {
+    Sheet s;
+    Style* normal = s.styles->GetByIstd(0, false);
+    Style* body = s.Add(20, u"Body");
+    Style* quote = s.Add(21, u"Quote");
+    Style* strong = s.Add(22, u"Strong", StyleType::Character);
+    Style* emphasis = s.Add(23, u"Emphasis", StyleType::Character);
+    body->SetBaseStyleName(u"Normal");
+    struct Case {
+        const char* label;
+        std::function<void()> action;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"Normal's base", [&] { normal->SetBaseStyleName(u"Body"); },
+         "The built-in styles Normal and Default Paragraph Font cannot be based on any style."},
+        {"Normal's base cleared", [&] { normal->SetBaseStyleName(u""); },
+         "The built-in styles Normal and Default Paragraph Font cannot be based on any style."},
+        {"itself", [&] { body->SetBaseStyleName(u"Body"); },
+         "This operation will create a circular reference between styles."},
+        {"other type", [&] { body->SetBaseStyleName(u"Strong"); },
+         "Cannot base a style on a style of different type."},
+        {"unknown", [&] { body->SetBaseStyleName(u"Nope"); }, "Cannot find style 'Nope'."},
+        {"two character styles", [&] { strong->SetLinkedStyleName(u"Emphasis"); },
+         "Only the paragraph and the character styles can be linked."},
+        {"default paragraph font", [&] { body->SetLinkedStyleName(u"Default Paragraph Font"); },
+         "Default paragraph font cannot be linked style."},
+        {"next of a character style", [&] { strong->SetNextParagraphStyleName(u"Body"); },
+         "This property is allowed only for paragraph styles."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(MessageOf(c.action), c.text);
+    }
+    EXPECT_EQ(body->BaseStyleName(), String(u"Normal"));
+    EXPECT_EQ(normal->BaseStyleName(), String(u""));
+    EXPECT_EQ(strong->LinkedIstd(), kNil);
+    EXPECT_EQ(body->LinkedIstd(), kNil);
+
+    // Linking takes each side from its former partner.
+    body->SetLinkedStyleName(u"Strong");
+    quote->SetLinkedStyleName(u"Emphasis");
+    quote->SetLinkedStyleName(u"Strong");
+    EXPECT_EQ(body->LinkedIstd(), kNil);
+    EXPECT_EQ(emphasis->LinkedIstd(), kNil);
+    EXPECT_EQ(strong->LinkedStyleName(), String(u"Quote"));
+    EXPECT_EQ(quote->LinkedStyleName(), String(u"Strong"));
+    quote->SetLinkedStyleName(u"");
+    EXPECT_EQ(strong->LinkedIstd(), kNil);
+
+    body->SetNextParagraphStyleName(u"Quote");
+    EXPECT_EQ(body->NextParagraphStyleName(), String(u"Quote"));
+    body->SetBaseStyleName(u"");
+    EXPECT_EQ(body->BaseIstd(), kNil);
 }
 
 TEST(StyleTest, FollowsNextAndLinkedStyles) {
