@@ -314,6 +314,20 @@ TEST(StyleTest, AnswersAsAttributeSourceThroughBaseAndDefaults) {
     EXPECT_EQ(detached->FetchInheritedRunAttr(RunPr::kSize), RunPr::FetchDefaultAttr(RunPr::kSize));
 }
 
+TEST(StyleTest, SheetOwnsItsLatentTableAndCopiesIt) {
+    Sheet s;
+    LatentStyles* latent = s.styles->LatentStyles();
+    EXPECT_EQ(latent->Count(), 0);
+    EXPECT_TRUE(latent->IsCustomized());
+    latent->InitToWord2007Default();
+    auto copy = DynamicCast<Document>(s.doc->Clone(false, nullptr));
+    LatentStyles* copied = copy->Styles()->LatentStyles();
+    EXPECT_NE(copied, latent);
+    EXPECT_TRUE(copied->IsWord2007Default());
+    copied->Item(StyleIdentifier::Title)->SetQuickStyle(false);
+    EXPECT_TRUE(latent->IsWord2007Default());
+}
+
 TEST(StyleTest, ReservedIstdsAndEnglishNames) {
     const int32_t reserved[][2] = {{0, 0},    {1, 1},    {9, 9},     {65, 10},
                                    {105, 11}, {107, 12}, {10, kNil}, {4094, kNil}};
