@@ -285,7 +285,8 @@ bool GenericEquals(const Style& a, const Style& b) {
            a.AutomaticallyUpdate() == b.AutomaticallyUpdate() && a.Locked() == b.Locked() &&
            a.UnhideWhenUsed() == b.UnhideWhenUsed() && a.PersonalCompose() == b.PersonalCompose() &&
            a.PersonalReply() == b.PersonalReply() && a.Personal() == b.Personal() &&
-           a.LidsSet() == b.LidsSet() && a.IsTopLevelParaStyle() == b.IsTopLevelParaStyle();
+           a.LidsSet() == b.LidsSet() && a.IsTopLevelParaStyle() == b.IsTopLevelParaStyle() &&
+           a.HasRevisions() == b.HasRevisions();
 }
 
 bool DirectFormattingEquals(const Style& a, const Style& b) {

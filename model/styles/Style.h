@@ -70,6 +70,13 @@ public:
     [[nodiscard]] bool IsTopLevelParaStyle() const noexcept {
         return type_ == StyleType::Paragraph && BaseIstd() == kNil;
     }
+    // The run or paragraph formatting carries a tracked format change (an empty one).
+    [[nodiscard]] bool HasRevisions() const {
+        return runPr_->HasFormatRevision() || paraPr_->HasFormatRevision();
+    }
+    [[nodiscard]] bool HasEmptyFormatRevision() const {
+        return runPr_->HasEmptyFormatRevision() || paraPr_->HasEmptyFormatRevision();
+    }
     // The base style in the collection, or null.
     [[nodiscard]] Style* BaseStyle() const noexcept;
     // The next paragraph's style: none without one; the style itself when its istd names no style.

@@ -7,6 +7,7 @@
 
 #include "base/core/Exceptions.h"
 #include "model/document/Document.h"
+#include "model/formatting/FormatRevision.h"
 #include "model/styles/StyleCollection.h"
 #include "model/styles/StyleIndex.h"
 #include "model/warnings/WarningInfoCollection.h"
@@ -199,6 +200,12 @@ TEST(StyleTest, EqualityEndsOnCyclesAndIgnoresPresentationDetails) {
     two.b->SetLocked(true);
     EXPECT_FALSE(one.a->Equals(two.a));
     two.b->SetLocked(false);
+    Ref<RunPr> before = RunPr::Create();
+    before->SetSize(20);
+    two.a->RunPr()->SetFormatRevision(MakeRef<FormatRevision>(before, String(u"Ann")));
+    EXPECT_TRUE(two.a->HasRevisions());
+    EXPECT_FALSE(one.a->Equals(two.a));
+    two.a->RunPr()->RejectFormatRevision();
     two.b->RunPr()->SetSize(31);
     EXPECT_FALSE(one.a->Equals(two.a));
     EXPECT_FALSE(one.a->Equals(static_cast<const Style*>(nullptr)));
