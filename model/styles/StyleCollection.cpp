@@ -73,6 +73,22 @@ void StyleCollection::Validate(IWarningCallback* callback) {
         style->Validate(callback);
 }
 
+Style* StyleCollection::Add(StyleType type, const String& name) {
+    if (name.IsNull() || name.View().empty())
+        throw ArgumentException(String(), u"name");
+    if (GetByName(name, false))
+        throw ArgumentException(u"Cannot add a style because a style with the same name already exists.");
+    Ref<Style> style = Style::Create(type, GetNextFreeIstd(), Style::kUserDefined, name);
+    Add(style);
+    return style.Get();
+}
+
+int32_t StyleCollection::GetNextFreeIstd() const {
+    if (!HasFreeIstd())
+        throw InvalidOperationException(u"There are too many styles in the document.");
+    return NextIstd();
+}
+
 Style* StyleCollection::StyleAt(int32_t index) const {
     if (index < 0 || index >= Count())
         throw ArgumentOutOfRangeException(u"index");

@@ -2,6 +2,7 @@
 // formatting. Normal (istd 0) and Default Paragraph Font (istd 10) are always there.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -32,6 +33,17 @@ public:
 
     // Adds the style, replacing a style of the same istd. ArgumentNullException ("style").
     void Add(Ref<Style> style);
+    // A new user-defined style of the type on the next free istd, its own next style.
+    // ArgumentException ("name") for a null or empty name, "Cannot add a style because a style with
+    // the same name already exists." for a taken one; InvalidOperationException "There are too many
+    // styles in the document." when no istd is left.
+    // FIXME: a list style gets its list once the list model is complete.
+    Style* Add(StyleType type, const String& name);
+    // The largest istd held, -1 when empty. New styles take the next istd above it and above 14,
+    // never a gap below it; the last one handed out is 12285.
+    [[nodiscard]] int32_t MaxIstd() const noexcept { return styles_.empty() ? -1 : styles_.back()->Istd(); }
+    [[nodiscard]] bool HasFreeIstd() const noexcept { return NextIstd() < kIstdLimit; }
+    [[nodiscard]] int32_t GetNextFreeIstd() const;
     [[nodiscard]] int32_t Count() const noexcept { return static_cast<int32_t>(styles_.size()); }
     // The styles in collection order (by istd). ArgumentOutOfRangeException ("index") outside
     // 0..Count-1.
@@ -64,6 +76,12 @@ public:
     [[nodiscard]] Tarnel::LatentStyles* LatentStyles() const noexcept { return latentStyles_.Get(); }
 
 private:
+    // Istds below 15 are reserved for built-in styles; 0x2FFE and above are never handed out.
+    static constexpr int32_t kFirstUserIstd = 15;
+    static constexpr int32_t kIstdLimit = 0x2FFE;
+
+    [[nodiscard]] int32_t NextIstd() const noexcept { return std::max(MaxIstd() + 1, kFirstUserIstd); }
+
     DocumentBase* document_;  // not owned: the owner
     std::vector<Ref<Style>> styles_;
     Ref<Tarnel::ParaPr> defaultParaPr_;

@@ -335,6 +335,25 @@ TEST(StyleTest, SheetOwnsItsLatentTableAndCopiesIt) {
     EXPECT_TRUE(latent->IsWord2007Default());
 }
 
+TEST(StyleTest, NewStylesTakeIstdsAboveTheReservedOnesUpToTheLimit) {
+    Sheet s;
+    s.styles->Add(Style::Create(StyleType::Paragraph, 3, 3, u"heading 3"));
+    // The sheet holds 0, 3 and 10: the largest below 15 leaves the first user istd.
+    EXPECT_EQ(s.styles->Add(StyleType::Paragraph, u"One")->Istd(), 15);
+    Style* two = s.styles->Add(StyleType::Character, u"Two");
+    EXPECT_EQ(two->Istd(), 16);
+    EXPECT_EQ(two->NextIstd(), 16);
+    EXPECT_FALSE(two->BuiltIn());
+    EXPECT_THROW(s.styles->Add(StyleType::Paragraph, u"One"), ArgumentException);
+    EXPECT_THROW(s.styles->Add(StyleType::Paragraph, u""), ArgumentException);
+
+    s.Add(12285, u"Last");
+    EXPECT_FALSE(s.styles->HasFreeIstd());
+    EXPECT_EQ(MessageOf([&] { s.styles->Add(StyleType::Paragraph, u"Over"); }),
+              "There are too many styles in the document.");
+    EXPECT_EQ(s.styles->GetByName(u"Over", false), nullptr);
+}
+
 TEST(StyleTest, ReservedIstdsAndEnglishNames) {
     const int32_t reserved[][2] = {{0, 0},    {1, 1},    {9, 9},     {65, 10},
                                    {105, 11}, {107, 12}, {10, kNil}, {4094, kNil}};
