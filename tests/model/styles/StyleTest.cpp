@@ -354,6 +354,21 @@ TEST(StyleTest, NewStylesTakeIstdsAboveTheReservedOnesUpToTheLimit) {
     EXPECT_EQ(s.styles->GetByName(u"Over", false), nullptr);
 }
 
+TEST(StyleTest, LookupsByIdentifierAndName) {
+    Sheet s;
+    EXPECT_EQ(s.styles->GetBySti(Style::kNormal, false)->Istd(), 0);
+    EXPECT_EQ(s.styles->GetBySti(StyleIndex::kNil, false), nullptr);
+    try {
+        (void)s.styles->GetBySti(kUser, false);
+        ADD_FAILURE() << "no error";
+    } catch (const ArgumentException& e) {
+        EXPECT_EQ(e.Message().ToUtf8(), "Cannot return user defined styles by style identifier.");
+    }
+    EXPECT_EQ(s.styles->GetByName(u"normal", false), nullptr);
+    EXPECT_THROW((void)s.styles->GetByName(String(), false), ArgumentNullException);
+    EXPECT_EQ(MessageOf([&] { (void)s.styles->FetchByName(u"Missing"); }), "Cannot find style 'Missing'.");
+}
+
 TEST(StyleTest, ReservedIstdsAndEnglishNames) {
     const int32_t reserved[][2] = {{0, 0},    {1, 1},    {9, 9},     {65, 10},
                                    {105, 11}, {107, 12}, {10, kNil}, {4094, kNil}};
