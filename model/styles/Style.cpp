@@ -1,10 +1,17 @@
 #include "model/styles/Style.h"
 
 #include <algorithm>
+#include <set>
+#include <utility>
 #include <vector>
+
+#include "base/core/Exceptions.h"
+#include "base/core/Format.h"
 
 #include "model/formatting/TabStopCollection.h"
 #include "model/styles/StyleCollection.h"
+#include "model/styles/StyleIndex.h"
+#include "model/warnings/WarningUtil.h"
 
 namespace Quiren::Tarnel {
 
@@ -32,10 +39,307 @@ AttrValue ResolveToggle(const AttrValue& value, const AttrValue& inherited) {
 
 }  // namespace
 
+Ref<Style> Style::Create(StyleType type) {
+    switch (type) {
+        case StyleType::Paragraph:
+        case StyleType::Character:
+        case StyleType::List:
+        // FIXME: table styles get their own class with the table model.
+        case StyleType::Table:
+            return Ref<Style>(new Style(kNil, String(), type, kNil));
+    }
+    throw InvalidOperationException(u"Unknown style type.");
+}
+
+Ref<Style> Style::Create(StyleType type, int32_t istd, int32_t styleIdentifier, const String& name) {
+    Ref<Style> style = Create(type);
+    style->istd_ = istd;
+    style->styleIdentifier_ = styleIdentifier;
+    style->name_ = name;
+    style->nextIstd_ = istd;
+    return style;
+}
+
 Style* Style::BaseStyle() const noexcept {
-    if (!collection_ || baseIstd_ == kNoBase || baseIstd_ == istd_)
+    int32_t base = BaseIstd();
+    if (!collection_ || base == kNil)
         return nullptr;
-    return collection_->GetByIstd(baseIstd_, false);
+    return collection_->GetByIstd(base, false);
+}
+
+Style* Style::GetNextStyle() const {
+    if (!collection_ || nextIstd_ == kNil)
+        return nullptr;
+    return collection_->FetchByIstd(nextIstd_, istd_);
+}
+
+Style* Style::GetLinkedStyle() const {
+    int32_t linked = LinkedIstd();
+    if (!collection_ || linked == kNil)
+        return nullptr;
+    return collection_->FetchByIstd(linked, kNil);
+}
+
+namespace {
+
+String NameOrEmpty(const Style* style) {
+    return style ? style->Name() : String(u"");
+}
+
+// A detached style finds no style by name.
+Style* FetchNamed(const StyleCollection* collection, const String& name) {
+    if (!collection)
+        throw InvalidOperationException(Format(u"Cannot find style '{0}'.", name));
+    return collection->FetchByName(name);
+}
+
+}  // namespace
+
+String Style::BaseStyleName() const {
+    return NameOrEmpty(BaseStyle());
+}
+
+String Style::NextParagraphStyleName() const {
+    return NameOrEmpty(GetNextStyle());
+}
+
+String Style::LinkedStyleName() const {
+    int32_t linked = LinkedIstd();
+    if (linked == kNil || !collection_)
+        return u"";
+    return NameOrEmpty(collection_->GetByIstd(linked, false));
+}
+
+void Style::SetBaseStyleName(const String& value) {
+    if (value.IsNull())
+        throw ArgumentNullException(u"value");
+    if (type_ != StyleType::Paragraph && type_ != StyleType::Character && type_ != StyleType::Table)
+        throw InvalidOperationException(
+            u"This property is only allowed for character, paragraph and table styles.");
+    if (styleIdentifier_ == kNormal || styleIdentifier_ == kDefaultParagraphFont)
+        throw InvalidOperationException(
+            u"The built-in styles Normal and Default Paragraph Font cannot be based on any style.");
+    if (value.View().empty()) {
+        baseIstd_ = kNil;
+        return;
+    }
+    Style* candidate = FetchNamed(collection_, value);
+    VerifySuitableAsBaseStyle(candidate, true);
+    SetBaseIstd(candidate->istd_);
+}
+
+void Style::SetNextParagraphStyleName(const String& value) {
+    if (type_ != StyleType::Paragraph)
+        throw InvalidOperationException(u"This property is allowed only for paragraph styles.");
+    if (value.IsNull() || value.View().empty())
+        throw ArgumentException(String(), u"value");
+    nextIstd_ = FetchNamed(collection_, value)->istd_;
+}
+
+void Style::SetLinkedStyleName(const String& value) {
+    if (value.IsNull())
+        throw ArgumentNullException(u"value");
+    auto unlink = [this](const Style* style) {
+        int32_t partner = style->LinkedIstd();
+        if (partner == kNil || !collection_)
+            return;
+        if (Style* other = collection_->GetByIstd(partner, false))
+            other->linkedIstd_ = kNil;
+    };
+    if (value.View().empty()) {
+        unlink(this);
+        linkedIstd_ = kNil;
+        return;
+    }
+    Style* candidate = FetchNamed(collection_, value);
+    bool pair = (type_ == StyleType::Paragraph && candidate->type_ == StyleType::Character) ||
+                (type_ == StyleType::Character && candidate->type_ == StyleType::Paragraph);
+    if (!pair)
+        throw InvalidOperationException(u"Only the paragraph and the character styles can be linked.");
+    if (styleIdentifier_ == kDefaultParagraphFont || candidate->styleIdentifier_ == kDefaultParagraphFont)
+        throw InvalidOperationException(u"Default paragraph font cannot be linked style.");
+    unlink(this);
+    unlink(candidate);
+    candidate->SetLinkedIstd(istd_);
+    SetLinkedIstd(candidate->istd_);
+}
+
+void Style::CopyGenerics(const Style& source) noexcept {
+    isQuickStyle_ = source.isQuickStyle_;
+    automaticallyUpdate_ = source.automaticallyUpdate_;
+    locked_ = source.locked_;
+    unhideWhenUsed_ = source.unhideWhenUsed_;
+    personalCompose_ = source.personalCompose_;
+    personalReply_ = source.personalReply_;
+    personal_ = source.personal_;
+    lidsSet_ = source.lidsSet_;
+}
+
+bool Style::HasFormatting() const {
+    return runPr_->Count() > 0 || paraPr_->Count() > 0;
+}
+
+bool Style::VerifySuitableAsBaseStyle(const Style* candidate, bool throwOnError) const {
+    return VerifyBaseChain(candidate, throwOnError, nullptr);
+}
+
+bool Style::VerifyBaseChain(const Style* candidate, bool throwOnError,
+                            std::unordered_set<const Style*>* sound) const {
+    // Iterative with a set of the styles passed: chains from files can be thousands of styles long
+    // and may loop.
+    std::unordered_set<int32_t> passed;
+    std::vector<const Style*> walked;
+    for (const Style* s = candidate; s; s = s->BaseStyle()) {
+        const char16_t* fault = nullptr;
+        if (s->type_ != type_)
+            fault = u"Cannot base a style on a style of different type.";
+        else if (sound && sound->contains(s))
+            break;  // the rest of this chain is known to be of this type and to end
+        else if (s->istd_ == istd_ || !passed.insert(s->istd_).second)
+            fault = u"This operation will create a circular reference between styles.";
+        if (fault) {
+            if (throwOnError)
+                throw InvalidOperationException(String(std::u16string_view(fault)));
+            return false;
+        }
+        walked.push_back(s);
+    }
+    if (sound) {
+        sound->insert(walked.begin(), walked.end());
+        sound->insert(this);
+    }
+    return true;
+}
+
+void Style::FixUpBasedOnMissing() {
+    // FIXME: a missing built-in base below istd 14 is created once built-in styles can be imported.
+    int32_t base = BaseIstd();
+    if (base != kNil && collection_ && !collection_->GetByIstd(base, false))
+        baseIstd_ = kNil;
+}
+
+void Style::Validate(IWarningCallback* callback) {
+    constexpr int32_t kBrokenSize = 3276;  // half-points; files carry it for "no size"
+    constexpr int32_t kMaxOutlineLevel = 9;
+    if (type_ == StyleType::Paragraph &&
+        runPr_->GetDirectAttr(Tarnel::RunPr::kIstd) == AttrValue::FromInt32(istd_)) {
+        WarningUtil::WarnUnexpected(callback, u"Paragraph style '{0}' has incorrect Istd set.", name_);
+        runPr_->Remove(Tarnel::RunPr::kIstd);
+    }
+    if (LinkedIstd() != kNil && collection_ && !collection_->GetByIstd(LinkedIstd(), false)) {
+        WarningUtil::WarnUnexpected(
+            callback, u"Style '{0}' refers to non-existent style, removed invalid reference.", name_);
+        linkedIstd_ = kNil;
+    }
+    paraPr_->Remove(Tarnel::ParaPr::kNumberRevision);
+    for (int32_t key : {Tarnel::RunPr::kSize, Tarnel::RunPr::kSizeBi})
+        if (runPr_->GetDirectAttr(key) == AttrValue::FromInt32(kBrokenSize))
+            runPr_->Remove(key);
+    const char16_t* reservedFor = nullptr;
+    if (istd_ == StyleCollection::kNormalIstd && styleIdentifier_ != kNormal)
+        reservedFor = u"Normal";
+    else if (istd_ == StyleCollection::kDefaultParagraphFontIstd && styleIdentifier_ != kDefaultParagraphFont)
+        reservedFor = u"DefaultParagraphFont";
+    if (reservedFor)
+        WarningUtil::WarnUnexpected(callback, WarningSource::Validator,
+                                    u"Style index reserved for built-in style '{0}' is used in style '{1}'.",
+                                    String(std::u16string_view(reservedFor)), name_);
+    if (styleIdentifier_ == kTableNormal) {
+        // FIXME: borders, conditional formats and cell paddings come with table styles.
+        runPr_->Clear();
+        paraPr_->Clear();
+    }
+    if (IsHeading()) {
+        AttrValue level = AttrValue::FromEnum(static_cast<OutlineLevel>(styleIdentifier_ - 1));
+        if (paraPr_->GetDirectAttr(Tarnel::ParaPr::kOutlineLevel) != level)
+            paraPr_->SetAttr(Tarnel::ParaPr::kOutlineLevel, level);
+    }
+    auto outlineLevel = static_cast<int32_t>(paraPr_->OutlineLevel());
+    if (outlineLevel < 0 || outlineLevel > kMaxOutlineLevel) {
+        paraPr_->Remove(Tarnel::ParaPr::kOutlineLevel);
+        WarningUtil::WarnUnexpected(callback, u"Style '{0}' has incorrect OutlineLevel, removed.", name_);
+    }
+}
+
+void Style::FixUpBasedOnCircularReferences() {
+    Style* base = BaseStyle();
+    if (base && !VerifySuitableAsBaseStyle(base, false))
+        baseIstd_ = kNil;
+}
+
+void Style::FixUpBasedOnCircularReferences(std::unordered_set<const Style*>& sound) {
+    Style* base = BaseStyle();
+    if (base && !VerifyBaseChain(base, false, &sound))
+        baseIstd_ = kNil;
+}
+
+namespace {
+
+// Keys that differ between equal styles: revision-save ids, the style's own number, list ids and
+// the paragraph alignment and indents as read.
+constexpr int32_t kIgnoredRunKeys[] = {30, 40, 50};
+constexpr int32_t kIgnoredParaKeys[] = {1000, 1120, 1580, 1610, 1620, 1630, 1640};
+
+bool GenericEquals(const Style& a, const Style& b) {
+    return a.Type() == b.Type() && a.IsHeading() == b.IsHeading() && a.IsQuickStyle() == b.IsQuickStyle() &&
+           a.AutomaticallyUpdate() == b.AutomaticallyUpdate() && a.Locked() == b.Locked() &&
+           a.UnhideWhenUsed() == b.UnhideWhenUsed() && a.PersonalCompose() == b.PersonalCompose() &&
+           a.PersonalReply() == b.PersonalReply() && a.Personal() == b.Personal() &&
+           a.LidsSet() == b.LidsSet() && a.IsTopLevelParaStyle() == b.IsTopLevelParaStyle() &&
+           a.HasRevisions() == b.HasRevisions();
+}
+
+bool DirectFormattingEquals(const Style& a, const Style& b) {
+    switch (a.Type()) {
+        case StyleType::Paragraph:
+            return AttrCollection::Equals(*a.RunPr(), *b.RunPr(), kIgnoredRunKeys) &&
+                   AttrCollection::Equals(*a.ParaPr(), *b.ParaPr(), kIgnoredParaKeys);
+        case StyleType::Character:
+            return AttrCollection::Equals(*a.RunPr(), *b.RunPr(), kIgnoredRunKeys);
+        case StyleType::Table:
+            // FIXME: conditional formats and table, row and cell properties come with table styles.
+            return AttrCollection::Equals(*a.RunPr(), *b.RunPr(), kIgnoredRunKeys) &&
+                   AttrCollection::Equals(*a.ParaPr(), *b.ParaPr(), kIgnoredParaKeys);
+        case StyleType::List:
+            return true;
+    }
+    throw InvalidOperationException(Format(u"Unexpected style type '{0}'.", static_cast<int32_t>(a.Type())));
+}
+
+bool EqualsCore(const Style& a, const Style& b) {
+    if (StyleIndex::IsNonModifiable(static_cast<StyleIdentifier>(b.StyleIdentifier())) &&
+        a.StyleIdentifier() == b.StyleIdentifier())
+        return true;
+    bool reserved = StyleIndex::IsIstdReserved(a.Istd()) || StyleIndex::IsIstdReserved(b.Istd());
+    if (a.BuiltIn() && b.BuiltIn() && reserved && a.Istd() != b.Istd())
+        return false;
+    // FIXME: the styles' lists are compared once the list model exists.
+    return GenericEquals(a, b) && DirectFormattingEquals(a, b);
+}
+
+}  // namespace
+
+bool Style::Equals(const Style* other) const {
+    // Pairs wait on a stack rather than in recursion: base, linked and next styles may form long
+    // chains and cycles. A pair met before counts as equal.
+    std::set<std::pair<const Style*, const Style*>> visited;
+    std::vector<std::pair<const Style*, const Style*>> pending{{this, other}};
+    while (!pending.empty()) {
+        auto [a, b] = pending.back();
+        pending.pop_back();
+        if (!a && !b)
+            continue;
+        if (!a || !b)
+            return false;
+        if (a == b || !visited.insert({a, b}).second)
+            continue;
+        if (!EqualsCore(*a, *b))
+            return false;
+        pending.push_back({a->BaseStyle(), b->BaseStyle()});
+        pending.push_back({a->GetLinkedStyle(), b->GetLinkedStyle()});
+        pending.push_back({a->GetNextStyle(), b->GetNextStyle()});
+    }
+    return true;
 }
 
 AttrValue Style::GetParaAttr(int32_t key, RevisionsView view) const {
@@ -73,6 +377,43 @@ AttrValue Style::GetInheritedFontAttr(int32_t key, bool includeDefaults) const {
     if (includeDefaults && collection_)
         return collection_->DefaultRunPr()->FetchAttr(key);
     return AttrValue();
+}
+
+AttrValue Style::GetInheritedParaAttr(int32_t key, RevisionsView view) const {
+    // FIXME: the list level a style names answers first once the list table is filled.
+    if (Style* base = BaseStyle())
+        return base->GetParaAttr(key, view);
+    return AttrValue();
+}
+
+Ref<Tarnel::RunPr> Style::GetExpandedRunPr(int32_t flags) const {
+    Ref<Tarnel::RunPr> target = Tarnel::RunPr::Create();
+    ExpandRunPr(*target, flags);
+    return target;
+}
+
+Ref<Tarnel::ParaPr> Style::GetExpandedParaPr(int32_t flags) const {
+    Ref<Tarnel::ParaPr> target = Tarnel::ParaPr::Create();
+    ExpandParaPr(*target, flags);
+    return target;
+}
+
+AttrValue Style::FetchInheritedRunAttr(int32_t key) const {
+    AttrValue value = GetInheritedFontAttr(key, true);
+    // A detached style has no document defaults: the static default ends the search.
+    return value.IsNull() ? Tarnel::RunPr::FetchDefaultAttr(key) : value;
+}
+
+AttrValue Style::FetchInheritedParaAttr(int32_t key) const {
+    AttrValue value = GetInheritedParaAttr(key, RevisionsView::Original);
+    if (!value.IsNull())
+        return value;
+    return collection_ ? collection_->DefaultParaPr()->FetchAttr(key) : Tarnel::ParaPr::FetchDefaultAttr(key);
+}
+
+AttrValue Style::FetchParaAttr(int32_t key) const {
+    AttrValue value = paraPr_->GetDirectAttr(key);
+    return value.IsNull() ? FetchInheritedParaAttr(key) : value;
 }
 
 void Style::ExpandParaPr(Tarnel::ParaPr& target, int32_t flags) const {
@@ -135,6 +476,13 @@ void Style::ExpandRunPr(Tarnel::RunPr& target, int32_t flags) const {
 Ref<Style> Style::Clone() const {
     Ref<Style> copy(new Style(istd_, name_, type_, styleIdentifier_));
     copy->baseIstd_ = baseIstd_;
+    copy->nextIstd_ = nextIstd_;
+    copy->linkedIstd_ = linkedIstd_;
+    copy->priority_ = priority_;
+    copy->rsid_ = rsid_;
+    copy->hidden_ = hidden_;
+    copy->semiHidden_ = semiHidden_;
+    copy->CopyGenerics(*this);
     copy->runPr_ = AttrCollection::Clone(*runPr_);
     copy->paraPr_ = AttrCollection::Clone(*paraPr_);
     return copy;

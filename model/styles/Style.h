@@ -8,18 +8,22 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_set>
 
 #include "base/core/Object.h"
 #include "base/core/String.h"
+#include "model/formatting/IParaAttrSource.h"
+#include "model/formatting/IRunAttrSource.h"
 #include "model/formatting/ParaPr.h"
 #include "model/formatting/RunPr.h"
 #include "model/styles/StyleType.h"
 
 namespace Quiren::Tarnel {
 
+class IWarningCallback;
 class StyleCollection;
 
-class Style : public Object {
+class Style : public Object, public IRunAttrSource, public IParaAttrSource {
 public:
     // The built-in identifiers the model reads.
     static constexpr int32_t kNormal = 0;
@@ -28,8 +32,16 @@ public:
     static constexpr int32_t kTableNormal = 105;
     static constexpr int32_t kBalloonText = 153;
     static constexpr int32_t kUserDefined = 4094;
-    // The istd of no base style.
-    static constexpr int32_t kNoBase = 4095;
+    // The istd that means no style (no base, next or linked style).
+    static constexpr int32_t kNil = 0x2FFF;
+    static constexpr int32_t kNoBase = kNil;
+    static constexpr int32_t kDefaultParagraphFontIstd = 10;
+
+    // A new detached style of the type, every istd and its identifier kNil.
+    // InvalidOperationException "Unknown style type." outside paragraph, character, table, list.
+    static Ref<Style> Create(StyleType type);
+    // The same with istd, identifier and name set, and the style its own next style.
+    static Ref<Style> Create(StyleType type, int32_t istd, int32_t styleIdentifier, const String& name);
 
     static Ref<Style> Create(int32_t istd, const String& name) {
         return Ref<Style>(new Style(istd, name, StyleType::Paragraph, kUserDefined));
@@ -44,10 +56,98 @@ public:
     [[nodiscard]] StyleType Type() const noexcept { return type_; }
     [[nodiscard]] int32_t StyleIdentifier() const noexcept { return styleIdentifier_; }
     [[nodiscard]] bool IsHeading() const noexcept { return styleIdentifier_ >= 1 && styleIdentifier_ <= 9; }
-    [[nodiscard]] int32_t BaseIstd() const noexcept { return baseIstd_; }
-    void SetBaseIstd(int32_t value) noexcept { baseIstd_ = value; }
+    [[nodiscard]] bool BuiltIn() const noexcept { return styleIdentifier_ != kUserDefined; }
+    // The istd of the base style; never the style's own, and none for Default Paragraph Font's istd.
+    [[nodiscard]] int32_t BaseIstd() const noexcept {
+        return istd_ == kDefaultParagraphFontIstd || baseIstd_ == istd_ ? kNil : baseIstd_;
+    }
+    void SetBaseIstd(int32_t value) noexcept { baseIstd_ = value == istd_ ? kNil : value; }
+    [[nodiscard]] int32_t NextIstd() const noexcept { return nextIstd_; }
+    void SetNextIstd(int32_t value) noexcept { nextIstd_ = value; }
+    // The istd of the linked style; never the style's own.
+    [[nodiscard]] int32_t LinkedIstd() const noexcept { return linkedIstd_ == istd_ ? kNil : linkedIstd_; }
+    void SetLinkedIstd(int32_t value) noexcept { linkedIstd_ = value == istd_ ? kNil : value; }
+    [[nodiscard]] bool IsTopLevelParaStyle() const noexcept {
+        return type_ == StyleType::Paragraph && BaseIstd() == kNil;
+    }
+    // The run or paragraph formatting carries a tracked format change (an empty one).
+    [[nodiscard]] bool HasRevisions() const {
+        return runPr_->HasFormatRevision() || paraPr_->HasFormatRevision();
+    }
+    [[nodiscard]] bool HasEmptyFormatRevision() const {
+        return runPr_->HasEmptyFormatRevision() || paraPr_->HasEmptyFormatRevision();
+    }
     // The base style in the collection, or null.
     [[nodiscard]] Style* BaseStyle() const noexcept;
+    // The next paragraph's style: none without one; the style itself when its istd names no style.
+    [[nodiscard]] Style* GetNextStyle() const;
+    // None without a linked style; InvalidOperationException "Cannot find a style with this
+    // istd." when the istd names no style.
+    [[nodiscard]] Style* GetLinkedStyle() const;
+
+    // The names of the base, next and linked styles; "" when there is none.
+    [[nodiscard]] String BaseStyleName() const;
+    [[nodiscard]] String NextParagraphStyleName() const;
+    [[nodiscard]] String LinkedStyleName() const;
+    // Bases the style on the named one ("" for none). Refused, changing nothing: a list style, Normal
+    // and Default Paragraph Font, a base of another type or one whose chain leads back here.
+    void SetBaseStyleName(const String& value);
+    // Paragraph styles only.
+    void SetNextParagraphStyleName(const String& value);
+    // Links a paragraph style with a character style ("" unlinks), unlinking former partners.
+    void SetLinkedStyleName(const String& value);
+
+    [[nodiscard]] int32_t Priority() const noexcept { return priority_; }
+    void SetPriority(int32_t value) noexcept { priority_ = value; }
+    [[nodiscard]] int32_t Rsid() const noexcept { return rsid_; }
+    void SetRsid(int32_t value) noexcept { rsid_ = value; }
+    [[nodiscard]] bool AutomaticallyUpdate() const noexcept { return automaticallyUpdate_; }
+    void SetAutomaticallyUpdate(bool value) noexcept { automaticallyUpdate_ = value; }
+    [[nodiscard]] bool Hidden() const noexcept { return hidden_; }
+    void SetHidden(bool value) noexcept { hidden_ = value; }
+    [[nodiscard]] bool SemiHidden() const noexcept { return semiHidden_; }
+    void SetSemiHidden(bool value) noexcept { semiHidden_ = value; }
+    [[nodiscard]] bool Locked() const noexcept { return locked_; }
+    void SetLocked(bool value) noexcept { locked_ = value; }
+    [[nodiscard]] bool UnhideWhenUsed() const noexcept { return unhideWhenUsed_; }
+    void SetUnhideWhenUsed(bool value) noexcept { unhideWhenUsed_ = value; }
+    [[nodiscard]] bool IsQuickStyle() const noexcept { return isQuickStyle_; }
+    void SetIsQuickStyle(bool value) noexcept { isQuickStyle_ = value; }
+    [[nodiscard]] bool PersonalCompose() const noexcept { return personalCompose_; }
+    void SetPersonalCompose(bool value) noexcept { personalCompose_ = value; }
+    [[nodiscard]] bool PersonalReply() const noexcept { return personalReply_; }
+    void SetPersonalReply(bool value) noexcept { personalReply_ = value; }
+    [[nodiscard]] bool Personal() const noexcept { return personal_; }
+    void SetPersonal(bool value) noexcept { personal_ = value; }
+    [[nodiscard]] bool LidsSet() const noexcept { return lidsSet_; }
+    void SetLidsSet(bool value) noexcept { lidsSet_ = value; }
+    // Copies the presentation flags (not SemiHidden, Hidden, Priority or Rsid).
+    void CopyGenerics(const Style& source) noexcept;
+    // The style holds run or paragraph attributes of its own.
+    [[nodiscard]] virtual bool HasFormatting() const;
+
+    // Whether `candidate` may become this style's base: its chain holds styles of this type only,
+    // never this style, and no loop. Otherwise InvalidOperationException "Cannot base a style on a
+    // style of different type." or "This operation will create a circular reference between
+    // styles." with `throwOnError`, else false.
+    bool VerifySuitableAsBaseStyle(const Style* candidate, bool throwOnError) const;
+    // Repairs after a load: a base istd naming no style, or a base whose chain is unsuitable,
+    // becomes kNil.
+    void FixUpBasedOnMissing();
+    // Repairs after a load, warning `callback` (may be null) of each one that changes what the file
+    // said: a paragraph style naming itself in its run formatting, a linked istd naming no style,
+    // the impossible size 3276, a reserved istd held by another style (only warned), Table
+    // Normal's fixed formatting, a heading's outline level and outline levels outside 0-9.
+    void Validate(IWarningCallback* callback);
+    void FixUpBasedOnCircularReferences();
+    // The same over a whole sheet: `sound` collects styles whose chains are known to end without a
+    // loop and hold one type, so that each chain is walked about once.
+    void FixUpBasedOnCircularReferences(std::unordered_set<const Style*>& sound);
+
+    // Structural equality: type, flags and formatting, then base, linked and next styles pairwise.
+    // Each pair is compared once, so styles linked in cycles compare in finite time.
+    using Object::Equals;
+    [[nodiscard]] bool Equals(const Style* other) const;
     [[nodiscard]] Tarnel::RunPr* RunPr() const noexcept { return runPr_.Get(); }
     [[nodiscard]] Tarnel::ParaPr* ParaPr() const noexcept { return paraPr_.Get(); }
     [[nodiscard]] StyleCollection* Collection() const noexcept { return collection_; }
@@ -70,6 +170,36 @@ public:
     // size of Normal gives way unless the target's size is 10 points.
     void ExpandRunPr(Tarnel::RunPr& target, int32_t flags) const;
 
+    // The base chain's paragraph value (without this style's own), or null.
+    [[nodiscard]] AttrValue GetInheritedParaAttr(int32_t key, RevisionsView view) const;
+    // Expansions into new collections.
+    [[nodiscard]] Ref<Tarnel::RunPr> GetExpandedRunPr(int32_t flags) const;
+    [[nodiscard]] Ref<Tarnel::ParaPr> GetExpandedParaPr(int32_t flags) const;
+
+    // The style as a source of run and paragraph attributes for the formatting facades: its own
+    // values, else its base chain's, else the document defaults, else the static defaults.
+    [[nodiscard]] AttrValue GetDirectRunAttr(int32_t key) const override {
+        return runPr_->GetDirectAttr(key);
+    }
+    [[nodiscard]] AttrValue GetDirectRunAttr(int32_t key, RevisionsView view) const override {
+        return runPr_->GetDirectAttr(key, view);
+    }
+    [[nodiscard]] AttrValue FetchInheritedRunAttr(int32_t key) const override;
+    void SetRunAttr(int32_t key, AttrValue value) override { runPr_->SetAttr(key, std::move(value)); }
+    void RemoveRunAttr(int32_t key) override { runPr_->Remove(key); }
+    void ClearRunAttrs() override { runPr_->Clear(); }
+    [[nodiscard]] AttrValue GetDirectParaAttr(int32_t key) const override {
+        return paraPr_->GetDirectAttr(key);
+    }
+    [[nodiscard]] AttrValue GetDirectParaAttr(int32_t key, RevisionsView view) const override {
+        return paraPr_->GetDirectAttr(key, view);
+    }
+    [[nodiscard]] AttrValue FetchInheritedParaAttr(int32_t key) const override;
+    [[nodiscard]] AttrValue FetchParaAttr(int32_t key) const override;
+    void SetParaAttr(int32_t key, AttrValue value) override { paraPr_->SetAttr(key, std::move(value)); }
+    void RemoveParaAttr(int32_t key) override { paraPr_->Remove(key); }
+    void ClearParaAttrs() override { paraPr_->Clear(); }
+
     // A copy for another collection.
     [[nodiscard]] Ref<Style> Clone() const;
 
@@ -85,11 +215,28 @@ protected:
 private:
     friend class StyleCollection;
 
+    bool VerifyBaseChain(const Style* candidate, bool throwOnError,
+                         std::unordered_set<const Style*>* sound) const;
+
     int32_t istd_ = 0;
     String name_;
     StyleType type_ = StyleType::Paragraph;
     int32_t styleIdentifier_ = kUserDefined;
-    int32_t baseIstd_ = kNoBase;
+    int32_t baseIstd_ = kNil;
+    int32_t nextIstd_ = kNil;
+    int32_t linkedIstd_ = kNil;
+    int32_t priority_ = 0;
+    int32_t rsid_ = 0;
+    bool automaticallyUpdate_ = false;
+    bool hidden_ = false;
+    bool semiHidden_ = false;
+    bool locked_ = false;
+    bool unhideWhenUsed_ = false;
+    bool isQuickStyle_ = false;
+    bool personalCompose_ = false;
+    bool personalReply_ = false;
+    bool personal_ = false;
+    bool lidsSet_ = false;
     Ref<Tarnel::RunPr> runPr_;
     Ref<Tarnel::ParaPr> paraPr_;
     StyleCollection* collection_ = nullptr;  // not owned; cleared when the collection goes

@@ -2,15 +2,18 @@
 // formatting. Normal (istd 0) and Default Paragraph Font (istd 10) are always there.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "base/core/OwnedObject.h"
+#include "model/styles/LatentStyles.h"
 #include "model/styles/Style.h"
 
 namespace Quiren::Tarnel {
 
 class DocumentBase;
+class IWarningCallback;
 
 // Owned by its document (see OwnedObject): a reference to the table keeps the document alive.
 class StyleCollection : public OwnedObject {
@@ -30,6 +33,17 @@ public:
 
     // Adds the style, replacing a style of the same istd. ArgumentNullException ("style").
     void Add(Ref<Style> style);
+    // A new user-defined style of the type on the next free istd, its own next style.
+    // ArgumentException ("name") for a null or empty name, "Cannot add a style because a style with
+    // the same name already exists." for a taken one; InvalidOperationException "There are too many
+    // styles in the document." when no istd is left.
+    // FIXME: a list style gets its list once the list model is complete.
+    Style* Add(StyleType type, const String& name);
+    // The largest istd held, -1 when empty. New styles take the next istd above it and above 14,
+    // never a gap below it; the last one handed out is 12285.
+    [[nodiscard]] int32_t MaxIstd() const noexcept { return styles_.empty() ? -1 : styles_.back()->Istd(); }
+    [[nodiscard]] bool HasFreeIstd() const noexcept { return NextIstd() < kIstdLimit; }
+    [[nodiscard]] int32_t GetNextFreeIstd() const;
     [[nodiscard]] int32_t Count() const noexcept { return static_cast<int32_t>(styles_.size()); }
     // The styles in collection order (by istd). ArgumentOutOfRangeException ("index") outside
     // 0..Count-1.
@@ -43,15 +57,36 @@ public:
     // defined styles by style identifier." for 4094.
     [[nodiscard]] Style* GetBySti(int32_t styleIdentifier, bool import) const;
 
+    // The repairs after a load: base istds naming no style, then base chains that loop or mix
+    // types, lose their base.
+    void FixUpBasedOnStyles();
+    // Validates every style (see Style::Validate).
+    void Validate(IWarningCallback* callback);
+
+    // The style with that name, or null. ArgumentNullException ("name").
+    // FIXME: aliases, a name map and built-in creation come with the full collection.
+    [[nodiscard]] Style* GetByName(const String& name, bool import) const;
+    // The same; InvalidOperationException "Cannot find style '{0}'." when there is none.
+    [[nodiscard]] Style* FetchByName(const String& name) const;
+
     // Never null.
     [[nodiscard]] Tarnel::ParaPr* DefaultParaPr() const noexcept { return defaultParaPr_.Get(); }
     [[nodiscard]] Tarnel::RunPr* DefaultRunPr() const noexcept { return defaultRunPr_.Get(); }
+    // Never null; starts empty.
+    [[nodiscard]] Tarnel::LatentStyles* LatentStyles() const noexcept { return latentStyles_.Get(); }
 
 private:
+    // Istds below 15 are reserved for built-in styles; 0x2FFE and above are never handed out.
+    static constexpr int32_t kFirstUserIstd = 15;
+    static constexpr int32_t kIstdLimit = 0x2FFE;
+
+    [[nodiscard]] int32_t NextIstd() const noexcept { return std::max(MaxIstd() + 1, kFirstUserIstd); }
+
     DocumentBase* document_;  // not owned: the owner
     std::vector<Ref<Style>> styles_;
     Ref<Tarnel::ParaPr> defaultParaPr_;
     Ref<Tarnel::RunPr> defaultRunPr_;
+    Ref<Tarnel::LatentStyles> latentStyles_ = MakeRef<Tarnel::LatentStyles>();
 };
 
 }  // namespace Quiren::Tarnel
