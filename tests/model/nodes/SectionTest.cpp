@@ -64,8 +64,9 @@ TEST(SectionTest, LinkToPreviousCreatesAllSixStoriesInOrder) {
             types.push_back(story->HeaderFooterType());
             EXPECT_EQ(story->IsLinkedToPrevious(), link);
             EXPECT_EQ(story->Count(), link ? 0 : 1);
-            if (!link)
+            if (!link) {
                 EXPECT_EQ(story->FirstChild()->NodeType(), NodeType::Paragraph);
+            }
         }
         EXPECT_EQ(types, (std::vector<HeaderFooterType>{
                              HeaderFooterType::HeaderPrimary, HeaderFooterType::HeaderFirst,
