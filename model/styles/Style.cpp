@@ -473,6 +473,10 @@ void Style::ExpandRunPr(Tarnel::RunPr& target, int32_t flags) const {
     }
 }
 
+String Style::GetNameWithAliases() const {
+    return collection_ ? collection_->GetAliases(this, true) : name_;
+}
+
 Ref<Style> Style::Clone() const {
     Ref<Style> copy(new Style(istd_, name_, type_, styleIdentifier_));
     copy->baseIstd_ = baseIstd_;

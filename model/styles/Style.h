@@ -53,6 +53,8 @@ public:
     // The style index (istd) in the document's style table.
     [[nodiscard]] int32_t Istd() const noexcept { return istd_; }
     [[nodiscard]] const String& Name() const noexcept { return name_; }
+    // The name followed by the aliases the collection knows, comma-separated.
+    [[nodiscard]] String GetNameWithAliases() const;
     [[nodiscard]] StyleType Type() const noexcept { return type_; }
     [[nodiscard]] int32_t StyleIdentifier() const noexcept { return styleIdentifier_; }
     [[nodiscard]] bool IsHeading() const noexcept { return styleIdentifier_ >= 1 && styleIdentifier_ <= 9; }

@@ -40,22 +40,132 @@ StyleCollection* StyleCollection::Clone(DocumentBase* newRoot, const Object* new
     copy->latentStyles_ = latentStyles_->Clone();
     for (const Ref<Style>& style : styles_)
         copy->Add(style->Clone());
+    for (int32_t i = 0; i < names_->Count(); ++i)
+        if (Style* owner = names_->GetByIndex(i); names_->GetKey(i) != owner->Name())
+            copy->names_->Add(names_->GetKey(i), copy->GetByIstd(owner->Istd(), false));
     return copy;
 }
 
 void StyleCollection::Add(Ref<Style> style) {
     if (!style)
         throw ArgumentNullException(u"style");
+    if (style->collection_)
+        throw ArgumentException(u"Style already belongs to another collection of styles.");
     auto found = FindIstd(styles_, style->Istd());
     auto at = styles_.begin() + (found - styles_.cbegin());
+    Style* replaced = at != styles_.end() && (*at)->Istd() == style->Istd() ? at->Get() : nullptr;
+    Style* named = names_->Item(style->Name());
+    if (named && named != replaced)
+        throw ArgumentException(u"Cannot add a style because a style with the same name already exists.");
+    if (style->BuiltIn()) {
+        auto same = identifiers_.find(style->StyleIdentifier());
+        if (same != identifiers_.end() && same->second != replaced)
+            throw ArgumentException(
+                u"Cannot add a style because a style with this identifier already exists.");
+    }
+    if (replaced)
+        Detach(replaced);
     style->collection_ = this;
-    if (at != styles_.end() && (*at)->Istd() == style->Istd()) {
-        if ((*at)->collection_ == this)
-            (*at)->collection_ = nullptr;
+    names_->Add(style->Name(), style.Get());
+    if (style->BuiltIn())
+        identifiers_[style->StyleIdentifier()] = style.Get();
+    InvalidateAliases();
+    if (replaced)
         *at = std::move(style);
+    else
+        styles_.insert(at, std::move(style));
+}
+
+void StyleCollection::EraseNames(const Style* style) {
+    for (int32_t i = names_->Count() - 1; i >= 0; --i)
+        if (names_->GetByIndex(i) == style)
+            names_->RemoveAt(i);
+}
+
+void StyleCollection::Detach(Style* style) {
+    EraseNames(style);
+    if (auto it = identifiers_.find(style->StyleIdentifier());
+        it != identifiers_.end() && it->second == style)
+        identifiers_.erase(it);
+    if (style->collection_ == this)
+        style->collection_ = nullptr;
+    InvalidateAliases();
+}
+
+void StyleCollection::AddForLoad(Ref<Style> style, const std::vector<String>& aliases) {
+    if (!style)
+        throw ArgumentNullException(u"style");
+    const int32_t sti = style->StyleIdentifier();
+    const bool wrongType = (sti == Style::kNormal && style->Type() != StyleType::Paragraph) ||
+                           (sti == Style::kDefaultParagraphFont && style->Type() != StyleType::Character) ||
+                           (sti == Style::kTableNormal && style->Type() != StyleType::Table);
+    if (wrongType) {
+        (void)GetBySti(sti, true);
         return;
     }
-    styles_.insert(at, std::move(style));
+    style->name_ = GetUniqueStyleName(style->Name());
+    if (style->BuiltIn() && identifiers_.contains(sti))
+        style->styleIdentifier_ = Style::kUserDefined;
+    Style* added = style.Get();
+    Add(std::move(style));
+    for (const String& alias : aliases) {
+        if (alias.IsNull() || (alias == u"Normal" && added->StyleIdentifier() != Style::kNormal))
+            continue;
+        names_->Add(GetUniqueStyleName(alias), added);
+    }
+    InvalidateAliases();
+}
+
+String StyleCollection::GetUniqueStyleName(const String& name) const {
+    if (!names_->ContainsKey(name))
+        return name;
+    // Each candidate is new until the keys run out, so this ends within Count() + 1 tries.
+    for (int32_t counter = 0;; ++counter) {
+        String candidate = Format(u"{0}_{1}", name, counter);
+        if (!names_->ContainsKey(candidate))
+            return candidate;
+    }
+}
+
+void StyleCollection::AddAlias(Style* style, const String& alias) {
+    names_->Add(GetUniqueStyleName(alias), style);
+    InvalidateAliases();
+}
+
+void StyleCollection::RemoveAliases(Style* style) {
+    EraseNames(style);
+    names_->Add(style->Name(), style);
+    InvalidateAliases();
+}
+
+String StyleCollection::GetAliases(const Style* style, bool withName) const {
+    if (!aliases_) {
+        aliases_ = std::make_unique<std::unordered_map<const Style*, String>>();
+        for (int32_t i = 0; i < names_->Count(); ++i) {
+            Style* owner = names_->GetByIndex(i);
+            const String& key = names_->GetKey(i);
+            if (key == owner->Name())
+                continue;
+            String& joined = (*aliases_)[owner];
+            joined = joined.IsNull() || joined.View().empty() ? key : Format(u"{0},{1}", joined, key);
+        }
+    }
+    auto it = aliases_->find(style);
+    String joined = it == aliases_->end() ? String(u"") : it->second;
+    if (!withName)
+        return joined;
+    return joined.View().empty() ? style->Name() : Format(u"{0},{1}", style->Name(), joined);
+}
+
+std::vector<Style*> StyleCollection::StylesByName() const {
+    std::vector<Style*> result;
+    result.reserve(styles_.size());
+    for (int32_t i = 0; i < names_->Count(); ++i)
+        if (names_->GetKey(i) == names_->GetByIndex(i)->Name())
+            result.push_back(names_->GetByIndex(i));
+    std::stable_sort(result.begin(), result.end(),
+                     [](const Style* a, const Style* b) { return a->Name().View() < b->Name().View(); });
+    return result;
 }
 
 void StyleCollection::FixUpBasedOnStyles() {
@@ -68,8 +178,7 @@ void StyleCollection::FixUpBasedOnStyles() {
 }
 
 void StyleCollection::Validate(IWarningCallback* callback) {
-    // FIXME: in name order once the collection keeps its name map.
-    for (const Ref<Style>& style : styles_)
+    for (Style* style : StylesByName())
         style->Validate(callback);
 }
 
@@ -111,10 +220,7 @@ Style* StyleCollection::FetchByIstd(int32_t istd, int32_t fallbackIstd) const {
 Style* StyleCollection::GetByName(const String& name, bool) const {
     if (name.IsNull())
         throw ArgumentNullException(u"name");
-    for (const Ref<Style>& style : styles_)
-        if (style->Name() == name)
-            return style.Get();
-    return nullptr;
+    return names_->Item(name);
 }
 
 Style* StyleCollection::FetchByName(const String& name) const {
@@ -126,10 +232,8 @@ Style* StyleCollection::FetchByName(const String& name) const {
 Style* StyleCollection::GetBySti(int32_t styleIdentifier, bool) const {
     if (styleIdentifier == Style::kUserDefined)
         throw ArgumentException(u"Cannot return user defined styles by style identifier.");
-    for (const Ref<Style>& style : styles_)
-        if (style->StyleIdentifier() == styleIdentifier)
-            return style.Get();
-    return nullptr;
+    auto it = identifiers_.find(styleIdentifier);
+    return it == identifiers_.end() ? nullptr : it->second;
 }
 
 }  // namespace Quiren::Tarnel

@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
+#include "base/collections/StringListGeneric.h"
 #include "base/core/OwnedObject.h"
 #include "model/styles/LatentStyles.h"
 #include "model/styles/Style.h"
@@ -31,8 +35,29 @@ public:
     // A copy of the table (styles and defaults) for `newRoot`, owned by it.
     [[nodiscard]] StyleCollection* Clone(DocumentBase* newRoot, const Object* newOwner) const;
 
-    // Adds the style, replacing a style of the same istd. ArgumentNullException ("style").
+    // Adds the style under its istd, name and (built-in) identifier, replacing a style of the same
+    // istd. ArgumentNullException ("style"); ArgumentException "Style already belongs to another
+    // collection of styles.", "Cannot add a style because a style with the same name already
+    // exists." or "Cannot add a style because a style with this identifier already exists.".
     void Add(Ref<Style> style);
+    // Adds a style read from a file with its aliases, mending clashes instead of failing: a taken
+    // name becomes unique, a taken built-in identifier makes the style user-defined, and the alias
+    // "Normal" stays only with Normal's identifier. A built-in style of the wrong type is dropped
+    // and the real one made sure of instead.
+    void AddForLoad(Ref<Style> style, const std::vector<String>& aliases);
+    // The name itself when no style uses it as name or alias, else the first free "{name}_{n}".
+    [[nodiscard]] String GetUniqueStyleName(const String& name) const;
+    // Enters the alias (made unique) for the style.
+    void AddAlias(Style* style, const String& alias);
+    // Drops every alias of the style.
+    void RemoveAliases(Style* style);
+    // The style's aliases joined by commas ("" without any); with `withName`, the name first.
+    [[nodiscard]] String GetAliases(const Style* style, bool withName) const;
+    // The styles once each, ordered by name with an ordinal comparison; a snapshot.
+    [[nodiscard]] std::vector<Style*> StylesByName() const;
+    // Script indexers: by position in istd order, and by name or alias.
+    [[nodiscard]] Style* Item(int32_t index) const { return StyleAt(index); }
+    [[nodiscard]] Style* Item(const String& name) const { return GetByName(name, true); }
     // A new user-defined style of the type on the next free istd, its own next style.
     // ArgumentException ("name") for a null or empty name, "Cannot add a style because a style with
     // the same name already exists." for a taken one; InvalidOperationException "There are too many
@@ -63,8 +88,8 @@ public:
     // Validates every style (see Style::Validate).
     void Validate(IWarningCallback* callback);
 
-    // The style with that name, or null. ArgumentNullException ("name").
-    // FIXME: aliases, a name map and built-in creation come with the full collection.
+    // The style with that name or alias (exact), or null. ArgumentNullException ("name").
+    // FIXME: creation of a missing built-in style comes with the built-in style sets.
     [[nodiscard]] Style* GetByName(const String& name, bool import) const;
     // The same; InvalidOperationException "Cannot find style '{0}'." when there is none.
     [[nodiscard]] Style* FetchByName(const String& name) const;
@@ -81,9 +106,18 @@ private:
     static constexpr int32_t kIstdLimit = 0x2FFE;
 
     [[nodiscard]] int32_t NextIstd() const noexcept { return std::max(MaxIstd() + 1, kFirstUserIstd); }
+    void EraseNames(const Style* style);
+    void Detach(Style* style);
+    void InvalidateAliases() noexcept { aliases_.reset(); }
 
     DocumentBase* document_;  // not owned: the owner
     std::vector<Ref<Style>> styles_;
+    // Every style under its name and each alias, in insertion order; built-in styles by identifier.
+    Ref<Collections::Generic::StringListGeneric<Style*>> names_ =
+        MakeRef<Collections::Generic::StringListGeneric<Style*>>();
+    std::map<int32_t, Style*> identifiers_;
+    // Each style's aliases joined by commas, built on demand and dropped on any change.
+    mutable std::unique_ptr<std::unordered_map<const Style*, String>> aliases_;
     Ref<Tarnel::ParaPr> defaultParaPr_;
     Ref<Tarnel::RunPr> defaultRunPr_;
     Ref<Tarnel::LatentStyles> latentStyles_ = MakeRef<Tarnel::LatentStyles>();

@@ -1,0 +1,90 @@
+#include "model/styles/StyleCollection.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/core/Exceptions.h"
+#include "model/document/Document.h"
+
+namespace Quiren::Tarnel {
+namespace {
+
+struct NamedSheet {
+    Ref<Document> doc = MakeRef<Document>(false);
+    StyleCollection* styles = doc->Styles();
+
+    Style* Load(int32_t istd, const String& name, std::vector<String> aliases = {},
+                int32_t sti = Style::kUserDefined, StyleType type = StyleType::Paragraph) {
+        Ref<Style> style = Style::Create(type, istd, sti, name);
+        styles->AddForLoad(style, aliases);
+        return style->Collection() ? style.Get() : nullptr;
+    }
+};
+
+std::vector<std::string> NamesInOrder(const StyleCollection& styles) {
+    std::vector<std::string> names;
+    for (Style* style : styles.StylesByName())
+        names.push_back(style->Name().ToUtf8());
+    return names;
+}
+
+TEST(StyleCollectionTest, LoadingMendsTakenNamesIdentifiersAndTheNormalAlias) {
+    NamedSheet s;
+    Style* first = s.Load(15, u"A", {u"Normal", u"Plain"});
+    Style* second = s.Load(16, u"A", {u"Plain"});
+    EXPECT_EQ(first->Name(), u"A");
+    EXPECT_EQ(second->Name(), u"A_0");
+    // "Normal" stays Normal's; the second "Plain" becomes unique.
+    EXPECT_EQ(s.styles->GetByName(u"Normal", false)->Istd(), 0);
+    EXPECT_EQ(s.styles->GetByName(u"Plain", false), first);
+    EXPECT_EQ(s.styles->GetByName(u"Plain_0", false), second);
+    EXPECT_EQ(first->GetNameWithAliases(), u"A,Plain");
+    EXPECT_EQ(s.styles->GetAliases(first, false), u"Plain");
+    EXPECT_EQ(s.styles->GetAliases(s.styles->GetByIstd(0, false), true), u"Normal");
+
+    // A second Normal identifier turns user-defined; a Normal of the wrong type is dropped.
+    Style* twin = s.Load(17, u"Other normal", {}, Style::kNormal);
+    EXPECT_FALSE(twin->BuiltIn());
+    EXPECT_EQ(s.styles->GetBySti(Style::kNormal, false)->Istd(), 0);
+    EXPECT_EQ(s.Load(18, u"Odd", {}, Style::kNormal, StyleType::Character), nullptr);
+    EXPECT_EQ(s.styles->GetByName(u"Odd", false), nullptr);
+
+    s.styles->RemoveAliases(first);
+    EXPECT_EQ(s.styles->GetByName(u"Plain", false), nullptr);
+    EXPECT_EQ(s.styles->GetAliases(first, true), u"A");
+}
+
+TEST(StyleCollectionTest, AddingRefusesClashes) {
+    NamedSheet s;
+    EXPECT_THROW(s.styles->Add(Style::Create(StyleType::Paragraph, 20, Style::kUserDefined, u"Normal")),
+                 ArgumentException);
+    EXPECT_THROW(s.styles->Add(Style::Create(StyleType::Paragraph, 20, Style::kNormal, u"Other")),
+                 ArgumentException);
+    Style* own = s.styles->Add(StyleType::Paragraph, u"Own");
+    NamedSheet other;
+    EXPECT_THROW(other.styles->Add(Ref<Style>(own)), ArgumentException);
+    EXPECT_EQ(s.styles->Count(), 3);
+}
+
+TEST(StyleCollectionTest, EnumerationIsOrdinalByNameAndThePositionFollowsIstds) {
+    NamedSheet s;
+    s.Load(15, u"normal");
+    s.Load(16, u"heading 1", {u"Alias"});
+    s.Load(1, u"Heading 1", {}, 1);
+    EXPECT_EQ(NamesInOrder(*s.styles), (std::vector<std::string>{"Default Paragraph Font", "Heading 1",
+                                                                 "Normal", "heading 1", "normal"}));
+    std::vector<int32_t> istds;
+    for (int32_t i = 0; i < s.styles->Count(); ++i)
+        istds.push_back(s.styles->Item(i)->Istd());
+    EXPECT_EQ(istds, (std::vector<int32_t>{0, 1, 10, 15, 16}));
+    EXPECT_EQ(s.styles->Item(u"Alias")->Istd(), 16);
+    EXPECT_THROW((void)s.styles->Item(5), ArgumentOutOfRangeException);
+
+    auto copy = DynamicCast<Document>(s.doc->Clone(false, nullptr));
+    EXPECT_EQ(copy->Styles()->Item(u"Alias")->Istd(), 16);
+}
+
+}  // namespace
+}  // namespace Quiren::Tarnel
