@@ -20,3 +20,24 @@ test('style identifiers keep their values, the two marks past the built-in range
 test('style types', () => {
   assert.deepStrictEqual({ ...StyleType }, { Paragraph: 1, Character: 2, Table: 3, List: 4 });
 });
+
+test('a new document reaches its style sheet by name, position and type', () => {
+  const { Document } = lib.Quiren.Tarnel;
+  const doc = new Document();
+  const normal = doc.styles.at('Normal');
+  assert.strictEqual(normal.styleIdentifier, 0);
+  assert.strictEqual(normal.type, StyleType.Paragraph);
+  assert.strictEqual(doc.styles.at(0).name, 'Normal');
+  assert.strictEqual(doc.styles.at('Missing'), null);
+
+  const body = doc.styles.add(StyleType.Paragraph, 'Body');
+  assert.strictEqual(body.styleIdentifier, 4094);
+  assert.strictEqual(body.builtIn, false);
+  body.baseStyleName = 'Normal';
+  assert.strictEqual(body.baseStyleName, 'Normal');
+  assert.strictEqual(doc.styles.count, 3);
+  assert.throws(() => doc.styles.add(StyleType.Paragraph, 'Body'),
+    /Cannot add a style because a style with the same name already exists\./);
+  assert.throws(() => { normal.baseStyleName = 'Body'; },
+    /The built-in styles Normal and Default Paragraph Font cannot be based on any style\./);
+});
