@@ -17,9 +17,10 @@ auto FindIstd(const std::vector<Ref<Style>>& styles, int32_t istd) {
 
 }  // namespace
 
-StyleCollection::StyleCollection(DocumentBase* document, const Object* owner)
+StyleCollection::StyleCollection(DocumentBase* document, const Object* owner, IStyleReferences* references)
     : OwnedObject(owner),
       document_(document),
+      references_(references),
       defaultParaPr_(Tarnel::ParaPr::Create()),
       defaultRunPr_(Tarnel::RunPr::Create()) {
     Add(Style::Create(kNormalIstd, u"Normal", StyleType::Paragraph, Style::kNormal));
@@ -155,6 +156,59 @@ String StyleCollection::GetAliases(const Style* style, bool withName) const {
     if (!withName)
         return joined;
     return joined.View().empty() ? style->Name() : Format(u"{0},{1}", style->Name(), joined);
+}
+
+void StyleCollection::UpdateIstdMap(Style* style, int32_t oldIstd, int32_t newIstd) {
+    if (oldIstd == newIstd)
+        return;
+    auto found =
+        std::find_if(styles_.begin(), styles_.end(), [&](const Ref<Style>& s) { return s.Get() == style; });
+    if (found == styles_.end())
+        return;
+    Ref<Style> moving = std::move(*found);
+    styles_.erase(found);
+    auto at = styles_.begin() + (FindIstd(styles_, newIstd) - styles_.cbegin());
+    style->istd_ = newIstd;
+    if (at != styles_.end() && (*at)->Istd() == newIstd) {
+        Detach(at->Get());
+        *at = std::move(moving);
+    } else {
+        styles_.insert(at, std::move(moving));
+    }
+    for (const Ref<Style>& other : styles_) {
+        if (other->baseIstd_ == oldIstd)
+            other->SetBaseIstd(newIstd);
+        if (other->nextIstd_ == oldIstd)
+            other->SetNextIstd(newIstd);
+        if (other->linkedIstd_ == oldIstd)
+            other->SetLinkedIstd(newIstd);
+    }
+    if (references_)
+        references_->ReplaceStyleIstd(style->Type(), oldIstd, newIstd);
+}
+
+void StyleCollection::UpdateNameMap(Style* style, const String& oldName, const String& newName) {
+    for (int32_t i = names_->Count() - 1; i >= 0; --i)
+        if (names_->GetByIndex(i) == style && names_->GetKey(i) == oldName)
+            names_->RemoveAt(i);
+    if (Style* other = names_->Item(newName); other && other != style) {
+        if (other->Name() == newName) {
+            EraseNames(other);
+        } else {
+            for (int32_t i = names_->Count() - 1; i >= 0; --i)
+                if (names_->GetKey(i) == newName)
+                    names_->RemoveAt(i);
+        }
+    }
+    names_->Add(newName, style);
+    InvalidateAliases();
+}
+
+void StyleCollection::UpdateStiMap(Style* style, int32_t oldIdentifier, int32_t newIdentifier) {
+    if (auto it = identifiers_.find(oldIdentifier); it != identifiers_.end() && it->second == style)
+        identifiers_.erase(it);
+    if (newIdentifier != Style::kUserDefined)
+        identifiers_[newIdentifier] = style;
 }
 
 std::vector<Style*> StyleCollection::StylesByName() const {

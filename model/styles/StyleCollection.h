@@ -11,6 +11,7 @@
 
 #include "base/collections/StringListGeneric.h"
 #include "base/core/OwnedObject.h"
+#include "model/styles/IStyleReferences.h"
 #include "model/styles/LatentStyles.h"
 #include "model/styles/Style.h"
 
@@ -27,8 +28,9 @@ public:
 
     // A style table bound to `document` with the two built-in styles; `owner` is the same
     // document seen as an Object (this folder sits below the node tree and cannot convert the
-    // pointer itself).
-    StyleCollection(DocumentBase* document, const Object* owner);
+    // pointer itself). `references` (may be null) walks the document's nodes when a style's istd
+    // changes or the style goes.
+    StyleCollection(DocumentBase* document, const Object* owner, IStyleReferences* references = nullptr);
     ~StyleCollection() override;
 
     [[nodiscard]] DocumentBase* Document() const noexcept { return document_; }
@@ -53,6 +55,14 @@ public:
     void RemoveAliases(Style* style);
     // The style's aliases joined by commas ("" without any); with `withName`, the name first.
     [[nodiscard]] String GetAliases(const Style* style, bool withName) const;
+    // Told by a style before it changes its istd: the style takes the new istd's place (a style
+    // there leaves the sheet), and styles and nodes naming the old istd name the new one.
+    void UpdateIstdMap(Style* style, int32_t oldIstd, int32_t newIstd);
+    // Told before a rename: the new name maps to the style, and a style that had it as its own name
+    // leaves the name map.
+    void UpdateNameMap(Style* style, const String& oldName, const String& newName);
+    // Told before a change of built-in identifier.
+    void UpdateStiMap(Style* style, int32_t oldIdentifier, int32_t newIdentifier);
     // The styles once each, ordered by name with an ordinal comparison; a snapshot.
     [[nodiscard]] std::vector<Style*> StylesByName() const;
     // Script indexers: by position in istd order, and by name or alias.
@@ -110,7 +120,8 @@ private:
     void Detach(Style* style);
     void InvalidateAliases() noexcept { aliases_.reset(); }
 
-    DocumentBase* document_;  // not owned: the owner
+    DocumentBase* document_;        // not owned: the owner
+    IStyleReferences* references_;  // not owned: the owner, or null
     std::vector<Ref<Style>> styles_;
     // Every style under its name and each alias, in insertion order; built-in styles by identifier.
     Ref<Collections::Generic::StringListGeneric<Style*>> names_ =

@@ -7,6 +7,10 @@
 
 #include "base/core/Exceptions.h"
 #include "model/document/Document.h"
+#include "model/nodes/Body.h"
+#include "model/nodes/Paragraph.h"
+#include "model/nodes/Run.h"
+#include "model/nodes/Section.h"
 
 namespace Quiren::Tarnel {
 namespace {
@@ -84,6 +88,54 @@ TEST(StyleCollectionTest, EnumerationIsOrdinalByNameAndThePositionFollowsIstds) 
 
     auto copy = DynamicCast<Document>(s.doc->Clone(false, nullptr));
     EXPECT_EQ(copy->Styles()->Item(u"Alias")->Istd(), 16);
+}
+
+TEST(StyleCollectionTest, RenamingConvertsBetweenBuiltInAndUserStylesAndNodesFollow) {
+    auto doc = MakeRef<Document>();
+    StyleCollection* styles = doc->Styles();
+    Paragraph* paragraph = doc->FirstSection()->Body()->AppendParagraph(u"x");
+    Style* mine = styles->Add(StyleType::Paragraph, u"Mine");
+    Style* based = styles->Add(StyleType::Paragraph, u"Based");
+    based->SetBaseIstd(mine->Istd());
+    paragraph->ParaPr()->SetIstd(mine->Istd());
+
+    mine->SetName(u"Heading 1");
+    EXPECT_TRUE(mine->BuiltIn());
+    EXPECT_EQ(mine->StyleIdentifier(), 1);
+    EXPECT_EQ(mine->Istd(), 1);
+    EXPECT_EQ(mine->NextIstd(), 1);
+    EXPECT_EQ(based->BaseIstd(), 1);
+    EXPECT_EQ(paragraph->ParaPr()->Istd(), 1);
+    EXPECT_EQ(styles->GetBySti(1, false), mine);
+    EXPECT_EQ(styles->GetByName(u"Heading 1", false), mine);
+    EXPECT_EQ(styles->GetByName(u"Mine", false), nullptr);
+
+    // Back to a user name: off the reserved istd onto the next free one.
+    mine->SetName(u"Body");
+    EXPECT_FALSE(mine->BuiltIn());
+    EXPECT_EQ(mine->Istd(), 17);
+    EXPECT_EQ(paragraph->ParaPr()->Istd(), 17);
+    EXPECT_EQ(styles->GetBySti(1, false), nullptr);
+    EXPECT_EQ(styles->GetByIstd(1, false), nullptr);
+
+    // Taking another style's name takes its istd; the other leaves the sheet.
+    mine->SetName(u"Based");
+    EXPECT_EQ(mine->Istd(), 16);
+    EXPECT_EQ(styles->GetByIstd(16, false), mine);
+    EXPECT_EQ(styles->GetByName(u"Based", false), mine);
+    EXPECT_EQ(styles->GetByIstd(17, false), nullptr);
+    EXPECT_EQ(paragraph->ParaPr()->Istd(), 16);
+    EXPECT_EQ(styles->Count(), 3);
+
+    EXPECT_THROW(mine->SetName(u""), ArgumentException);
+
+    Style* strong = styles->Add(StyleType::Character, u"Strong text");
+    auto* run = dynamic_cast<Tarnel::Run*>(paragraph->FirstChild());
+    ASSERT_NE(run, nullptr);
+    run->RunPr()->SetIstd(strong->Istd());
+    strong->SetName(u"Strong");
+    EXPECT_EQ(run->RunPr()->Istd(), strong->Istd());
+    EXPECT_TRUE(strong->BuiltIn());
 }
 
 }  // namespace
