@@ -511,6 +511,11 @@ void Style::SetNameCore(const String& value, bool updateCollection) {
     name_ = value;
 }
 
+void Style::Remove() {
+    if (collection_)
+        collection_->Remove(name_);
+}
+
 String Style::GetNameWithAliases() const {
     return collection_ ? collection_->GetAliases(this, true) : name_;
 }

@@ -62,6 +62,8 @@ public:
     void SetIstd(int32_t value, bool updateCollection = false);
     void SetStyleIdentifier(int32_t value, bool updateCollection = false);
     void SetNameCore(const String& value, bool updateCollection = false);
+    // Removes the style from its collection (see StyleCollection::Remove); nothing when detached.
+    void Remove();
     // The name followed by the aliases the collection knows, comma-separated.
     [[nodiscard]] String GetNameWithAliases() const;
     [[nodiscard]] StyleType Type() const noexcept { return type_; }

@@ -211,6 +211,103 @@ void StyleCollection::UpdateStiMap(Style* style, int32_t oldIdentifier, int32_t 
         identifiers_[newIdentifier] = style;
 }
 
+int32_t StyleCollection::DefaultBaseIstd(StyleType type) noexcept {
+    switch (type) {
+        case StyleType::Paragraph:
+            return kNormalIstd;
+        case StyleType::Character:
+            return kDefaultParagraphFontIstd;
+        case StyleType::Table:
+            return kTableNormalIstd;
+        default:
+            return Style::kNil;
+    }
+}
+
+void StyleCollection::Remove(const String& name) {
+    Ref<Style> style(GetByName(name, false));
+    if (!style)
+        throw ArgumentException(u"Style not found.");
+    const int32_t istd = style->Istd();
+    // Not GetLinkedStyle: a dangling link must not stop the removal.
+    Style* linked = style->LinkedIstd() == Style::kNil ? nullptr : GetByIstd(style->LinkedIstd(), false);
+    int32_t linkers = 0;
+    for (Style* other : StylesByName()) {
+        if (linked && other->LinkedIstd() == linked->Istd())
+            ++linkers;
+        if (other == style.Get())
+            continue;
+        if (other->BaseIstd() == istd) {
+            switch (style->Type()) {
+                case StyleType::Paragraph:
+                case StyleType::Table:
+                    // FIXME: a table style's row, cell and table properties expand too once table
+                    // styles exist.
+                    other->runPr_ = other->GetExpandedRunPr(0);
+                    other->paraPr_ = other->GetExpandedParaPr(0x01);
+                    break;
+                case StyleType::Character:
+                    other->runPr_ = other->GetExpandedRunPr(0);
+                    break;
+                case StyleType::List:
+                    break;
+                default:
+                    throw ArgumentException(u"Unexpected style type.");
+            }
+            other->SetBaseIstd(DefaultBaseIstd(other->Type()));
+            if (other->Type() == StyleType::Paragraph && other->nextIstd_ == istd)
+                other->SetNextIstd(other->Istd());
+        } else if (other->Type() == StyleType::Paragraph && other->nextIstd_ == istd) {
+            other->SetNextIstd(kNormalIstd);
+        }
+    }
+    if (style->Type() != StyleType::Paragraph && style->Type() != StyleType::Character &&
+        style->Type() != StyleType::Table && style->Type() != StyleType::List)
+        throw InvalidOperationException(u"Unknown style type.");
+    if (references_)
+        references_->ReplaceStyleIstd(style->Type(), istd, Style::kNil);
+    RemoveCore(style.Get());
+    if (linked && linkers == 1) {
+        linked->SetLinkedIstd(Style::kNil);
+        Remove(linked->Name());
+    }
+}
+
+void StyleCollection::RemoveCore(Style* style) {
+    auto at =
+        std::find_if(styles_.begin(), styles_.end(), [&](const Ref<Style>& s) { return s.Get() == style; });
+    if (at == styles_.end())
+        return;
+    Ref<Style> keep = *at;
+    styles_.erase(at);
+    Detach(style);
+}
+
+void StyleCollection::EnsureMinimum() {
+    struct Required {
+        int32_t identifier;
+        int32_t istd;
+        StyleType type;
+        const char16_t* name;
+    };
+    static constexpr Required kRequired[] = {
+        {Style::kNormal, kNormalIstd, StyleType::Paragraph, u"Normal"},
+        {Style::kDefaultParagraphFont, kDefaultParagraphFontIstd, StyleType::Character,
+         u"Default Paragraph Font"},
+    };
+    for (const Required& required : kRequired) {
+        const String name{std::u16string_view(required.name)};
+        if (Style* named = GetByName(name, false); named && named->StyleIdentifier() != required.identifier)
+            named->SetNameCore(GetUniqueStyleName(name), true);
+        Style* present = GetByIstd(required.istd, true);
+        if (present && present->StyleIdentifier() != required.identifier)
+            present->SetIstd(GetNextFreeIstd(), true);
+        // FIXME: created from the built-in style set once the sets exist.
+        if (!GetBySti(required.identifier, true) && !GetByIstd(required.istd, false))
+            Add(Style::Create(required.istd, name, required.type, required.identifier));
+    }
+}
+
 std::vector<Style*> StyleCollection::StylesByName() const {
     std::vector<Style*> result;
     result.reserve(styles_.size());

@@ -25,6 +25,7 @@ class StyleCollection : public OwnedObject {
 public:
     static constexpr int32_t kNormalIstd = 0;
     static constexpr int32_t kDefaultParagraphFontIstd = 10;
+    static constexpr int32_t kTableNormalIstd = 11;
 
     // A style table bound to `document` with the two built-in styles; `owner` is the same
     // document seen as an Object (this folder sits below the node tree and cannot convert the
@@ -63,6 +64,17 @@ public:
     void UpdateNameMap(Style* style, const String& oldName, const String& newName);
     // Told before a change of built-in identifier.
     void UpdateStiMap(Style* style, int32_t oldIdentifier, int32_t newIdentifier);
+    // Removes the named style: styles based on it keep what they inherited through it and are
+    // based on their type's default base, nodes lose their reference to it, and a linked style that
+    // nothing else links to goes as well. ArgumentException "Style not found.".
+    void Remove(const String& name);
+    // Drops the style from the sheet without touching the document.
+    void RemoveCore(Style* style);
+    // Makes sure Normal sits on istd 0 and Default Paragraph Font on istd 10: a user style there
+    // moves (with its nodes) to the next free istd, one that took the name is renamed.
+    void EnsureMinimum();
+    // The base a style of the type falls back to: Normal, Default Paragraph Font, Table Normal.
+    [[nodiscard]] static int32_t DefaultBaseIstd(StyleType type) noexcept;
     // The styles once each, ordered by name with an ordinal comparison; a snapshot.
     [[nodiscard]] std::vector<Style*> StylesByName() const;
     // Script indexers: by position in istd order, and by name or alias.

@@ -138,5 +138,58 @@ TEST(StyleCollectionTest, RenamingConvertsBetweenBuiltInAndUserStylesAndNodesFol
     EXPECT_TRUE(strong->BuiltIn());
 }
 
+TEST(StyleCollectionTest, RemovingAStyleHandsDownItsFormattingAndTakesAnUnsharedLinkAlong) {
+    auto doc = MakeRef<Document>();
+    StyleCollection* styles = doc->Styles();
+    Paragraph* paragraph = doc->FirstSection()->Body()->AppendParagraph(u"x");
+    Style* base = styles->Add(StyleType::Paragraph, u"Base");
+    base->ParaPr()->SetSpaceAfter(240);
+    base->RunPr()->SetSize(30);
+    Style* derived = styles->Add(StyleType::Paragraph, u"Derived");
+    derived->SetBaseIstd(base->Istd());
+    derived->SetNextIstd(base->Istd());
+    Style* follower = styles->Add(StyleType::Paragraph, u"Follower");
+    follower->SetNextIstd(base->Istd());
+    const int32_t baseCharIstd = styles->Add(StyleType::Character, u"Base Char")->Istd();
+    base->SetLinkedStyleName(u"Base Char");
+    Style* shared = styles->Add(StyleType::Character, u"Shared Char");
+    derived->SetLinkedStyleName(u"Shared Char");
+    paragraph->ParaPr()->SetIstd(base->Istd());
+
+    styles->Remove(u"Base");
+    EXPECT_EQ(styles->GetByName(u"Base", false), nullptr);
+    EXPECT_EQ(derived->BaseIstd(), 0);
+    EXPECT_EQ(derived->ParaPr()->GetDirectAttr(ParaPr::kSpaceAfter).AsInt32(), 240);
+    EXPECT_EQ(derived->RunPr()->GetDirectAttr(RunPr::kSize).AsInt32(), 30);
+    EXPECT_EQ(derived->NextIstd(), derived->Istd());
+    EXPECT_EQ(follower->NextIstd(), 0);
+    EXPECT_FALSE(paragraph->ParaPr()->ContainsKey(ParaPr::kIstd));
+    // The linked character style was only Base's: it goes too.
+    EXPECT_EQ(styles->GetByName(u"Base Char", false), nullptr);
+    EXPECT_EQ(styles->GetByIstd(baseCharIstd, false), nullptr);
+    EXPECT_EQ(styles->GetByName(u"Shared Char", false), shared);
+
+    EXPECT_THROW(styles->Remove(u"Base"), ArgumentException);
+}
+
+TEST(StyleCollectionTest, EnsureMinimumMovesAUserStyleOffNormalsIstd) {
+    auto doc = MakeRef<Document>();
+    StyleCollection* styles = doc->Styles();
+    Paragraph* paragraph = doc->FirstSection()->Body()->AppendParagraph(u"x");
+    styles->Add(StyleType::Paragraph, u"Filler");
+    Ref<Style> squatter = Style::Create(StyleType::Paragraph, 0, Style::kUserDefined, u"Squatter");
+    styles->Add(squatter);  // replaces Normal on istd 0
+    paragraph->ParaPr()->SetIstd(0);
+    doc->EnsureMinimum();
+
+    EXPECT_EQ(squatter->Istd(), 16);
+    EXPECT_EQ(paragraph->ParaPr()->Istd(), 16);
+    Style* normal = styles->GetByIstd(0, false);
+    ASSERT_NE(normal, nullptr);
+    EXPECT_EQ(normal->Name(), u"Normal");
+    EXPECT_EQ(normal->StyleIdentifier(), 0);
+    EXPECT_EQ(styles->GetByIstd(10, false)->StyleIdentifier(), Style::kDefaultParagraphFont);
+}
+
 }  // namespace
 }  // namespace Quiren::Tarnel
