@@ -41,3 +41,18 @@ test('a new document reaches its style sheet by name, position and type', () => 
   assert.throws(() => { normal.baseStyleName = 'Body'; },
     /The built-in styles Normal and Default Paragraph Font cannot be based on any style\./);
 });
+
+test('renaming converts to and from built-in styles; removing drops the style', () => {
+  const { Document } = lib.Quiren.Tarnel;
+  const doc = new Document();
+  const mine = doc.styles.add(StyleType.Paragraph, 'Mine');
+  mine.name = 'Heading 1';
+  assert.strictEqual(mine.styleIdentifier, StyleIdentifier.Heading1);
+  assert.strictEqual(mine.builtIn, true);
+  mine.name = 'Body';
+  assert.strictEqual(mine.styleIdentifier, StyleIdentifier.User);
+  assert.throws(() => { mine.name = ''; }, /Style name can not be empty\./);
+  mine.remove();
+  assert.strictEqual(doc.styles.at('Body'), null);
+  assert.throws(() => doc.styles.remove('Body'), /Style not found\./);
+});
