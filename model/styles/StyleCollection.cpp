@@ -308,6 +308,11 @@ void StyleCollection::EnsureMinimum() {
     }
 }
 
+StyleCollection::Enumerator::Enumerator(const StyleCollection& styles) {
+    for (Style* style : styles.StylesByName())
+        styles_.emplace_back(style);
+}
+
 std::vector<Style*> StyleCollection::StylesByName() const {
     std::vector<Style*> result;
     result.reserve(styles_.size());

@@ -77,6 +77,20 @@ public:
     [[nodiscard]] static int32_t DefaultBaseIstd(StyleType type) noexcept;
     // The styles once each, ordered by name with an ordinal comparison; a snapshot.
     [[nodiscard]] std::vector<Style*> StylesByName() const;
+    // Walks a snapshot of the styles in name order; changes to the sheet do not disturb it.
+    class Enumerator {
+    public:
+        explicit Enumerator(const StyleCollection& styles);
+        bool MoveNext() noexcept { return ++index_ < styles_.size(); }
+        [[nodiscard]] Style* Current() const noexcept {
+            return index_ < styles_.size() ? styles_[index_].Get() : nullptr;
+        }
+
+    private:
+        std::vector<Ref<Style>> styles_;
+        size_t index_ = static_cast<size_t>(-1);
+    };
+    [[nodiscard]] Enumerator GetEnumerator() const { return Enumerator(*this); }
     // Script indexers: by position in istd order, and by name or alias.
     [[nodiscard]] Style* Item(int32_t index) const { return StyleAt(index); }
     [[nodiscard]] Style* Item(const String& name) const { return GetByName(name, true); }

@@ -56,3 +56,13 @@ test('renaming converts to and from built-in styles; removing drops the style', 
   assert.strictEqual(doc.styles.at('Body'), null);
   assert.throws(() => doc.styles.remove('Body'), /Style not found\./);
 });
+
+test('enumeration lists each style once in ordinal name order', () => {
+  const { Document } = lib.Quiren.Tarnel;
+  const doc = new Document();
+  doc.styles.add(StyleType.Paragraph, 'normal');
+  doc.styles.add(StyleType.Paragraph, 'heading 1');
+  doc.styles.add(StyleType.Character, 'Heading 1');
+  assert.deepStrictEqual([...doc.styles].map((s) => s.name),
+    ['Default Paragraph Font', 'Heading 1', 'Normal', 'heading 1', 'normal']);
+});
