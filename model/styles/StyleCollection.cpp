@@ -211,6 +211,59 @@ void StyleCollection::UpdateStiMap(Style* style, int32_t oldIdentifier, int32_t 
         identifiers_[newIdentifier] = style;
 }
 
+Style* StyleCollection::FetchBySti(int32_t styleIdentifier) const {
+    if (Style* style = GetBySti(styleIdentifier, true))
+        return style;
+    throw InvalidOperationException(u"Cannot find a style with this style identifier.");
+}
+
+void StyleCollection::ClearQuickStyleGallery() {
+    for (const Ref<Style>& style : styles_)
+        style->SetIsQuickStyle(false);
+    for (int32_t i = 0; i < latentStyles_->Count(); ++i)
+        latentStyles_->Item(i)->SetQuickStyle(false);
+}
+
+void StyleCollection::RemoveLocaleIdsFromStyles() {
+    for (const Ref<Style>& style : styles_)
+        for (int32_t key :
+             {Tarnel::RunPr::kLocaleId, Tarnel::RunPr::kLocaleIdBi, Tarnel::RunPr::kLocaleIdFarEast})
+            style->RunPr()->Remove(key);
+}
+
+bool StyleCollection::IsExpandDocumentDefaultsNeeded() const {
+    if (defaultParaPr_->Count() > 0)
+        return true;
+    for (int32_t i = 0; i < defaultRunPr_->Count(); ++i) {
+        switch (defaultRunPr_->GetKey(i)) {
+            case Tarnel::RunPr::kNameAscii:
+            case Tarnel::RunPr::kNameFarEast:
+            case Tarnel::RunPr::kNameOther:
+            case Tarnel::RunPr::kNameBi:
+            case Tarnel::RunPr::kLocaleId:
+            case Tarnel::RunPr::kLocaleIdFarEast:
+            case Tarnel::RunPr::kLocaleIdBi:
+                break;
+            default:
+                return true;
+        }
+    }
+    return false;
+}
+
+void StyleCollection::FixUpCaseIssue() {
+    if (names_->ContainsKey(String(u"Normal")) || identifiers_.contains(Style::kNormal))
+        return;
+    for (int32_t i = 0; i < names_->Count(); ++i) {
+        Style* style = names_->GetByIndex(i);
+        if (style->BaseIstd() == Style::kNil && names_->GetKey(i).ToUpperInvariant() == u"NORMAL") {
+            style->SetNameCore(String(u"Normal"), true);
+            style->SetStyleIdentifier(Style::kNormal, true);
+            return;
+        }
+    }
+}
+
 int32_t StyleCollection::DefaultBaseIstd(StyleType type) noexcept {
     switch (type) {
         case StyleType::Paragraph:

@@ -73,6 +73,18 @@ public:
     // Makes sure Normal sits on istd 0 and Default Paragraph Font on istd 10: a user style there
     // moves (with its nodes) to the next free istd, one that took the name is renamed.
     void EnsureMinimum();
+    // The style with that built-in identifier; InvalidOperationException "Cannot find a style
+    // with this style identifier." when there is none.
+    [[nodiscard]] Style* FetchBySti(int32_t styleIdentifier) const;
+    // Takes every style and latent style out of the quick style gallery.
+    void ClearQuickStyleGallery();
+    // Every style loses its three locale ids.
+    void RemoveLocaleIdsFromStyles();
+    // The document defaults hold anything beyond the font names and locale ids.
+    [[nodiscard]] bool IsExpandDocumentDefaultsNeeded() const;
+    // Without a Normal by name or identifier, the first style without a base named "normal" in
+    // any case becomes Normal (name and identifier).
+    void FixUpCaseIssue();
     // The base a style of the type falls back to: Normal, Default Paragraph Font, Table Normal.
     [[nodiscard]] static int32_t DefaultBaseIstd(StyleType type) noexcept;
     // The styles once each, ordered by name with an ordinal comparison; a snapshot.

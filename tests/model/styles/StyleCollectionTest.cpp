@@ -191,5 +191,39 @@ TEST(StyleCollectionTest, EnsureMinimumMovesAUserStyleOffNormalsIstd) {
     EXPECT_EQ(styles->GetByIstd(10, false)->StyleIdentifier(), Style::kDefaultParagraphFont);
 }
 
+TEST(StyleCollectionTest, LoadRepairsAndSheetWideSwitches) {
+    NamedSheet s;
+    // A sheet read without Normal: the base-less style named in another case takes its place.
+    s.styles->RemoveCore(s.styles->GetByIstd(0, false));
+    Style* based = s.Load(15, u"NORMAL");
+    based->SetBaseIstd(10);
+    Style* lower = s.Load(16, u"normal");
+    s.styles->FixUpCaseIssue();
+    EXPECT_EQ(lower->Name(), u"Normal");
+    EXPECT_EQ(s.styles->FetchBySti(Style::kNormal), lower);
+    EXPECT_EQ(based->Name(), u"NORMAL");
+    try {
+        (void)s.styles->FetchBySti(Style::kTableNormal);
+        ADD_FAILURE();
+    } catch (const InvalidOperationException& e) {
+        EXPECT_EQ(e.Message(), u"Cannot find a style with this style identifier.");
+    }
+
+    lower->RunPr()->SetLocaleId(1033);
+    lower->RunPr()->SetSize(20);
+    lower->SetIsQuickStyle(true);
+    s.styles->RemoveLocaleIdsFromStyles();
+    s.styles->ClearQuickStyleGallery();
+    EXPECT_FALSE(lower->RunPr()->ContainsKey(RunPr::kLocaleId));
+    EXPECT_TRUE(lower->RunPr()->ContainsKey(RunPr::kSize));
+    EXPECT_FALSE(lower->IsQuickStyle());
+
+    EXPECT_FALSE(s.styles->IsExpandDocumentDefaultsNeeded());
+    s.styles->DefaultRunPr()->SetLocaleId(1033);
+    EXPECT_FALSE(s.styles->IsExpandDocumentDefaultsNeeded());
+    s.styles->DefaultRunPr()->SetSize(24);
+    EXPECT_TRUE(s.styles->IsExpandDocumentDefaultsNeeded());
+}
+
 }  // namespace
 }  // namespace Quiren::Tarnel
