@@ -389,6 +389,22 @@ void StyleCollection::FixUpBasedOnStyles() {
 void StyleCollection::Validate(IWarningCallback* callback) {
     for (Style* style : StylesByName())
         style->Validate(callback);
+    if (Style* balloon = GetBySti(Style::kBalloonText, false)) {
+        Style* linked =
+            balloon->LinkedIstd() == Style::kNil ? nullptr : GetByIstd(balloon->LinkedIstd(), false);
+        for (Style* style : {balloon, linked}) {
+            if (!style)
+                continue;
+            for (int32_t key : {Tarnel::RunPr::kSize, Tarnel::RunPr::kSizeBi}) {
+                AttrValue size = style->RunPr()->GetDirectAttr(key);
+                if (!size.IsNull() && size.AsInt32() == 0)
+                    style->RunPr()->Remove(key);
+            }
+        }
+    }
+    if (Style* tableNormal = GetByName(u"Table Normal", false);
+        tableNormal && tableNormal->Type() != StyleType::Table)
+        RemoveCore(tableNormal);
 }
 
 Style* StyleCollection::Add(StyleType type, const String& name) {

@@ -133,7 +133,8 @@ public:
     // The repairs after a load: base istds naming no style, then base chains that loop or mix
     // types, lose their base.
     void FixUpBasedOnStyles();
-    // Validates every style (see Style::Validate).
+    // Validates every style (see Style::Validate); then Balloon Text and its linked style lose a
+    // zero size, and a non-table style named "Table Normal" leaves the sheet.
     void Validate(IWarningCallback* callback);
 
     // The style with that name or alias (exact), or null. ArgumentNullException ("name").

@@ -225,5 +225,22 @@ TEST(StyleCollectionTest, LoadRepairsAndSheetWideSwitches) {
     EXPECT_TRUE(s.styles->IsExpandDocumentDefaultsNeeded());
 }
 
+TEST(StyleCollectionTest, ValidateDropsZeroBalloonSizesAndAFalseTableNormal) {
+    NamedSheet s;
+    Style* balloon = s.Load(15, u"Balloon Text", {}, Style::kBalloonText);
+    Style* balloonChar = s.Load(16, u"Balloon Text Char", {}, Style::kUserDefined, StyleType::Character);
+    balloon->SetLinkedIstd(16);
+    balloon->RunPr()->SetAttr(RunPr::kSize, AttrValue::FromInt32(0));
+    balloon->RunPr()->SetAttr(RunPr::kSizeBi, AttrValue::FromInt32(16));
+    balloonChar->RunPr()->SetAttr(RunPr::kSizeBi, AttrValue::FromInt32(0));
+    s.Load(17, u"Table Normal");
+    s.styles->Validate(nullptr);
+    EXPECT_FALSE(balloon->RunPr()->ContainsKey(RunPr::kSize));
+    EXPECT_TRUE(balloon->RunPr()->ContainsKey(RunPr::kSizeBi));
+    EXPECT_FALSE(balloonChar->RunPr()->ContainsKey(RunPr::kSizeBi));
+    EXPECT_EQ(s.styles->GetByName(u"Table Normal", false), nullptr);
+    EXPECT_EQ(s.styles->GetByIstd(17, false), nullptr);
+}
+
 }  // namespace
 }  // namespace Quiren::Tarnel
