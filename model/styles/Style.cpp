@@ -516,6 +516,11 @@ void Style::Remove() {
         collection_->Remove(name_);
 }
 
+void Style::AddAlias(const String& alias) {
+    if (collection_)
+        collection_->AddAlias(this, alias);
+}
+
 String Style::GetNameWithAliases() const {
     return collection_ ? collection_->GetAliases(this, true) : name_;
 }

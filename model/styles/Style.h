@@ -64,6 +64,8 @@ public:
     void SetNameCore(const String& value, bool updateCollection = false);
     // Removes the style from its collection (see StyleCollection::Remove); nothing when detached.
     void Remove();
+    // Gives the style another name in its collection (made unique); nothing when detached.
+    void AddAlias(const String& alias);
     // The name followed by the aliases the collection knows, comma-separated.
     [[nodiscard]] String GetNameWithAliases() const;
     [[nodiscard]] StyleType Type() const noexcept { return type_; }

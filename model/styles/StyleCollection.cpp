@@ -187,6 +187,21 @@ void StyleCollection::UpdateIstdMap(Style* style, int32_t oldIstd, int32_t newIs
         references_->ReplaceStyleIstd(style->Type(), oldIstd, newIstd);
 }
 
+void StyleCollection::UpdateIstdMap() {
+    std::vector<Ref<Style>> old = std::move(styles_);
+    styles_.clear();
+    std::stable_sort(old.begin(), old.end(),
+                     [](const Ref<Style>& a, const Ref<Style>& b) { return a->Istd() < b->Istd(); });
+    for (Ref<Style>& style : old) {
+        if (!styles_.empty() && styles_.back()->Istd() == style->Istd()) {
+            Detach(styles_.back().Get());
+            styles_.back() = std::move(style);
+        } else {
+            styles_.push_back(std::move(style));
+        }
+    }
+}
+
 void StyleCollection::UpdateNameMap(Style* style, const String& oldName, const String& newName) {
     for (int32_t i = names_->Count() - 1; i >= 0; --i)
         if (names_->GetByIndex(i) == style && names_->GetKey(i) == oldName)

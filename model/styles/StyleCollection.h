@@ -59,6 +59,9 @@ public:
     // Told by a style before it changes its istd: the style takes the new istd's place (a style
     // there leaves the sheet), and styles and nodes naming the old istd name the new one.
     void UpdateIstdMap(Style* style, int32_t oldIstd, int32_t newIstd);
+    // Rebuilds the istd order from the styles' istds after they were renumbered directly; of two
+    // styles on one istd the later in the old order stays.
+    void UpdateIstdMap();
     // Told before a rename: the new name maps to the style, and a style that had it as its own name
     // leaves the name map.
     void UpdateNameMap(Style* style, const String& oldName, const String& newName);

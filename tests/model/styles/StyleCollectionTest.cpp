@@ -242,5 +242,19 @@ TEST(StyleCollectionTest, ValidateDropsZeroBalloonSizesAndAFalseTableNormal) {
     EXPECT_EQ(s.styles->GetByIstd(17, false), nullptr);
 }
 
+TEST(StyleCollectionTest, DirectRenumberingIsFollowedByARebuiltIstdOrder) {
+    NamedSheet s;
+    Style* a = s.Load(15, u"A");
+    Style* b = s.Load(16, u"B");
+    a->SetIstd(20);
+    b->SetIstd(14);
+    s.styles->UpdateIstdMap();
+    EXPECT_EQ(s.styles->GetByIstd(14, false), b);
+    EXPECT_EQ(s.styles->GetByIstd(20, false), a);
+    EXPECT_EQ(s.styles->Item(s.styles->Count() - 1), a);
+    a->AddAlias(u"B");
+    EXPECT_EQ(a->GetNameWithAliases(), u"A,B_0");
+}
+
 }  // namespace
 }  // namespace Quiren::Tarnel
