@@ -9,6 +9,7 @@
 #include "model/nodes/Section.h"
 #include "model/nodes/SectionCollection.h"
 #include "model/settings/DocPr.h"
+#include "model/styles/StyleCollection.h"
 
 namespace Quiren::Tarnel {
 
@@ -120,7 +121,7 @@ Section* Document::FirstSection() const noexcept {
 }
 
 void Document::EnsureMinimum() {
-    // FIXME: the style table's minimum comes with styles.
+    Styles()->EnsureMinimum();
     Section* section = FirstSection();
     if (!section)
         section = AppendChildForLoad(MakeRef<Section>(this));

@@ -8,7 +8,10 @@
 #include "model/nodes/HtmlBlock.h"
 #include "model/nodes/NodeTreeWalk.h"
 #include "model/nodes/NullNode.h"
+#include "model/nodes/Paragraph.h"
 #include "model/nodes/PersonCollectionInternal.h"
+#include "model/nodes/Run.h"
+#include "model/nodes/RunCollection.h"
 #include "model/nodes/UniqueIdManager.h"
 #include "model/nodes/VariableCollection.h"
 #include "model/revisions/SuspendTrackRevisionsDocument.h"
@@ -83,7 +86,7 @@ void DocumentBase::ReleaseKept(DocumentBase* root) noexcept {
 void DocumentBase::CreateTables() {
     fontInfos_.Reset(new Fonts::FontInfoCollection(this));
     htmlBlocks_.Reset(new HtmlBlockCollection(this));
-    styles_.Reset(new StyleCollection(this, this));
+    styles_.Reset(new StyleCollection(this, this, this));
     lists_.Reset(new Tarnel::Lists::ListCollection(this, this));
     people_.Reset(new PersonCollectionInternal(this));
     docPr_.Reset(new Tarnel::Settings::DocPr(this));
@@ -190,8 +193,34 @@ DocumentBase* DocumentBase::GetTemporaryDoc(bool clear) {
     return temporaryDocument_.Get();
 }
 
+void DocumentBase::ReplaceStyleIstd(StyleType type, int32_t oldIstd, int32_t newIstd) {
+    auto follow = [&](AttrCollection& attrs, int32_t key) {
+        AttrValue value = attrs.GetDirectAttr(key);
+        if (value.IsNull() || value.AsInt32() != oldIstd)
+            return;
+        if (newIstd == Style::kNil)
+            attrs.Remove(key);
+        else
+            attrs.SetAttr(key, AttrValue::FromInt32(newIstd));
+    };
+    // FIXME: rows (key 4005) and list paragraphs follow once tables and list styles exist.
+    if (type != StyleType::Paragraph && type != StyleType::Character)
+        return;
+    for (Node* node = NextPreOrder(this); node; node = node->NextPreOrder(this)) {
+        if (node->NodeType() == NodeType::Paragraph) {
+            auto* paragraph = static_cast<Paragraph*>(node);
+            if (type == StyleType::Paragraph)
+                follow(*paragraph->ParaPr(), ParaPr::kIstd);
+            else
+                follow(*paragraph->ParagraphBreakRunPr(), RunPr::kIstd);
+        } else if (node->NodeType() == NodeType::Run && type == StyleType::Character) {
+            follow(*static_cast<Run*>(node)->RunPr(), RunPr::kIstd);
+        }
+    }
+}
+
 void DocumentBase::ResetState() {
-    styles_.Reset(new StyleCollection(this, this));
+    styles_.Reset(new StyleCollection(this, this, this));
     RemoveAllChildren();
 }
 

@@ -18,6 +18,7 @@
 #include "model/nodes/CompositeNode.h"
 #include "model/nodes/NodeChangingArgs.h"
 #include "model/nodes/NodeChangingCallbackChain.h"
+#include "model/styles/IStyleReferences.h"
 #include "model/warnings/IWarningCallback.h"
 #include "model/warnings/WarningSource.h"
 #include "model/warnings/WarningType.h"
@@ -46,9 +47,11 @@ namespace Settings {
 class DocPr;
 }
 
-class DocumentBase : public CompositeNode {
+class DocumentBase : public CompositeNode, public IStyleReferences {
 public:
     ~DocumentBase() override;
+
+    void ReplaceStyleIstd(StyleType type, int32_t oldIstd, int32_t newIstd) override;
 
     // Node:
     DocumentBase* Document() const noexcept override { return const_cast<DocumentBase*>(this); }

@@ -473,6 +473,58 @@ void Style::ExpandRunPr(Tarnel::RunPr& target, int32_t flags) const {
     }
 }
 
+void Style::SetName(const String& value) {
+    if (value.IsNull() || value.View().empty())
+        throw ArgumentException(u"Style name can not be empty.");
+    if (value == name_)
+        return;
+    Style* holder = collection_ ? collection_->GetByName(value, false) : nullptr;
+    if (holder == this)
+        holder = nullptr;
+    Tarnel::StyleIdentifier identifier = StyleIndex::BuiltInStyleNameEnglish(value);
+    if (identifier != Tarnel::StyleIdentifier::User) {
+        StyleIndex::ConvertToBuiltInStyle(*this, identifier, holder);
+    } else if (BuiltIn()) {
+        StyleIndex::ConvertToRegularStyle(*this, holder);
+    } else if (holder) {
+        // FIXME: list levels naming this style's istd follow once list styles exist.
+        SetIstd(holder->Istd(), true);
+    }
+    SetNameCore(value, true);
+}
+
+void Style::SetIstd(int32_t value, bool updateCollection) {
+    if (updateCollection && collection_)
+        collection_->UpdateIstdMap(this, istd_, value);
+    istd_ = value;
+}
+
+void Style::SetStyleIdentifier(int32_t value, bool updateCollection) {
+    if (updateCollection && collection_)
+        collection_->UpdateStiMap(this, styleIdentifier_, value);
+    styleIdentifier_ = value;
+}
+
+void Style::SetNameCore(const String& value, bool updateCollection) {
+    if (updateCollection && collection_)
+        collection_->UpdateNameMap(this, name_, value);
+    name_ = value;
+}
+
+void Style::Remove() {
+    if (collection_)
+        collection_->Remove(name_);
+}
+
+void Style::AddAlias(const String& alias) {
+    if (collection_)
+        collection_->AddAlias(this, alias);
+}
+
+String Style::GetNameWithAliases() const {
+    return collection_ ? collection_->GetAliases(this, true) : name_;
+}
+
 Ref<Style> Style::Clone() const {
     Ref<Style> copy(new Style(istd_, name_, type_, styleIdentifier_));
     copy->baseIstd_ = baseIstd_;

@@ -53,6 +53,21 @@ public:
     // The style index (istd) in the document's style table.
     [[nodiscard]] int32_t Istd() const noexcept { return istd_; }
     [[nodiscard]] const String& Name() const noexcept { return name_; }
+    // Renames the style, making it built-in when the name is a built-in style's (on that style's
+    // reserved istd), user-defined otherwise, and taking over the istd of a style that had the name.
+    // ArgumentException "Style name can not be empty.".
+    void SetName(const String& value);
+    // Store the value; with `updateCollection` the collection is told first so that its maps, its
+    // styles and the document's nodes follow.
+    void SetIstd(int32_t value, bool updateCollection = false);
+    void SetStyleIdentifier(int32_t value, bool updateCollection = false);
+    void SetNameCore(const String& value, bool updateCollection = false);
+    // Removes the style from its collection (see StyleCollection::Remove); nothing when detached.
+    void Remove();
+    // Gives the style another name in its collection (made unique); nothing when detached.
+    void AddAlias(const String& alias);
+    // The name followed by the aliases the collection knows, comma-separated.
+    [[nodiscard]] String GetNameWithAliases() const;
     [[nodiscard]] StyleType Type() const noexcept { return type_; }
     [[nodiscard]] int32_t StyleIdentifier() const noexcept { return styleIdentifier_; }
     [[nodiscard]] bool IsHeading() const noexcept { return styleIdentifier_ >= 1 && styleIdentifier_ <= 9; }

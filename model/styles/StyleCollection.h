@@ -4,9 +4,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
+#include "base/collections/StringListGeneric.h"
 #include "base/core/OwnedObject.h"
+#include "model/styles/IStyleReferences.h"
 #include "model/styles/LatentStyles.h"
 #include "model/styles/Style.h"
 
@@ -20,19 +25,90 @@ class StyleCollection : public OwnedObject {
 public:
     static constexpr int32_t kNormalIstd = 0;
     static constexpr int32_t kDefaultParagraphFontIstd = 10;
+    static constexpr int32_t kTableNormalIstd = 11;
 
     // A style table bound to `document` with the two built-in styles; `owner` is the same
     // document seen as an Object (this folder sits below the node tree and cannot convert the
-    // pointer itself).
-    StyleCollection(DocumentBase* document, const Object* owner);
+    // pointer itself). `references` (may be null) walks the document's nodes when a style's istd
+    // changes or the style goes.
+    StyleCollection(DocumentBase* document, const Object* owner, IStyleReferences* references = nullptr);
     ~StyleCollection() override;
 
     [[nodiscard]] DocumentBase* Document() const noexcept { return document_; }
     // A copy of the table (styles and defaults) for `newRoot`, owned by it.
     [[nodiscard]] StyleCollection* Clone(DocumentBase* newRoot, const Object* newOwner) const;
 
-    // Adds the style, replacing a style of the same istd. ArgumentNullException ("style").
+    // Adds the style under its istd, name and (built-in) identifier, replacing a style of the same
+    // istd. ArgumentNullException ("style"); ArgumentException "Style already belongs to another
+    // collection of styles.", "Cannot add a style because a style with the same name already
+    // exists." or "Cannot add a style because a style with this identifier already exists.".
     void Add(Ref<Style> style);
+    // Adds a style read from a file with its aliases, mending clashes instead of failing: a taken
+    // name becomes unique, a taken built-in identifier makes the style user-defined, and the alias
+    // "Normal" stays only with Normal's identifier. A built-in style of the wrong type is dropped
+    // and the real one made sure of instead.
+    void AddForLoad(Ref<Style> style, const std::vector<String>& aliases);
+    // The name itself when no style uses it as name or alias, else the first free "{name}_{n}".
+    [[nodiscard]] String GetUniqueStyleName(const String& name) const;
+    // Enters the alias (made unique) for the style.
+    void AddAlias(Style* style, const String& alias);
+    // Drops every alias of the style.
+    void RemoveAliases(Style* style);
+    // The style's aliases joined by commas ("" without any); with `withName`, the name first.
+    [[nodiscard]] String GetAliases(const Style* style, bool withName) const;
+    // Told by a style before it changes its istd: the style takes the new istd's place (a style
+    // there leaves the sheet), and styles and nodes naming the old istd name the new one.
+    void UpdateIstdMap(Style* style, int32_t oldIstd, int32_t newIstd);
+    // Rebuilds the istd order from the styles' istds after they were renumbered directly; of two
+    // styles on one istd the later in the old order stays.
+    void UpdateIstdMap();
+    // Told before a rename: the new name maps to the style, and a style that had it as its own name
+    // leaves the name map.
+    void UpdateNameMap(Style* style, const String& oldName, const String& newName);
+    // Told before a change of built-in identifier.
+    void UpdateStiMap(Style* style, int32_t oldIdentifier, int32_t newIdentifier);
+    // Removes the named style: styles based on it keep what they inherited through it and are
+    // based on their type's default base, nodes lose their reference to it, and a linked style that
+    // nothing else links to goes as well. ArgumentException "Style not found.".
+    void Remove(const String& name);
+    // Drops the style from the sheet without touching the document.
+    void RemoveCore(Style* style);
+    // Makes sure Normal sits on istd 0 and Default Paragraph Font on istd 10: a user style there
+    // moves (with its nodes) to the next free istd, one that took the name is renamed.
+    void EnsureMinimum();
+    // The style with that built-in identifier; InvalidOperationException "Cannot find a style
+    // with this style identifier." when there is none.
+    [[nodiscard]] Style* FetchBySti(int32_t styleIdentifier) const;
+    // Takes every style and latent style out of the quick style gallery.
+    void ClearQuickStyleGallery();
+    // Every style loses its three locale ids.
+    void RemoveLocaleIdsFromStyles();
+    // The document defaults hold anything beyond the font names and locale ids.
+    [[nodiscard]] bool IsExpandDocumentDefaultsNeeded() const;
+    // Without a Normal by name or identifier, the first style without a base named "normal" in
+    // any case becomes Normal (name and identifier).
+    void FixUpCaseIssue();
+    // The base a style of the type falls back to: Normal, Default Paragraph Font, Table Normal.
+    [[nodiscard]] static int32_t DefaultBaseIstd(StyleType type) noexcept;
+    // The styles once each, ordered by name with an ordinal comparison; a snapshot.
+    [[nodiscard]] std::vector<Style*> StylesByName() const;
+    // Walks a snapshot of the styles in name order; changes to the sheet do not disturb it.
+    class Enumerator {
+    public:
+        explicit Enumerator(const StyleCollection& styles);
+        bool MoveNext() noexcept { return ++index_ < styles_.size(); }
+        [[nodiscard]] Style* Current() const noexcept {
+            return index_ < styles_.size() ? styles_[index_].Get() : nullptr;
+        }
+
+    private:
+        std::vector<Ref<Style>> styles_;
+        size_t index_ = static_cast<size_t>(-1);
+    };
+    [[nodiscard]] Enumerator GetEnumerator() const { return Enumerator(*this); }
+    // Script indexers: by position in istd order, and by name or alias.
+    [[nodiscard]] Style* Item(int32_t index) const { return StyleAt(index); }
+    [[nodiscard]] Style* Item(const String& name) const { return GetByName(name, true); }
     // A new user-defined style of the type on the next free istd, its own next style.
     // ArgumentException ("name") for a null or empty name, "Cannot add a style because a style with
     // the same name already exists." for a taken one; InvalidOperationException "There are too many
@@ -60,11 +136,12 @@ public:
     // The repairs after a load: base istds naming no style, then base chains that loop or mix
     // types, lose their base.
     void FixUpBasedOnStyles();
-    // Validates every style (see Style::Validate).
+    // Validates every style (see Style::Validate); then Balloon Text and its linked style lose a
+    // zero size, and a non-table style named "Table Normal" leaves the sheet.
     void Validate(IWarningCallback* callback);
 
-    // The style with that name, or null. ArgumentNullException ("name").
-    // FIXME: aliases, a name map and built-in creation come with the full collection.
+    // The style with that name or alias (exact), or null. ArgumentNullException ("name").
+    // FIXME: creation of a missing built-in style comes with the built-in style sets.
     [[nodiscard]] Style* GetByName(const String& name, bool import) const;
     // The same; InvalidOperationException "Cannot find style '{0}'." when there is none.
     [[nodiscard]] Style* FetchByName(const String& name) const;
@@ -81,9 +158,19 @@ private:
     static constexpr int32_t kIstdLimit = 0x2FFE;
 
     [[nodiscard]] int32_t NextIstd() const noexcept { return std::max(MaxIstd() + 1, kFirstUserIstd); }
+    void EraseNames(const Style* style);
+    void Detach(Style* style);
+    void InvalidateAliases() noexcept { aliases_.reset(); }
 
-    DocumentBase* document_;  // not owned: the owner
+    DocumentBase* document_;        // not owned: the owner
+    IStyleReferences* references_;  // not owned: the owner, or null
     std::vector<Ref<Style>> styles_;
+    // Every style under its name and each alias, in insertion order; built-in styles by identifier.
+    Ref<Collections::Generic::StringListGeneric<Style*>> names_ =
+        MakeRef<Collections::Generic::StringListGeneric<Style*>>();
+    std::map<int32_t, Style*> identifiers_;
+    // Each style's aliases joined by commas, built on demand and dropped on any change.
+    mutable std::unique_ptr<std::unordered_map<const Style*, String>> aliases_;
     Ref<Tarnel::ParaPr> defaultParaPr_;
     Ref<Tarnel::RunPr> defaultRunPr_;
     Ref<Tarnel::LatentStyles> latentStyles_ = MakeRef<Tarnel::LatentStyles>();

@@ -9,6 +9,8 @@
 
 namespace Quiren::Tarnel {
 
+class Style;
+
 class StyleIndex {
 public:
     StyleIndex() = delete;
@@ -29,6 +31,12 @@ public:
     // The built-in style whose English name, or whose name as files write it, is exactly `name`;
     // User when none.
     [[nodiscard]] static StyleIdentifier BuiltInStyleNameEnglish(const String& name);
+    // Makes the style the built-in one of the identifier, on its reserved istd, else on `holder`'s
+    // (the style that had the new name; may be null), else where it is. The collection is told.
+    static void ConvertToBuiltInStyle(Style& style, StyleIdentifier styleIdentifier, const Style* holder);
+    // Makes the style user-defined, on `holder`'s istd; without a holder a reserved istd gives way
+    // to the next free one. The collection is told.
+    static void ConvertToRegularStyle(Style& style, const Style* holder);
 };
 
 }  // namespace Quiren::Tarnel

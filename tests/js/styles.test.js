@@ -20,3 +20,49 @@ test('style identifiers keep their values, the two marks past the built-in range
 test('style types', () => {
   assert.deepStrictEqual({ ...StyleType }, { Paragraph: 1, Character: 2, Table: 3, List: 4 });
 });
+
+test('a new document reaches its style sheet by name, position and type', () => {
+  const { Document } = lib.Quiren.Tarnel;
+  const doc = new Document();
+  const normal = doc.styles.at('Normal');
+  assert.strictEqual(normal.styleIdentifier, 0);
+  assert.strictEqual(normal.type, StyleType.Paragraph);
+  assert.strictEqual(doc.styles.at(0).name, 'Normal');
+  assert.strictEqual(doc.styles.at('Missing'), null);
+
+  const body = doc.styles.add(StyleType.Paragraph, 'Body');
+  assert.strictEqual(body.styleIdentifier, 4094);
+  assert.strictEqual(body.builtIn, false);
+  body.baseStyleName = 'Normal';
+  assert.strictEqual(body.baseStyleName, 'Normal');
+  assert.strictEqual(doc.styles.count, 3);
+  assert.throws(() => doc.styles.add(StyleType.Paragraph, 'Body'),
+    /Cannot add a style because a style with the same name already exists\./);
+  assert.throws(() => { normal.baseStyleName = 'Body'; },
+    /The built-in styles Normal and Default Paragraph Font cannot be based on any style\./);
+});
+
+test('renaming converts to and from built-in styles; removing drops the style', () => {
+  const { Document } = lib.Quiren.Tarnel;
+  const doc = new Document();
+  const mine = doc.styles.add(StyleType.Paragraph, 'Mine');
+  mine.name = 'Heading 1';
+  assert.strictEqual(mine.styleIdentifier, StyleIdentifier.Heading1);
+  assert.strictEqual(mine.builtIn, true);
+  mine.name = 'Body';
+  assert.strictEqual(mine.styleIdentifier, StyleIdentifier.User);
+  assert.throws(() => { mine.name = ''; }, /Style name can not be empty\./);
+  mine.remove();
+  assert.strictEqual(doc.styles.at('Body'), null);
+  assert.throws(() => doc.styles.remove('Body'), /Style not found\./);
+});
+
+test('enumeration lists each style once in ordinal name order', () => {
+  const { Document } = lib.Quiren.Tarnel;
+  const doc = new Document();
+  doc.styles.add(StyleType.Paragraph, 'normal');
+  doc.styles.add(StyleType.Paragraph, 'heading 1');
+  doc.styles.add(StyleType.Character, 'Heading 1');
+  assert.deepStrictEqual([...doc.styles].map((s) => s.name),
+    ['Default Paragraph Font', 'Heading 1', 'Normal', 'heading 1', 'normal']);
+});

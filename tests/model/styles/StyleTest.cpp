@@ -272,11 +272,12 @@ TEST(StyleTest, ValidateRepairsWhatFilesGetWrong) {
         WarningSource source;
     };
     const Expected expected[] = {
+        // In name order.
+        {"Style 'Deep' has incorrect OutlineLevel, removed.", WarningSource::Unknown},
         {"Style index reserved for built-in style 'Normal' is used in style 'Impostor'.",
          WarningSource::Validator},
-        {"Paragraph style 'Self' has incorrect Istd set.", WarningSource::Unknown},
         {"Style 'Linked' refers to non-existent style, removed invalid reference.", WarningSource::Unknown},
-        {"Style 'Deep' has incorrect OutlineLevel, removed.", WarningSource::Unknown},
+        {"Paragraph style 'Self' has incorrect Istd set.", WarningSource::Unknown},
     };
     ASSERT_EQ(warnings->Count(), 4);
     for (int32_t i = 0; i < 4; ++i) {
