@@ -184,3 +184,13 @@ test('a paragraph formats through its paragraph format', () => {
   assert.strictEqual(format.alignment, ParagraphAlignment.Center);
   assert.strictEqual(format.tabStops.count, 0);
 });
+
+test('the document grid counts characters in the Normal style font', () => {
+  const doc = new Document();
+  const setup = doc.firstSection.pageSetup;
+  setup.leftMargin = 90;
+  setup.rightMargin = 90;
+  // Normal is 10 pt in a new document: 432 pt of column.
+  assert.strictEqual(setup.charactersPerLine, 43);
+  assert.throws(() => { setup.charactersPerLine = 49; }, { message: 'Expected a value between 1 and 48.' });
+});

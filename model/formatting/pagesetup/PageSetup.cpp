@@ -11,6 +11,7 @@
 #include "model/document/Document.h"
 #include "model/formatting/BorderCollection.h"
 #include "model/formatting/LocaleDefaults.h"
+#include "model/formatting/RunPr.h"
 #include "model/formatting/SectPr.h"
 #include "model/formatting/TextFlowOrientationConverter.h"
 #include "model/formatting/pagesetup/TextColumnCollection.h"
@@ -18,6 +19,7 @@
 #include "model/nodes/Section.h"
 #include "model/nodes/WordUtil.h"
 #include "model/settings/DocPr.h"
+#include "model/styles/Style.h"
 #include "model/styles/StyleCollection.h"
 
 namespace Quiren::Tarnel {
@@ -341,8 +343,14 @@ void PageSetup::SetLinesPerPage(int32_t value) {
 }
 
 double PageSetup::NormalFontSize() const {
-    // FIXME: the size of the Normal style's font once styles carry fonts.
-    throw NotSupportedException();
+    // The document grid is measured in characters and lines of the Normal style's font.
+    if (!styles_)
+        throw InvalidOperationException(u"This facade is not attached to a document.");
+    const Style* normal = styles_->GetByIstd(StyleCollection::kNormalIstd, false);
+    AttrValue size = normal ? normal->GetDirectRunAttr(RunPr::kSize) : AttrValue();
+    if (size.IsNull())
+        size = normal ? normal->FetchInheritedRunAttr(RunPr::kSize) : RunPr::FetchDefaultAttr(RunPr::kSize);
+    return size.AsInt32() / 2.0;
 }
 
 void PageSetup::ClearFormatting() {

@@ -155,9 +155,6 @@ public:
     // by the line pitch. A non-finite quotient (no pitch) reads 0. Writing a value other than the
     // current reading checks it against 1 .. the most that fit (ArgumentOutOfRangeException
     // "CharsPerLine" or "LinesPerPage", "Expected a value between {0} and {1}.").
-    //
-    // FIXME: the Normal style's font size is read once styles carry fonts; until then the members
-    // that need it raise NotSupportedException.
     [[nodiscard]] int32_t CharactersPerLine() const;
     void SetCharactersPerLine(int32_t value);
     [[nodiscard]] int32_t LinesPerPage() const;

@@ -9,11 +9,14 @@
 #include "model/document/Document.h"
 #include "model/formatting/BorderCollection.h"
 #include "model/formatting/FormatRevision.h"
+#include "model/formatting/RunPr.h"
 #include "model/formatting/TextColumn.h"
 #include "model/formatting/pagesetup/TextColumnCollection.h"
 #include "model/nodes/FootnoteOptions.h"
 #include "model/nodes/Section.h"
 #include "model/settings/DocPr.h"
+#include "model/styles/Style.h"
+#include "model/styles/StyleCollection.h"
 
 namespace Quiren::Tarnel {
 namespace {
@@ -144,8 +147,25 @@ TEST_F(PageSetupTest, DocumentGridArithmetic) {
     // Our decision: no pitch reads 0.
     EXPECT_EQ(setup_->LinesPerPage(), 0);
     EXPECT_EQ(PageSetup::CharactersPerLineFor(432, 0, 0), 0);
-    // FIXME: through the facade once the Normal style has a font.
-    EXPECT_THROW((void)setup_->CharactersPerLine(), NotSupportedException);
+}
+
+TEST_F(PageSetupTest, DocumentGridCountsInTheNormalStyleFont) {
+    doc_->Styles()
+        ->GetByIstd(StyleCollection::kNormalIstd, false)
+        ->SetRunAttr(RunPr::kSize, AttrValue::FromInt32(24));
+    setup_->SetLeftMargin(90);
+    setup_->SetRightMargin(90);
+    setup_->SetTopMargin(72);
+    setup_->SetBottomMargin(72);
+    EXPECT_EQ(setup_->CharactersPerLine(), 36);
+    setup_->SetCharactersPerLine(40);
+    EXPECT_EQ(setup_->CharSpace(), -4915);
+    EXPECT_EQ(setup_->CharactersPerLine(), 39);
+    EXPECT_THROW(setup_->SetCharactersPerLine(41), ArgumentOutOfRangeException);
+    EXPECT_EQ(setup_->CharSpace(), -4915);
+    setup_->SetLinesPerPage(30);
+    EXPECT_EQ(section_->FetchSectionAttr(SectPr::kLinePitch).AsInt32(), 432);
+    EXPECT_EQ(setup_->LinesPerPage(), 29);
 }
 
 TEST_F(PageSetupTest, ContentMeasuresTakeTheGutter) {
