@@ -44,7 +44,7 @@ inline std::string_view AsChars(Input bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-// Splits the input at the first byte equal to `separator`: the part before and the part after.
+// Splits the input at the first byte equal to `separator`: the bytes before it and the bytes after.
 // Without the byte, the head is empty and the tail is the whole input.
 inline std::pair<Input, Input> SplitAt(Input bytes, uint8_t separator) {
     for (size_t i = 0; i < bytes.size(); ++i) {

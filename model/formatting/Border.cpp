@@ -38,7 +38,7 @@ constexpr StyleTable kDashPatterns[] = {{LineStyle::Dot, kDot},
                                         {LineStyle::DotDash, kDotDash},
                                         {LineStyle::DotDotDash, kDotDotDash}};
 
-// Parts from the outside in, lines and gaps alternating: a multiple of the line width, or, when
+// Line and gap widths from the outside in, alternating: a multiple of the line width, or, when
 // negative, a fixed width in points.
 constexpr float kDouble[] = {1, 1, 1};
 constexpr float kTriple[] = {1, 1, 1, 1, 1};

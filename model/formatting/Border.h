@@ -150,7 +150,7 @@ public:
     // The dash and gap lengths in units of the width, times the width; null for a style without
     // a dash pattern.
     static Array<float> GetDashPattern(Tarnel::LineStyle lineStyle, float width);
-    // The parts of a multi-line style from the outside in; [width] for a one-line style.
+    // The line and gap widths of a multi-line style from the outside in; [width] for a one-line style.
     static Array<float> GetPartWidths(Tarnel::LineStyle lineStyle, float width);
     static int32_t GetPartsCount(Tarnel::LineStyle lineStyle) noexcept;
     static float GetActualWidth(Tarnel::LineStyle lineStyle, float width) noexcept;

@@ -1,5 +1,5 @@
 // The HTML reader's settings, made by the HTML and CHM load options (and by the MHTML and e-book
-// readers for each part they hand on). A plain record.
+// readers for each document they hand on). A plain record.
 #pragma once
 
 #include "base/core/Object.h"

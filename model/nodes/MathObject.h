@@ -1,5 +1,5 @@
 // What an Office Math node is: a property set whose class names the construct (fraction, radical,
-// matrix, one of the argument-like parts, ...) and holds its properties under the keys
+// matrix, one of the arguments, ...) and holds its properties under the keys
 // 15010-15550. Every construct reads missing keys from one shared table of defaults. The class
 // also decides which children the node accepts.
 //
@@ -74,7 +74,7 @@ public:
     [[nodiscard]] const AttrCollection& GetDefaults() const override { return Defaults(); }
 
     [[nodiscard]] virtual Math::MathObjectType MathObjectType() const = 0;
-    // Whether the children must be argument-like parts rather than inline content.
+    // Whether the children must be arguments rather than inline content.
     [[nodiscard]] virtual bool NeedsMathObjectArgumentWrapper() const { return true; }
     // Whether a node of this construct may stand inside an argument.
     [[nodiscard]] virtual bool CanBeArgument() const { return true; }
@@ -88,7 +88,7 @@ protected:
     MathObject() noexcept = default;
     MathObject(const MathObject& other) = default;
 
-    // The part types a construct that needs argument parts accepts.
+    // The argument kinds a construct that takes arguments accepts.
     [[nodiscard]] std::span<const Math::MathObjectType> PartTypes() const;
 
     [[nodiscard]] bool GetBool(int32_t key) const { return FetchAttr(key).AsBool(); }
@@ -138,8 +138,8 @@ public:
     }
 };
 
-// Every argument-like part (degree, argument, numerator, denominator, function name, limit,
-// subscript and superscript parts): inline content.
+// Every argument of a construct (degree, argument, numerator, denominator, function name, limit,
+// subscript and superscript): inline content.
 class MathObjectArgumentBase final : public MathObjectOf<MathObjectArgumentBase, MathObjectType::Argument> {
 public:
     // InvalidOperationException "Please report exception" for a type that is no argument part.

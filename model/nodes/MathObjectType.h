@@ -1,4 +1,4 @@
-// The kinds of Office Math constructs and of the parts they are made of.
+// The kinds of Office Math constructs and of the arguments they are made of.
 #pragma once
 
 #include "base/core/Enum.h"

@@ -1,5 +1,5 @@
-// The Office Math constructs and their properties. Each takes argument parts as children (see
-// MathObject::CanInsert); the part types each construct accepts are listed in MathObject.cpp.
+// The Office Math constructs and their properties. Each takes its arguments as children (see
+// MathObject::CanInsert); the argument kinds each construct accepts are listed in MathObject.cpp.
 #pragma once
 
 #include "model/nodes/MathObject.h"

@@ -1,6 +1,6 @@
 // An Office Math node: one construct of an equation (its MathObject says which) with its run
-// formatting. Its children are the construct's parts (further math nodes) or, inside argument
-// parts and equation lines, inline content. A top-level node is the equation itself: a display
+// formatting. Its children are the construct's arguments (further math nodes) or, inside
+// arguments and equation lines, inline content. A top-level node is the equation itself: a display
 // equation (an OMathPara holding OMath lines) or an inline one (a single OMath).
 #pragma once
 
@@ -79,7 +79,7 @@ public:
     // The node type name, a blank, and the indices of the node and its ancestors among their
     // siblings (the node's first), joined by ".".
     [[nodiscard]] String GetId() const;
-    // Every revisable part of the tree (its construct nodes, not the argument parts and lines)
+    // Every revisable node of the tree (its construct nodes, not the arguments and lines)
     // carries an insert (delete) revision, and there is one.
     [[nodiscard]] bool HasInsertRevision() const {
         return AllRevisablePartsHave(WordAttrCollection::kInsertRevisionKey);

@@ -50,7 +50,7 @@ public:
 
     [[nodiscard]] ISectionAttrSource* Parent() const noexcept { return parent_; }
 
-    // Parts, made on first use.
+    // Collections of the section, made on first use.
     [[nodiscard]] TextColumnCollection* TextColumns();
     [[nodiscard]] BorderCollection* Borders();
     [[nodiscard]] Notes::FootnoteOptions* FootnoteOptions();
