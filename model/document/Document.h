@@ -7,6 +7,7 @@
 #include "base/core/OwnedObject.h"
 #include "model/formatting/ISectionAttrSource.h"
 #include "model/formatting/RevisionsView.h"
+#include "model/loading/LoadFormat.h"
 #include "model/nodes/DocumentBase.h"
 #include "model/nodes/DocumentVisitor.h"
 #include "model/revisions/EditSession.h"
@@ -89,6 +90,10 @@ public:
     [[nodiscard]] Tarnel::RevisionsView RevisionsView() const noexcept { return revisionsView_; }
     void SetRevisionsView(Tarnel::RevisionsView value) noexcept { revisionsView_ = value; }
 
+    // The format the document was loaded from; Auto for a document made in memory.
+    [[nodiscard]] LoadFormat OriginalLoadFormat() const noexcept { return originalLoadFormat_; }
+    void SetOriginalLoadFormat(LoadFormat value) noexcept { originalLoadFormat_ = value; }
+
     // The note options of the whole document, made on first use; they forward their reference
     // count to the document.
     [[nodiscard]] Notes::FootnoteOptions* FootnoteOptions();
@@ -113,7 +118,10 @@ protected:
     void EnsureMinimumContent() override { EnsureMinimum(); }
 
     // FIXME: the glossary document is copied with the document once building blocks exist.
-    Document(const Document& other) : DocumentBase(other), revisionsView_(other.revisionsView_) {}
+    Document(const Document& other)
+        : DocumentBase(other),
+          revisionsView_(other.revisionsView_),
+          originalLoadFormat_(other.originalLoadFormat_) {}
     Ref<Node> ShallowClone() const override { return Ref<Node>(new Document(*this)); }
 
 private:
@@ -124,6 +132,7 @@ private:
     OwnedPtr<OwnedObject> footnoteOptions_;                         // a FootnoteOptions
     OwnedPtr<OwnedObject> endnoteOptions_;                          // an EndnoteOptions
     Tarnel::RevisionsView revisionsView_ = Tarnel::RevisionsView::Original;
+    LoadFormat originalLoadFormat_ = LoadFormat::Auto;
     Ref<Revisions::EditSession> editSession_;
     int32_t suspendAllRevisions_ = 0;
     bool isTrackingRevisions_ = false;

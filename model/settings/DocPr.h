@@ -7,6 +7,7 @@
 #include "base/core/OwnedObject.h"
 #include "model/formatting/SectPr.h"
 #include "model/formatting/SectionEnums.h"
+#include "model/settings/CompatibilityOptions.h"
 #include "model/settings/XmlNamespace.h"
 #include "model/settings/XmlSchemaReference.h"
 
@@ -21,6 +22,14 @@ public:
     [[nodiscard]] bool TrackRevisions() const noexcept { return trackRevisions_; }
     void SetTrackRevisions(bool value) noexcept { trackRevisions_ = value; }
 
+    // Copied with the record (a value).
+    [[nodiscard]] Settings::CompatibilityOptions& CompatibilityOptions() noexcept {
+        return compatibilityOptions_;
+    }
+    [[nodiscard]] const Settings::CompatibilityOptions& CompatibilityOptions() const noexcept {
+        return compatibilityOptions_;
+    }
+
     // The attached schema library and the attached schemas; empty until the settings reader
     // fills them.
     [[nodiscard]] XmlNamespaceCollection& AttachedSchemaLibrary() noexcept { return schemaLibrary_; }
@@ -32,6 +41,7 @@ public:
         auto attachedSchemas = attachedSchemas_.Clone();
         auto* copy = new DocPr(newOwner);
         copy->trackRevisions_ = trackRevisions_;
+        copy->compatibilityOptions_ = compatibilityOptions_;
         copy->schemaLibrary_ = std::move(schemaLibrary);
         copy->attachedSchemas_ = std::move(attachedSchemas);
         copy->CopyPageSettingsFrom(*this);
@@ -74,6 +84,7 @@ private:
     bool bordersDoNotSurroundFooter_ = false;
     bool gutterAtTop_ = false;
     bool trackRevisions_ = false;
+    Settings::CompatibilityOptions compatibilityOptions_;
     XmlNamespaceCollection schemaLibrary_;
     XmlSchemaReferenceCollection attachedSchemas_;
 };
