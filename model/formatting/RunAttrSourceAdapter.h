@@ -22,11 +22,15 @@ public:
 
     // IBorderAttrSource: a run has a single border, so no border types.
     AttrValue GetDirectBorderAttr(int32_t key) const override { return source_->GetDirectRunAttr(key); }
-    AttrValue FetchInheritedBorderAttr(int32_t key) const override { return source_->FetchInheritedRunAttr(key); }
+    AttrValue FetchInheritedBorderAttr(int32_t key) const override {
+        return source_->FetchInheritedRunAttr(key);
+    }
     void SetBorderAttr(int32_t key, AttrValue value) override { source_->SetRunAttr(key, std::move(value)); }
     std::span<const BorderTypeKey> PossibleBorderKeys() const override { return {}; }
     // IShadingAttrSource:
-    AttrValue FetchInheritedShadingAttr(int32_t key) const override { return source_->FetchInheritedRunAttr(key); }
+    AttrValue FetchInheritedShadingAttr(int32_t key) const override {
+        return source_->FetchInheritedRunAttr(key);
+    }
 
 private:
     IRunAttrSource* source_;  // not owned: the adapter's owner keeps it

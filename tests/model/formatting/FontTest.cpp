@@ -14,6 +14,7 @@
 #include "model/formatting/ParagraphFormat.h"
 #include "model/formatting/RunPr.h"
 #include "model/formatting/Shading.h"
+#include "model/formatting/TestAttrs.h"
 #include "model/formatting/resolution/FontColorResolver.h"
 #include "model/nodes/Body.h"
 #include "model/nodes/Paragraph.h"
@@ -21,7 +22,6 @@
 #include "model/nodes/Section.h"
 #include "model/styles/Style.h"
 #include "model/styles/StyleCollection.h"
-
 namespace Quiren::Tarnel {
 namespace {
 
@@ -260,16 +260,6 @@ struct OneRun {
     Ref<Tarnel::Run> run = MakeRef<Tarnel::Run>(doc.Get(), String(u"x"));
 };
 
-template <typename E>
-void ExpectFontFails(const std::function<void()>& action, const char16_t* message) {
-    try {
-        action();
-        FAIL() << "no exception";
-    } catch (const E& e) {
-        EXPECT_EQ(e.Message(), message);
-    }
-}
-
 TEST(FontOfRunTest, CharacterStyleByObjectNameAndIdentifier) {
     OneRun fixture;
     Font* font = fixture.run->Font();
@@ -287,12 +277,13 @@ TEST(FontOfRunTest, CharacterStyleByObjectNameAndIdentifier) {
 
     Style* body = styles->Add(StyleType::Paragraph, u"Body");
     auto other = MakeRef<Document>();
-    ExpectFontFails<ArgumentException>([&] { font->SetStyle(body); }, u"This style is not a character style.");
+    Testing::ExpectFails<ArgumentException>([&] { font->SetStyle(body); },
+                                            u"This style is not a character style.");
     // The document is checked before the type.
-    ExpectFontFails<ArgumentException>([&] { font->SetStyle(other->Styles()->FetchByIstd(0, 0)); },
-                                       u"This style belongs to a different document.");
-    ExpectFontFails<InvalidOperationException>([&] { font->SetStyleIdentifier(Style::kHyperlink); },
-                                               u"Cannot find a style with this style identifier.");
+    Testing::ExpectFails<ArgumentException>([&] { font->SetStyle(other->Styles()->FetchByIstd(0, 0)); },
+                                            u"This style belongs to a different document.");
+    Testing::ExpectFails<InvalidOperationException>([&] { font->SetStyleIdentifier(Style::kHyperlink); },
+                                                    u"Cannot find a style with this style identifier.");
     EXPECT_THROW(font->SetStyle(nullptr), ArgumentNullException);
     EXPECT_EQ(fixture.run->RunPr()->Istd(), StyleCollection::kDefaultParagraphFontIstd);
     EXPECT_THROW((void)font->LineSpacing(), NotSupportedException);
@@ -307,7 +298,8 @@ TEST_F(FontTest, WithoutDocumentThereIsNoStyle) {
           std::function<void()>([&] { font_->SetStyleName(u"Normal"); }),
           std::function<void()>([&] { font_->SetStyle(doc->Styles()->FetchByIstd(10, 10)); }),
           std::function<void()>([&] { (void)font_->LineSpacing(); })})
-        ExpectFontFails<InvalidOperationException>(action, u"This facade is not attached to a document.");
+        Testing::ExpectFails<InvalidOperationException>(action,
+                                                        u"This facade is not attached to a document.");
 }
 
 TEST(FontOfRunTest, ReadsInTheDocumentsRevisionsView) {

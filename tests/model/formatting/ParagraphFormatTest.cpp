@@ -14,12 +14,12 @@
 #include "model/formatting/ParaPr.h"
 #include "model/formatting/Shading.h"
 #include "model/formatting/TabStopCollection.h"
+#include "model/formatting/TestAttrs.h"
 #include "model/nodes/Body.h"
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Section.h"
 #include "model/styles/Style.h"
 #include "model/styles/StyleCollection.h"
-
 namespace Quiren::Tarnel {
 namespace {
 
@@ -145,16 +145,6 @@ TEST(ParagraphFormatTest, ParagraphKeepsItsFacade) {
     EXPECT_TRUE(mark->Bold());
 }
 
-template <typename E>
-void ExpectFails(const std::function<void()>& action, const char16_t* message) {
-    try {
-        action();
-        FAIL() << "no exception";
-    } catch (const E& e) {
-        EXPECT_EQ(e.Message(), message);
-    }
-}
-
 TEST(ParagraphFormatTest, StyleByObjectNameAndIdentifier) {
     auto doc = MakeRef<Document>();
     StyleCollection* styles = doc->Styles();
@@ -179,13 +169,14 @@ TEST(ParagraphFormatTest, StyleByObjectNameAndIdentifier) {
 
     Style* emphasis = styles->Add(StyleType::Character, u"Emphasis");
     auto other = MakeRef<Document>();
-    ExpectFails<ArgumentException>([&] { format->SetStyle(emphasis); }, u"This style is not a paragraph style.");
-    ExpectFails<ArgumentException>([&] { format->SetStyleName(u"Emphasis"); },
-                                   u"This style is not a paragraph style.");
-    ExpectFails<ArgumentException>([&] { format->SetStyle(other->Styles()->FetchByIstd(0, 0)); },
-                                   u"This style belongs to a different document.");
-    ExpectFails<InvalidOperationException>([&] { format->SetStyleName(u"Missing"); },
-                                           u"Cannot find style 'Missing'.");
+    Testing::ExpectFails<ArgumentException>([&] { format->SetStyle(emphasis); },
+                                            u"This style is not a paragraph style.");
+    Testing::ExpectFails<ArgumentException>([&] { format->SetStyleName(u"Emphasis"); },
+                                            u"This style is not a paragraph style.");
+    Testing::ExpectFails<ArgumentException>([&] { format->SetStyle(other->Styles()->FetchByIstd(0, 0)); },
+                                            u"This style belongs to a different document.");
+    Testing::ExpectFails<InvalidOperationException>([&] { format->SetStyleName(u"Missing"); },
+                                                    u"Cannot find style 'Missing'.");
     EXPECT_THROW(format->SetStyle(nullptr), ArgumentNullException);
     EXPECT_EQ(paragraph->ParaPr()->GetDirectAttr(ParaPr::kIstd).AsInt32(), 4000);
 }
@@ -212,7 +203,8 @@ TEST(ParagraphFormatTest, WithoutDocumentThereIsNoStyle) {
          {std::function<void()>([&] { (void)format.StyleName(); }),
           std::function<void()>([&] { format.SetStyleIdentifier(0); }),
           std::function<void()>([&] { format.SetStyle(doc->Styles()->FetchByIstd(0, 0)); })})
-        ExpectFails<InvalidOperationException>(action, u"This facade is not attached to a document.");
+        Testing::ExpectFails<InvalidOperationException>(action,
+                                                        u"This facade is not attached to a document.");
 }
 
 TEST(ParagraphFormatTest, FramePlacementAndHeight) {
@@ -241,13 +233,15 @@ TEST(ParagraphFormatTest, FramePlacementAndHeight) {
     EXPECT_EQ(format.FrameHeightRule(), HeightRule::Auto);
     // The class default is copied, never changed.
     EXPECT_EQ(ParaPr::FetchDefaultAttr(ParaPr::kFrameHeight).Cast<Height>()->Rule(), HeightRule::Auto);
-    EXPECT_NE(pr->GetDirectAttr(ParaPr::kFrameHeight).GetObject(), ParaPr::FetchDefaultAttr(ParaPr::kFrameHeight).GetObject());
+    EXPECT_NE(pr->GetDirectAttr(ParaPr::kFrameHeight).GetObject(),
+              ParaPr::FetchDefaultAttr(ParaPr::kFrameHeight).GetObject());
 }
 
 TEST(ParagraphFormatTest, ShadingIsCreatedInheritingFromTheStyle) {
     auto doc = MakeRef<Document>();
     Style* body = doc->Styles()->Add(StyleType::Paragraph, u"Shaded");
-    body->ParagraphFormat()->Shading()->SetBackgroundPatternColorInternal(::Quiren::Drawing::DrColor(200, 0, 0));
+    body->ParagraphFormat()->Shading()->SetBackgroundPatternColorInternal(
+        ::Quiren::Drawing::DrColor(200, 0, 0));
     Paragraph* paragraph = doc->FirstSection()->Body()->FirstParagraph();
     paragraph->ParagraphFormat()->SetStyle(body);
     Shading* shading = paragraph->ParagraphFormat()->Shading();
@@ -257,6 +251,18 @@ TEST(ParagraphFormatTest, ShadingIsCreatedInheritingFromTheStyle) {
     shading->SetTexture(TextureIndex::Texture10Percent);
     EXPECT_FALSE(shading->IsInherited());
     EXPECT_EQ(paragraph->ParaPr()->GetDirectAttr(ParaPr::kShading).GetObject(), shading);
+}
+
+TEST(ParagraphFormatTest, CopiesAfterReadingInheritedValues) {
+    auto doc = MakeRef<Document>();
+    Paragraph* paragraph = doc->FirstSection()->Body()->FirstParagraph();
+    (void)paragraph->ParagraphFormat()->Shading();
+    (void)paragraph->ParagraphFormat()->Borders()->Top();
+    // Values still inherited are left out of copies.
+    Ref<Node> copy = doc->Clone(true, nullptr);
+    Paragraph* copied = static_cast<Document*>(copy.Get())->FirstSection()->Body()->FirstParagraph();
+    EXPECT_FALSE(copied->ParaPr()->ContainsKey(ParaPr::kShading));
+    EXPECT_FALSE(copied->ParaPr()->ContainsKey(ParaPr::kBorderTop));
 }
 
 }  // namespace
