@@ -91,7 +91,7 @@ Border* Font::Border() {
     const AttrValue direct = source_->GetDirectRunAttr(RunPr::kBorder);
     if (auto* border = direct.As<Tarnel::Border>())
         return border;
-    auto border = MakeRef<Tarnel::Border>(adapter_, RunPr::kBorder);
+    auto border = Tarnel::Border::MakeInherited(adapter_, RunPr::kBorder);
     SetValue(RunPr::kBorder, AttrValue::FromObject(border));
     return border.Get();  // held by the source now
 }
@@ -100,7 +100,7 @@ Shading* Font::Shading() {
     const AttrValue direct = source_->GetDirectRunAttr(RunPr::kShading);
     if (auto* shading = direct.As<Tarnel::Shading>())
         return shading;
-    auto shading = MakeRef<Tarnel::Shading>(adapter_, RunPr::kShading);
+    auto shading = Tarnel::Shading::MakeInherited(adapter_, RunPr::kShading);
     SetValue(RunPr::kShading, AttrValue::FromObject(shading));
     return shading.Get();  // held by the source now
 }

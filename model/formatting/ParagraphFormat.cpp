@@ -274,7 +274,7 @@ Shading* ParagraphFormat::Shading() {
     const AttrValue direct = source_->GetDirectParaAttr(ParaPr::kShading);
     if (auto* shading = direct.As<Tarnel::Shading>())
         return shading;
-    auto shading = MakeRef<Tarnel::Shading>(this, ParaPr::kShading);
+    auto shading = Tarnel::Shading::MakeInherited(this, ParaPr::kShading);
     Set(ParaPr::kShading, AttrValue::FromObject(shading));
     return shading.Get();  // held by the source now
 }

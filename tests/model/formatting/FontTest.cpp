@@ -351,6 +351,11 @@ TEST(FontOfRunTest, BorderAndShadingAreCreatedInheriting) {
     Shading* mark = fixture.paragraph->ParagraphBreakFont()->Shading();
     EXPECT_EQ(fixture.paragraph->ParagraphBreakFont()->Shading(), mark);
     EXPECT_EQ(mark->BackgroundPatternColorInternal(), DrColor(0, 0, 200));
+    // A border kept after its run has gone no longer reads through it.
+    Ref<Tarnel::Border> kept(border);
+    fixture.run->Remove();
+    fixture.run = nullptr;
+    EXPECT_EQ(kept->LineStyle(), LineStyle::None);
 }
 
 TEST(FontOfRunTest, AutomaticColourAgainstTheParagraphsShading) {

@@ -265,5 +265,23 @@ TEST(ParagraphFormatTest, CopiesAfterReadingInheritedValues) {
     EXPECT_FALSE(copied->ParaPr()->ContainsKey(ParaPr::kBorderTop));
 }
 
+TEST(ParagraphFormatTest, InheritedValuesStopInheritingWhenTheirOwnerGoes) {
+    auto doc = MakeRef<Document>();
+    Style* boxed = doc->Styles()->Add(StyleType::Paragraph, u"Boxed");
+    boxed->ParagraphFormat()->Borders()->Top()->SetLineStyle(LineStyle::Double);
+    boxed->ParagraphFormat()->Shading()->SetTexture(TextureIndex::TextureSolid);
+    Paragraph* paragraph = doc->FirstSection()->Body()->FirstParagraph();
+    paragraph->ParagraphFormat()->SetStyle(boxed);
+    Ref<Border> border(paragraph->ParagraphFormat()->Borders()->Top());
+    Ref<Shading> shading(paragraph->ParagraphFormat()->Shading());
+    EXPECT_EQ(border->LineStyle(), LineStyle::Double);
+    EXPECT_EQ(shading->Texture(), TextureIndex::TextureSolid);
+    paragraph->Remove();  // frees the paragraph and its facade
+    EXPECT_FALSE(border->IsInherited());
+    EXPECT_EQ(border->LineStyle(), LineStyle::None);
+    EXPECT_FALSE(shading->IsInherited());
+    EXPECT_EQ(shading->Texture(), TextureIndex::TextureNone);
+}
+
 }  // namespace
 }  // namespace Quiren::Tarnel
