@@ -121,10 +121,7 @@ void Border::LinkTo(IBorderAttrSource* source) {
     source_ = source;
     if (!source)
         return;
-    std::erase_if(source->linkedBorders_, [source](const Ref<Border>& linked) {
-        return linked->source_ != source || linked->HasSingleReference();
-    });
-    source->linkedBorders_.push_back(Ref<Border>(this));
+    Detail::RecordLink(source->linkedBorders_, *this, source, [](const Border& b) { return b.source_; });
 }
 
 Ref<Border> Border::Inherited() const {

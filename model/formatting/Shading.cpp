@@ -33,10 +33,7 @@ void Shading::LinkTo(const IShadingAttrSource* source) {
     source_ = source;
     if (!source)
         return;
-    std::erase_if(source->linkedShadings_, [source](const Ref<Shading>& linked) {
-        return linked->source_ != source || linked->HasSingleReference();
-    });
-    source->linkedShadings_.push_back(Ref<Shading>(this));
+    Detail::RecordLink(source->linkedShadings_, *this, source, [](const Shading& s) { return s.source_; });
 }
 
 Ref<Shading> Shading::Inherited() const {
