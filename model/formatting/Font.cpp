@@ -465,11 +465,11 @@ void Font::ClearFormatting() {
 }
 
 String Font::NameFarEast() const {
-    return FetchAttr(RunPr::kNameFarEast).Cast<ComplexFontName>()->Name();
+    return GetName(RunPr::kNameFarEast);
 }
 
 Themes::ThemeFont Font::ThemeFontFarEast() const {
-    return FetchAttr(RunPr::kNameFarEast).Cast<ComplexFontName>()->ThemeFont();
+    return GetThemeFont(RunPr::kNameFarEast);
 }
 
 int32_t Font::LocaleIdFarEast() const {

@@ -239,7 +239,7 @@ public:
     // value raises InvalidOperationException "Unexpected TextDmlEffect.".
     [[nodiscard]] bool HasDmlEffect(TextDmlEffect effect) const;
 
-    // The East Asian font name; a theme font reference raises InvalidOperationException.
+    // The East Asian font name, a theme font reference resolved as for the other scripts.
     [[nodiscard]] String NameFarEast() const;
     // The theme family of the East Asian font, None for a plain name.
     [[nodiscard]] Themes::ThemeFont ThemeFontFarEast() const;

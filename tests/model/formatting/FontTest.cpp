@@ -324,6 +324,11 @@ TEST(FontOfRunTest, NameAndThemeFontFollowTheRunsScript) {
     EXPECT_EQ(font->Name(), u"SimSun");
     font->SetBidi(true);
     EXPECT_EQ(font->ThemeFont(), Themes::ThemeFont::Major);
+    // A theme reference for East Asian text reads as the name it stands for.
+    font->SetBidi(false);
+    font->SetThemeFontFarEast(Themes::ThemeFont::Minor);
+    EXPECT_EQ(font->Name(), font->NameFarEast());
+    EXPECT_EQ(font->ThemeFont(), Themes::ThemeFont::Minor);
     // A free facade has no run: Ascii.
     Ref<Font> free = Font::MakeFont();
     free->SetNameAscii(u"Arial");
