@@ -62,7 +62,7 @@ void Font::SetStyle(Tarnel::Style* value) {
 }
 
 String Font::StyleName() const {
-    AttachedDocument();
+    (void)AttachedDocument();
     return Style()->Name();
 }
 
@@ -71,7 +71,7 @@ void Font::SetStyleName(const String& value) {
 }
 
 int32_t Font::StyleIdentifier() const {
-    AttachedDocument();
+    (void)AttachedDocument();
     return Style()->StyleIdentifier();
 }
 
@@ -80,7 +80,7 @@ void Font::SetStyleIdentifier(int32_t value) {
 }
 
 double Font::LineSpacing() const {
-    AttachedDocument();
+    (void)AttachedDocument();
     // FIXME: the rendering font's line spacing (with printer metrics where the document asks for
     // them) once the document has a font provider.
     throw NotSupportedException(u"Measuring fonts is not supported yet.");
@@ -128,7 +128,7 @@ void ParagraphFormat::SetStyle(Tarnel::Style* value) {
 }
 
 String ParagraphFormat::StyleName() const {
-    AttachedStyles();
+    (void)AttachedStyles();
     return Style()->Name();
 }
 
@@ -137,7 +137,7 @@ void ParagraphFormat::SetStyleName(const String& value) {
 }
 
 int32_t ParagraphFormat::StyleIdentifier() const {
-    AttachedStyles();
+    (void)AttachedStyles();
     return Style()->StyleIdentifier();
 }
 
