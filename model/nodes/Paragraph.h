@@ -139,6 +139,7 @@ public:
     void SetRunAttr(int32_t key, AttrValue value) override { breakRunPr_->SetAttr(key, std::move(value)); }
     void RemoveRunAttr(int32_t key) override { breakRunPr_->Remove(key); }
     void ClearRunAttrs() override { breakRunPr_->Clear(); }
+    DocumentBase* FacadeDocument() const noexcept override { return Document(); }
 
     // Revisions of the paragraph mark.
     [[nodiscard]] bool IsInsertRevision() const { return InsertRevision() != nullptr; }
@@ -223,6 +224,9 @@ private:
     Ref<RunPr> breakRunPr_;       // never null
     OwnedPtr<RunCollection> runs_;
     OwnedPtr<Tarnel::ParagraphFormat> paragraphFormat_;
+    // What borders and shadings of the mark inherit through: the mark's fonts are made anew on
+    // each read, so the paragraph keeps it.
+    RunAttrSourceAdapter breakMarkAdapter_{static_cast<IRunAttrSource*>(this)};
     int32_t paraId_ = 0;
     int32_t textId_ = 0;
 };

@@ -525,6 +525,26 @@ String Style::GetNameWithAliases() const {
     return collection_ ? collection_->GetAliases(this, true) : name_;
 }
 
+DocumentBase* Style::FacadeDocument() const noexcept {
+    return collection_ ? collection_->Document() : nullptr;
+}
+
+Font* Style::Font() {
+    if (type_ == StyleType::List)
+        return nullptr;
+    if (!font_)
+        font_.Reset(Tarnel::Font::MakeOwnedFont(this, this));
+    return font_.Get();
+}
+
+ParagraphFormat* Style::ParagraphFormat() {
+    if (type_ == StyleType::List || type_ == StyleType::Character)
+        return nullptr;
+    if (!paragraphFormat_)
+        paragraphFormat_.Reset(new Tarnel::ParagraphFormat(this, this));
+    return paragraphFormat_.Get();
+}
+
 Ref<Style> Style::Clone() const {
     Ref<Style> copy(new Style(istd_, name_, type_, styleIdentifier_));
     copy->baseIstd_ = baseIstd_;
