@@ -87,7 +87,7 @@ String NameOrEmpty(const Style* style) {
 }
 
 // A detached style finds no style by name.
-Style* FetchNamed(const StyleCollection* collection, const String& name) {
+Style* FetchNamed(StyleCollection* collection, const String& name) {
     if (!collection)
         throw InvalidOperationException(Format(u"Cannot find style '{0}'.", name));
     return collection->FetchByName(name);
