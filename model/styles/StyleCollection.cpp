@@ -391,11 +391,15 @@ std::vector<Style*> StyleCollection::StylesByName() const {
 }
 
 void StyleCollection::FixUpBasedOnStyles() {
-    for (const Ref<Style>& style : styles_)
+    // A snapshot: a missing built-in base is created on the way.
+    std::vector<Ref<Style>> snapshot;
+    for (Style* style : StylesByName())
+        snapshot.emplace_back(style);
+    for (const Ref<Style>& style : snapshot)
         style->FixUpBasedOnMissing();
     // Dropping a base only shortens chains, so a chain found sound stays sound.
     std::unordered_set<const Style*> sound;
-    for (const Ref<Style>& style : styles_)
+    for (const Ref<Style>& style : snapshot)
         style->FixUpBasedOnCircularReferences(sound);
 }
 

@@ -257,6 +257,19 @@ TEST(StyleCollectionTest, AMissingBuiltInStyleIsImportedOnceFromTheDocumentsSet)
     EXPECT_EQ(grid->BaseIstd(), StyleCollection::kTableNormalIstd);
 }
 
+TEST(StyleCollectionTest, RepairCreatesAMissingBuiltInBaseAndDropsOtherMissingBases) {
+    NamedSheet s;
+    Style* onHeading = s.Load(15, u"On Heading");
+    onHeading->SetBaseIstd(2);
+    Style* onThirteen = s.Load(16, u"On Thirteen");
+    onThirteen->SetBaseIstd(13);
+    s.styles->FixUpBasedOnStyles();
+    ASSERT_NE(s.styles->GetByIstd(2, false), nullptr);
+    EXPECT_EQ(s.styles->GetByIstd(2, false)->Name(), u"Heading 2");
+    EXPECT_EQ(onHeading->BaseIstd(), 2);
+    EXPECT_EQ(onThirteen->BaseIstd(), Style::kNil);
+}
+
 TEST(StyleCollectionTest, ImportingBetweenDocumentsBringsRelatedStylesOnce) {
     NamedSheet source;
     Style* base = source.Load(15, u"Base");
