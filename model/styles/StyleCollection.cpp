@@ -5,6 +5,7 @@
 
 #include "base/core/Exceptions.h"
 #include "base/core/Format.h"
+#include "model/styles/StyleIndex.h"
 
 namespace Quiren::Tarnel {
 
@@ -486,7 +487,10 @@ Style* StyleCollection::GetByName(const String& name) const {
 Style* StyleCollection::GetByName(const String& name, bool create) {
     if (Style* style = GetByName(name))
         return style;
-    if (!create || IsBuiltinStylesTemplate())
+    // The sets name their built-in styles in English only, so no other name can find one there;
+    // a miss then costs no reading of the sets.
+    if (!create || IsBuiltinStylesTemplate() ||
+        StyleIndex::BuiltInStyleNameEnglish(name) == StyleIdentifier::User)
         return nullptr;
     Style* prototype = FindPrototype([&](const StyleCollection& set) { return set.GetByName(name); });
     return prototype && prototype->BuiltIn() ? ImportStyle(prototype) : nullptr;

@@ -57,6 +57,10 @@ TEST(StyleCollectionTest, LoadingMendsTakenNamesIdentifiersAndTheNormalAlias) {
     EXPECT_EQ(s.styles->GetBySti(Style::kNormal, false)->Istd(), 0);
     EXPECT_EQ(s.Load(18, u"Odd", {}, Style::kNormal, StyleType::Character), nullptr);
     EXPECT_EQ(s.styles->GetByName(u"Odd", false), nullptr);
+    // A paragraph style claiming Table Normal's identifier gives way to the real one.
+    EXPECT_EQ(s.Load(19, u"Odd table", {}, Style::kTableNormal), nullptr);
+    ASSERT_NE(s.styles->GetBySti(Style::kTableNormal, false), nullptr);
+    EXPECT_EQ(s.styles->GetBySti(Style::kTableNormal, false)->Type(), StyleType::Table);
 
     s.styles->RemoveAliases(first);
     EXPECT_EQ(s.styles->GetByName(u"Plain", false), nullptr);
