@@ -4,7 +4,9 @@
 
 #include <cstring>
 #include <map>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "base/core/Exceptions.h"
 #include "base/core/MemoryStream.h"
@@ -12,6 +14,7 @@
 #include "model/buildingblocks/GlossaryDocument.h"
 #include "model/document/Document.h"
 #include "model/formatting/ComplexFontName.h"
+#include "model/nodes/QuirenResource.h"
 #include "model/nodes/ResourceUtil.h"
 #include "model/settings/DocPr.h"
 #include "model/styles/StyleCollection.h"
@@ -19,6 +22,11 @@
 #include "tests/TestPaths.h"
 
 namespace Quiren::Tarnel {
+
+namespace Detail {
+std::span<const uint8_t> FindStyleSetResource(std::u16string_view key) noexcept;
+}  // namespace Detail
+
 namespace {
 
 struct SetFacts {
@@ -141,6 +149,25 @@ TEST(BuiltInStyleSetReaderTest, TheMsoHtmlSetIsNotCarriedAndFailsEveryTime) {
                       u"Resource 'Quiren.Tarnel.Resources.AllStylesMsoHtml.docx' not found.");
         }
     }
+}
+
+TEST(BuiltInStyleSetReaderTest, AFailedReadIsNotKeptAndTheNextRequestReadsAgain) {
+    static constexpr uint8_t kBroken[] = {'<', 'S', 't', 'y', 'l', 'e', 'S', 'e', 't'};
+    QuirenResource::Register(u"AllStyles2007_docx", kBroken);
+    bool failed = false;
+    try {
+        (void)StyleCollection::BuiltInStyles2007();
+    } catch (const InvalidOperationException& e) {
+        failed = true;
+        EXPECT_EQ(e.Message(), u"Cannot load built in styles from an embedded resource.");
+        EXPECT_NE(e.InnerException(), nullptr);
+    }
+    QuirenResource::Register(u"AllStyles2007_docx", Detail::FindStyleSetResource(u"AllStyles2007_docx"));
+    if (!failed)
+        GTEST_SKIP() << "the 2007 set was read earlier in this process";
+    StyleCollection* styles = StyleCollection::BuiltInStyles2007();
+    EXPECT_EQ(styles->Count(), 265);
+    EXPECT_EQ(StyleCollection::BuiltInStyles2007(), styles);
 }
 
 TEST(BuiltInStyleSetReaderTest, ADocumentsSetFollowsItsVersionThenItsLoadFormat) {
