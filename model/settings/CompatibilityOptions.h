@@ -13,36 +13,27 @@ namespace Quiren::Tarnel::Settings {
 
 // Every on/off compatibility switch, false in new options. Readers of each format name the same
 // switches, so the list is the one vocabulary they share.
-#define QUIREN_COMPATIBILITY_SWITCHES(X)                                                                     \
-    X(AdjustLineHeightInTable)                                                                               \
-    X(AlignTablesRowByRow)                                                                                   \
-    X(AllowSpaceOfSameStyleInTable) X(ApplyBreakingRules) X(AutofitToFirstFixedWidthCell) X(                 \
-        AutoSpaceLikeWord95) X(BalanceSingleByteDoubleByteWidth) X(CachedColBalance) X(ConvMailMergeEsc)     \
-        X(DisplayHangulFixedWidth) X(DoNotAutofitConstrainedTables) X(DoNotBreakConstrainedForcedTable)      \
-            X(DoNotBreakWrappedTables) X(DoNotExpandShiftReturn) X(DoNotLeaveBackslashAlone) X(              \
-                DoNotSnapToGridInCell) X(DoNotSuppressIndentation) X(DoNotSuppressParagraphBorders)          \
-                X(DoNotUseEastAsianBreakRules) X(DoNotUseHTMLParagraphAutoSpacing) X(                        \
-                    DoNotUseIndentAsNumberingTabStop) X(DoNotVertAlignCellWithSp) X(DoNotVertAlignInTxbx)    \
-                    X(DoNotWrapTextWithPunct) X(FootnoteLayoutLikeWW8) X(ForgetLastTabAlignment) X(          \
-                        GrowAutofit) X(LayoutRawTableWidth) X(LayoutTableRowsApart) X(LineWrapLikeWord6)     \
-                        X(MWSmallCaps) X(NoColumnBalance) X(NoExtraLineSpacing) X(NoLeading) X(              \
-                            NoSpaceRaiseLower) X(NoTabHangInd) X(PrintBodyTextBeforeHeader) X(PrintColBlack) \
-                            X(SelectFldWithFirstOrLastChar) X(ShapeLayoutLikeWW8) X(ShowBreaksInFrames)      \
-                                X(SpaceForUL) X(SpacingInWholePoints) X(SplitPgBreakAndParaMark) X(          \
-                                    SubFontBySize) X(SuppressBottomSpacing) X(SuppressSpacingAtTopOfPage)    \
-                                    X(SuppressSpBfAfterPgBrk) X(SuppressTopSpacing) X(SuppressTopSpacingWP)  \
-                                        X(SwapBordersFacingPgs) X(TransparentMetafiles)                      \
-                                            X(TruncateFontHeightsLikeWP6) X(UICompat97To2003)                \
-                                                X(UlTrailSpace) X(UnderlineTabInNumList)                     \
-                                                    X(UseAltKinsokuLineBreakRules) X(UseAnsiKerningPairs)    \
-                                                        X(UseFELayout) X(UseNormalStyleForList)              \
-                                                            X(UsePrinterMetrics)                             \
-                                                                X(UseSingleBorderforContiguousCells)         \
-                                                                    X(UseWord2002TableStyleRules)            \
-                                                                        X(UseWord97LineBreakRules)           \
-                                                                            X(WPJustification)               \
-                                                                                X(WPSpaceWidth)              \
-                                                                                    X(WrapTrailSpaces)
+// clang-format off
+#define QUIREN_COMPATIBILITY_SWITCHES(X)                                                                    \
+    X(AdjustLineHeightInTable) X(AlignTablesRowByRow) X(AllowSpaceOfSameStyleInTable) X(ApplyBreakingRules) \
+    X(AutofitToFirstFixedWidthCell) X(AutoSpaceLikeWord95) X(BalanceSingleByteDoubleByteWidth)              \
+    X(CachedColBalance) X(ConvMailMergeEsc) X(DisplayHangulFixedWidth) X(DoNotAutofitConstrainedTables)     \
+    X(DoNotBreakConstrainedForcedTable) X(DoNotBreakWrappedTables) X(DoNotExpandShiftReturn)                \
+    X(DoNotLeaveBackslashAlone) X(DoNotSnapToGridInCell) X(DoNotSuppressIndentation)                        \
+    X(DoNotSuppressParagraphBorders) X(DoNotUseEastAsianBreakRules) X(DoNotUseHTMLParagraphAutoSpacing)     \
+    X(DoNotUseIndentAsNumberingTabStop) X(DoNotVertAlignCellWithSp) X(DoNotVertAlignInTxbx)                 \
+    X(DoNotWrapTextWithPunct) X(FootnoteLayoutLikeWW8) X(ForgetLastTabAlignment) X(GrowAutofit)             \
+    X(LayoutRawTableWidth) X(LayoutTableRowsApart) X(LineWrapLikeWord6) X(MWSmallCaps) X(NoColumnBalance)   \
+    X(NoExtraLineSpacing) X(NoLeading) X(NoSpaceRaiseLower) X(NoTabHangInd) X(PrintBodyTextBeforeHeader)    \
+    X(PrintColBlack) X(SelectFldWithFirstOrLastChar) X(ShapeLayoutLikeWW8) X(ShowBreaksInFrames)            \
+    X(SpaceForUL) X(SpacingInWholePoints) X(SplitPgBreakAndParaMark) X(SubFontBySize)                       \
+    X(SuppressBottomSpacing) X(SuppressSpacingAtTopOfPage) X(SuppressSpBfAfterPgBrk) X(SuppressTopSpacing)  \
+    X(SuppressTopSpacingWP) X(SwapBordersFacingPgs) X(TransparentMetafiles) X(TruncateFontHeightsLikeWP6)   \
+    X(UICompat97To2003) X(UlTrailSpace) X(UnderlineTabInNumList) X(UseAltKinsokuLineBreakRules)             \
+    X(UseAnsiKerningPairs) X(UseFELayout) X(UseNormalStyleForList) X(UsePrinterMetrics)                     \
+    X(UseSingleBorderforContiguousCells) X(UseWord2002TableStyleRules) X(UseWord97LineBreakRules)           \
+    X(WPJustification) X(WPSpaceWidth) X(WrapTrailSpaces)
+// clang-format on
 
 class CompatibilityOptions final : public Object {
 public:

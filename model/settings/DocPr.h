@@ -33,60 +33,51 @@ class WriteProtection;
 
 // The on/off settings with their values in a new record. Each is named after the setting of the
 // files (the negative ones stay negative; the public facades invert them).
-#define QUIREN_DOCPR_FLAGS(X)                                                                                \
-    X(OddAndEvenPagesHeaderFooter, false)                                                                    \
-    X(BordersDoNotSurroundHeader, false)                                                                     \
-    X(BordersDoNotSurroundFooter, false) X(GutterAtTop, false) X(TrackRevisions, false) X(                   \
-        HideSpellingErrors, false) X(HideGrammaticalErrors, false) X(LinkStyles, false)                      \
-        X(EmbedTrueTypeFonts, false) X(EmbedSystemFonts, false) X(SaveSubsetFonts, false) X(                 \
-            PrintFormsData, false) X(SaveFormsData, false) X(DoNotShadeFormData,                             \
-                                                             false) X(DoNotIncludeSubdocsInStats, false)     \
-            X(PunctuationKerning, false) X(StrictFirstAndLastChars, false) X(AlignBordersAndEdges, false) X( \
-                ShowEnvelope, false) X(RelyOnVml, false) X(AllowPng, false) X(DoNotRelyOnCss, false)         \
-                X(DoNotOrganizeInFolder, false) X(DoNotUseLongFileNames, false) X(OptimizeForBrowser, false) \
-                    X(DoNotSaveWebPagesAsSingleFile, false) X(RemovePersonalInformation, false) X(           \
-                        RemoveDateAndTime, false) X(SaveInvalidXml, false)                                   \
-                        X(DoNotDemarcateInvalidXml, false)                                                   \
-                            X(DoNotUnderlineInvalidXml, false) X(AlwaysMergeEmptyNamespace, false) X(        \
-                                SaveXmlDataOnly, false) X(UseXsltWhenSaving, false)                          \
-                                X(IgnoreMixedContent, false) X(AlwaysShowPlaceholderText, false) X(          \
-                                    DoNotEmbedSmartTags, false) X(StyleLockTheme, false)                     \
-                                    X(StyleLockQFSet, false) X(DoNotTrackFormatting, false) X(               \
-                                        DoNotTrackMoves, false) X(DoNotAutoCompressPictures, false)          \
-                                        X(PrintPostScriptOverText, false)                                    \
-                                            X(PrintFractionalCharacterWidth, false) X(PagHidden, false) X(   \
-                                                PagResults, false) X(PrintRevisionMarks, false)              \
-                                                X(FromHtml, false) X(DrawingGridTurnedOff, false) X(         \
-                                                    HideLastVersion, false) X(AutoVersion, false)            \
-                                                    X(ReadingModeInkLockDown, false) X(FactoidXml, false) X( \
-                                                        UseMarginsForDrawingGridOrigin, true)                \
-                                                        X(ValidateAgainstSchema, true) X(WidowControl, true) \
-                                                            X(MaybeFitText, true)                            \
-                                                                X(RevisionViewMarkup, true) X(               \
-                                                                    RevisionViewComments, true)              \
-                                                                    X(RevisionViewInsDel, true) X(           \
-                                                                        RevisionViewFormatting, true)        \
-                                                                        X(RevisionViewInkAnnotations, true)
+// clang-format off
+#define QUIREN_DOCPR_FLAGS(X)                                                                           \
+    X(OddAndEvenPagesHeaderFooter, false) X(BordersDoNotSurroundHeader, false)                          \
+    X(BordersDoNotSurroundFooter, false) X(GutterAtTop, false) X(TrackRevisions, false)                 \
+    X(HideSpellingErrors, false) X(HideGrammaticalErrors, false) X(LinkStyles, false)                   \
+    X(EmbedTrueTypeFonts, false) X(EmbedSystemFonts, false) X(SaveSubsetFonts, false)                   \
+    X(PrintFormsData, false) X(SaveFormsData, false) X(DoNotShadeFormData, false)                       \
+    X(DoNotIncludeSubdocsInStats, false) X(PunctuationKerning, false) X(StrictFirstAndLastChars, false) \
+    X(AlignBordersAndEdges, false) X(ShowEnvelope, false) X(RelyOnVml, false) X(AllowPng, false)        \
+    X(DoNotRelyOnCss, false) X(DoNotOrganizeInFolder, false) X(DoNotUseLongFileNames, false)            \
+    X(OptimizeForBrowser, false) X(DoNotSaveWebPagesAsSingleFile, false)                                \
+    X(RemovePersonalInformation, false) X(RemoveDateAndTime, false) X(SaveInvalidXml, false)            \
+    X(DoNotDemarcateInvalidXml, false) X(DoNotUnderlineInvalidXml, false)                               \
+    X(AlwaysMergeEmptyNamespace, false) X(SaveXmlDataOnly, false) X(UseXsltWhenSaving, false)           \
+    X(IgnoreMixedContent, false) X(AlwaysShowPlaceholderText, false) X(DoNotEmbedSmartTags, false)      \
+    X(StyleLockTheme, false) X(StyleLockQFSet, false) X(DoNotTrackFormatting, false)                    \
+    X(DoNotTrackMoves, false) X(DoNotAutoCompressPictures, false) X(PrintPostScriptOverText, false)     \
+    X(PrintFractionalCharacterWidth, false) X(PagHidden, false) X(PagResults, false)                    \
+    X(PrintRevisionMarks, false) X(FromHtml, false) X(DrawingGridTurnedOff, false)                      \
+    X(HideLastVersion, false) X(AutoVersion, false) X(ReadingModeInkLockDown, false)                    \
+    X(FactoidXml, false) X(UseMarginsForDrawingGridOrigin, true) X(ValidateAgainstSchema, true)         \
+    X(WidowControl, true) X(MaybeFitText, true) X(RevisionViewMarkup, true)                             \
+    X(RevisionViewComments, true) X(RevisionViewInsDel, true) X(RevisionViewFormatting, true)           \
+    X(RevisionViewInkAnnotations, true)
+// clang-format on
 
 // The numbers, with their values in a new record. Distances are twips; style indexes 0x2FFF mean
 // none; spelling and grammar states are 0 never verified, 1 clean, 2 with errors.
-#define QUIREN_DOCPR_INTS(X)                                                                                 \
-    X(DefaultTabStop, 720)                                                                                   \
-    X(StylePaneSortMethod, 2)                                                                                \
-    X(SheetsPerBooklet, 0) X(DocumentType, 0) X(ClickAndTypeStyle, 0) X(DefaultTableStyle, 0x2FFF)           \
-        X(DrawingGridHorizontalSpacing, 180) X(DrawingGridVerticalSpacing, 180)                              \
-            X(DisplayHorizontalDrawingGridEvery, 1) X(DisplayVerticalDrawingGridEvery, 1)                    \
-                X(DrawingGridHorizontalOrigin, 1800) X(DrawingGridVerticalOrigin, 1440) X(WebTarget, 0)      \
-                    X(PixelsPerInch, 96) X(TargetScreenSize, 3) X(DefaultImageResolution, 0)                 \
-                        X(SpellingState, 0) X(GrammarState, 0) X(NoLineBreaksLanguage, 0) X(TextCodePage, 0) \
-                            X(VersionsCount, 0) X(DopLevel, 9) X(Word6SeparatorFlags, 0) X(RsidRoot, 0)
+// clang-format off
+#define QUIREN_DOCPR_INTS(X)                                                                       \
+    X(DefaultTabStop, 720) X(StylePaneSortMethod, 2) X(SheetsPerBooklet, 0) X(DocumentType, 0)     \
+    X(ClickAndTypeStyle, 0) X(DefaultTableStyle, 0x2FFF) X(DrawingGridHorizontalSpacing, 180)      \
+    X(DrawingGridVerticalSpacing, 180) X(DisplayHorizontalDrawingGridEvery, 1)                     \
+    X(DisplayVerticalDrawingGridEvery, 1) X(DrawingGridHorizontalOrigin, 1800)                     \
+    X(DrawingGridVerticalOrigin, 1440) X(WebTarget, 0) X(PixelsPerInch, 96) X(TargetScreenSize, 3) \
+    X(DefaultImageResolution, 0) X(SpellingState, 0) X(GrammarState, 0) X(NoLineBreaksLanguage, 0) \
+    X(TextCodePage, 0) X(VersionsCount, 0) X(DopLevel, 9) X(Word6SeparatorFlags, 0) X(RsidRoot, 0)
+// clang-format on
 
 // The texts, "" in a new record.
-#define QUIREN_DOCPR_TEXTS(X)                                                           \
-    X(AttachedTemplate)                                                                 \
-    X(WebPageEncoding)                                                                  \
-    X(SaveThroughXslt) X(NoLineBreaksBefore) X(NoLineBreaksAfter) X(Word2012DocumentId) \
-        X(Word2010DocumentId) X(WebSettingsText)
+// clang-format off
+#define QUIREN_DOCPR_TEXTS(X)                                                                            \
+    X(AttachedTemplate) X(WebPageEncoding) X(SaveThroughXslt) X(NoLineBreaksBefore) X(NoLineBreaksAfter) \
+    X(Word2012DocumentId) X(Word2010DocumentId) X(WebSettingsText)
+// clang-format on
 
 // Owned by its document (see OwnedObject). The option objects are plain objects the record keeps
 // (a handle to one does not keep the document); `Clone` copies each of them.

@@ -11,11 +11,12 @@
 
 namespace Quiren::Tarnel::Settings {
 
-#define QUIREN_MAIL_MERGE_TEXTS(X)                                                               \
-    X(ConnectString)                                                                             \
-    X(Query)                                                                                     \
-    X(DataSource) X(HeaderSource) X(AddressFieldName) X(MailSubject) X(LegacyDataFieldSeparator) \
-        X(LegacyDataRowSeparator) X(LegacyHeaderFieldSeparator) X(LegacyHeaderRowSeparator)
+// clang-format off
+#define QUIREN_MAIL_MERGE_TEXTS(X)                                                             \
+    X(ConnectString) X(Query) X(DataSource) X(HeaderSource) X(AddressFieldName) X(MailSubject) \
+    X(LegacyDataFieldSeparator) X(LegacyDataRowSeparator) X(LegacyHeaderFieldSeparator)        \
+    X(LegacyHeaderRowSeparator)
+// clang-format on
 
 class MailMergeSettings final : public Object {
 public:

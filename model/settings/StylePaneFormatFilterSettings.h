@@ -7,14 +7,15 @@
 
 namespace Quiren::Tarnel::Settings {
 
-#define QUIREN_STYLE_PANE_FILTER_FLAGS(X)                                                                \
-    X(AllStyles, 0x0001)                                                                                 \
-    X(CustomStyles, 0x0002)                                                                              \
-    X(LatentStyles, 0x0004) X(StylesInUse, 0x0008) X(HeadingStyles, 0x0020) X(NumberingStyles, 0x0040)   \
-        X(TableStyles, 0x0080) X(DirectFormattingOnRuns, 0x0100) X(DirectFormattingOnParagraphs, 0x0200) \
-            X(DirectFormattingOnNumbering, 0x0400) X(DirectFormattingOnTables, 0x0800)                   \
-                X(ClearFormatting, 0x1000) X(Top3HeadingStyles, 0x2000) X(VisibleStyles, 0x4000)         \
-                    X(AlternateStyleNames, 0x8000)
+// clang-format off
+#define QUIREN_STYLE_PANE_FILTER_FLAGS(X)                                                       \
+    X(AllStyles, 0x0001) X(CustomStyles, 0x0002) X(LatentStyles, 0x0004) X(StylesInUse, 0x0008) \
+    X(HeadingStyles, 0x0020) X(NumberingStyles, 0x0040) X(TableStyles, 0x0080)                  \
+    X(DirectFormattingOnRuns, 0x0100) X(DirectFormattingOnParagraphs, 0x0200)                   \
+    X(DirectFormattingOnNumbering, 0x0400) X(DirectFormattingOnTables, 0x0800)                  \
+    X(ClearFormatting, 0x1000) X(Top3HeadingStyles, 0x2000) X(VisibleStyles, 0x4000)            \
+    X(AlternateStyleNames, 0x8000)
+// clang-format on
 
 class StylePaneFormatFilterSettings final : public Object {
 public:
