@@ -128,5 +128,7 @@ test('hyphenation dictionaries: unknown languages are refused, an empty file nam
   Hyphenation.unregisterDictionary('de-AT');
   assert.strictEqual(Hyphenation.isDictionaryRegistered('de-AT'), false);
   assert.strictEqual(Hyphenation.callback, null);
+  assert.throws(() => { Hyphenation.callback = 5; }, { name: 'TypeError', message: "Impossible to set 'Hyphenation.callback' property using supplied value" });
+  Hyphenation.callback = null;
   assert.strictEqual(typeof IHyphenationCallback.prototype.requestDictionary, 'function');
 });
