@@ -117,5 +117,20 @@ TEST(DocumentSettingsTest, OptionObjectsAndFramesetComeFromTheSettings) {
     EXPECT_EQ(doc->Frameset(), nullptr);
 }
 
+TEST(DocumentSettingsTest, AClonedDocumentHasSettingsOfItsOwn) {
+    auto doc = MakeRef<Document>();
+    doc->Protect(ProtectionType::ReadOnly, u"pw");
+    doc->SetFrameset(MakeRef<Framesets::Frameset>().Get());
+    Ref<Node> cloned = doc->Clone(true);
+    auto* copy = static_cast<Document*>(cloned.Get());
+    EXPECT_EQ(copy->ProtectionType(), ProtectionType::ReadOnly);
+    EXPECT_TRUE(copy->Unprotect(u"pw"));
+    copy->SetDefaultTabStop(72);
+    copy->Frameset()->SetTitle(u"copy");
+    EXPECT_EQ(doc->ProtectionType(), ProtectionType::ReadOnly);
+    EXPECT_EQ(doc->DefaultTabStop(), 36.0);
+    EXPECT_EQ(doc->Frameset()->Title(), u"");
+}
+
 }  // namespace
 }  // namespace Quiren::Tarnel
