@@ -189,6 +189,11 @@ def make(target, folder, cache):
         write(folder, "square.bin", b"\x02" + square)
         write(folder, "curve.bin", b"\x05" + curve + record(3, 0, 0) + square)
         write(folder, "arc.bin", b"\x01" + record(4, 200, 100) + record(2, 10, 10))
+    elif target == "hyphenation_dictionary":
+        write(folder, "latin1.dic", b"ISO8859-1\n% comment\nLEFTHYPHENMIN 2\n.ab1c\n\xe41b\nNEXTLEVEL\n1-1\n")
+        write(folder, "utf8.dic", b"UTF-8\r\n\xc3\xa41b\r\n2b1c\r\n")
+        write(folder, "noname.dic", b"a1b\nb1c/b=c,1,1\n")
+        write(folder, "bom16.dic", b"\xff\xfe" + "a1b\r\nc1d\n".encode("utf-16-le"))
     elif target == "css_color":
         for i, color in enumerate(COLORS):
             write(folder, f"{i}.txt", text(color))

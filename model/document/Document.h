@@ -11,10 +11,24 @@
 #include "model/nodes/DocumentBase.h"
 #include "model/nodes/DocumentVisitor.h"
 #include "model/revisions/EditSession.h"
+#include "model/settings/ProtectionType.h"
 
 namespace Quiren::Tarnel::BuildingBlocks {
 class GlossaryDocument;
 }
+
+namespace Quiren::Tarnel::Framesets {
+class Frameset;
+}
+
+namespace Quiren::Tarnel::Settings {
+class CompatibilityOptions;
+class HyphenationOptions;
+class MailMergeSettings;
+class ViewOptions;
+class WriteProtection;
+enum class JustificationMode : int32_t;
+}  // namespace Quiren::Tarnel::Settings
 
 namespace Quiren::Tarnel::Notes {
 class EndnoteOptions;
@@ -99,6 +113,62 @@ public:
     // count to the document.
     [[nodiscard]] Notes::FootnoteOptions* FootnoteOptions();
     [[nodiscard]] Notes::EndnoteOptions* EndnoteOptions();
+
+    // ---- Settings facades (defined in DocumentSettings.cpp) ----
+    // The document's settings read and written in public units; each forwards to DocPr.
+    [[nodiscard]] String AttachedTemplate() const;
+    // Null raises the argument-null error naming "value".
+    void SetAttachedTemplate(const String& value);
+    [[nodiscard]] bool AutomaticallyUpdateStyles() const noexcept;
+    void SetAutomaticallyUpdateStyles(bool value) noexcept;
+    [[nodiscard]] bool ShadeFormData() const noexcept;
+    void SetShadeFormData(bool value) noexcept;
+    [[nodiscard]] bool ShowGrammaticalErrors() const noexcept;
+    void SetShowGrammaticalErrors(bool value) noexcept;
+    [[nodiscard]] bool ShowSpellingErrors() const noexcept;
+    void SetShowSpellingErrors(bool value) noexcept;
+    // True unless the state is "never verified"; setting stores 1 (clean) or 0.
+    [[nodiscard]] bool SpellingChecked() const noexcept;
+    void SetSpellingChecked(bool value) noexcept;
+    [[nodiscard]] bool GrammarChecked() const noexcept;
+    void SetGrammarChecked(bool value) noexcept;
+    [[nodiscard]] bool PunctuationKerning() const noexcept;
+    void SetPunctuationKerning(bool value) noexcept;
+    [[nodiscard]] bool RemovePersonalInformation() const noexcept;
+    void SetRemovePersonalInformation(bool value) noexcept;
+    [[nodiscard]] bool IncludeTextboxesFootnotesEndnotesInStat() const noexcept;
+    void SetIncludeTextboxesFootnotesEndnotesInStat(bool value) noexcept;
+    // In points (the settings keep twips). A value that is not a finite number of twips raises
+    // the argument-out-of-range error naming "value".
+    [[nodiscard]] double DefaultTabStop() const noexcept;
+    void SetDefaultTabStop(double value);
+    [[nodiscard]] Settings::JustificationMode JustificationMode() const noexcept;
+    void SetJustificationMode(Settings::JustificationMode value) noexcept;
+    [[nodiscard]] int32_t VersionsCount() const noexcept;
+    // The option objects of the settings; never null.
+    [[nodiscard]] Settings::CompatibilityOptions* CompatibilityOptions() const noexcept;
+    [[nodiscard]] Settings::ViewOptions* ViewOptions() const noexcept;
+    [[nodiscard]] Settings::HyphenationOptions* HyphenationOptions() const noexcept;
+    [[nodiscard]] Settings::WriteProtection* WriteProtection() const noexcept;
+    // Never null; setting null raises the argument-null error naming "value".
+    [[nodiscard]] Settings::MailMergeSettings* MailMergeSettings() const noexcept;
+    void SetMailMergeSettings(Settings::MailMergeSettings* value);
+    // The frames page of the document, or null.
+    [[nodiscard]] Framesets::Frameset* Frameset() const noexcept;
+    void SetFrameset(Framesets::Frameset* value) noexcept;
+    // The enforced editing restriction; NoProtection when none is enforced.
+    [[nodiscard]] Tarnel::ProtectionType ProtectionType() const noexcept;
+    // Enforces `type` and keeps the password the document had.
+    void Protect(Tarnel::ProtectionType type);
+    // Enforces `type` with `password` (an empty or null one means none), stored both as the
+    // legacy key and as the salted hash so every writer finds its form.
+    void Protect(Tarnel::ProtectionType type, const String& password);
+    // Removes any protection and its password.
+    void Unprotect() noexcept;
+    // Removes the protection when `password` matches it (or it has none) and answers true;
+    // otherwise answers false and changes nothing.
+    bool Unprotect(const String& password);
+    // ---- end of settings facades ----
 
     // ISectionAttrSource:
     AttrValue GetDirectSectionAttr(int32_t key) const override;
