@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "base/core/OwnedObject.h"
 #include "model/formatting/ISectionAttrSource.h"
@@ -67,7 +68,7 @@ public:
     // loaded (no sections).
     explicit Document(const String& fileName, Loading::LoadOptions* loadOptions = nullptr);
     template <size_t N>
-    explicit Document(const char16_t (&fileName)[N]) : Document(String(fileName)) {}
+    explicit Document(const char16_t (&fileName)[N]) : Document(String(std::u16string_view(fileName))) {}
     // Loads the whole stream with the options (null: the defaults); an empty stream gives the
     // blank document. A null stream raises ArgumentNullException "stream". The stream is read from
     // its start, is not closed and is not kept.
