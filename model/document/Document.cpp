@@ -11,6 +11,8 @@
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Section.h"
 #include "model/nodes/SectionCollection.h"
+#include "model/properties/BuiltInDocumentProperties.h"
+#include "model/properties/CustomDocumentProperties.h"
 #include "model/saving/OoxmlComplianceInfo.h"
 #include "model/settings/DocPr.h"
 #include "model/styles/StyleCollection.h"
@@ -48,6 +50,24 @@ Document::Document(const Document& other)
     if (other.editSession_)
         editSession_ =
             MakeRef<Revisions::EditSession>(other.editSession_->Author(), other.editSession_->DateTime());
+    if (other.builtInProperties_)
+        BuiltInDocumentProperties()->CopyFrom(
+            *static_cast<Properties::DocumentPropertyCollection*>(other.builtInProperties_.Get()));
+    if (other.customProperties_)
+        CustomDocumentProperties()->CopyFrom(
+            *static_cast<Properties::DocumentPropertyCollection*>(other.customProperties_.Get()));
+}
+
+Properties::BuiltInDocumentProperties* Document::BuiltInDocumentProperties() {
+    if (!builtInProperties_)
+        builtInProperties_.Reset(new Properties::BuiltInDocumentProperties(this));
+    return static_cast<Properties::BuiltInDocumentProperties*>(builtInProperties_.Get());
+}
+
+Properties::CustomDocumentProperties* Document::CustomDocumentProperties() {
+    if (!customProperties_)
+        customProperties_.Reset(new Properties::CustomDocumentProperties(this));
+    return static_cast<Properties::CustomDocumentProperties*>(customProperties_.Get());
 }
 
 Ref<Document> Document::Clone() const {

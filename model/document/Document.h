@@ -37,6 +37,11 @@ class IResourceLoadingCallback;
 class LoadOptions;
 }  // namespace Quiren::Tarnel::Loading
 
+namespace Quiren::Tarnel::Properties {
+class BuiltInDocumentProperties;
+class CustomDocumentProperties;
+}  // namespace Quiren::Tarnel::Properties
+
 namespace Quiren::Tarnel::Notes {
 class EndnoteOptions;
 class FootnoteOptions;
@@ -103,6 +108,11 @@ public:
     // `name` resolved against BaseUri (empty when null) and made a full path; an absolute name or
     // a URL is returned as it is.
     [[nodiscard]] String MapFileName(const String& name) const;
+
+    // The document's properties, made on first use; they forward their reference count to the
+    // document and are copied with it.
+    [[nodiscard]] Properties::BuiltInDocumentProperties* BuiltInDocumentProperties();
+    [[nodiscard]] Properties::CustomDocumentProperties* CustomDocumentProperties();
 
     // The package compliance record a DOCX load made, or null.
     [[nodiscard]] Saving::OoxmlComplianceInfo* ComplianceInfo() const noexcept {
@@ -229,6 +239,8 @@ private:
     OwnedPtr<OwnedObject> sections_;                                // a SectionCollection
     OwnedPtr<OwnedObject> footnoteOptions_;                         // a FootnoteOptions
     OwnedPtr<OwnedObject> endnoteOptions_;                          // an EndnoteOptions
+    OwnedPtr<OwnedObject> builtInProperties_;                       // a BuiltInDocumentProperties
+    OwnedPtr<OwnedObject> customProperties_;                        // a CustomDocumentProperties
     Tarnel::RevisionsView revisionsView_ = Tarnel::RevisionsView::Original;
     LoadFormat originalLoadFormat_ = LoadFormat::Auto;
     String originalFileName_;

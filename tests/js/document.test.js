@@ -49,8 +49,10 @@ test('bad sources fail with the pipeline errors', () => {
 test('clone copies the tree and hides the node form', () => {
   const doc = new Document();
   doc.firstSection.body.firstParagraph.appendChild(new Run(doc, 'hello'));
+  doc.builtInDocumentProperties.title = 'Report';
   const copy = doc.clone();
   assert.ok(copy instanceof Document);
+  assert.strictEqual(copy.builtInDocumentProperties.title, 'Report');
   assert.strictEqual(copy.getText(), doc.getText());
   copy.firstSection.body.firstParagraph.runs.at(0).text = 'changed';
   assert.strictEqual(doc.getText(), 'hello\f');

@@ -15,6 +15,8 @@
 #include "model/nodes/NodeCollection.h"
 #include "model/nodes/Run.h"
 #include "model/nodes/SectionCollection.h"
+#include "model/properties/BuiltInDocumentProperties.h"
+#include "model/properties/CustomDocumentProperties.h"
 #include "model/saving/FileFormatUtil.h"
 #include "model/styles/Style.h"
 #include "model/styles/StyleCollection.h"
@@ -69,7 +71,13 @@ TEST(DocumentLoadTest, CloneIsDeep) {
     source->FirstSection()->Body()->FirstParagraph()->AppendChild(
         MakeRef<Tarnel::Run>(source.Get(), String(u"one")));
     source->SetBaseUri(u"/data/");
+    source->BuiltInDocumentProperties()->SetTitle(u"Report");
+    source->CustomDocumentProperties()->Add(u"Client", String(u"Ann"));
     Ref<Document> copy = source->Clone();
+    EXPECT_EQ(copy->BuiltInDocumentProperties()->Title(), u"Report");
+    copy->BuiltInDocumentProperties()->SetTitle(u"Copy");
+    EXPECT_EQ(source->BuiltInDocumentProperties()->Title(), u"Report");
+    EXPECT_EQ(copy->CustomDocumentProperties()->Item(u"client")->ToString(), u"Ann");
     EXPECT_EQ(copy->GetText(), source->GetText());
     EXPECT_EQ(copy->BaseUri(), u"/data/");
     auto* run = static_cast<Tarnel::Run*>(copy->GetChild(NodeType::Run, 0, true));
