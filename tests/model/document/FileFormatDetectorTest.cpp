@@ -35,10 +35,11 @@ public:
             Probes::SetTextProbe(slot, std::move(probe));
     }
     void Set(Probes::TextSlot slot, const char* name, LoadFormat answer) {
-        previous_.emplace_back(slot, Probes::SetTextProbe(slot, [this, name, answer](Common::CustomTextReader& reader) {
-                                   calls.push_back(std::string(name) + ":" + static_cast<char>(reader.ReadChar()));
-                                   return answer == LoadFormat::Unknown ? nullptr : InfoOf(answer);
-                               }));
+        previous_.emplace_back(
+            slot, Probes::SetTextProbe(slot, [this, name, answer](Common::CustomTextReader& reader) {
+                calls.push_back(std::string(name) + ":" + static_cast<char>(reader.ReadChar()));
+                return answer == LoadFormat::Unknown ? nullptr : InfoOf(answer);
+            }));
     }
     std::vector<std::string> calls;
 
@@ -65,14 +66,15 @@ TEST(FileFormatDetectorTest, TextProbesRunInOrderFromTheFirstCharacter) {
 
 TEST(FileFormatDetectorTest, ArchiveEntriesGoToTheirProbesIgnoringCase) {
     std::vector<std::string> seen;
-    auto previousTypes = Probes::SetZipEntryProbe(u"[Content_Types].xml", [&](Stream& entry, FileFormatInfo& info) {
-        seen.push_back(Testing::TextOf(entry));
-        info.SetLoadFormat(LoadFormat::Docm);
-    });
-    auto previousRels = Probes::SetZipEntryProbe(u"word/_rels/document.xml.rels", [&](Stream&, FileFormatInfo& info) {
-        info.SetHasMacros(true);
-    });
-    Ref<MemoryStream> archive = Testing::ZipOf({"[content_types].XML", "Word/_Rels/Document.xml.rels", "other"});
+    auto previousTypes =
+        Probes::SetZipEntryProbe(u"[Content_Types].xml", [&](Stream& entry, FileFormatInfo& info) {
+            seen.push_back(Testing::TextOf(entry));
+            info.SetLoadFormat(LoadFormat::Docm);
+        });
+    auto previousRels = Probes::SetZipEntryProbe(
+        u"word/_rels/document.xml.rels", [&](Stream&, FileFormatInfo& info) { info.SetHasMacros(true); });
+    Ref<MemoryStream> archive =
+        Testing::ZipOf({"[content_types].XML", "Word/_Rels/Document.xml.rels", "other"});
     Ref<FileFormatInfo> info = FileFormatDetector().Detect(*archive);
     EXPECT_EQ(info->LoadFormat(), LoadFormat::Docm);
     EXPECT_TRUE(info->HasMacros());
@@ -81,8 +83,8 @@ TEST(FileFormatDetectorTest, ArchiveEntriesGoToTheirProbesIgnoringCase) {
     Probes::SetZipEntryProbe(u"[Content_Types].xml", std::move(previousTypes));
     Probes::SetZipEntryProbe(u"word/_rels/document.xml.rels", std::move(previousRels));
 
-    // Without probes an archive stays unknown but is known to be one.
-    info = FileFormatDetector().Detect(*archive);
+    // An archive no probe recognises stays unknown but is known to be one.
+    info = FileFormatDetector().Detect(*Testing::ZipOf({"a.txt", "other"}));
     EXPECT_EQ(info->LoadFormat(), LoadFormat::Unknown);
     EXPECT_TRUE(info->IsZipPackage());
 }
@@ -107,12 +109,14 @@ TEST(FileFormatDetectorTest, BinarySignatures) {
     Probes::SetMobiProbe(std::move(previous));
 
     // A compound file the storage reader refuses raises its error, and the stream is rewound.
-    Ref<MemoryStream> broken = StreamOf(std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(600, '\xFF'));
+    Ref<MemoryStream> broken =
+        StreamOf(std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(600, '\xFF'));
     EXPECT_THROW((void)Detect(*broken), NotSupportedException);
     EXPECT_EQ(broken->Position(), 0);
     // A truncated archive is damage for the load.
     std::string zip = Testing::TextOf(*Testing::ZipOf({"a", "b"}));
-    EXPECT_THROW((void)MakeRef<Document>(StreamOf(zip.substr(0, zip.size() - 30)).Get()), FileCorruptedException);
+    EXPECT_THROW((void)MakeRef<Document>(StreamOf(zip.substr(0, zip.size() - 30)).Get()),
+                 FileCorruptedException);
 }
 
 }  // namespace
