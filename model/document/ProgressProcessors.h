@@ -82,6 +82,7 @@ public:
                                         int64_t total);
 
     void Execute(bool final);
+    [[nodiscard]] ProgressStage Stage() const noexcept { return stage_; }
 
 private:
     Loading::IDocumentLoadingCallback* callback_ = nullptr;  // the caller's; it outlives the load
@@ -111,6 +112,7 @@ public:
 
     void Step();
     void Complete();
+    [[nodiscard]] ProgressStage Stage() const noexcept { return stage_; }
 
 private:
     void Report();
