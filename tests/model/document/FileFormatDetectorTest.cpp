@@ -89,6 +89,26 @@ TEST(FileFormatDetectorTest, ArchiveEntriesGoToTheirProbesIgnoringCase) {
     EXPECT_TRUE(info->IsZipPackage());
 }
 
+TEST(FileFormatDetectorTest, OversizedEntriesAreNotProbed) {
+    static_assert(FileFormatDetector::kMaxProbedEntryBytes == 16 * 1024 * 1024);
+    std::vector<int64_t> probed;
+    auto previous = Probes::SetZipEntryProbe(
+        u"big", [&](Stream& entry, FileFormatInfo&) { probed.push_back(entry.Length()); });
+    for (int64_t size :
+         {FileFormatDetector::kMaxProbedEntryBytes, FileFormatDetector::kMaxProbedEntryBytes + 1}) {
+        auto archive = MemoryStream::Create();
+        {
+            Common::ZipWriterPal writer(archive.Get());
+            auto zeros = MemoryStream::Create(ByteArray(static_cast<int32_t>(size)), false);
+            writer.AddEntry(u"big", zeros.Get());
+            writer.Finish();
+        }
+        (void)FileFormatDetector().Detect(*archive);
+    }
+    Probes::SetZipEntryProbe(u"big", std::move(previous));
+    EXPECT_EQ(probed, std::vector<int64_t>{FileFormatDetector::kMaxProbedEntryBytes});
+}
+
 TEST(FileFormatDetectorTest, BinarySignatures) {
     Ref<FileFormatInfo> encrypted = FileFormatDetector().Detect(*Testing::EncryptedPackage());
     EXPECT_EQ(encrypted->LoadFormat(), LoadFormat::Docx);
