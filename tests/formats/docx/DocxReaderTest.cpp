@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+
+#include "JudgeProcess.h"
 
 #include "base/core/Exceptions.h"
 #include "base/core/MemoryStream.h"
 #include "base/packaging/ZipWriterPal.h"
+#include "base/platform/PlatformUtilPal.h"
+#include "base/platform/ProcessExecutionResult.h"
 #include "model/document/Document.h"
 #include "model/document/FileFormatInfo.h"
 #include "model/saving/FileFormatUtil.h"
@@ -95,6 +100,28 @@ TEST(DocxReaderTest, DetectionReadsTheProbedEntriesOfAPackage) {
     } catch (const UnsupportedFileFormatException& e) {
         EXPECT_EQ(e.Message(), u"Unsupported file format: Docm");
     }
+}
+
+// A package written by an independent word processor is recognised as what it is.
+TEST(DocxReaderTest, APackageWrittenByAWordProcessorIsDetected) {
+    Quiren::Testing::ScratchFolder folder;
+    std::string text = folder.File("letter.txt");
+    Quiren::Testing::WriteFile(text, Bytes("Dear reader,\nthis text travels.\n"));
+    Array<String> arguments{
+        u"--headless",         String::FromUtf8("-env:UserInstallation=file://" + folder.Path() + "/profile"),
+        u"--convert-to",       u"docx",
+        u"--outdir",           String::FromUtf8(folder.Path()),
+        String::FromUtf8(text)};
+    Ref<ProcessExecutionResult> result = PlatformUtilPal::RunProcess(u"soffice", arguments, 120000);
+    std::string docx = folder.File("letter.docx");
+    if (!result->Successful() || !std::filesystem::is_regular_file(docx))
+        GTEST_SKIP() << "soffice could not make the fixture";
+    auto bytes = MemoryStream::Create(Quiren::Testing::ReadFile(docx), false);
+    Ref<FileFormatInfo> info = FileFormatUtil::DetectFileFormat(bytes.Get());
+    EXPECT_EQ(info->LoadFormat(), LoadFormat::Docx);
+    EXPECT_FALSE(info->HasMacros());
+    EXPECT_FALSE(info->HasDigitalSignature());
+    EXPECT_THROW((void)MakeRef<Document>(String::FromUtf8(docx)), UnsupportedFileFormatException);
 }
 
 }  // namespace
