@@ -55,6 +55,7 @@ class SaveOutputParameters;
 
 namespace Quiren::Tarnel {
 
+class IDocumentWriter;
 class Section;
 class SectionCollection;
 
@@ -232,8 +233,10 @@ private:
     void PostLoadTasks(Loading::LoadOptions& loadOptions);
     Ref<Saving::SaveOutputParameters> SaveToFile(const String& fileName,
                                                  Ref<Saving::SaveOptions> saveOptions);
+    // `writer` is the one a file save made before opening the file, or null.
     Ref<Saving::SaveOutputParameters> SaveCore(Stream& stream, const String& fileName,
-                                               Saving::SaveOptions& saveOptions);
+                                               Saving::SaveOptions& saveOptions,
+                                               Ref<IDocumentWriter> writer = nullptr);
 
     BuildingBlocks::GlossaryDocument* glossaryDocument_ = nullptr;  // kept, see SetGlossaryDocument
     OwnedPtr<OwnedObject> sections_;                                // a SectionCollection

@@ -80,12 +80,12 @@ Ref<Saving::SaveOutputParameters> Document::SaveToFile(const String& fileName,
                                                        Ref<Saving::SaveOptions> saveOptions) {
     // A format without a writer fails before the file system is touched, so that an existing
     // file keeps its content.
-    (void)WriterFactory::CreateWriter(saveOptions->SaveFormat());
+    Ref<IDocumentWriter> writer = WriterFactory::CreateWriter(saveOptions->SaveFormat());
     CreateDirectoryOf(fileName);
     Ref<FileStream> file = FileStream::Open(fileName, FileMode::Create, FileAccess::Write);
     Ref<Saving::SaveOutputParameters> result;
     try {
-        result = SaveCore(*file, fileName, *saveOptions);
+        result = SaveCore(*file, fileName, *saveOptions, std::move(writer));
     } catch (...) {
         file->Close();
         throw;
@@ -95,7 +95,8 @@ Ref<Saving::SaveOutputParameters> Document::SaveToFile(const String& fileName,
 }
 
 Ref<Saving::SaveOutputParameters> Document::SaveCore(Stream& stream, const String& fileName,
-                                                     Saving::SaveOptions& saveOptions) {
+                                                     Saving::SaveOptions& saveOptions,
+                                                     Ref<IDocumentWriter> writer) {
     savedFileName_ = fileName;
     // FIXME: the layout options' preparation for a save, the pre-save validation for flow formats
     // (reverted afterwards), the field update of fixed-page saves and the bibliography, once
@@ -106,7 +107,8 @@ Ref<Saving::SaveOutputParameters> Document::SaveCore(Stream& stream, const Strin
              Format(u"Saving progress is not supported for the '{0}' format.",
                     FileFormatUtil::SaveFormatToString(format)));
     }
-    Ref<IDocumentWriter> writer = WriterFactory::CreateWriter(format);
+    if (!writer)
+        writer = WriterFactory::CreateWriter(format);
     SaveInfo saveInfo(*this, &stream, fileName, saveOptions);
     return writer->SaveToStream(saveInfo);
 }
