@@ -135,7 +135,7 @@ def property_streams(doc, folder):
 
 
 def make(target, folder, cache):
-    if target in ("zip", "opc", "compound_file", "property_set"):
+    if target in ("zip", "opc", "compound_file", "property_set", "file_format_detector"):
         docx, doc = office_files(cache)
     if target == "zip":
         zips(folder)
@@ -143,6 +143,14 @@ def make(target, folder, cache):
     elif target == "opc":
         shutil.copy(docx, folder)
         small_package(folder)
+    elif target == "file_format_detector":
+        shutil.copy(docx, folder)
+        shutil.copy(doc, folder)
+        small_package(folder)
+        write(folder, "pdf.bin", b"%PDF-1.7\n%\xe2\xe3\xcf\xd3\n1 0 obj\n<<>>\nendobj\n")
+        write(folder, "text.txt", b"Plain words on a line.\r\nAnother line.\r\n")
+        write(folder, "html.html", b"<!DOCTYPE html><html><body><p>x</p></body></html>")
+        write(folder, "rtf.rtf", b"{\\rtf1\\ansi x\\par}")
     elif target == "opc_flat":
         write(folder, "flat.xml", flat_package())
     elif target == "compound_file":
