@@ -62,3 +62,5 @@ BENCHMARK(ProcessText)
 
 }  // namespace
 }  // namespace Quiren::Tarnel
+
+BENCHMARK_MAIN();
