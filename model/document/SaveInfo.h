@@ -7,7 +7,9 @@
 
 #include <array>
 #include <cstdint>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "base/core/String.h"
 #include "model/nodes/StoryType.h"
@@ -19,6 +21,9 @@ class Stream;
 }
 namespace Quiren::Tarnel::Saving {
 class SaveOptions;
+}
+namespace Quiren::Tarnel::Drawing {
+class ShapeBase;
 }
 
 namespace Quiren::Tarnel {
@@ -58,12 +63,44 @@ public:
     // The ids of the paragraphs written so far, per kind of story.
     [[nodiscard]] std::unordered_set<int32_t>& UsedParagraphIds(StoryType storyType);
 
+    // Z-order. The pass before the writer lists the shapes of each story; a writer then asks for
+    // its numbering and reads each shape's index. Shapes inside group shapes are not listed (their
+    // group stands for them); inline shapes are listed but get no number.
+    //
+    // `storyTypeStack` holds the kinds of the stories around the shape, outermost first: a header
+    // or footer anywhere in it puts the shape in that list, else in the main text's.
+    void AddToZOrderList(Drawing::ShapeBase* shape, const std::vector<StoryType>& storyTypeStack);
+    // Floating shapes of each list by z-order: position p gives p × 1024 + 0x0F000000, and
+    // p × 1024 + 0xF1000000 for a legacy (VML) shape behind the text.
+    void MakeZIndexDocxStyle();
+    // Main text: shapes in front of the text 0, 1, 2 ..., behind it -n ... -1; headers and
+    // footers together: in front from -65536 upward, behind from -65536 - n to -65537.
+    void MakeZIndexHtmlStyle();
+    // 0, 1, 2 ... over the floating shapes, main text and headers with footers apart.
+    // FIXME: pseudo-inline shapes are numbered too once the shape model knows them.
+    void MakeZIndexRtfStyle();
+    // The index the last numbering gave the shape; 0 when it gave none.
+    [[nodiscard]] int32_t GetShapeZIndex(const Drawing::ShapeBase* shape) const;
+
 private:
+    // The listed shapes of one list, sorted by z-order (document order among equals), without
+    // inline shapes.
+    [[nodiscard]] static std::vector<Drawing::ShapeBase*> FloatingByZOrder(
+        const std::vector<Drawing::ShapeBase*>& shapes);
+    // Numbers one list's shapes for HTML: in front from `frontStart` upward, behind in the n
+    // values just below `behindEnd`.
+    void NumberForHtml(const std::vector<Drawing::ShapeBase*>& shapes, int32_t frontStart, int32_t behindEnd);
+
     Tarnel::Document* document_;  // the caller's, outlives the save
     Quiren::Stream* stream_;      // the caller's or null
     String fileName_;
     Saving::SaveOptions* saveOptions_;  // the caller's, outlives the save
     std::array<std::unordered_set<int32_t>, 18> usedParagraphIds_;
+    // Shapes of the document being saved, which outlives the save.
+    std::vector<Drawing::ShapeBase*> mainTextShapes_;
+    std::vector<Drawing::ShapeBase*> headerShapes_;
+    std::vector<Drawing::ShapeBase*> footerShapes_;
+    std::unordered_map<const Drawing::ShapeBase*, int32_t> zIndices_;
 };
 
 }  // namespace Quiren::Tarnel
