@@ -20,8 +20,10 @@ public:
     [[nodiscard]] Paragraph* LastParagraph() const;
     // The live collection of the Paragraph children, made on first use and kept; a clone makes
     // its own.
-    // FIXME: the tables and shapes collections come with tables and shapes.
+    // FIXME: the shapes collection comes with shapes.
     [[nodiscard]] ParagraphCollection* Paragraphs();
+    // The live collection of the Table children, made on first use and kept (defined with tables).
+    [[nodiscard]] Tables::TableCollection* Tables();
     // The story holds exactly one child, whose text is the section break character.
     [[nodiscard]] bool IsSectionBreak() const;
     // Removes every group shape, then every shape below the story.
@@ -38,6 +40,7 @@ protected:
 
 private:
     OwnedPtr<OwnedObject> paragraphs_;  // a ParagraphCollection
+    OwnedPtr<OwnedObject> tables_;      // a TableCollection
 };
 
 }  // namespace Quiren::Tarnel

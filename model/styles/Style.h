@@ -32,6 +32,10 @@ public:
     static constexpr int32_t kTableNormal = 105;
     static constexpr int32_t kBalloonText = 153;
     static constexpr int32_t kUserDefined = 4094;
+    // Keys that differ between equal styles: revision-save ids, the style's own number, list ids
+    // and the paragraph alignment and indents as read.
+    static constexpr int32_t kEqualsIgnoredRunKeys[] = {30, 40, 50};
+    static constexpr int32_t kEqualsIgnoredParaKeys[] = {1000, 1120, 1580, 1610, 1620, 1630, 1640};
     // The istd that means no style (no base, next or linked style).
     static constexpr int32_t kNil = 0x2FFF;
     static constexpr int32_t kNoBase = kNil;
@@ -46,9 +50,7 @@ public:
     static Ref<Style> Create(int32_t istd, const String& name) {
         return Ref<Style>(new Style(istd, name, StyleType::Paragraph, kUserDefined));
     }
-    static Ref<Style> Create(int32_t istd, const String& name, StyleType type, int32_t styleIdentifier) {
-        return Ref<Style>(new Style(istd, name, type, styleIdentifier));
-    }
+    static Ref<Style> Create(int32_t istd, const String& name, StyleType type, int32_t styleIdentifier);
 
     // The style index (istd) in the document's style table.
     [[nodiscard]] int32_t Istd() const noexcept { return istd_; }
@@ -215,8 +217,8 @@ public:
     void RemoveParaAttr(int32_t key) override { paraPr_->Remove(key); }
     void ClearParaAttrs() override { paraPr_->Clear(); }
 
-    // A copy for another collection.
-    [[nodiscard]] Ref<Style> Clone() const;
+    // A copy for another collection (a table style copies as a table style).
+    [[nodiscard]] virtual Ref<Style> Clone() const;
 
 protected:
     Style(int32_t istd, const String& name, StyleType type, int32_t styleIdentifier)
@@ -226,6 +228,9 @@ protected:
           styleIdentifier_(styleIdentifier),
           runPr_(Tarnel::RunPr::Create()),
           paraPr_(Tarnel::ParaPr::Create()) {}
+
+    // Copies the fields every style has into `copy`, with deep copies of the formatting.
+    void CopyStyleTo(Style& copy) const;
 
 private:
     friend class StyleCollection;
