@@ -14,6 +14,7 @@
 #include "model/tables/FixedGridCalculator.h"
 #include "model/tables/Row.h"
 #include "model/tables/RowCollection.h"
+#include "model/tables/TablesInternal.h"
 #include "model/tables/properties/PreferredWidth.h"
 #include "model/tables/properties/TableGridAttr.h"
 
@@ -52,11 +53,6 @@ Tables::Table* Paragraph::ParentTable() const noexcept {
 namespace Quiren::Tarnel::Tables {
 
 namespace {
-
-int32_t Narrow(int64_t value) noexcept {
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
 
 // Text other than paragraph and cell marks and white space.
 bool HasText(const Node& cell) {
@@ -165,7 +161,7 @@ int32_t Table::GetCellsWidth() const {
             sum += cell->CellPr()->Width();
         widest = std::max(widest, sum);
     }
-    return Narrow(widest);
+    return ClampToInt32(widest);
 }
 
 int32_t Table::GetTableLeft() const {
@@ -175,8 +171,8 @@ int32_t Table::GetTableLeft() const {
     const Cell* cell = row->FirstCell();
     Ref<Tables::CellPr> empty = cell ? Ref<Tables::CellPr>() : Tables::CellPr::Create();
     const Tables::CellPr& first = cell ? *cell->CellPr() : *empty;
-    return Narrow(static_cast<int64_t>(row->TablePr()->LeftIndent()) -
-                  row->TablePr()->GetDistanceFromTableLeftToText(first, IsNested()));
+    return ClampToInt32(static_cast<int64_t>(row->TablePr()->LeftIndent()) -
+                        row->TablePr()->GetDistanceFromTableLeftToText(first, IsNested()));
 }
 
 void Table::SetAttrOnAllRows(int32_t key, AttrValue value) {
@@ -390,39 +386,23 @@ void Table::CellWidthsToTableGrid() {
     if (tablePr_ && TableGridAttr::IsApplied(tablePr_->CalculatedGrid()) &&
         tablePr_->ContainsKey(Tables::TablePr::kTableGrid))
         return;
-    // Edges of every row in 64 bits: widths come from files. A cell without a positive width
-    // still takes a twip, so that it keeps a grid column of its own.
-    std::vector<std::vector<int64_t>> rowEdges;
-    std::vector<int64_t> all;
-    for (const Row* row = FirstRow(); row; row = row->NextRow()) {
-        std::vector<int64_t>& edges = rowEdges.emplace_back();
-        int64_t x = row->TablePr()->WidthBeforeTwips();
-        edges.push_back(x);
-        for (const Cell* cell = row->FirstCell(); cell; cell = cell->NextCell()) {
-            x += std::max(cell->CellPr()->Width(), 1);
-            edges.push_back(x);
-        }
-        all.insert(all.end(), edges.begin(), edges.end());
-    }
-    std::sort(all.begin(), all.end());
-    all.erase(std::unique(all.begin(), all.end()), all.end());
+    const CellEdges edges = CellEdges::Collect(*this, false);
+    const std::vector<int64_t>& all = edges.All;
     if (all.size() < 2)
         return;
-    const auto columnOf = [&](int64_t edge) {
-        return static_cast<int32_t>(std::lower_bound(all.begin(), all.end(), edge) - all.begin());
-    };
     auto grid = MakeRef<Collections::IntList>();
     for (size_t i = 1; i < all.size(); ++i)
-        grid->Add(Narrow(all[i] - all[i - 1]));
-    const int32_t lastColumn = static_cast<int32_t>(all.size()) - 1;
+        grid->Add(ClampToInt32(all[i] - all[i - 1]));
+    const auto columnOf = [&](int64_t edge) { return static_cast<int32_t>(edges.ColumnOf(edge)); };
+    const int32_t lastColumn = static_cast<int32_t>(edges.ColumnCount());
     size_t rowIndex = 0;
     for (Row* row = FirstRow(); row; row = row->NextRow(), ++rowIndex) {
-        const std::vector<int64_t>& edges = rowEdges[rowIndex];
-        row->TablePr()->SetGridBefore(columnOf(edges.front()));
-        row->TablePr()->SetGridAfter(lastColumn - columnOf(edges.back()));
+        const std::vector<int64_t>& rowEdges = edges.Rows[rowIndex];
+        row->TablePr()->SetGridBefore(columnOf(rowEdges.front()));
+        row->TablePr()->SetGridAfter(lastColumn - columnOf(rowEdges.back()));
         size_t edge = 0;
         for (Cell* cell = row->FirstCell(); cell; cell = cell->NextCell(), ++edge)
-            cell->CellPr()->SetGridSpan(columnOf(edges[edge + 1]) - columnOf(edges[edge]));
+            cell->CellPr()->SetGridSpan(columnOf(rowEdges[edge + 1]) - columnOf(rowEdges[edge]));
     }
     TablePr()->SetAttr(Tables::TablePr::kTableGrid, AttrValue::FromObject(grid));
 }
@@ -449,8 +429,8 @@ void Table::NormalizeHorizontalMerge() {
                         cell->AppendChild(child);
                 merged->Remove();
             }
-            cell->CellPr()->SetWidth(Narrow(width));
-            cell->CellPr()->SetGridSpan(Narrow(span));
+            cell->CellPr()->SetWidth(ClampToInt32(width));
+            cell->CellPr()->SetGridSpan(ClampToInt32(span));
             cell->CellPr()->Remove(CellPr::kHorizontalMerge);
             cell = next;
         }
@@ -464,7 +444,7 @@ void Table::NormalizeVerticalMerge() {
         std::unordered_map<int32_t, CellMerge> current;
         int64_t column = row->TablePr()->GridBefore();
         for (Cell* cell = row->FirstCell(); cell; cell = cell->NextCell()) {
-            const int32_t start = Narrow(column);
+            const int32_t start = ClampToInt32(column);
             CellMerge merge = cell->CellPr()->VerticalMerge();
             if (merge == CellMerge::Previous) {
                 auto it = above.find(start);
@@ -478,6 +458,26 @@ void Table::NormalizeVerticalMerge() {
         }
         above = std::move(current);
     }
+}
+
+CellEdges CellEdges::Collect(const Table& table, bool indentOrigin) {
+    CellEdges result;
+    for (const Row* row = table.FirstRow(); row; row = row->NextRow()) {
+        std::vector<int64_t>& edges = result.Rows.emplace_back();
+        const PreferredWidth* before = row->TablePr()->WidthBefore();
+        int64_t x = before && before->IsFixed() ? before->ValueTwips()
+                    : indentOrigin              ? row->TablePr()->LeftIndent()
+                                                : 0;
+        edges.push_back(x);
+        for (const Cell* cell = row->FirstCell(); cell; cell = cell->NextCell()) {
+            x += std::max(cell->CellPr()->Width(), 1);
+            edges.push_back(x);
+        }
+        result.All.insert(result.All.end(), edges.begin(), edges.end());
+    }
+    std::sort(result.All.begin(), result.All.end());
+    result.All.erase(std::unique(result.All.begin(), result.All.end()), result.All.end());
+    return result;
 }
 
 void Table::UpdateLayout() {

@@ -231,7 +231,7 @@ TEST(TableStyleTest, SheetOperationsKnowTableStyles) {
     auto* table = dynamic_cast<TableStyle*>(made.Get());
     ASSERT_NE(table, nullptr);
     EXPECT_FALSE(table->HasFormatting());
-    table->ConditionalStyles()->FirstRow();
+    (void)table->ConditionalStyles()->FirstRow();
     EXPECT_FALSE(table->HasFormatting());  // empty regions hold nothing
     table->ConditionalStyles()->FirstRow()->CellPr()->SetTopPadding(1);
     EXPECT_TRUE(table->HasFormatting());
