@@ -25,6 +25,22 @@ public:
     [[nodiscard]] static TableStyleOverrideType ConditionalStyleTypeToOverrideType(
         ConditionalStyleType type) noexcept;
 
+    // Walks the twelve positions through the positional indexer, so it creates missing entries.
+    class Enumerator {
+    public:
+        explicit Enumerator(ConditionalStyleCollection& collection) noexcept : collection_(&collection) {}
+        bool MoveNext() noexcept { return index_ + 1 < kCount && (++index_, true); }
+        [[nodiscard]] ConditionalStyle* Current() const {
+            return index_ >= 0 && index_ < kCount ? collection_->Item(index_) : nullptr;
+        }
+        void Reset() noexcept { index_ = -1; }
+
+    private:
+        Ref<ConditionalStyleCollection> collection_;
+        int32_t index_ = -1;
+    };
+    [[nodiscard]] Enumerator GetEnumerator() { return Enumerator(*this); }
+
     [[nodiscard]] int32_t Count() const noexcept { return kCount; }
     [[nodiscard]] ConditionalStyle* Item(ConditionalStyleType type);
     // Position 0-11; another raises IndexOutOfRangeException.
