@@ -8,6 +8,7 @@
 #include "model/nodes/CompositeNode.h"
 #include "model/nodes/NodeClass.h"
 #include "model/nodes/NodeUtil.h"
+#include "model/tables/TrackedByAttrs.h"
 #include "model/tables/properties/CellPr.h"
 #include "model/tables/properties/ICellAttrSource.h"
 
@@ -23,7 +24,8 @@ class Table;
 
 class Cell : public CompositeNodeOf<Cell, CompositeNode, NodeType::Cell, &DocumentVisitor::VisitCellStart,
                                     &DocumentVisitor::VisitCellEnd>,
-             public ICellAttrSource {
+             public ICellAttrSource,
+             public TrackedByAttrs {
 public:
     explicit Cell(DocumentBase* document);
     // Adopts `cellPr`; null raises ArgumentNullException ("cellPr").
@@ -69,6 +71,8 @@ public:
 
 protected:
     Cell(const Cell& other);
+    // TrackedByAttrs:
+    WordAttrCollection& TrackingAttrs() const override { return *cellPr_; }
     friend CompositeNodeOf;
 
 private:

@@ -13,6 +13,7 @@
 #include "model/nodes/CompositeNode.h"
 #include "model/nodes/NodeClass.h"
 #include "model/nodes/NodeUtil.h"
+#include "model/tables/TrackedByAttrs.h"
 #include "model/tables/properties/IRowAttrSource.h"
 #include "model/tables/properties/TablePr.h"
 
@@ -26,7 +27,8 @@ class TableCollection;
 
 class Row : public CompositeNodeOf<Row, CompositeNode, NodeType::Row, &DocumentVisitor::VisitRowStart,
                                    &DocumentVisitor::VisitRowEnd>,
-            public IRowAttrSource {
+            public IRowAttrSource,
+            public TrackedByAttrs {
 public:
     explicit Row(DocumentBase* document);
     // Adopts `tablePr`; null raises ArgumentNullException ("tablePr").
@@ -84,6 +86,8 @@ public:
 
 protected:
     Row(const Row& other);
+    // TrackedByAttrs:
+    WordAttrCollection& TrackingAttrs() const override { return *tablePr_; }
     friend CompositeNodeOf;
 
 private:

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/util/ConvertUtilCore.h"
+#include "model/nodes/DocumentBase.h"
 #include "model/nodes/NodeUtil.h"
 #include "model/nodes/Paragraph.h"
 #include "model/styles/StyleCollection.h"

@@ -127,6 +127,8 @@ public:
 
     // The collection of the format change, else this one.
     [[nodiscard]] CellPr* RevisedPr() const;
+    // This set with a pending format change applied (itself without one).
+    [[nodiscard]] Ref<CellPr> FinalPr() const { return GetSourceAttrs<CellPr>(true, false); }
     [[nodiscard]] Ref<CellPr> Clone() const { return AttrCollection::Clone(*this); }
 
     // SortedShortListIntegerFallbackT:

@@ -222,6 +222,8 @@ public:
     [[nodiscard]] int32_t GetDistanceFromTableLeftToText(const CellPr& firstCell, bool nested) const;
 
     [[nodiscard]] TablePr* RevisedPr() const;
+    // This set with a pending format change applied (itself without one).
+    [[nodiscard]] Ref<TablePr> FinalPr() const { return GetSourceAttrs<TablePr>(true, false); }
     [[nodiscard]] Ref<TablePr> Clone() const { return AttrCollection::Clone(*this); }
 
     // SortedShortListIntegerFallbackT:

@@ -4,14 +4,18 @@
 
 #include "model/formatting/Border.h"
 #include "model/formatting/BorderCollection.h"
+#include "model/formatting/FormatRevision.h"
 #include "model/formatting/Height.h"
 #include "model/formatting/interning/InternManager.h"
+#include "model/loading/LoadFormat.h"
 #include "model/markup/StructuredDocumentTag.h"
 #include "model/nodes/ParagraphCollection.h"
 #include "model/nodes/Story.h"
+#include "model/settings/DocPr.h"
 #include "model/styles/StyleCollection.h"
 #include "model/styles/TableStyle.h"
 #include "model/tables/CellFormat.h"
+#include "model/tables/DocRtfGridHandler.h"
 #include "model/tables/RowCollection.h"
 #include "model/tables/RowFormat.h"
 #include "model/tables/TableCollection.h"
@@ -345,6 +349,81 @@ TEST(TableTest, ClonesCopyTheirProperties) {
     copied->FirstRow()->FirstCell()->CellPr()->SetWidth(5);
     EXPECT_EQ(table->Alignment(), TableAlignment::Right);
     EXPECT_EQ(table->FirstRow()->FirstCell()->CellPr()->Width(), 77);
+}
+
+}  // namespace
+}  // namespace Quiren::Tarnel::Tables
+
+namespace Quiren::Tarnel::Tables {
+namespace {
+
+TEST(TableTest, RepairsAfterLoading) {
+    auto doc = MakeRef<Document>();
+    Table* table = AppendTable(doc.Get(), 2, 1);
+    Row* first = table->FirstRow();
+    Row* second = table->LastRow();
+    // An aligned row loses its indent only in documents of the 2013 format or later.
+    for (Row* row : {first, second})
+        row->TablePr()->SetLeftIndent(300);
+    first->TablePr()->SetAlignment(TableAlignment::Center);
+    first->ValidateAlignedIndent();
+    EXPECT_EQ(first->TablePr()->LeftIndent(), 300);
+    doc->DocPr()->CompatibilityOptions().SetMswVersion(15);
+    first->ValidateAlignedIndent();
+    second->ValidateAlignedIndent();
+    EXPECT_FALSE(first->TablePr()->ContainsKey(TablePr::kLeftIndent));
+    EXPECT_EQ(second->TablePr()->LeftIndent(), 300);
+    // A style reference to a paragraph style or to nothing is dropped.
+    first->TablePr()->SetIstd(0);
+    second->TablePr()->SetIstd(4000);
+    first->EnsureTableStyleIsValid();
+    second->EnsureTableStyleIsValid();
+    EXPECT_FALSE(first->TablePr()->ContainsKey(TablePr::kIstd));
+    EXPECT_FALSE(second->TablePr()->ContainsKey(TablePr::kIstd));
+    // Grids of binary and RTF documents live in the cell widths.
+    EXPECT_FALSE(DocRtfGridHandler::IsGridStoredInCellWidths(table));
+    doc->SetOriginalLoadFormat(LoadFormat::Rtf);
+    EXPECT_TRUE(DocRtfGridHandler::IsGridStoredInCellWidths(table));
+    EXPECT_FALSE(DocRtfGridHandler::IsGridStoredInCellWidths(nullptr));
+}
+
+TEST(TableTest, RevisionsLiveInThePropertySets) {
+    auto doc = MakeRef<Document>();
+    Table* table = AppendTable(doc.Get(), 2, 1);
+    EXPECT_FALSE(table->HasRevision());
+    Row* row = table->LastRow();
+    Revisions::ITrackableNode& tracked = *row;
+    tracked.SetInsertRevision(MakeRef<Object>());
+    EXPECT_TRUE(row->TablePr()->HasInsertRevision());
+    EXPECT_TRUE(table->HasRevision());
+    Revisions::IMoveTrackableNode& moved = *row->FirstCell();
+    moved.SetMoveToRevision(MakeRef<Object>());
+    EXPECT_TRUE(row->FirstCell()->CellPr()->HasMoveToRevision());
+    moved.RemoveMoveRevisions();
+    EXPECT_FALSE(row->FirstCell()->CellPr()->HasMoveToRevision());
+    auto revised = TablePr::Create();
+    revised->SetAlignment(TableAlignment::Right);
+    row->TablePr()->SetFormatRevision(MakeRef<FormatRevision>(revised, String(u"me")));
+    EXPECT_EQ(row->TablePr()->RevisedPr(), revised.Get());
+    EXPECT_EQ(row->TablePr()->FinalPr()->Alignment(), TableAlignment::Right);
+    EXPECT_EQ(row->TablePr()->Alignment(), TableAlignment::Left);
+}
+
+TEST(TableTest, PositioningAndLeftEdge) {
+    auto doc = MakeRef<Document>();
+    Table* table = AppendTable(doc.Get(), 3, 1);
+    EXPECT_EQ(table->FindDifferentPositioningOrStyle(), nullptr);
+    Row* third = table->LastRow();
+    third->TablePr()->SetAttr(TablePr::kFrameLeft, AttrValue::FromInt32(100));
+    EXPECT_EQ(table->FindDifferentPositioningOrStyle(), third);
+    third->TablePr()->Remove(TablePr::kFrameLeft);
+    table->Rows()->Item(1)->TablePr()->SetIstd(40);
+    EXPECT_EQ(table->FindDifferentPositioningOrStyle(), table->Rows()->Item(1));
+    // The text starts at the indent less the first cell's padding.
+    table->SetAttrOnAllRows(TablePr::kLeftIndent, AttrValue::FromInt32(500));
+    table->GetCell(0, 0)->CellPr()->SetLeftPadding(108);
+    EXPECT_EQ(table->GetTableLeft(), 500 - 108);
+    EXPECT_EQ(MakeRef<Table>(doc.Get())->GetTableLeft(), 0);
 }
 
 }  // namespace
