@@ -245,6 +245,14 @@ AttrValue TableStyle::GetAttr(int32_t key, const TableCellFacts& facts, int32_t 
     return nullptr;
 }
 
+TableCellFacts TableStyle::FactsIfNeeded(const Tables::Cell* cell) const {
+    std::unordered_set<const TableStyle*> seen;
+    for (const TableStyle* style = this; style && seen.insert(style).second; style = style->BaseTableStyle())
+        if (style->HasConditionalFormatting())
+            return GetCellFacts(cell);
+    return {};
+}
+
 bool TableStyle::IsApplicable(const TableCellFacts& facts, TableStyleOverrideType type) const {
     using Tables::TableStyleOptions;
     if (static_cast<int32_t>(type) < 1 || static_cast<int32_t>(type) > 12)

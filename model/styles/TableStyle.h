@@ -131,13 +131,13 @@ public:
 
     // The value for one cell, or null: see the file comment.
     [[nodiscard]] AttrValue GetCellAttr(int32_t key, const Tables::Cell* cell) const {
-        return GetAttr(key, GetCellFacts(cell), kCellKind);
+        return GetAttr(key, FactsIfNeeded(cell), kCellKind);
     }
     [[nodiscard]] AttrValue GetParaAttr(int32_t key, const Tables::Cell* cell) const {
-        return GetAttr(key, GetCellFacts(cell), kParaKind);
+        return GetAttr(key, FactsIfNeeded(cell), kParaKind);
     }
     [[nodiscard]] AttrValue GetRunAttr(int32_t key, const Tables::Cell* cell) const {
-        return GetAttr(key, GetCellFacts(cell), kRunKind);
+        return GetAttr(key, FactsIfNeeded(cell), kRunKind);
     }
     [[nodiscard]] AttrValue GetAttr(int32_t key, const TableCellFacts& facts, int32_t kind) const;
     // Whether the region applies to the cell; "Unexpected TableStyleOverrideType value." for a
@@ -210,6 +210,9 @@ private:
     [[nodiscard]] std::vector<const TableStyle*> ChainFromOutermost() const;
     // The chain's run or paragraph sets, each style followed by its applicable regions.
     void ExpandChainAndRegions(const TableCellFacts& facts, AttrCollection& target, int32_t kind) const;
+    // The cell's place, worked out only when some style of the chain has regions: finding it
+    // walks the table.
+    [[nodiscard]] TableCellFacts FactsIfNeeded(const Tables::Cell* cell) const;
     [[nodiscard]] double GetPadding(int32_t tableKey, int32_t cellKey) const;
     void SetPadding(int32_t tableKey, double points);
 
