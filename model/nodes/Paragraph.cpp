@@ -20,6 +20,7 @@
 #include "model/nodes/Section.h"
 #include "model/nodes/Story.h"
 #include "model/styles/StyleCollection.h"
+#include "model/styles/TableStyle.h"
 
 namespace Quiren::Tarnel {
 
@@ -116,7 +117,13 @@ AttrValue Paragraph::FetchInheritedParaAttr(int32_t key, RevisionsView view) con
         if (!value.IsNull())
             return value;
     }
-    // FIXME: the conditional formatting of the table style, once table styles exist.
+    if (Tables::Cell* cell = ParentCell()) {
+        if (TableStyle* tableStyle = ParentTableStyle()) {
+            AttrValue value = tableStyle->GetParaAttr(key, cell);
+            if (!value.IsNull())
+                return value;
+        }
+    }
     if (StyleCollection* styles = StylesOf(this))
         return styles->DefaultParaPr()->FetchAttr(key);
     return Tarnel::ParaPr::FetchDefaultAttr(key);

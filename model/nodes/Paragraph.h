@@ -21,6 +21,8 @@
 
 namespace Quiren::Tarnel {
 
+class TableStyle;
+
 class JoinRunsOptions;
 
 class RunCollection;
@@ -167,6 +169,9 @@ public:
     [[nodiscard]] Tables::Cell* ParentCell() const noexcept;
     [[nodiscard]] Tables::Row* ParentRow() const noexcept;
     [[nodiscard]] Tables::Table* ParentTable() const noexcept;
+    // The style of the table around the paragraph's cell, or null outside a table (defined with
+    // tables).
+    [[nodiscard]] TableStyle* ParentTableStyle() const;
     [[nodiscard]] bool IsInShape() const noexcept;
     [[nodiscard]] bool IsStartOfCell() const noexcept;
     [[nodiscard]] bool IsEndOfCell() const noexcept;

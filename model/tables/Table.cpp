@@ -49,6 +49,11 @@ Tables::Table* Paragraph::ParentTable() const noexcept {
     return row ? row->ParentTable() : nullptr;
 }
 
+TableStyle* Paragraph::ParentTableStyle() const {
+    Tables::Table* table = ParentTable();
+    return table ? table->Style() : nullptr;
+}
+
 }  // namespace Quiren::Tarnel
 
 namespace Quiren::Tarnel::Tables {

@@ -6,6 +6,7 @@
 #include "model/nodes/OfficeMath.h"
 #include "model/nodes/Paragraph.h"
 #include "model/styles/StyleCollection.h"
+#include "model/styles/TableStyle.h"
 
 namespace Quiren::Tarnel {
 
@@ -172,8 +173,14 @@ AttrValue InlineHelper::FetchInheritedAttr(const DocumentBase* document, const P
         if (!value.IsNull())
             return value;
     }
-    // FIXME: the table style's value for the cell, and the shape style's font colour, once those
-    // exist.
+    if (Tables::Cell* cell = paragraph ? paragraph->ParentCell() : nullptr) {
+        if (TableStyle* tableStyle = paragraph->ParentTableStyle()) {
+            AttrValue value = tableStyle->GetRunAttr(key, cell);
+            if (!value.IsNull())
+                return value;
+        }
+    }
+    // FIXME: the shape style's font colour, once shapes have styles.
     AttrValue documentDefault = styles->DefaultRunPr()->GetDirectAttr(key);
     if (!documentDefault.IsNull())
         return documentDefault;

@@ -290,3 +290,29 @@ TEST(TableStyleTest, RemovingABaseHandsTheTablePropertiesDown) {
 
 }  // namespace
 }  // namespace Quiren::Tarnel
+
+namespace Quiren::Tarnel {
+namespace {
+
+TEST(TableStyleTest, ParagraphsAndRunsInACellReadTheTableStyle) {
+    StyledTable s(2, 1);
+    s.style->ParaPr()->SetSpaceAfter(0);
+    s.style->ConditionalStyles()->FirstRow()->ParaPr()->SetSpaceAfter(240);
+    s.style->RunPr()->SetSize(18);
+    Paragraph* header = s.table->GetCell(0, 0)->FirstParagraph();
+    Paragraph* body = s.table->GetCell(0, 1)->FirstParagraph();
+    EXPECT_EQ(header->FetchParaAttr(ParaPr::kSpaceAfter, RevisionsView::Original).AsInt32(), 240);
+    EXPECT_EQ(body->FetchParaAttr(ParaPr::kSpaceAfter, RevisionsView::Original).AsInt32(), 0);
+    // The paragraph's own style wins over the table style.
+    s.doc->Styles()->GetByIstd(0, false)->ParaPr()->SetSpaceAfter(120);
+    EXPECT_EQ(header->FetchParaAttr(ParaPr::kSpaceAfter, RevisionsView::Original).AsInt32(), 120);
+    auto run = MakeRef<Tarnel::Run>(s.doc.Get(), String(u"x"));
+    body->AppendChild(run.Get());
+    EXPECT_EQ(run->FetchInheritedRunAttr(RunPr::kSize).AsInt32(), 18);
+    auto outside = MakeRef<Tarnel::Run>(s.doc.Get(), String(u"y"));
+    s.doc->FirstSection()->Body()->LastParagraph()->AppendChild(outside.Get());
+    EXPECT_NE(outside->FetchInheritedRunAttr(RunPr::kSize).AsInt32(), 18);
+}
+
+}  // namespace
+}  // namespace Quiren::Tarnel
