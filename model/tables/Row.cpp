@@ -10,6 +10,7 @@
 #include "model/tables/RowCollection.h"
 #include "model/tables/RowFormat.h"
 #include "model/tables/Table.h"
+#include "model/tables/properties/CellPrCollection.h"
 #include "model/tables/properties/PreferredWidth.h"
 
 namespace Quiren::Tarnel::Tables {
@@ -108,13 +109,10 @@ bool Row::HasCellSpacing() const {
     return spacing->IsFixed() && spacing->IsPositive();
 }
 
-void Row::CopyCellPrTo(std::vector<Ref<CellPr>>& target) const {
-    size_t index = 0;
-    for (const Cell* cell = FirstCell(); cell; cell = cell->NextCell(), ++index) {
-        if (index >= target.size())
-            target.resize(index + 1);
-        target[index] = cell->CellPr()->Clone();
-    }
+void Row::CopyCellPrTo(CellPrCollection& target) const {
+    int32_t index = 0;
+    for (const Cell* cell = FirstCell(); cell; cell = cell->NextCell(), ++index)
+        target.SetItem(index, cell->CellPr()->Clone());
 }
 
 void Row::RemoveParagraphFloatingAttributes() {

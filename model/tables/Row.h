@@ -21,6 +21,7 @@ namespace Quiren::Tarnel::Tables {
 
 class Cell;
 class CellCollection;
+class CellPrCollection;
 class RowFormat;
 class Table;
 class TableCollection;
@@ -60,7 +61,7 @@ public:
     [[nodiscard]] bool HasCellSpacing() const;
 
     // Each cell's CellPr, cloned into `target`'s entry of the same position.
-    void CopyCellPrTo(std::vector<Ref<CellPr>>& target) const;
+    void CopyCellPrTo(CellPrCollection& target) const;
     // Drops frame placement from every paragraph of the row.
     void RemoveParagraphFloatingAttributes();
     // A 4005 naming no table style is removed, so the row falls back to Table Normal.

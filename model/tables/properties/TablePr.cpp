@@ -5,6 +5,7 @@
 #include "model/formatting/Height.h"
 #include "model/formatting/Shading.h"
 #include "model/tables/properties/CellPr.h"
+#include "model/tables/properties/CellPrCollection.h"
 #include "model/tables/properties/PreferredWidth.h"
 #include "model/tables/properties/TableGridAttr.h"
 
@@ -125,6 +126,14 @@ void TablePr::SetWidthBeforeTwips(int32_t value) {
     SetAttr(kWidthBefore,
             AttrValue::FromObject(value > 0 ? PreferredWidth::FromTwipsSafe(value)
                                             : Ref<Tables::PreferredWidth>(PreferredWidth::Auto())));
+}
+
+CellPrCollection* TablePr::CellsPr() const {
+    return GetDirectAttr(kCellsPr).As<CellPrCollection>();
+}
+
+void TablePr::SetCellsPr(Ref<CellPrCollection> value) {
+    SetAttr(kCellsPr, AttrValue::FromObject(std::move(value)));
 }
 
 TableGridAttr* TablePr::CalculatedGrid() const {

@@ -30,6 +30,7 @@ class Shading;
 namespace Quiren::Tarnel::Tables {
 
 class CellPr;
+class CellPrCollection;
 class PreferredWidth;
 class TableGridAttr;
 
@@ -189,6 +190,9 @@ public:
     // The direct shading, or null.
     [[nodiscard]] Tarnel::Shading* Shading() const;
     void SetShading(Ref<Tarnel::Shading> value);
+    // The cell formatting stated with the row (5100, direct only), or null.
+    [[nodiscard]] CellPrCollection* CellsPr() const;
+    void SetCellsPr(Ref<CellPrCollection> value);
     void RemoveCellsPr() { Remove(kCellsPr); }
 
     // Floating placement.

@@ -19,6 +19,7 @@
 #include "model/tables/RowCollection.h"
 #include "model/tables/RowFormat.h"
 #include "model/tables/TableCollection.h"
+#include "model/tables/properties/CellPrCollection.h"
 #include "model/tables/properties/PreferredWidth.h"
 #include "model/tables/properties/TableGridAttr.h"
 #include "tests/model/tables/TableFixture.h"
@@ -424,6 +425,28 @@ TEST(TableTest, PositioningAndLeftEdge) {
     table->GetCell(0, 0)->CellPr()->SetLeftPadding(108);
     EXPECT_EQ(table->GetTableLeft(), 500 - 108);
     EXPECT_EQ(MakeRef<Table>(doc.Get())->GetTableLeft(), 0);
+}
+
+}  // namespace
+}  // namespace Quiren::Tarnel::Tables
+
+namespace Quiren::Tarnel::Tables {
+namespace {
+
+TEST(TableTest, RowCopiesItsCellFormattingAndDropsParagraphFrames) {
+    auto doc = MakeRef<Document>();
+    Table* table = AppendTable(doc.Get(), {{100, 200}});
+    Row* row = table->FirstRow();
+    CellPrCollection cells;
+    row->CopyCellPrTo(cells);
+    ASSERT_EQ(cells.Count(), 2);
+    EXPECT_EQ(cells.Item(1)->Width(), 200);
+    cells.Item(1)->SetWidth(1);
+    EXPECT_EQ(row->LastCell()->CellPr()->Width(), 200);
+    Paragraph* paragraph = row->FirstCell()->FirstParagraph();
+    paragraph->ParaPr()->SetAttr(ParaPr::kFrameLeft, AttrValue::FromInt32(10));
+    row->RemoveParagraphFloatingAttributes();
+    EXPECT_FALSE(paragraph->ParaPr()->ContainsKey(ParaPr::kFrameLeft));
 }
 
 }  // namespace

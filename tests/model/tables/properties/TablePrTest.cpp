@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "base/core/Exceptions.h"
 #include "model/formatting/Height.h"
 #include "model/tables/properties/CellPr.h"
+#include "model/tables/properties/CellPrCollection.h"
 #include "model/tables/properties/PreferredWidth.h"
 #include "model/tables/properties/TableGridAttr.h"
 
@@ -138,6 +140,31 @@ TEST(TablePrTest, GridScalesInSixtyFourBits) {
     columns->Add(50000000);  // × 50 passes 32 bits
     EXPECT_THROW((void)grid.ToLisArray(), OverflowException);
     EXPECT_THROW(TableGridColumnsAttr(nullptr), ArgumentNullException);
+}
+
+}  // namespace
+}  // namespace Quiren::Tarnel::Tables
+
+namespace Quiren::Tarnel::Tables {
+namespace {
+
+TEST(TablePrTest, RowCellFormattingTravelsAsOneDeepCopiedValue) {
+    auto cells = MakeRef<CellPrCollection>();
+    cells->Add(CellPr::Create());
+    cells->Item(0)->SetWidth(100);
+    EXPECT_THROW((void)cells->Item(1), ArgumentOutOfRangeException);
+    EXPECT_THROW(cells->Insert(3, CellPr::Create()), ArgumentOutOfRangeException);
+    EXPECT_THROW(cells->Add(nullptr), ArgumentNullException);
+    cells->Insert(0, CellPr::Create());
+    EXPECT_EQ(cells->Item(1)->Width(), 100);
+    auto row = TablePr::Create();
+    row->SetCellsPr(cells);
+    Ref<TablePr> copy = row->Clone();
+    copy->CellsPr()->Item(1)->SetWidth(5);
+    EXPECT_EQ(cells->Item(1)->Width(), 100);
+    row->RemoveCellsPr();
+    EXPECT_EQ(row->CellsPr(), nullptr);
+    EXPECT_THROW(cells->SetItem(1 << 16, CellPr::Create()), ArgumentOutOfRangeException);
 }
 
 }  // namespace
