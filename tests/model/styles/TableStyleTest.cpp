@@ -169,6 +169,8 @@ TEST(TableStyleTest, ConditionalStyleCollectionHasTwelvePublicRegions) {
     EXPECT_EQ(regions->DefinedStyles().size(), 12u);
     EXPECT_THROW((void)regions->Item(12), IndexOutOfRangeException);
     style->AddConditionalStyle(MakeRef<ConditionalStyle>(Type::WholeTable));
+    style->AddConditionalStyle(MakeRef<ConditionalStyle>(Type::None));
+    style->AddConditionalStyle(MakeRef<ConditionalStyle>(Type::None));  // present: ignored
     auto whole = regions->Find(Type::WholeTable);
     ASSERT_NE(whole, nullptr);
     EXPECT_EQ(whole->Type(), ConditionalStyleType::FirstRow);
@@ -179,8 +181,9 @@ TEST(TableStyleTest, ConditionalStyleCollectionHasTwelvePublicRegions) {
         EXPECT_EQ(e.Message(), u"A value with the specified key has already been added.");
     }
     regions->ClearFormatting();
-    ASSERT_EQ(regions->DefinedStyles().size(), 1u);
+    ASSERT_EQ(regions->DefinedStyles().size(), 2u);
     EXPECT_EQ(regions->DefinedStyles()[0].Get(), whole);
+    EXPECT_EQ(regions->DefinedStyles()[1]->OverrideType(), Type::None);
     style->ClearConditionalStyles();
     EXPECT_TRUE(regions->DefinedStyles().empty());
     auto bare = TableStyle::Create();

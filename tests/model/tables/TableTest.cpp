@@ -9,6 +9,7 @@
 #include "model/formatting/interning/InternManager.h"
 #include "model/loading/LoadFormat.h"
 #include "model/markup/StructuredDocumentTag.h"
+#include "model/nodes/Footnote.h"
 #include "model/nodes/ParagraphCollection.h"
 #include "model/nodes/Story.h"
 #include "model/settings/DocPr.h"
@@ -92,6 +93,11 @@ TEST(TableTest, NavigationAndIndicesCountThroughContentControls) {
     EXPECT_EQ(MakeRef<Row>(doc.Get())->RowIndex(), -1);
     EXPECT_EQ(doc->FirstSection()->Body()->Tables()->Count(), 1);
     EXPECT_EQ(doc->FirstSection()->Body()->Tables()->Item(0), table);
+    auto note = MakeRef<Notes::Footnote>(doc.Get(), Notes::FootnoteType::Footnote);
+    EXPECT_EQ(note->Tables()->Count(), 0);
+    note->AppendChild(MakeRef<Table>(doc.Get()).Get());
+    EXPECT_EQ(note->Tables()->Count(), 1);
+    EXPECT_EQ(note->Tables(), note->Tables());
     // Facades and collections are made once.
     EXPECT_EQ(second->Cells(), second->Cells());
     EXPECT_EQ(after->CellFormat(), after->CellFormat());
