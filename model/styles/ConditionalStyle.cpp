@@ -5,6 +5,7 @@
 #include "base/util/ConvertUtilCore.h"
 #include "base/util/HashFold.h"
 #include "model/formatting/BorderCollection.h"
+#include "model/formatting/Font.h"
 #include "model/formatting/ParagraphFormat.h"
 #include "model/formatting/Shading.h"
 #include "model/styles/ConditionalStyleCollection.h"
@@ -86,6 +87,12 @@ Tarnel::ParagraphFormat* ConditionalStyle::ParagraphFormat() {
     if (!paragraphFormat_)
         paragraphFormat_.Reset(new Tarnel::ParagraphFormat(this, this));
     return paragraphFormat_.Get();
+}
+
+Font* ConditionalStyle::Font() {
+    if (!font_)
+        font_.Reset(Tarnel::Font::MakeOwnedFont(this, this));
+    return font_.Get();
 }
 
 BorderCollection* ConditionalStyle::Borders() {

@@ -26,6 +26,7 @@
 namespace Quiren::Tarnel {
 
 class BorderCollection;
+class Font;
 class ParagraphFormat;
 class Shading;
 class TableStyle;
@@ -74,6 +75,7 @@ public:
 
     // Facades, created once. The borders are a cell's six.
     [[nodiscard]] Tarnel::ParagraphFormat* ParagraphFormat();
+    [[nodiscard]] Tarnel::Font* Font();
     [[nodiscard]] BorderCollection* Borders();
     [[nodiscard]] Tarnel::Shading* Shading();
     // Paddings in points over the cell keys.
@@ -143,6 +145,7 @@ private:
     Ref<Tables::TablePr> rowPr_;
     Ref<Tables::CellPr> cellPr_;
     OwnedPtr<Tarnel::ParagraphFormat> paragraphFormat_;
+    OwnedPtr<Tarnel::Font> font_;
     OwnedPtr<BorderCollection> borders_;
 };
 

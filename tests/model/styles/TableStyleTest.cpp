@@ -4,6 +4,8 @@
 
 #include "base/core/Exceptions.h"
 #include "model/formatting/BorderCollection.h"
+#include "model/formatting/Font.h"
+#include "model/formatting/ParagraphFormat.h"
 #include "model/formatting/interning/InternManager.h"
 #include "model/styles/ConditionalStyleCollection.h"
 #include "model/styles/StyleCollection.h"
@@ -208,6 +210,13 @@ TEST(TableStyleTest, ConditionalStylesCompareAndInherit) {
     s.style->CellPr()->SetBorder(CellPr::kBorderTop, BorderOfWidth(6));
     s.style->CellPr()->SetLeftPadding(40);
     ConditionalStyle* header = s.style->ConditionalStyles()->FirstRow();
+    // Facades read the region, then the parent's formatting.
+    s.style->RunPr()->SetSize(44);
+    EXPECT_DOUBLE_EQ(header->Font()->Size(), 22);
+    header->Font()->SetSize(9);
+    EXPECT_EQ(header->RunPr()->Size(), 18);
+    header->ParagraphFormat()->SetKeepWithNext(true);
+    EXPECT_TRUE(header->ParaPr()->ContainsKey(ParaPr::kKeepWithNext));
     // Borders fall back to the same region of the bases, never to the parent's whole table.
     EXPECT_EQ(RawWidth(header->FetchInheritedBorderAttr(CellPr::kBorderTop)), 4);
     EXPECT_EQ(RawWidth(header->FetchInheritedBorderAttr(CellPr::kBorderBottom)), 0);
