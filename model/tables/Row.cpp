@@ -147,7 +147,7 @@ void Row::ValidateAlignedIndent() {
 
 Table* Row::BreakTableBefore() {
     Table* table = ParentTable();
-    if (!table)
+    if (!table || !table->ParentNode())
         return nullptr;
     auto newTable = MakeRef<Table>(Document());
     newTable->SetTablePr(table->TablePr()->Clone());

@@ -70,7 +70,7 @@ public:
     // change) loses its left indent.
     void ValidateAlignedIndent();
     // Moves this row and the rows after it into a new table placed right after this row's table;
-    // the new table, or null outside a table.
+    // the new table, or null outside a table or when the table has no parent.
     Table* BreakTableBefore();
 
     // IRowAttrSource: own value, else the table style's, else the default.

@@ -357,6 +357,8 @@ TableStyle* Table::Style() const {
 void Table::SetStyle(Tarnel::Style* value) {
     if (!value || value->Type() != StyleType::Table)
         throw ArgumentException(u"The style must be a table style.", u"value");
+    if (value->Collection() != Document()->Styles())
+        throw ArgumentException(u"The style belongs to another document.", u"value");
     SetAttrOnAllRows(Tables::TablePr::kIstd, AttrValue::FromInt32(value->Istd()));
 }
 

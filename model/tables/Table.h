@@ -103,7 +103,7 @@ public:
     void SetDescription(const String& value);
     [[nodiscard]] int32_t Istd() const;
     [[nodiscard]] TableStyle* Style() const;
-    // Null, or a style that is no table style, raises ArgumentException.
+    // Null, a style that is no table style or one of another document raises ArgumentException.
     void SetStyle(Tarnel::Style* value);
     [[nodiscard]] String StyleName() const;
     void SetStyleName(const String& value);

@@ -153,6 +153,8 @@ TEST(TableTest, StyleFallsBackToTableNormalAndFollowsRenumbering) {
     table->SetStyle(grid);
     EXPECT_EQ(table->Style(), grid);
     EXPECT_THROW(table->SetStyle(styles->GetByIstd(0, false)), ArgumentException);
+    auto other = MakeRef<Document>();
+    EXPECT_THROW(table->SetStyle(other->Styles()->Add(StyleType::Table, u"Elsewhere")), ArgumentException);
     // Renumbering the style moves every row along.
     const int32_t old = grid->Istd();
     grid->SetIstd(old + 7, true);
@@ -343,6 +345,10 @@ TEST(TableTest, BreakTableBeforeMovesTheRestIntoANewTable) {
     EXPECT_EQ(table->NextSibling(), rest);
     EXPECT_EQ(third->ParentTable(), rest);
     EXPECT_EQ(MakeRef<Row>(doc.Get())->BreakTableBefore(), nullptr);
+    auto detached = MakeRef<Table>(doc.Get());
+    auto lone = MakeRef<Row>(doc.Get());
+    detached->AppendChild(lone.Get());
+    EXPECT_EQ(lone->BreakTableBefore(), nullptr);
 }
 
 TEST(TableTest, ClonesCopyTheirProperties) {
