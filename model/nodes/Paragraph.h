@@ -169,8 +169,8 @@ public:
     [[nodiscard]] Tables::Cell* ParentCell() const noexcept;
     [[nodiscard]] Tables::Row* ParentRow() const noexcept;
     [[nodiscard]] Tables::Table* ParentTable() const noexcept;
-    // The style of the table around the paragraph's cell, or null outside a table (defined with
-    // tables).
+    // The table style the istd of the table around the paragraph's cell names; null outside a
+    // table or when the istd names no table style (defined with tables).
     [[nodiscard]] TableStyle* ParentTableStyle() const;
     [[nodiscard]] bool IsInShape() const noexcept;
     [[nodiscard]] bool IsStartOfCell() const noexcept;

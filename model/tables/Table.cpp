@@ -51,7 +51,8 @@ Tables::Table* Paragraph::ParentTable() const noexcept {
 
 TableStyle* Paragraph::ParentTableStyle() const {
     Tables::Table* table = ParentTable();
-    return table ? table->Style() : nullptr;
+    StyleCollection* styles = table ? table->Document()->Styles() : nullptr;
+    return styles ? dynamic_cast<TableStyle*>(styles->GetByIstd(table->Istd(), false)) : nullptr;
 }
 
 }  // namespace Quiren::Tarnel

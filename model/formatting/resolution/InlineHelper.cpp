@@ -95,8 +95,13 @@ void InlineHelper::ExpandRunPr(const DocumentBase* document, const Paragraph* pa
         RunPr::Defaults().ExpandTo(&target);
     if ((flags & kUseDocumentDefaults) && styles)
         styles->DefaultRunPr()->ExpandTo(&target);
-    // FIXME: the table style's run formatting for the cell (and its size rule, which adds flag 2
-    // for the paragraph style), once table styles exist.
+    if (!(flags & kSkipTableStyle)) {
+        Tables::Cell* cell = paragraph ? paragraph->ParentCell() : nullptr;
+        if (TableStyle* tableStyle = cell ? paragraph->ParentTableStyle() : nullptr)
+            tableStyle->ExpandRunPr(cell, target);
+    }
+    // FIXME: the table size rule (a size noted so far adds flag 2 for the paragraph style when the
+    // table style ignores Normal's size) waits for the custom compatibility settings.
 
     bool skipDirect = (flags & kSkipDirectFormatting) != 0;
     flags &= ~kSkipDirectFormatting;

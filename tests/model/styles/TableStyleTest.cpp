@@ -7,6 +7,7 @@
 #include "model/formatting/Font.h"
 #include "model/formatting/ParagraphFormat.h"
 #include "model/formatting/interning/InternManager.h"
+#include "model/formatting/resolution/InlineHelper.h"
 #include "model/styles/ConditionalStyleCollection.h"
 #include "model/styles/StyleCollection.h"
 #include "model/tables/RowCollection.h"
@@ -321,6 +322,13 @@ TEST(TableStyleTest, ParagraphsAndRunsInACellReadTheTableStyle) {
     auto run = MakeRef<Tarnel::Run>(s.doc.Get(), String(u"x"));
     body->AppendChild(run.Get());
     EXPECT_EQ(run->FetchInheritedRunAttr(RunPr::kSize).AsInt32(), 18);
+    // Expansions take the table style for the cell when asked.
+    s.doc->Styles()->GetByIstd(0, false)->ParaPr()->Remove(ParaPr::kSpaceAfter);
+    EXPECT_EQ(header->GetExpandedParaPr(0x004)->SpaceAfter(), 240);
+    EXPECT_FALSE(header->GetExpandedParaPr(0)->ContainsKey(ParaPr::kSpaceAfter));
+    EXPECT_EQ(InlineHelper::GetExpandedRunPr(*run, *run->RunPr(), 0)->Size(), 18);
+    EXPECT_FALSE(InlineHelper::GetExpandedRunPr(*run, *run->RunPr(), InlineHelper::kSkipTableStyle)
+                     ->ContainsKey(RunPr::kSize));
     auto outside = MakeRef<Tarnel::Run>(s.doc.Get(), String(u"y"));
     s.doc->FirstSection()->Body()->LastParagraph()->AppendChild(outside.Get());
     EXPECT_NE(outside->FetchInheritedRunAttr(RunPr::kSize).AsInt32(), 18);
