@@ -17,6 +17,7 @@
 #include "model/styles/TableStyle.h"
 #include "model/tables/CellFormat.h"
 #include "model/tables/DocRtfGridHandler.h"
+#include "model/tables/Extensions.h"
 #include "model/tables/RowCollection.h"
 #include "model/tables/RowFormat.h"
 #include "model/tables/TableCollection.h"
@@ -459,6 +460,28 @@ TEST(TableTest, RowCopiesItsCellFormattingAndDropsParagraphFrames) {
     paragraph->ParaPr()->SetAttr(ParaPr::kFrameLeft, AttrValue::FromInt32(10));
     row->RemoveParagraphFloatingAttributes();
     EXPECT_FALSE(paragraph->ParaPr()->ContainsKey(ParaPr::kFrameLeft));
+}
+
+}  // namespace
+}  // namespace Quiren::Tarnel::Tables
+
+namespace Quiren::Tarnel::Tables {
+namespace {
+
+TEST(TableTest, LayoutReadsTheEffectiveLeftBorderAndPaddings) {
+    auto doc = MakeRef<Document>();
+    Table* table = AppendTable(doc.Get(), 1, 2);
+    EXPECT_EQ(Extensions::ResolvedLeftPadding(nullptr), 0);
+    EXPECT_EQ(Extensions::GetLeftBorderTwips(nullptr), 0);
+    Cell* second = table->GetCell(1, 0);
+    EXPECT_EQ(Extensions::GetLeftBorderTwips(second), 0);
+    table->SetAttrOnAllRows(TablePr::kBorderVertical,
+                            AttrValue::FromObject(MakeRef<Border>(LineStyle::Single, 8, Border::DrColor())));
+    EXPECT_EQ(Extensions::GetLeftBorderTwips(second), 20);
+    table->SetRightPadding(5);
+    EXPECT_EQ(Extensions::ResolvedRightPadding(second), 100);
+    second->CellPr()->SetLeftPadding(30);
+    EXPECT_EQ(Extensions::ResolvedLeftPadding(second), 30);
 }
 
 }  // namespace
