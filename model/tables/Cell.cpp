@@ -1,6 +1,7 @@
 #include "model/tables/Cell.h"
 
 #include "model/formatting/IComplexAttr.h"
+#include "model/nodes/DocumentBase.h"
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/ParagraphCollection.h"
 #include "model/styles/TableStyle.h"
@@ -66,12 +67,18 @@ Cell* Cell::NextCell() const noexcept {
 }
 
 int32_t Cell::ColumnIndex() const noexcept {
-    if (!ParentRow())
+    const Row* row = ParentRow();
+    if (!row)
         return -1;
-    int32_t index = 0;
-    for (const Cell* cell = PreviousCell(); cell; cell = cell->PreviousCell())
-        ++index;
-    return index;
+    const int32_t stamp = Document()->TreeChangeCount();
+    if (cachedIndex_ < 0 || cachedIndexStamp_ != stamp) {
+        int32_t index = 0;
+        for (const Cell* cell = row->FirstCell(); cell; cell = cell->NextCell(), ++index) {
+            cell->cachedIndex_ = index;
+            cell->cachedIndexStamp_ = stamp;
+        }
+    }
+    return cachedIndex_;
 }
 
 int32_t Cell::RowIndex() const noexcept {

@@ -42,7 +42,8 @@ public:
     [[nodiscard]] Cell* NextCell() const noexcept;
     [[nodiscard]] bool IsFirstCell() const noexcept { return ParentRow() && !PreviousCell(); }
     [[nodiscard]] bool IsLastCell() const noexcept { return ParentRow() && !NextCell(); }
-    // The position among the row's cells, counting cells inside content controls; -1 without a row.
+    // The position among the row's cells, counting cells inside content controls; -1 without a
+    // row. Found for the whole row at once and kept until the document's tree changes.
     [[nodiscard]] int32_t ColumnIndex() const noexcept;
     // The row's position in its table; -1 without one.
     [[nodiscard]] int32_t RowIndex() const noexcept;
@@ -79,6 +80,8 @@ private:
     Ref<Tables::CellPr> cellPr_;
     OwnedPtr<OwnedObject> paragraphs_;  // a ParagraphCollection
     OwnedPtr<Tables::CellFormat> cellFormat_;
+    mutable int32_t cachedIndex_ = -1;
+    mutable int32_t cachedIndexStamp_ = 0;  // the document's tree change count when found
 };
 
 }  // namespace Quiren::Tarnel::Tables

@@ -2,6 +2,7 @@
 
 #include "model/document/Document.h"
 #include "model/formatting/FormatRevision.h"
+#include "model/nodes/DocumentBase.h"
 #include "model/nodes/Paragraph.h"
 #include "model/settings/DocPr.h"
 #include "model/styles/StyleCollection.h"
@@ -84,12 +85,18 @@ bool Row::IsHeadingRow() const {
 }
 
 int32_t Row::RowIndex() const noexcept {
-    if (!ParentTable())
+    const Table* table = ParentTable();
+    if (!table)
         return -1;
-    int32_t index = 0;
-    for (const Row* row = PreviousRow(); row; row = row->PreviousRow())
-        ++index;
-    return index;
+    const int32_t stamp = Document()->TreeChangeCount();
+    if (cachedIndex_ < 0 || cachedIndexStamp_ != stamp) {
+        int32_t index = 0;
+        for (const Row* row = table->FirstRow(); row; row = row->NextRow(), ++index) {
+            row->cachedIndex_ = index;
+            row->cachedIndexStamp_ = stamp;
+        }
+    }
+    return cachedIndex_;
 }
 
 CellCollection* Row::Cells() {

@@ -49,7 +49,9 @@ public:
     [[nodiscard]] bool IsLastRow() const noexcept { return ParentTable() && !NextRow(); }
     // Marked to repeat as a header, and so are all rows before it.
     [[nodiscard]] bool IsHeadingRow() const;
-    // The position among the table's rows; -1 outside a table.
+    // The position among the table's rows; -1 outside a table. The positions of all the table's
+    // rows are found in one pass and kept until the document's tree changes, so walking every
+    // row stays linear.
     [[nodiscard]] int32_t RowIndex() const noexcept;
     [[nodiscard]] CellCollection* Cells();
     [[nodiscard]] Tables::RowFormat* RowFormat();
@@ -97,6 +99,8 @@ private:
     OwnedPtr<Tables::RowFormat> rowFormat_;
     int32_t paraId_ = 0;
     int32_t textId_ = 0;
+    mutable int32_t cachedIndex_ = -1;
+    mutable int32_t cachedIndexStamp_ = 0;  // the document's tree change count when found
 };
 
 }  // namespace Quiren::Tarnel::Tables

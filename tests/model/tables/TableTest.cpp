@@ -68,6 +68,15 @@ TEST(TableTest, NavigationAndIndicesCountThroughContentControls) {
     EXPECT_EQ(second->PreviousRow(), first);
     EXPECT_EQ(table->Rows()->Count(), 3);
     EXPECT_EQ(table->Rows()->Item(2)->RowIndex(), 2);
+    // Positions follow edits of the tree.
+    Row* last = table->LastRow();
+    auto front = MakeRef<Row>(doc.Get());
+    table->PrependChild(front.Get());
+    EXPECT_EQ(last->RowIndex(), 3);
+    EXPECT_EQ(front->RowIndex(), 0);
+    front->Remove();
+    EXPECT_EQ(last->RowIndex(), 2);
+    EXPECT_EQ(front->RowIndex(), -1);
     // A heading row after a plain row is no heading row.
     second->TablePr()->SetHeadingFormat(true);
     EXPECT_FALSE(second->IsHeadingRow());
