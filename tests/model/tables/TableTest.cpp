@@ -21,6 +21,7 @@
 #include "model/tables/RowCollection.h"
 #include "model/tables/RowFormat.h"
 #include "model/tables/TableCollection.h"
+#include "model/tables/TableMerger.h"
 #include "model/tables/properties/CellPrCollection.h"
 #include "model/tables/properties/PreferredWidth.h"
 #include "model/tables/properties/TableGridAttr.h"
@@ -491,6 +492,37 @@ TEST(TableTest, LayoutReadsTheEffectiveLeftBorderAndPaddings) {
     EXPECT_EQ(Extensions::ResolvedRightPadding(second), 100);
     second->CellPr()->SetLeftPadding(30);
     EXPECT_EQ(Extensions::ResolvedLeftPadding(second), 30);
+}
+
+}  // namespace
+}  // namespace Quiren::Tarnel::Tables
+
+namespace Quiren::Tarnel::Tables {
+namespace {
+
+TEST(TableTest, AdjacentTablesJoinIntoTheFirst) {
+    auto doc = MakeRef<Document>();
+    Table* first = AppendTable(doc.Get(), {{1000, 1000}});
+    Table* second = AppendTable(doc.Get(), {{500, 1500}});
+    Table* third = AppendTable(doc.Get(), {{2000}});
+    first->CellWidthsToTableGrid();
+    EXPECT_EQ(TableMerger::JoinAdjacentTablesCombineGrids(first), nullptr);  // waits for the next
+    EXPECT_EQ(TableMerger::JoinAdjacentTablesCombineGrids(second), nullptr);
+    Table* joined = TableMerger::JoinAdjacentTablesCombineGrids(third);
+    ASSERT_EQ(joined, first);
+    EXPECT_EQ(first->Rows()->Count(), 3);
+    EXPECT_EQ(doc->FirstSection()->Body()->Tables()->Count(), 1);
+    auto* grid = first->TablePr()->GetDirectAttr(TablePr::kTableGrid).As<Collections::IntList>();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->Count(), 3);  // edges 0, 500, 1000, 2000
+    // A table after a paragraph stands alone; discarding drops its grid.
+    Body* body = doc->FirstSection()->Body();
+    body->InsertBefore(MakeRef<Paragraph>(doc.Get()).Get(), body->LastChild());
+    Table* alone = AppendTable(doc.Get(), 1, 1);
+    alone->CellWidthsToTableGrid();
+    EXPECT_EQ(TableMerger::JoinAdjacentTablesDiscardGrids(alone), alone);
+    EXPECT_FALSE(alone->TablePr()->ContainsKey(TablePr::kTableGrid));
+    EXPECT_EQ(TableMerger::JoinAdjacentTablesDiscardGrids(nullptr), nullptr);
 }
 
 }  // namespace
