@@ -29,13 +29,14 @@ public:
     [[nodiscard]] bool IsRemoving() const noexcept { return removing_; }
     [[nodiscard]] const InternPool& Pool() const noexcept { return pool_; }
 
-    // DocumentVisitor: each style's run formatting and a paragraph style's paragraph formatting,
-    // each paragraph's and its mark's, each run's.
-    // FIXME: a table style's table formatting (tables issue) and list levels (lists issue); rows
-    // and cells once those carry attribute collections.
+    // DocumentVisitor: the styles' collections (a table style's TablePr too), each paragraph's
+    // and its mark's, each run's, each row's TablePr and each cell's CellPr.
+    // FIXME: also list levels once those carry attribute collections.
     VisitorAction VisitDocumentStart(Document* document) override;
     VisitorAction VisitParagraphStart(Paragraph* paragraph) override;
     VisitorAction VisitRun(Run* run) override;
+    VisitorAction VisitRowStart(Tables::Row* row) override;
+    VisitorAction VisitCellStart(Tables::Cell* cell) override;
 
 private:
     InternPool pool_;
