@@ -4,6 +4,7 @@
 #include "model/nodes/Paragraph.h"
 #include "model/styles/Style.h"
 #include "model/styles/StyleCollection.h"
+#include "model/tables/properties/TablePr.h"
 
 namespace Quiren::Tarnel {
 
@@ -52,6 +53,26 @@ void FixUpRtlAttributes::FixUpParaPr(ParaPr& paraPr, bool rightToLeft) {
             return value;
         return AttrValue::FromEnum(ParaPr::ReverseAlignment(value.AsEnum<ParagraphAlignment>()));
     });
+}
+
+void FixUpRtlAttributes::FixUpTablePr(Tables::TablePr& rowTablePr) {
+    using Tables::TableAlignment;
+    using Tables::TablePr;
+    if (rowTablePr.ContainsKey(TablePr::kAlignment))
+        return;
+    AttrValue alignment = rowTablePr.GetDirectAttr(TablePr::kLegacyJustification);
+    const AttrValue legacyBidi = rowTablePr.GetDirectAttr(TablePr::kLegacyBidi);
+    if (!legacyBidi.IsNull()) {
+        rowTablePr.SetAttr(TablePr::kBidi, legacyBidi);
+        if (alignment.IsNull() && legacyBidi.AsBool())
+            alignment = rowTablePr.FetchAttr(TablePr::kAlignment);
+    }
+    if (alignment.IsNull())
+        return;
+    auto value = alignment.AsEnum<TableAlignment>();
+    if (rowTablePr.FetchAttr(TablePr::kBidi).AsBool())
+        value = TablePr::ReverseAlignment(value);
+    rowTablePr.SetAttr(TablePr::kAlignment, AttrValue::FromEnum(value));
 }
 
 }  // namespace Quiren::Tarnel

@@ -8,6 +8,9 @@ class Paragraph;
 class ParaPr;
 class StyleCollection;
 }  // namespace Quiren::Tarnel
+namespace Quiren::Tarnel::Tables {
+class TablePr;
+}
 
 namespace Quiren::Tarnel {
 
@@ -23,6 +26,11 @@ public:
     static void FixUpParaPr(Paragraph& paragraph);
     // Every paragraph style's own properties, each by its own direction.
     static void FixUpParaPr(StyleCollection& styles);
+    // A row's legacy justification (5101) and direction (5111) into its alignment and Bidi. A
+    // row with an alignment of its own keeps it. When 5111 is there it sets Bidi, and a row
+    // made right-to-left without 5101 takes the default alignment; the alignment taken is
+    // mirrored for a right-to-left row. The legacy keys stay.
+    static void FixUpTablePr(Tables::TablePr& rowTablePr);
 
 private:
     static void FixUpParaPr(ParaPr& paraPr, bool rightToLeft);

@@ -9,6 +9,7 @@
 #include "model/nodes/Section.h"
 #include "model/styles/Style.h"
 #include "model/styles/StyleCollection.h"
+#include "model/tables/properties/TablePr.h"
 
 namespace Quiren::Tarnel {
 namespace {
@@ -65,6 +66,46 @@ TEST(FixUpRtlAttributesTest, AParagraphTakesItsDirectionFromItsStyleAndStylesAre
     EXPECT_FALSE(normal->ParaPr()->ContainsKey(ParaPr::kLogicalAlignment));
     EXPECT_EQ(normal->ParaPr()->GetDirectAttr(ParaPr::kAlignment).AsEnum<ParagraphAlignment>(),
               ParagraphAlignment::Left);
+}
+
+TEST(FixUpRtlAttributesTest, RowAlignmentComesFromTheLegacyKeysUnlessTheRowHasItsOwn) {
+    using Tables::TableAlignment;
+    using Tables::TablePr;
+    const AttrValue none;
+    const AttrValue right = AttrValue::FromEnum(TableAlignment::Right);
+    const AttrValue center = AttrValue::FromEnum(TableAlignment::Center);
+    const struct {
+        const char* label;
+        AttrValue own, justification, bidi;
+        bool hasAlignment;
+        TableAlignment alignment;
+        bool rowBidi;
+    } cases[] = {
+        {"own alignment wins", center, right, AttrValue::FromBool(true), true, TableAlignment::Center, false},
+        {"justification only", none, right, none, true, TableAlignment::Right, false},
+        {"right-to-left without justification", none, none, AttrValue::FromBool(true), true,
+         TableAlignment::Right, true},
+        {"left-to-right without justification", none, none, AttrValue::FromBool(false), false,
+         TableAlignment::Left, false},
+        {"both, right-to-left mirrors", none, right, AttrValue::FromBool(true), true, TableAlignment::Left,
+         true},
+        {"neither", none, none, none, false, TableAlignment::Left, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        Ref<TablePr> tablePr = TablePr::Create();
+        if (!c.own.IsNull())
+            tablePr->SetAttr(TablePr::kAlignment, c.own);
+        if (!c.justification.IsNull())
+            tablePr->SetAttr(TablePr::kLegacyJustification, c.justification);
+        if (!c.bidi.IsNull())
+            tablePr->SetAttr(TablePr::kLegacyBidi, c.bidi);
+        FixUpRtlAttributes::FixUpTablePr(*tablePr);
+        EXPECT_EQ(tablePr->ContainsKey(TablePr::kAlignment), c.hasAlignment);
+        if (c.hasAlignment)
+            EXPECT_EQ(tablePr->GetDirectAttr(TablePr::kAlignment).AsEnum<TableAlignment>(), c.alignment);
+        EXPECT_EQ(tablePr->FetchAttr(TablePr::kBidi).AsBool(), c.rowBidi);
+    }
 }
 
 }  // namespace
