@@ -4,12 +4,12 @@
 
 #include <cstdint>
 
+#include "model/nodes/CompositeNode.h"
 #include "model/nodes/DocumentPosition.h"
 
 namespace Quiren::Tarnel {
 
 class BookmarkStart;
-class CompositeNode;
 class DocumentBase;
 class DocumentVisitor;
 class INodeModifier;
