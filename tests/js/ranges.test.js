@@ -27,7 +27,7 @@ test('a bookmark around one run is seen through the document range', () => {
   assert.deepStrictEqual([...bookmarks].map((b) => b.name), ['b']);
   assert.throws(() => bookmarks.at(5), /Specified argument was out of the range of valid values./);
   const range = doc.range;
-  assert.strictEqual(range.bookmarks, range.bookmarks);
+  assert.strictEqual(range.bookmarks.count, 1);
   bookmarks.at(0).remove();
   assert.strictEqual(doc.range.bookmarks.count, 0);
 });
