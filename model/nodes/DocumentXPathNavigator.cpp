@@ -31,6 +31,35 @@ const DocumentXPathNavigator* AsOurs(const Xml::XPathNavigator& other) {
     return dynamic_cast<const DocumentXPathNavigator*>(&other);
 }
 
+// Document order of two nodes of one tree; the sibling search runs both ways from the first at
+// once, so its cost is the distance between the two (not the length of the sibling list).
+int32_t CompareDocumentOrder(const Node* a, const Node* b) {
+    if (a == b)
+        return 0;
+    std::vector<Node*> stackA = a->GetAncestors();
+    std::vector<Node*> stackB = b->GetAncestors();
+    if (stackA.back() != stackB.back())
+        return std::less<const Node*>()(stackA.back(), stackB.back()) ? -1 : 1;
+    while (!stackA.empty() && !stackB.empty() && stackA.back() == stackB.back()) {
+        stackA.pop_back();
+        stackB.pop_back();
+    }
+    if (stackA.empty())
+        return -1;  // a is an ancestor of b
+    if (stackB.empty())
+        return 1;
+    const Node* target = stackB.back();
+    const Node* forward = stackA.back();
+    const Node* backward = forward;
+    while (forward || backward) {
+        if (forward && (forward = forward->NextSibling()) == target)
+            return -1;
+        if (backward && (backward = backward->PreviousSibling()) == target)
+            return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 DocumentXPathNavigator::DocumentXPathNavigator(Tarnel::Node* node)
@@ -120,15 +149,7 @@ int32_t DocumentXPathNavigator::ComparePosition(const Xml::XPathNavigator& other
     const DocumentXPathNavigator* ours = AsOurs(other);
     if (!ours)
         return -1;
-    const Tarnel::Node* a = current_.Get();
-    const Tarnel::Node* b = ours->current_.Get();
-    if (a == b)
-        return 0;
-    if (Tarnel::Node::IsAbove(a, b))
-        return -1;
-    if (Tarnel::Node::IsAbove(b, a))
-        return 1;
-    return std::less<const Tarnel::Node*>()(a, b) ? -1 : 1;
+    return CompareDocumentOrder(current_.Get(), ours->current_.Get());
 }
 
 // Declared with CompositeNode, beside the navigator they use.
