@@ -114,6 +114,17 @@ TEST(NodeRemoverTest, RemoveSameParentStopsBeforeTheEndNodeOrRunsToTheEnd) {
     EXPECT_EQ(q->Count(), 2);
 }
 
+TEST(NodeRemoverTest, RangeRemoveIsolatesAndReturnsTheNodeAfter) {
+    RangeDocument d;
+    auto* p = d.AddParagraph({u"abcd", u"e"});
+    d.AddParagraph({u"last"});
+    NodeRange range(DocumentPosition(p->FirstChild(), 1), DocumentPosition(p->FirstChild(), 3));
+    Ref<Node> after = range.Remove();
+    EXPECT_EQ(p->GetText(), u"ade\r");
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->GetText(), u"d");
+}
+
 TEST(NodeRemoverTest, KeepStartBlockEmptiesTheTableAfterABlockMarker) {
     RangeDocument d;
     auto start = MakeRef<BookmarkStart>(d.doc.Get(), String(u"b"));
