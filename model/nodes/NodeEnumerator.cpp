@@ -222,9 +222,8 @@ void NodeEnumerator::KeepInMainText(PositionMoveKind kind) {
     }
     // An empty body at the end of the document is left at its end; a header or footer whose
     // section has no body content is passed over with its section.
-    current_ = DocumentPosition::CreatePositionAfter(
-        node->NodeType() == NodeType::Body ? node
-                                           : GetValidParent(node->ParentNode() ? node->ParentNode() : node));
+    Node* passed = node->NodeType() == NodeType::Body || !node->ParentNode() ? node : node->ParentNode();
+    current_ = DocumentPosition::CreatePositionAfter(passed);
 }
 
 void NodeEnumerator::NotifyMoved(PositionMoveKind kind) {

@@ -42,7 +42,8 @@ public:
 
     // Removes `startNode` and its following siblings up to, not including, `endNode` (null: to
     // the end of the list). ArgumentException "Start and end nodes must have the same parent."
-    // when `endNode` has another parent.
+    // when `endNode` has another parent, "The end node must follow the start node." when it comes
+    // before the start; ArgumentNullException ("startNode") for a null start. Checked first.
     static void RemoveSameParent(Node* startNode, Node* endNode);
 
 protected:

@@ -23,7 +23,7 @@ public:
 
 protected:
     virtual void ReplaceCollectedNode(Node* clone) = 0;
-    virtual void CollectClone(const Node* sourceNode, Node* clone) { clones_.emplace_back(clone); }
+    virtual void CollectClone(const Node* /*sourceNode*/, Node* clone) { clones_.emplace_back(clone); }
     virtual void FinalizeReplace() {}
 
 private:
