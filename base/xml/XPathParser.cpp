@@ -2,8 +2,10 @@
 // follows the language's rule: after a token that can end an operand, `*` is multiplication and
 // a name is an operator name.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <iterator>
+#include <string>
 #include <string_view>
 
 #include "base/core/Exceptions.h"
@@ -95,14 +97,13 @@ bool EndsOperand(Tok kind) noexcept {
     }
 }
 
-double ParseDigits(std::u16string_view text) noexcept {
+// Digits with at most one point, already checked by the tokenizer; correctly rounded.
+double ParseDigits(std::u16string_view text) {
+    std::string ascii(text.size() + 1, '0');
+    for (size_t i = 0; i < text.size(); ++i)
+        ascii[i + 1] = static_cast<char>(text[i]);
     double value = 0;
-    size_t i = 0;
-    for (; i < text.size() && text[i] != u'.'; ++i)
-        value = value * 10 + (text[i] - u'0');
-    double scale = 0.1;
-    for (++i; i < text.size(); ++i, scale /= 10)
-        value += (text[i] - u'0') * scale;
+    std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
     return value;
 }
 

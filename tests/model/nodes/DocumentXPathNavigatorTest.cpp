@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/core/Exceptions.h"
+#include "base/xml/XPathExpression.h"
 #include "model/nodes/NodeList.h"
 #include "model/nodes/RangeTestUtil.h"
 
@@ -79,6 +80,56 @@ TEST(DocumentXPathNavigatorTest, PredicatesAxesAndFunctions) {
         for (const char16_t* text : test.texts)
             expected.emplace_back(std::u16string_view(text));
         EXPECT_EQ(Texts(d.doc->SelectNodes(String(std::u16string_view(test.xpath)))), expected);
+    }
+}
+
+TEST(DocumentXPathNavigatorTest, ValuesFunctionsAndConversions) {
+    XPathDocument d;
+    DocumentXPathNavigator navigator(d.b->FirstChild());
+    const std::pair<const char16_t*, const char16_t*> cases[] = {
+        {u"1 div 0", u"Infinity"},
+        {u"-1 div 0", u"-Infinity"},
+        {u"0 div 0", u"NaN"},
+        {u"1.5", u"1.5"},
+        {u"100000000000000000000", u"100000000000000000000"},
+        {u"0.000001", u"0.000001"},
+        {u"round(2.5)", u"3"},
+        {u"round(-2.5)", u"-2"},
+        {u"floor(-1.5)", u"-2"},
+        {u"ceiling(1.2)", u"2"},
+        {u"7 mod 3", u"1"},
+        {u"-7 mod 3", u"-1"},
+        {u"1 - -1", u"2"},
+        {u"--1", u"1"},
+        {u"-'2'", u"-2"},
+        {u"substring('12345', 1.5, 2.6)", u"234"},
+        {u"substring('12345', 0, 3)", u"12"},
+        {u"substring('12345', 0 div 0, 3)", u""},
+        {u"normalize-space('  a   b ')", u"a b"},
+        {u"translate('bar', 'abc', 'ABC')", u"BAr"},
+        {u"concat('a', 1, true())", u"a1true"},
+        {u"substring-before('1999/04/01', '/')", u"1999"},
+        {u"substring-after('1999/04/01', '/')", u"04/01"},
+        {u"number(' 12 ')", u"12"},
+        {u"number('1.2.3')", u"NaN"},
+        {u"number('-.5')", u"-0.5"},
+        {u"'1' = 1", u"true"},
+        {u"true() = 'x'", u"true"},
+        {u"'2' > '10'", u"false"},
+        {u"count(//Run) = 6 and //Run = 'c2' and not(//Run = 'zz')", u"true"},
+        {u"//Run != 'a1'", u"true"},
+        {u"sum(//Run[0])", u"0"},
+        {u"string-length()", u"2"},
+        {u"name(/)", u""},
+        {u"local-name(..)", u"Paragraph"},
+        {u"string(.)", u"b1"},
+        {u"position() = last()", u"true"},
+    };
+    for (const auto& [xpath, expected] : cases) {
+        SCOPED_TRACE(String(std::u16string_view(xpath)).ToUtf8());
+        Ref<Xml::XPathExpression> expression =
+            Xml::XPathExpression::Compile(String(u"string(" + std::u16string(xpath) + u")"));
+        EXPECT_EQ(expression->Evaluate(navigator).string, String(std::u16string_view(expected)));
     }
 }
 
