@@ -1,6 +1,8 @@
 // The start of a content control that spans structure.
 #pragma once
 
+#include <vector>
+
 #include "model/nodes/Node.h"
 #include "model/nodes/NodeClass.h"
 
@@ -11,6 +13,12 @@ class StructuredDocumentTagRangeStart
                         &DocumentVisitor::VisitStructuredDocumentTagRangeStart> {
 public:
     explicit StructuredDocumentTagRangeStart(DocumentBase* document) noexcept : LeafNodeOf(document) {}
+
+    // FIXME: the matching range end once content controls are modelled; null until then.
+    [[nodiscard]] Node* RangeEnd() const noexcept { return nullptr; }
+    // FIXME: the nodes between this start and its range end, in order, once content controls
+    // are modelled; empty until then.
+    [[nodiscard]] std::vector<Node*> ChildNodes() const { return {}; }
 
 protected:
     StructuredDocumentTagRangeStart(const StructuredDocumentTagRangeStart& other) noexcept = default;
