@@ -46,6 +46,11 @@ NUMBERS = ["1,234.5", "-1.5e10", "(12.00)", "$1,000", "  42  ", "NaN", "ff", "7F
 URIS = [("http://example.com/a/b.html", "../c/d.png#frag"), ("file:///home/u/doc.docx", "img%20one.png"),
         ("", "mailto:someone@example.com"), ("C:\\docs\\a.doc", "\\\\server\\share\\b.doc"),
         ("", "javascript:alert(1)"), ("", "see www.example.com/x?q=1 and http://[::1]:80/p")]
+XPATHS = ["//Run", ".//Run", "/Section/Body/Paragraph[2]", "//Paragraph[contains(., 'one')]/Run[last()]",
+          "(//Cell)[position() > 1 and position() <= 3]", "//Run/ancestor::*[2]/preceding-sibling::node()",
+          "//Table/following::Run | //BookmarkStart/following-sibling::*", "count(//Row) * 2 - sum(//Run) div 3",
+          "substring-before(concat(name(/Section), 'x'), 'x')", "//*[not(self::Run)][translate(., 'a', 'b') != '']",
+          "//Run[number(substring-after(., ' ')) >= 2.5]", "boolean(//Table) and (1 mod 2 = 1 or false())"]
 COLORS = ["red", "#f0a", "#FF00AA", "rgb(1, 2, 3)", "rgba(10%, 20%, 30%, 0.5)", "ButtonFace", "transparent"]
 
 
@@ -202,6 +207,9 @@ def make(target, folder, cache):
         write(folder, "utf8.dic", b"UTF-8\r\n\xc3\xa41b\r\n2b1c\r\n")
         write(folder, "noname.dic", b"a1b\nb1c/b=c,1,1\n")
         write(folder, "bom16.dic", b"\xff\xfe" + "a1b\r\nc1d\n".encode("utf-16-le"))
+    elif target == "xpath":
+        for i, expression in enumerate(XPATHS):
+            write(folder, f"{i}.txt", text(expression))
     elif target == "css_color":
         for i, color in enumerate(COLORS):
             write(folder, f"{i}.txt", text(color))

@@ -1,4 +1,4 @@
-// The end of a field (U+0015).
+// The end of a field (U+0015); it records whether the field has a separator.
 #pragma once
 
 #include "fields/core/FieldChar.h"
@@ -8,11 +8,21 @@ namespace Quiren::Tarnel::Fields {
 
 class FieldEnd : public LeafNodeOf<FieldEnd, FieldChar, NodeType::FieldEnd, &DocumentVisitor::VisitFieldEnd> {
 public:
-    explicit FieldEnd(DocumentBase* document) noexcept : LeafNodeOf(document, 0x15) {}
+    explicit FieldEnd(DocumentBase* document, Fields::FieldType fieldType = Fields::FieldType::FieldNone,
+                      bool hasSeparator = false) noexcept
+        : LeafNodeOf(document, 0x15, fieldType), hasSeparator_(hasSeparator) {}
+    FieldEnd(DocumentBase* document, Ref<Tarnel::RunPr> runPr, Fields::FieldType fieldType, bool hasSeparator)
+        : LeafNodeOf(document, 0x15, std::move(runPr), fieldType), hasSeparator_(hasSeparator) {}
+
+    [[nodiscard]] bool HasSeparator() const noexcept { return hasSeparator_; }
+    void SetHasSeparator(bool value) noexcept { hasSeparator_ = value; }
 
 protected:
-    FieldEnd(const FieldEnd& other) noexcept = default;
+    FieldEnd(const FieldEnd& other) = default;
     friend LeafNodeOf;
+
+private:
+    bool hasSeparator_ = false;
 };
 
 }  // namespace Quiren::Tarnel::Fields

@@ -9,10 +9,14 @@ namespace Quiren::Tarnel::Fields {
 class FieldSeparator : public LeafNodeOf<FieldSeparator, FieldChar, NodeType::FieldSeparator,
                                          &DocumentVisitor::VisitFieldSeparator> {
 public:
-    explicit FieldSeparator(DocumentBase* document) noexcept : LeafNodeOf(document, 0x14) {}
+    explicit FieldSeparator(DocumentBase* document,
+                            Fields::FieldType fieldType = Fields::FieldType::FieldNone) noexcept
+        : LeafNodeOf(document, 0x14, fieldType) {}
+    FieldSeparator(DocumentBase* document, Ref<Tarnel::RunPr> runPr, Fields::FieldType fieldType)
+        : LeafNodeOf(document, 0x14, std::move(runPr), fieldType) {}
 
 protected:
-    FieldSeparator(const FieldSeparator& other) noexcept = default;
+    FieldSeparator(const FieldSeparator& other) = default;
     friend LeafNodeOf;
 };
 

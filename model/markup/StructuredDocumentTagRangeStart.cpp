@@ -1,5 +1,7 @@
 #include "model/markup/StructuredDocumentTagRangeStart.h"
 
+#include "model/nodes/NodeUtil.h"
+
 namespace Quiren::Tarnel {
 
 // Declared with CompositeNode, which knows this class only by name.
@@ -8,6 +10,7 @@ Markup::StructuredDocumentTagRangeStart* CompositeNode::GetSdtRangeStart(int32_t
         GetChild(NodeType::StructuredDocumentTagRangeStart, index, isDeep));
 }
 
+<<<<<<< HEAD
 namespace Markup {
 
 StructuredDocumentTagRangeStart::StructuredDocumentTagRangeStart(const StructuredDocumentTagRangeStart& other)
@@ -19,4 +22,23 @@ StructuredDocumentTagRangeStart::StructuredDocumentTagRangeStart(const Structure
 }
 
 }  // namespace Markup
+=======
+// Declared with NodeUtil, which knows this class only by its node type.
+Node* NodeUtil::GetSdtRangeEnd(const Node* rangeStart) noexcept {
+    if (!rangeStart || rangeStart->NodeType() != NodeType::StructuredDocumentTagRangeStart)
+        return nullptr;
+    return static_cast<const Markup::StructuredDocumentTagRangeStart*>(rangeStart)->RangeEnd();
+}
+
+std::pair<Node*, Node*> NodeUtil::GetSdtRangeContentBounds(const Node* rangeStart) {
+    if (!rangeStart || rangeStart->NodeType() != NodeType::StructuredDocumentTagRangeStart)
+        return {nullptr, nullptr};
+    std::vector<Node*> children =
+        static_cast<const Markup::StructuredDocumentTagRangeStart*>(rangeStart)->ChildNodes();
+    if (children.empty())
+        return {nullptr, nullptr};
+    return {children.front(), children.back()};
+}
+
+>>>>>>> main
 }  // namespace Quiren::Tarnel

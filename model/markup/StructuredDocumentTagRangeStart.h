@@ -2,6 +2,8 @@
 // properties; its content stays between the start and the matching end).
 #pragma once
 
+#include <vector>
+
 #include "model/markup/StructuredDocumentTag.h"
 #include "model/nodes/Node.h"
 #include "model/nodes/NodeClass.h"
@@ -20,6 +22,12 @@ public:
     [[nodiscard]] StructuredDocumentTag* Control() const noexcept { return control_.Get(); }
     // The control's identifier, 0 without a control.
     [[nodiscard]] int32_t Id() const noexcept { return control_ ? control_->Id() : 0; }
+
+    // FIXME: the matching range end once content controls are modelled; null until then.
+    [[nodiscard]] Node* RangeEnd() const noexcept { return nullptr; }
+    // FIXME: the nodes between this start and its range end, in order, once content controls
+    // are modelled; empty until then.
+    [[nodiscard]] std::vector<Node*> ChildNodes() const { return {}; }
 
 protected:
     // A copy holds a copy of the control.

@@ -4,25 +4,21 @@
 #include <cstdint>
 
 #include "model/nodes/DisplaceableNode.h"
+#include "model/nodes/INodeWithAnnotationId.h"
 #include "model/nodes/NodeClass.h"
 
 namespace Quiren::Tarnel {
 
 class CommentRangeStart : public LeafNodeOf<CommentRangeStart, DisplaceableNode, NodeType::CommentRangeStart,
-                                            &DocumentVisitor::VisitCommentRangeStart> {
+                                            &DocumentVisitor::VisitCommentRangeStart>,
+                          public AnnotationIdMarker {
 public:
-    CommentRangeStart(DocumentBase* document, int32_t id) noexcept : LeafNodeOf(document), id_(id) {}
-
-    [[nodiscard]] int32_t Id() const noexcept { return id_; }
-    [[nodiscard]] int32_t IdInternal() const noexcept { return id_; }
-    void SetIdInternal(int32_t value) noexcept { id_ = value; }
+    CommentRangeStart(DocumentBase* document, int32_t id) noexcept
+        : LeafNodeOf(document), AnnotationIdMarker(id) {}
 
 protected:
     CommentRangeStart(const CommentRangeStart& other) noexcept = default;
     friend LeafNodeOf;
-
-private:
-    int32_t id_;
 };
 
 }  // namespace Quiren::Tarnel

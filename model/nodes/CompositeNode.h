@@ -23,6 +23,7 @@ namespace Quiren::Tarnel {
 
 class NodeCollection;
 class NodeCollectionEnumerator;
+class NodeList;
 
 class CompositeNode : public Node {
 public:
@@ -111,6 +112,12 @@ public:
     [[nodiscard]] BuildingBlocks::BuildingBlock* GetBuildingBlock(int32_t index, bool isDeep) const;
     [[nodiscard]] Tarnel::Run* GetRun(int32_t index, bool isDeep) const;
 
+    // XPath 1.0 selection with this node as the context node; every node is an element named
+    // after its class and the document is the root (see DocumentXPathNavigator). ArgumentException
+    // naming the expression for an invalid one. The list keeps the nodes selected, in order.
+    [[nodiscard]] Ref<NodeList> SelectNodes(const String& xpath);
+    // The first node selected, or null.
+    [[nodiscard]] Node* SelectSingleNode(const String& xpath);
     // Checked changes; each returns the node it was given. See the file comment for the checks.
     Node* AppendChild(Node* newChild) { return Insert(newChild, lastChild_, true); }
     Node* PrependChild(Node* newChild) { return Insert(newChild, firstChild_, false); }

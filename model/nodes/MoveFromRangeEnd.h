@@ -1,18 +1,20 @@
-// The end of the source range of a tracked move. A leaf; its payload comes with its own class's work.
+// The end of the source range of a tracked move.
 #pragma once
 
-#include "model/nodes/Node.h"
+#include "model/nodes/MoveRangeEnd.h"
 #include "model/nodes/NodeClass.h"
 
 namespace Quiren::Tarnel {
 
-class MoveFromRangeEnd : public LeafNodeOf<MoveFromRangeEnd, Node, NodeType::MoveFromRangeEnd,
+class MoveFromRangeEnd : public LeafNodeOf<MoveFromRangeEnd, MoveRangeEnd, NodeType::MoveFromRangeEnd,
                                            &DocumentVisitor::VisitMoveFromRangeEnd> {
 public:
-    explicit MoveFromRangeEnd(DocumentBase* document) noexcept : LeafNodeOf(document) {}
+    MoveFromRangeEnd(DocumentBase* document, int32_t id,
+                     DisplacedByType displacedBy = DisplacedByType::None) noexcept
+        : LeafNodeOf(document, id, displacedBy) {}
 
 protected:
-    MoveFromRangeEnd(const MoveFromRangeEnd& other) noexcept = default;
+    MoveFromRangeEnd(const MoveFromRangeEnd& other) = default;
     friend LeafNodeOf;
 };
 

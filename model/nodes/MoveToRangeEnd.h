@@ -1,18 +1,20 @@
-// The end of the destination range of a tracked move. A leaf; its payload comes with its own class's work.
+// The end of the destination range of a tracked move.
 #pragma once
 
-#include "model/nodes/Node.h"
+#include "model/nodes/MoveRangeEnd.h"
 #include "model/nodes/NodeClass.h"
 
 namespace Quiren::Tarnel {
 
-class MoveToRangeEnd : public LeafNodeOf<MoveToRangeEnd, Node, NodeType::MoveToRangeEnd,
+class MoveToRangeEnd : public LeafNodeOf<MoveToRangeEnd, MoveRangeEnd, NodeType::MoveToRangeEnd,
                                          &DocumentVisitor::VisitMoveToRangeEnd> {
 public:
-    explicit MoveToRangeEnd(DocumentBase* document) noexcept : LeafNodeOf(document) {}
+    MoveToRangeEnd(DocumentBase* document, int32_t id,
+                   DisplacedByType displacedBy = DisplacedByType::None) noexcept
+        : LeafNodeOf(document, id, displacedBy) {}
 
 protected:
-    MoveToRangeEnd(const MoveToRangeEnd& other) noexcept = default;
+    MoveToRangeEnd(const MoveToRangeEnd& other) = default;
     friend LeafNodeOf;
 };
 

@@ -1,18 +1,20 @@
-// The start of the destination range of a tracked move. A leaf; its payload comes with its own class's work.
+// The start of the destination range of a tracked move.
 #pragma once
 
-#include "model/nodes/Node.h"
+#include "model/nodes/MoveRangeStart.h"
 #include "model/nodes/NodeClass.h"
 
 namespace Quiren::Tarnel {
 
-class MoveToRangeStart : public LeafNodeOf<MoveToRangeStart, Node, NodeType::MoveToRangeStart,
+class MoveToRangeStart : public LeafNodeOf<MoveToRangeStart, MoveRangeStart, NodeType::MoveToRangeStart,
                                            &DocumentVisitor::VisitMoveToRangeStart> {
 public:
-    explicit MoveToRangeStart(DocumentBase* document) noexcept : LeafNodeOf(document) {}
+    MoveToRangeStart(DocumentBase* document, int32_t id, const String& author, const String& name,
+                     Quiren::DateTime date, DisplacedByType displacedBy = DisplacedByType::None)
+        : LeafNodeOf(document, id, author, name, date, displacedBy) {}
 
 protected:
-    MoveToRangeStart(const MoveToRangeStart& other) noexcept = default;
+    MoveToRangeStart(const MoveToRangeStart& other) = default;
     friend LeafNodeOf;
 };
 

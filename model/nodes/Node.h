@@ -46,6 +46,7 @@ class DocumentBase;
 class DocumentVisitor;
 class INodeCloningListener;
 class Paragraph;
+class Range;
 class Run;
 class Section;
 
@@ -174,6 +175,9 @@ public:
     // parent.
     Node* InsertNext(Node* newNode);
     Node* InsertPrevious(Node* newNode);
+
+    // A new view of the content this node covers, on every call (defined with Range).
+    [[nodiscard]] Ref<Tarnel::Range> Range();
 
     // Removes the node from its parent. InvalidOperationException "Cannot remove because there is
     // no parent." when it has none. The node is freed when nobody references it.

@@ -89,14 +89,14 @@ Node* NodeCollection::Step(const Node* node, bool isForward) const noexcept {
     return skipMarkup_ ? TraverseFlatSkipMarkupNodes(isForward, node) : TraverseFlat(isForward, node);
 }
 
-Node* NodeCollection::FindMatchingNode(const Node* node, bool isForward) const noexcept {
+Node* NodeCollection::FindMatchingNode(const Node* node, bool isForward) const {
     Node* n = Step(node, isForward);
     while (n && !matcher_->IsMatch(n))
         n = Step(n, isForward);
     return n;
 }
 
-Node* NodeCollection::GetNthMatchingNode(const Node* start, int64_t delta) const noexcept {
+Node* NodeCollection::GetNthMatchingNode(const Node* start, int64_t delta) const {
     bool forward = delta >= 0;
     Node* n = const_cast<Node*>(start);
     // The walk ends with the nodes long before any count this large.

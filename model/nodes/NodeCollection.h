@@ -78,9 +78,10 @@ public:
     void Invalidate() noexcept;
     [[nodiscard]] int32_t DocumentTreeChangeCount() const noexcept;
     // The match `delta` matches away from `start` (backwards for a negative delta), or null.
-    [[nodiscard]] Node* GetNthMatchingNode(const Node* start, int64_t delta) const noexcept;
-    // The first match stepping from `node` in the direction, or null.
-    [[nodiscard]] Node* FindMatchingNode(const Node* node, bool isForward) const noexcept;
+    [[nodiscard]] Node* GetNthMatchingNode(const Node* start, int64_t delta) const;
+    // The first match stepping from `node` in the direction, or null. These two call the matcher,
+    // which may raise (a range's bookmark matcher does).
+    [[nodiscard]] Node* FindMatchingNode(const Node* node, bool isForward) const;
 
     // INodeCollection:
     Node* GetNextMatchingNode(Node* node, Ref<Node>& current) override;

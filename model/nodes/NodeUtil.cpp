@@ -347,13 +347,13 @@ void NodeUtil::ResetAnnotationDisplacement(Node* node, int32_t displacedBy, bool
          n = isForward ? n->NextSibling() : n->PreviousSibling()) {
         auto* marker = dynamic_cast<IDisplaceableByCustomXml*>(n);
         if (marker && static_cast<int32_t>(marker->DisplacedByCustomXml()) == displacedBy)
-            marker->SetDisplacedByCustomXml(DisplacedByCustomXml::None);
+            marker->SetDisplacedByCustomXml(DisplacedByType::None);
     }
 }
 
 void NodeUtil::ResetDisplacedAnnotationReferences(Node* node, int32_t flags) noexcept {
-    constexpr int32_t kByNext = static_cast<int32_t>(DisplacedByCustomXml::Next);
-    constexpr int32_t kByPrevious = static_cast<int32_t>(DisplacedByCustomXml::Previous);
+    constexpr int32_t kByNext = static_cast<int32_t>(DisplacedByType::Next);
+    constexpr int32_t kByPrevious = static_cast<int32_t>(DisplacedByType::Previous);
     auto* composite = node->IsComposite() ? static_cast<CompositeNode*>(node) : nullptr;
     CompositeNode* content = (flags & 1) ? composite : nullptr;
     Node* after = content ? content->FirstChild() : node->NextSibling();

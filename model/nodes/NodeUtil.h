@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "model/nodes/NodeType.h"
 
@@ -109,6 +110,12 @@ public:
     // shape. InvalidOperationException "Parent cannot be null." when no ancestor can hold it.
     static Node* InsertShapeAtCompatibleTreeLevel(Node* shape, Node* node);
 
+    // The range end of a content-control range start; null for another node or while unknown.
+    // Defined with the content-control range start.
+    static Node* GetSdtRangeEnd(const Node* rangeStart) noexcept;
+    // The first and last node between a content-control range start and its end; both null for
+    // another node or when there is none. Defined with the content-control range start.
+    static std::pair<Node*, Node*> GetSdtRangeContentBounds(const Node* rangeStart);
     // Whether `node` may be a child of the markup node `markupNode`.
     static bool CanInsertIntoMarkupNode(const Node* markupNode, const Node* node) noexcept;
 };

@@ -313,13 +313,13 @@ TEST(NodeUtilTest, RemovingAContentControlClearsTheDisplacementItCaused) {
     DocumentBase* doc = d.doc.Get();
     auto block = [&] { return MakeRef<Markup::StructuredDocumentTag>(doc, Markup::MarkupLevel::Block); };
     auto* before = d.body->AppendChildForLoad(MakeRef<BookmarkStart>(doc));
-    before->SetDisplacedByCustomXml(DisplacedByCustomXml::Next);
+    before->SetDisplacedByCustomXml(DisplacedByType::Next);
     auto* first = d.body->AppendChildForLoad(block());
     auto* inside = first->AppendChildForLoad(MakeRef<BookmarkStart>(doc));
-    inside->SetDisplacedByCustomXml(DisplacedByCustomXml::Previous);
+    inside->SetDisplacedByCustomXml(DisplacedByType::Previous);
     auto* second = d.body->AppendChildForLoad(block());
     auto* after = d.body->AppendChildForLoad(MakeRef<BookmarkEnd>(doc));
-    after->SetDisplacedByCustomXml(DisplacedByCustomXml::Previous);
+    after->SetDisplacedByCustomXml(DisplacedByType::Previous);
     EXPECT_TRUE(NodeUtil::HasSdtNodeIgnoringAnnotations(before, true));
     EXPECT_FALSE(NodeUtil::HasSdtNodeIgnoringAnnotations(d.paragraph, true));
     EXPECT_TRUE(NodeUtil::HasSdtNodeIgnoringAnnotations(after, false));
@@ -328,13 +328,13 @@ TEST(NodeUtilTest, RemovingAContentControlClearsTheDisplacementItCaused) {
     // The second control takes the first one's place after it: the marker after it keeps its
     // claim while the control stays.
     Ref<Node> removed = d.body->RemoveChild(first);  // keeps the marker inside alive
-    EXPECT_EQ(before->DisplacedByCustomXml(), DisplacedByCustomXml::Next);
-    EXPECT_EQ(inside->DisplacedByCustomXml(), DisplacedByCustomXml::None);
-    EXPECT_EQ(after->DisplacedByCustomXml(), DisplacedByCustomXml::Previous);
+    EXPECT_EQ(before->DisplacedByCustomXml(), DisplacedByType::Next);
+    EXPECT_EQ(inside->DisplacedByCustomXml(), DisplacedByType::None);
+    EXPECT_EQ(after->DisplacedByCustomXml(), DisplacedByType::Previous);
     d.body->RemoveChild(second);
-    EXPECT_EQ(before->DisplacedByCustomXml(), DisplacedByCustomXml::None);
-    EXPECT_EQ(after->DisplacedByCustomXml(), DisplacedByCustomXml::None);
-    EXPECT_EQ(MakeRef<BookmarkStart>(doc)->DisplacedByCustomXml(), DisplacedByCustomXml::None);
+    EXPECT_EQ(before->DisplacedByCustomXml(), DisplacedByType::None);
+    EXPECT_EQ(after->DisplacedByCustomXml(), DisplacedByType::None);
+    EXPECT_EQ(MakeRef<BookmarkStart>(doc)->DisplacedByCustomXml(), DisplacedByType::None);
 }
 
 TEST(NodeUtilTest, TextRotationOfFrames) {
