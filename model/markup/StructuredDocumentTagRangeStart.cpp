@@ -10,7 +10,6 @@ Markup::StructuredDocumentTagRangeStart* CompositeNode::GetSdtRangeStart(int32_t
         GetChild(NodeType::StructuredDocumentTagRangeStart, index, isDeep));
 }
 
-<<<<<<< HEAD
 namespace Markup {
 
 StructuredDocumentTagRangeStart::StructuredDocumentTagRangeStart(const StructuredDocumentTagRangeStart& other)
@@ -22,7 +21,7 @@ StructuredDocumentTagRangeStart::StructuredDocumentTagRangeStart(const Structure
 }
 
 }  // namespace Markup
-=======
+
 // Declared with NodeUtil, which knows this class only by its node type.
 Node* NodeUtil::GetSdtRangeEnd(const Node* rangeStart) noexcept {
     if (!rangeStart || rangeStart->NodeType() != NodeType::StructuredDocumentTagRangeStart)
@@ -40,5 +39,4 @@ std::pair<Node*, Node*> NodeUtil::GetSdtRangeContentBounds(const Node* rangeStar
     return {children.front(), children.back()};
 }
 
->>>>>>> main
 }  // namespace Quiren::Tarnel
