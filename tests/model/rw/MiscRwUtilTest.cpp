@@ -27,8 +27,8 @@ TEST(MiscRwUtilTest, APageFieldIsFiveNodesEachWithItsOwnRunProperties) {
     auto* start = static_cast<Fields::FieldStart*>(nodes[0].Get());
     EXPECT_EQ(start->FieldType(), Fields::FieldType::FieldPage);
     EXPECT_EQ(static_cast<int32_t>(start->FieldType()), 33);
-    EXPECT_EQ(static_cast<Run*>(nodes[1].Get())->Text(), u"PAGE");
-    EXPECT_EQ(static_cast<Run*>(nodes[3].Get())->Text(), u"XXX");
+    EXPECT_EQ(static_cast<Tarnel::Run*>(nodes[1].Get())->Text(), u"PAGE");
+    EXPECT_EQ(static_cast<Tarnel::Run*>(nodes[3].Get())->Text(), u"XXX");
     EXPECT_TRUE(static_cast<Fields::FieldEnd*>(nodes[4].Get())->HasSeparator());
 
     // Changing one node's formatting leaves the others and the source alone.
