@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
+#include <set>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -19,22 +21,31 @@
 namespace Quiren {
 class Stream;
 }
+namespace Quiren::Ss {
+class MemoryStorage;
+}
 namespace Quiren::Tarnel::Saving {
 class SaveOptions;
 }
 namespace Quiren::Tarnel::Drawing {
 class ShapeBase;
 }
+namespace Quiren::Tarnel::Markup {
+class StructuredDocumentTag;
+}
 
 namespace Quiren::Tarnel {
 
+class Comment;
 class Document;
+class OfficeMath;
 
 class SaveInfo {
 public:
     // `stream` may be null (the layout saves nothing); a null file name reads as empty.
     SaveInfo(Tarnel::Document& document, Quiren::Stream* stream, const String& fileName,
              Saving::SaveOptions& saveOptions) noexcept;
+    ~SaveInfo();
     SaveInfo(const SaveInfo&) = delete;
     SaveInfo& operator=(const SaveInfo&) = delete;
 
@@ -62,6 +73,64 @@ public:
 
     // The ids of the paragraphs written so far, per kind of story.
     [[nodiscard]] std::unordered_set<int32_t>& UsedParagraphIds(StoryType storyType);
+
+    // What the pass before the writer gathers for it. The nodes are the document's, which
+    // outlives the save.
+    //
+    // Shapes by id, in ascending id order (text-box chains are followed by id).
+    [[nodiscard]] std::map<int32_t, Drawing::ShapeBase*>& ShapesById() noexcept { return shapesById_; }
+    [[nodiscard]] std::set<int32_t>& LinkedTextBoxIds() noexcept { return linkedTextBoxIds_; }
+    [[nodiscard]] bool HasDuplicateTextBoxNames() const noexcept { return hasDuplicateTextBoxNames_; }
+    void SetHasDuplicateTextBoxNames(bool value) noexcept { hasDuplicateTextBoxNames_ = value; }
+    // Connector shapes of the main text and of the other stories.
+    [[nodiscard]] std::vector<Drawing::ShapeBase*>& MainStoryConnectors() noexcept { return mainConnectors_; }
+    [[nodiscard]] std::vector<Drawing::ShapeBase*>& OtherStoryConnectors() noexcept {
+        return otherConnectors_;
+    }
+    // Embedded objects' storages under "_" and the object's decimal id, sorted by that name. A
+    // second storage for one id replaces the first.
+    void AddToObjectPool(int32_t objectId, Ref<Ss::MemoryStorage> storage);
+    [[nodiscard]] const std::map<String, Ref<Ss::MemoryStorage>>& ObjectPool() const noexcept {
+        return objectPool_;
+    }
+    [[nodiscard]] bool HasEmbeddedOleObjects() const noexcept { return !objectPool_.empty(); }
+    [[nodiscard]] bool HasActiveXControls() const noexcept { return hasActiveXControls_; }
+    void SetHasActiveXControls(bool value) noexcept { hasActiveXControls_ = value; }
+    // Custom markup namespaces by URI, numbered from 1 in the order they were first met; a
+    // namespace met once as a smart tag's is marked so. Returns the namespace's number.
+    int32_t AddXmlNamespace(const String& uri, bool isSmartTag);
+    [[nodiscard]] const std::map<String, int32_t>& XmlNamespaces() const noexcept { return xmlNamespaces_; }
+    // Whether the namespace of number `index` holds smart tags; false for an unknown number.
+    [[nodiscard]] bool IsSmartTagNamespace(int32_t index) const noexcept;
+    // Smart-tag types as URI and element name, sorted.
+    [[nodiscard]] std::set<std::pair<String, String>>& SmartTagTypes() noexcept { return smartTagTypes_; }
+    [[nodiscard]] std::set<String>& BookmarkNames() noexcept { return bookmarkNames_; }
+    [[nodiscard]] std::set<int32_t>& RowParagraphIds() noexcept { return rowParagraphIds_; }
+    [[nodiscard]] std::set<int32_t>& CommentDurableIds() noexcept { return commentDurableIds_; }
+    // Content controls written as showing their placeholder.
+    [[nodiscard]] std::set<const Markup::StructuredDocumentTag*>& ShowingPlaceholder() noexcept {
+        return showingPlaceholder_;
+    }
+    [[nodiscard]] bool HasFootnotes() const noexcept { return hasFootnotes_; }
+    void SetHasFootnotes(bool value) noexcept { hasFootnotes_ = value; }
+    [[nodiscard]] bool HasEndnotes() const noexcept { return hasEndnotes_; }
+    void SetHasEndnotes(bool value) noexcept { hasEndnotes_ = value; }
+    // A table row referred to an HTML block.
+    [[nodiscard]] bool HasHtmlBlockRows() const noexcept { return hasHtmlBlockRows_; }
+    void SetHasHtmlBlockRows(bool value) noexcept { hasHtmlBlockRows_ = value; }
+    [[nodiscard]] bool HasParagraphGraphicsExtension() const noexcept {
+        return hasParagraphGraphicsExtension_;
+    }
+    void SetHasParagraphGraphicsExtension(bool value) noexcept { hasParagraphGraphicsExtension_ = value; }
+    // Shapes that stand for an equation the writer cannot write, with the equation they replace.
+    void SetShapeToConvertedOfficeMath(Drawing::ShapeBase* shape, OfficeMath* officeMath);
+    // The equation a shape stands for, or null.
+    [[nodiscard]] OfficeMath* GetOriginalOfficeMath(const Drawing::ShapeBase* shape) const;
+    // Comments whose range is complete.
+    void SetHasRange(const Comment* comment) { commentsWithRange_.insert(comment); }
+    [[nodiscard]] bool HasRange(const Comment* comment) const {
+        return commentsWithRange_.count(comment) != 0;
+    }
 
     // Z-order. The pass before the writer lists the shapes of each story; a writer then asks for
     // its numbering and reads each shape's index. Shapes inside group shapes are not listed (their
@@ -101,6 +170,26 @@ private:
     std::vector<Drawing::ShapeBase*> headerShapes_;
     std::vector<Drawing::ShapeBase*> footerShapes_;
     std::unordered_map<const Drawing::ShapeBase*, int32_t> zIndices_;
+    std::map<int32_t, Drawing::ShapeBase*> shapesById_;
+    std::set<int32_t> linkedTextBoxIds_;
+    bool hasDuplicateTextBoxNames_ = false;
+    std::vector<Drawing::ShapeBase*> mainConnectors_;
+    std::vector<Drawing::ShapeBase*> otherConnectors_;
+    std::map<String, Ref<Ss::MemoryStorage>> objectPool_;
+    bool hasActiveXControls_ = false;
+    std::map<String, int32_t> xmlNamespaces_;
+    std::vector<bool> smartTagNamespaces_;  // by namespace number - 1
+    std::set<std::pair<String, String>> smartTagTypes_;
+    std::set<String> bookmarkNames_;
+    std::set<int32_t> rowParagraphIds_;
+    std::set<int32_t> commentDurableIds_;
+    std::set<const Markup::StructuredDocumentTag*> showingPlaceholder_;
+    bool hasFootnotes_ = false;
+    bool hasEndnotes_ = false;
+    bool hasHtmlBlockRows_ = false;
+    bool hasParagraphGraphicsExtension_ = false;
+    std::unordered_map<const Drawing::ShapeBase*, OfficeMath*> convertedOfficeMath_;
+    std::unordered_set<const Comment*> commentsWithRange_;
 };
 
 }  // namespace Quiren::Tarnel
