@@ -1,7 +1,8 @@
-#include "model/rw/KeyMap.h"
+#include "model/document/KeyMap.h"
 
 #include <gtest/gtest.h>
 
+#include "model/document/Document.h"
 #include "model/rw/BuildVersionInfo.h"
 
 namespace Quiren::Tarnel {
@@ -17,6 +18,22 @@ TEST(KeyMapTest, ANewKeyMapRunsNoMacroAndACommandHasNoArgument) {
     auto command = MakeRef<AllocatedCommand>();
     EXPECT_EQ(command->BaseCommand(), 0);
     EXPECT_EQ(command->ArgumentValue().Length(), 0);
+}
+
+TEST(KeyMapTest, ADocumentHoldsCustomizationsUntilRemoved) {
+    auto doc = MakeRef<Document>();
+    EXPECT_FALSE(doc->HasCustomizations());
+    doc->KeyMaps().push_back(MakeRef<KeyMap>());
+    EXPECT_TRUE(doc->HasKeyMaps());
+    doc->SetAttachedToolbars(ByteArray(3));
+    EXPECT_TRUE(doc->HasAttachedToolbars());
+    doc->AllocatedCommands().push_back(MakeRef<AllocatedCommand>());
+    EXPECT_TRUE(doc->HasCustomizations());
+    doc->RemoveCustomizations();
+    EXPECT_FALSE(doc->HasKeyMaps());
+    EXPECT_FALSE(doc->HasAllocatedCommands());
+    EXPECT_FALSE(doc->HasAttachedToolbars());
+    EXPECT_FALSE(doc->HasCustomizations());
 }
 
 TEST(KeyMapTest, BuildVersionNamesTheLibrary) {
