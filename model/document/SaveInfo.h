@@ -13,6 +13,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "base/core/Object.h"
 #include "base/core/String.h"
 #include "model/nodes/StoryType.h"
 #include "model/saving/OoxmlCompliance.h"
