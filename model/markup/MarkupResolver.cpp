@@ -25,11 +25,19 @@ int32_t DepthOf(const Node* node) noexcept {
     return depth;
 }
 
-// Whether `last` is `first` or one of its following siblings.
+// Whether `last` is `first` or one of its following siblings. Both are walked forward in step,
+// so the answer costs twice their distance, not the length of the sibling list.
 bool Follows(const Node* first, const Node* last) noexcept {
-    for (const Node* n = first; n; n = n->NextSibling())
-        if (n == last)
+    for (const Node *a = first, *b = last; a || b;) {
+        if (a == last)
             return true;
+        if (b == first)
+            return false;
+        if (a)
+            a = a->NextSibling();
+        if (b)
+            b = b->NextSibling();
+    }
     return false;
 }
 
@@ -48,11 +56,9 @@ bool ClimbToCommonParent(Node*& first, Node*& last) noexcept {
     }
     if (!first->ParentNode())
         return false;
-    if (Follows(first, last))
-        return true;
-    if (!Follows(last, first))
-        return false;
-    std::swap(first, last);
+    // Siblings now: one of them follows the other.
+    if (!Follows(first, last))
+        std::swap(first, last);
     return true;
 }
 

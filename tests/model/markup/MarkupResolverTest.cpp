@@ -127,6 +127,19 @@ TEST(MarkupResolverTest, BlockControlsOverParagraphsNestOuterFirst) {
     EXPECT_EQ(r.warnings->Count(), 0);
 }
 
+TEST(MarkupResolverTest, AnEndReadBeforeItsStartStillEnclosesBoth) {
+    Reading r;
+    Paragraph* one = r.AddParagraph(r.body, u"one");
+    Paragraph* two = r.AddParagraph(r.body, u"two");
+    r.AddParagraph(r.body, u"three");
+    auto control = r.Control(MarkupLevel::Block);
+    r.resolver.PendingStart(control.Get());
+    r.resolver.FlushPendingStarts(two);
+    r.resolver.ProcessEnd(control.Get(), one);
+    r.resolver.Resolve();
+    EXPECT_EQ(Dump(r.body), "Body[Sdt[P[one] P[two]] P[three]]");
+}
+
 TEST(MarkupResolverTest, AControlEndingInAnotherRowsCellBecomesARangedControlWithOneId) {
     Reading r;
     auto table = MakeRef<Tables::Table>(r.doc.Get());
