@@ -120,7 +120,7 @@ void InlineMarkupResolver::EndPendingInline(Node* topLevelInline, Node* blockNod
     if (index >= 0 && index < static_cast<int32_t>(pending_.size()) && !pending_[index].ended) {
         pending_[index].ended = true;
         if (blockNode)
-            pending_[index].block = blockNode;
+            blocks_[pending_[index].control.Get()] = blockNode;
         --openCount_;
     }
     if (openCount_ == 0)
@@ -128,10 +128,8 @@ void InlineMarkupResolver::EndPendingInline(Node* topLevelInline, Node* blockNod
 }
 
 Node* InlineMarkupResolver::BlockInside(const StructuredDocumentTag* control) const {
-    for (const PendingInline& entry : pending_)
-        if (entry.control.Get() == control)
-            return entry.block;
-    return nullptr;
+    auto found = blocks_.find(control);
+    return found == blocks_.end() ? nullptr : found->second;
 }
 
 MarkupResolver::MarkupResolver(const Loading::LoadOptions* loadOptions, WarningSource warningSource)

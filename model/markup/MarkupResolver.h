@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "base/core/Object.h"
@@ -51,12 +52,12 @@ public:
 private:
     struct PendingInline {
         Ref<StructuredDocumentTag> control;
-        Node* block = nullptr;  // a node of the document being read
         bool ended = false;
     };
 
     Node* topLevelInline_ = nullptr;  // a node of the document being read
     std::vector<PendingInline> pending_;
+    std::unordered_map<const StructuredDocumentTag*, Node*> blocks_;  // blocks of the document being read
     int32_t openCount_ = 0;
 };
 
