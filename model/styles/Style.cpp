@@ -313,8 +313,7 @@ bool EqualsCore(const Style& a, const Style& b) {
     bool reserved = StyleIndex::IsIstdReserved(a.Istd()) || StyleIndex::IsIstdReserved(b.Istd());
     if (a.BuiltIn() && b.BuiltIn() && reserved && a.Istd() != b.Istd())
         return false;
-    // FIXME: the styles' lists are compared once the list model exists.
-    return GenericEquals(a, b) && DirectFormattingEquals(a, b);
+    return GenericEquals(a, b) && DirectFormattingEquals(a, b) && a.ListsEqual(b);
 }
 
 }  // namespace
@@ -347,9 +346,9 @@ AttrValue Style::GetParaAttr(int32_t key, RevisionsView view) const {
         AttrValue value = s->paraPr_->GetDirectAttr(key, view);
         if (!value.IsNull())
             return value;
-        // FIXME: the list level a style names supplies values once the list table is filled.
-        if (s->paraPr_->IsExplicitlyNotListItem() && Tarnel::ParaPr::IsNoListAttr(key))
-            return AttrValue::FromInt32(0);
+        value = s->GetListLevelParaAttr(key, view);
+        if (!value.IsNull())
+            return value;
     }
     return AttrValue();
 }
@@ -380,7 +379,9 @@ AttrValue Style::GetInheritedFontAttr(int32_t key, bool includeDefaults) const {
 }
 
 AttrValue Style::GetInheritedParaAttr(int32_t key, RevisionsView view) const {
-    // FIXME: the list level a style names answers first once the list table is filled.
+    AttrValue value = GetListLevelParaAttr(key, view);
+    if (!value.IsNull())
+        return value;
     if (Style* base = BaseStyle())
         return base->GetParaAttr(key, view);
     return AttrValue();

@@ -22,6 +22,9 @@ namespace Quiren::Tarnel {
 
 class IWarningCallback;
 class StyleCollection;
+namespace Lists {
+class List;
+}  // namespace Lists
 
 class Style : public Object, public IRunAttrSource, public IParaAttrSource {
 public:
@@ -217,6 +220,17 @@ public:
 
     // A copy for another collection.
     [[nodiscard]] Ref<Style> Clone() const;
+
+    // Lists. Defined with the list model (model/lists/StyleLists.cpp), which sits above the styles.
+    // The list of a list style in a document: the list its ListId (1120) names; null otherwise.
+    [[nodiscard]] Lists::List* List() const;
+    // The list of a non-zero ListId held directly, for a style in a document; else null.
+    [[nodiscard]] Lists::List* GetListInternal() const;
+    // The paragraph attribute the style's referred list level answers for `key` (only when the
+    // style holds ListId or ListLevel itself, never for those two keys), or null.
+    [[nodiscard]] AttrValue GetListLevelParaAttr(int32_t key, RevisionsView view) const;
+    // Both styles without a list, or lists equal by structure.
+    [[nodiscard]] bool ListsEqual(const Style& other) const;
 
 protected:
     Style(int32_t istd, const String& name, StyleType type, int32_t styleIdentifier)

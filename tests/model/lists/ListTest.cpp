@@ -1,0 +1,88 @@
+#include "model/lists/List.h"
+
+#include <gtest/gtest.h>
+
+#include "base/core/Exceptions.h"
+#include "model/document/Document.h"
+#include "model/lists/ListCollection.h"
+
+namespace Quiren::Tarnel::Lists {
+namespace {
+
+ListLevelOverride* AddOverride(List& list, int32_t level, bool startAt, int32_t start, bool formatting) {
+    auto o = MakeRef<ListLevelOverride>(list.Document(), level);
+    o->SetIsStartAtOverride(startAt);
+    o->SetStartAt(start);
+    o->SetIsFormattingOverride(formatting);
+    list.Overrides()->Add(o);
+    return o.Get();
+}
+
+TEST(ListTest, FormattingOverrideOfASingleLevelListAppliesAtEveryLevel) {
+    auto doc = MakeRef<Document>();
+    ListCollection* lists = doc->Lists();
+    List* single = lists->AddEmpty(ListType::SingleLevel);
+    ListLevelOverride* o = AddOverride(*single, 0, false, 1, true);
+    for (int32_t level : {0, 3, 8})
+        EXPECT_EQ(single->GetFormattingOverride(level), o) << level;
+    EXPECT_EQ(single->GetListLevelOverrideAware(5), o->ListLevel());
+
+    List* multi = lists->AddEmpty(ListType::MultiLevel);
+    ListLevelOverride* m = AddOverride(*multi, 0, false, 1, true);
+    EXPECT_EQ(multi->GetFormattingOverride(0), m);
+    EXPECT_EQ(multi->GetFormattingOverride(3), nullptr);
+    EXPECT_EQ(multi->GetListLevelOverrideAware(3), multi->ListLevels()->Item(3));
+}
+
+TEST(ListTest, StartAtOverridesAndTheLastLevel) {
+    auto doc = MakeRef<Document>();
+    List* list = doc->Lists()->AddEmpty(ListType::MultiLevel);
+    list->ListLevels()->Item(8)->SetStartAt(6);
+    EXPECT_EQ(list->GetStartAtOverrideAware(12), 6);
+
+    ListLevelOverride* o = AddOverride(*list, 0, true, 5, false);
+    EXPECT_TRUE(list->IsStartAtOverridden(0));
+    EXPECT_EQ(list->GetStartAtOverrideAware(0), 5);
+    o->SetIsFormattingOverride(true);
+    o->ListLevel()->SetStartAt(3);
+    EXPECT_EQ(list->GetStartAtOverrideAware(0), 3);
+}
+
+TEST(ListTest, ListLevelOfAnOverrideIsAssignedOnce) {
+    ListLevelOverride o;
+    o.SetListLevel(ListLevel::Create(nullptr, 0));
+    try {
+        o.SetListLevel(ListLevel::Create(nullptr, 1));
+        FAIL();
+    } catch (const InvalidOperationException& e) {
+        EXPECT_EQ(e.Message(), String(u"ListLevel object already assigned."));
+    }
+    EXPECT_EQ(o.ListLevel()->LevelNumber(), 0);
+}
+
+TEST(ListTest, ListsOverOneDefinitionAreEqualAndOverridesDecide) {
+    auto doc = MakeRef<Document>();
+    ListCollection* lists = doc->Lists();
+    List* a = lists->AddEmpty(ListType::MultiLevel);
+    List* b = lists->AddList(a->ListDef());
+    EXPECT_TRUE(a->HasSameTemplate(b));
+    EXPECT_TRUE(a->Equals(b));
+    EXPECT_EQ(a->GetHashCode(), b->GetHashCode());
+    AddOverride(*a, 1, true, 4, false);
+    EXPECT_FALSE(a->Equals(b));
+    AddOverride(*b, 1, true, 9, true);  // a formatting override matches whatever its start
+    EXPECT_TRUE(a->Equals(b));
+    EXPECT_LT(a->CompareTo(b), 0);
+}
+
+TEST(ListTest, RestartAtEachSectionNeedsTheMainDocument) {
+    auto doc = MakeRef<Document>();
+    List* list = doc->Lists()->AddEmpty(ListType::MultiLevel);
+    list->SetIsRestartAtEachSection(true);
+    EXPECT_TRUE(list->IsRestartAtEachSection());
+    list->SetIsRestartAtEachSection(false);
+    EXPECT_FALSE(list->ListDef()->IsRestartAtEachSection());
+}
+
+}  // namespace
+}  // namespace Quiren::Tarnel::Lists
