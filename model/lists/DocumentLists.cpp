@@ -1,8 +1,10 @@
 // The list members of the document root and the picture-bullet factory seam, defined here because
 // the list model sits above the node tree.
 #include "base/core/Exceptions.h"
+#include "model/document/Document.h"
 #include "model/lists/IPictureBulletFactory.h"
 #include "model/lists/ListCollection.h"
+#include "model/lists/ListLabelUpdater.h"
 #include "model/nodes/DocumentBase.h"
 
 namespace Quiren::Tarnel {
@@ -13,6 +15,10 @@ Lists::ListCollection* DocumentBase::Lists() const noexcept {
 
 OwnedObject* DocumentBase::NewLists() {
     return new Tarnel::Lists::ListCollection(this, this);
+}
+
+void Document::UpdateListLabels() {
+    Lists::ListLabelUpdater::UpdateListLabels(*this);
 }
 
 OwnedObject* DocumentBase::CloneLists(DocumentBase* copy, INodeCloningListener* cloningListener) const {

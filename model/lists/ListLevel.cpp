@@ -8,6 +8,7 @@
 #include "model/formatting/TabStop.h"
 #include "model/formatting/TabStopCollection.h"
 #include "model/formatting/resolution/InlineHelper.h"
+#include "model/lists/IPictureBulletFactory.h"
 #include "model/lists/ListCollection.h"
 #include "model/lists/ListsInternal.h"
 #include "model/nodes/DocumentBase.h"
