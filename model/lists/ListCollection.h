@@ -45,6 +45,7 @@ public:
     [[nodiscard]] List* Item(int32_t index) const;
     [[nodiscard]] auto begin() const noexcept { return lists_.begin(); }
     [[nodiscard]] auto end() const noexcept { return lists_.end(); }
+    [[nodiscard]] SnapshotEnumerator<List> GetEnumerator() const { return SnapshotEnumerator<List>(lists_); }
     // A new list from a built-in template. An unknown template raises ArgumentException.
     List* Add(ListTemplate listTemplate);
     List* AddSingleLevelList(ListTemplate listTemplate);

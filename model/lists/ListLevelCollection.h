@@ -10,6 +10,21 @@
 
 namespace Quiren::Tarnel::Lists {
 
+// Walks a snapshot of a list-model collection; changes to the collection do not disturb it.
+template <typename T>
+class SnapshotEnumerator {
+public:
+    explicit SnapshotEnumerator(std::vector<Ref<T>> items) : items_(std::move(items)) {}
+    bool MoveNext() noexcept { return ++index_ < items_.size(); }
+    [[nodiscard]] T* Current() const noexcept {
+        return index_ < items_.size() ? items_[index_].Get() : nullptr;
+    }
+
+private:
+    std::vector<Ref<T>> items_;
+    size_t index_ = static_cast<size_t>(-1);
+};
+
 class ListLevelCollection : public Object {
 public:
     // Empty.
@@ -25,6 +40,9 @@ public:
     void Clear() noexcept { levels_.clear(); }
     [[nodiscard]] auto begin() const noexcept { return levels_.begin(); }
     [[nodiscard]] auto end() const noexcept { return levels_.end(); }
+    [[nodiscard]] SnapshotEnumerator<ListLevel> GetEnumerator() const {
+        return SnapshotEnumerator<ListLevel>(levels_);
+    }
 
     [[nodiscard]] Ref<ListLevelCollection> Clone(DocumentBase* document) const;
     // The smaller of the level number and the last index. A negative number reads as level 0.
