@@ -29,9 +29,9 @@ public:
     [[nodiscard]] bool IsRemoving() const noexcept { return removing_; }
     [[nodiscard]] const InternPool& Pool() const noexcept { return pool_; }
 
-    // DocumentVisitor: the styles' collections, each paragraph's and its mark's, each run's.
-    // FIXME: also list levels, table styles, rows and cells once those carry attribute
-    // collections.
+    // DocumentVisitor: the styles' and the list levels' collections, each paragraph's and its
+    // mark's, each run's.
+    // FIXME: also table styles, rows and cells once those carry attribute collections.
     VisitorAction VisitDocumentStart(Document* document) override;
     VisitorAction VisitParagraphStart(Paragraph* paragraph) override;
     VisitorAction VisitRun(Run* run) override;
