@@ -6,6 +6,7 @@
 #include "model/lists/ListCollection.h"
 #include "model/lists/ListLabelUpdater.h"
 #include "model/nodes/DocumentBase.h"
+#include "model/styles/Style.h"
 
 namespace Quiren::Tarnel {
 
@@ -58,3 +59,29 @@ IPictureBulletFactory& PictureBulletFactory() noexcept {
 }
 
 }  // namespace Quiren::Tarnel::Lists
+
+namespace Quiren::Tarnel {
+
+void DocumentBase::ReplaceListStyleIstd(StyleType type, int32_t oldIstd, int32_t newIstd) {
+    Lists::ListCollection* lists = Lists();
+    if (type == StyleType::List) {
+        for (const Ref<Lists::ListDef>& definition : lists->ListDefs())
+            if (definition->ListStyleIstd() == oldIstd)
+                definition->SetListStyleIstd(newIstd == Style::kNil ? Lists::ListDef::kNoListIstd : newIstd);
+        return;
+    }
+    if (type != StyleType::Paragraph)
+        return;
+    auto follow = [&](Lists::ListLevel* level) {
+        if (level && level->ParaStyleIstd() == oldIstd)
+            level->SetParaStyleIstd(newIstd);
+    };
+    for (const Ref<Lists::ListDef>& definition : lists->ListDefs())
+        for (const Ref<Lists::ListLevel>& level : *definition->Levels())
+            follow(level.Get());
+    for (const Ref<Lists::List>& list : *lists)
+        for (const Ref<Lists::ListLevelOverride>& o : *list->Overrides())
+            follow(o->ListLevel());
+}
+
+}  // namespace Quiren::Tarnel

@@ -20,7 +20,8 @@ QUIREN_ENUM(ListTrailingCharacter, QUIREN_LIST_TRAILING_CHARACTER)
     X(BulletDisk, 0)                                                                                       \
     X(BulletCircle, 1)                                                                                     \
     X(BulletSquare, 2)                                                                                     \
-    X(BulletDiamonds, 3) X(BulletArrowHead, 4) X(BulletTick, 5) X(NumberDefault, 6) X(NumberArabicDot, 6)  \
+    X(BulletDiamonds, 3)                                                                                   \
+    X(BulletArrowHead, 4) X(BulletTick, 5) X(NumberDefault, 6) X(NumberArabicDot, 6)                       \
         X(NumberArabicParenthesis, 7) X(NumberUppercaseRomanDot, 8) X(NumberUppercaseLetterDot, 9)         \
             X(NumberLowercaseLetterParenthesis, 10) X(NumberLowercaseLetterDot, 11)                        \
                 X(NumberLowercaseRomanDot, 12) X(OutlineNumbers, 13) X(OutlineLegal, 14)                   \

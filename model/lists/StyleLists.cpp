@@ -2,6 +2,7 @@
 #include "model/formatting/ParaPr.h"
 #include "model/lists/List.h"
 #include "model/lists/ListCollection.h"
+#include "model/lists/ListFormat.h"
 #include "model/nodes/DocumentBase.h"
 #include "model/styles/Style.h"
 #include "model/styles/StyleCollection.h"
@@ -62,6 +63,43 @@ bool Style::ListsEqual(const Style& other) const {
     if (!mine || !theirs)
         return mine == theirs;
     return mine->Equals(theirs);
+}
+
+}  // namespace Quiren::Tarnel
+
+namespace Quiren::Tarnel {
+
+Lists::ListFormat* Style::ListFormat() {
+    Lists::ListCollection* lists = ListsOf(*this);
+    if (type_ != StyleType::Paragraph || !lists)
+        return nullptr;
+    if (!listFormat_)
+        listFormat_.Reset(new Lists::ListFormat(this, this, nullptr, lists, this));
+    return static_cast<Lists::ListFormat*>(listFormat_.Get());
+}
+
+void Style::CreateOwnList() {
+    Lists::ListCollection* lists = ListsOf(*this);
+    if (!lists)
+        return;
+    Lists::List* list = lists->Add(Lists::ListTemplate::NumberDefault);
+    list->ListDef()->SetListStyleIstd(istd_);
+    paraPr_->SetListId(list->ListId());
+}
+
+void Style::ExpandListLevel(Tarnel::ParaPr& target) const {
+    AttrValue listId = paraPr_->GetDirectAttr(Tarnel::ParaPr::kListId);
+    AttrValue level = paraPr_->GetDirectAttr(Tarnel::ParaPr::kListLevel);
+    Lists::ListCollection* lists = ListsOf(*this);
+    if ((listId.IsNull() && level.IsNull()) || !lists)
+        return;
+    target.SetAttrIfNotNull(Tarnel::ParaPr::kListId, listId);
+    target.SetAttrIfNotNull(Tarnel::ParaPr::kListLevel, level);
+    // The level is named by what the target holds now: this style's values over its bases'.
+    Ref<Tarnel::ParaPr> named = Tarnel::ParaPr::Create();
+    named->SetAttrIfNotNull(Tarnel::ParaPr::kListId, target.GetDirectAttr(Tarnel::ParaPr::kListId));
+    named->SetAttrIfNotNull(Tarnel::ParaPr::kListLevel, target.GetDirectAttr(Tarnel::ParaPr::kListLevel));
+    lists->ExpandDirectList(*named, target);
 }
 
 }  // namespace Quiren::Tarnel

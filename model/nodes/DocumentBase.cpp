@@ -202,7 +202,8 @@ void DocumentBase::ReplaceStyleIstd(StyleType type, int32_t oldIstd, int32_t new
         else
             attrs.SetAttr(key, AttrValue::FromInt32(newIstd));
     };
-    // FIXME: rows (key 4005) and list paragraphs follow once tables and list styles exist.
+    ReplaceListStyleIstd(type, oldIstd, newIstd);
+    // FIXME: rows (key 4005) follow once tables exist.
     if (type != StyleType::Paragraph && type != StyleType::Character)
         return;
     for (Node* node = NextPreOrder(this); node; node = node->NextPreOrder(this)) {

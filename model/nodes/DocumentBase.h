@@ -230,6 +230,8 @@ private:
     OwnedPtr<OwnedObject> lists_;
     [[nodiscard]] OwnedObject* NewLists();
     [[nodiscard]] OwnedObject* CloneLists(DocumentBase* copy, INodeCloningListener* cloningListener) const;
+    // List levels linked to a paragraph style and definitions linked to a list style follow it.
+    void ReplaceListStyleIstd(StyleType type, int32_t oldIstd, int32_t newIstd);
     OwnedPtr<PersonCollectionInternal> people_;
     OwnedPtr<Tarnel::Settings::DocPr> docPr_;
     OwnedPtr<VariableCollection> variables_;

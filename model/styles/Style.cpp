@@ -424,6 +424,7 @@ void Style::ExpandParaPr(Tarnel::ParaPr& target, int32_t flags) const {
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         if (*it == this && (flags & kSkipDirectFormatting))
             continue;
+        (*it)->ExpandListLevel(target);
         (*it)->paraPr_->ExpandTo(&target);
         (*it)->paraPr_->FrameInheritanceHack(target);
     }
@@ -488,7 +489,7 @@ void Style::SetName(const String& value) {
     } else if (BuiltIn()) {
         StyleIndex::ConvertToRegularStyle(*this, holder);
     } else if (holder) {
-        // FIXME: list levels naming this style's istd follow once list styles exist.
+        // List levels naming the old istd follow through the style references.
         SetIstd(holder->Istd(), true);
     }
     SetNameCore(value, true);

@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "base/core/Object.h"
+#include "base/core/OwnedObject.h"
 #include "base/core/String.h"
 #include "model/formatting/IParaAttrSource.h"
 #include "model/formatting/IRunAttrSource.h"
@@ -24,6 +25,7 @@ class IWarningCallback;
 class StyleCollection;
 namespace Lists {
 class List;
+class ListFormat;
 }  // namespace Lists
 
 class Style : public Object, public IRunAttrSource, public IParaAttrSource {
@@ -231,6 +233,13 @@ public:
     [[nodiscard]] AttrValue GetListLevelParaAttr(int32_t key, RevisionsView view) const;
     // Both styles without a list, or lists equal by structure.
     [[nodiscard]] bool ListsEqual(const Style& other) const;
+    // For a paragraph style of a document: the list-formatting facade over the style, made on
+    // first use and kept; null for other styles.
+    [[nodiscard]] Lists::ListFormat* ListFormat();
+    // A new list style's own list: a NumberDefault list whose definition is this style's.
+    void CreateOwnList();
+    // Expansion step: the style's own list id and level, and the formatting of the level they name.
+    void ExpandListLevel(Tarnel::ParaPr& target) const;
 
 protected:
     Style(int32_t istd, const String& name, StyleType type, int32_t styleIdentifier)
@@ -269,6 +278,7 @@ private:
     Ref<Tarnel::RunPr> runPr_;
     Ref<Tarnel::ParaPr> paraPr_;
     StyleCollection* collection_ = nullptr;  // not owned; cleared when the collection goes
+    OwnedPtr<OwnedObject> listFormat_;       // a Lists::ListFormat, made by ListFormat()
 };
 
 }  // namespace Quiren::Tarnel
