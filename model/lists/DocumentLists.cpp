@@ -39,6 +39,7 @@ public:
         throw NotSupportedException(u"Picture bullets are not supported yet.");
     }
     void MarkAsPictureBullet(Node*) override {}
+    Ref<Node> ImportPictureBullet(Node&, DocumentBase&) override { return nullptr; }
 };
 
 IPictureBulletFactory*& RegisteredFactory() noexcept {

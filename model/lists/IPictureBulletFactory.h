@@ -18,10 +18,13 @@ public:
     [[nodiscard]] virtual Ref<Node> CreatePlaceholderPictureBullet(DocumentBase* document) = 0;
     // Marks `shape` as a picture bullet.
     virtual void MarkAsPictureBullet(Node* shape) = 0;
+    // A detached deep copy of `shape` (of another document) that belongs to `destination`.
+    [[nodiscard]] virtual Ref<Node> ImportPictureBullet(Node& shape, DocumentBase& destination) = 0;
 };
 
-// The registered factory; without one, creating a bullet raises NotSupportedException and marking
-// does nothing. Not owned; the caller keeps it alive while registered (null unregisters).
+// The registered factory; without one, creating a bullet raises NotSupportedException, marking
+// does nothing and importing gives null (the bullet is not carried over). Not owned; the caller keeps it
+// alive while registered (null unregisters).
 void SetPictureBulletFactory(IPictureBulletFactory* factory) noexcept;
 [[nodiscard]] IPictureBulletFactory& PictureBulletFactory() noexcept;
 

@@ -29,9 +29,16 @@ ListCollection* ListCollection::Clone(DocumentBase* newRoot, const Object* newOw
         copy->AddList(list->Clone(newRoot, list->ListId()));
     for (const Ref<ListDef>& definition : listDefs_)
         copy->listDefs_.push_back(definition->Clone(newRoot, definition->ListDefId()));
-    // FIXME: picture-bullet shapes are deep-cloned into the copy once nodes can move between
-    // documents (node import); until then the copy has none and its bullet ids name nothing.
+    // FIXME: the cloning listener hears of the copied bullets once the shape model clones them
+    // through node import; the registered factory copies them meanwhile (without one the copy
+    // has no bullets and its bullet ids name nothing, as the levels' reads allow).
     (void)cloningListener;
+    for (const NodeOwner<Node>& bullet : pictureBullets_) {
+        Ref<Node> shape = PictureBulletFactory().ImportPictureBullet(*bullet.Get(), *newRoot);
+        if (!shape)
+            break;
+        copy->pictureBullets_.emplace_back(shape.Get());
+    }
     return copy;
 }
 

@@ -27,6 +27,8 @@ class Style;
 
 namespace Quiren::Tarnel::Lists {
 
+class IListImportContext;
+
 class ListCollection : public OwnedObject {
 public:
     // An empty list table bound to `document`; `owner` is the same document seen as an Object.
@@ -120,11 +122,26 @@ public:
     void FixUpListsWithCircularReferences();
     void ClearCachedListDef(int32_t listDefId);
 
+    // Import between documents. ImportList: the destination id of the source list (0 when the
+    // source has no such list); importing one list twice gives one id. CopyList: the same for
+    // style copying, replacing a definition with the source's id.
+    int32_t ImportList(IListImportContext& context, int32_t srcListId) {
+        return ImportList(context, srcListId, true);
+    }
+    int32_t ImportList(IListImportContext& context, int32_t srcListId, bool importListStyle);
+    int32_t CopyList(int32_t srcListId, IListImportContext& context);
+    // The list with the source's definition id and equal overrides, preferring one with the same
+    // durable id, else the last such list; null when none.
+    [[nodiscard]] List* FindListWithEqualDefIdAndOverrides(const List& srcList) const;
+
     [[nodiscard]] std::optional<int32_t> NumIdMacAtCleanup() const noexcept { return numIdMacAtCleanup_; }
     void SetNumIdMacAtCleanup(std::optional<int32_t> value) noexcept { numIdMacAtCleanup_ = value; }
     [[nodiscard]] const std::vector<Ref<ListDef>>& ListDefs() const noexcept { return listDefs_; }
 
 private:
+    bool ImportListCore(IListImportContext& context, List& srcList);
+    void ImportLinkedParagraphStyle(IListImportContext& context, ListLevel& srcLevel, ListLevel& dstLevel);
+    void ImportPictureBullet(IListImportContext& context, ListLevel& srcLevel, ListLevel& dstLevel);
     void RebuildTranslationTable();
     void RemoveListDefFromCircularReference(ListDef* definition, std::vector<Tarnel::Style*>& broken);
     void GetListDefsWithCircularReferences(std::vector<ListDef*>& chain, ListDef* definition);
