@@ -189,5 +189,20 @@ TEST(ListCollectionTest, StyleAnswersFromItsListLevel) {
     EXPECT_FALSE(style->ListsEqual(*other));
 }
 
+TEST(ListCollectionTest, DocumentCopiesKeepTheirListsAndIds) {
+    auto doc = MakeRef<Document>();
+    List* list = doc->Lists()->Add(ListTemplate::OutlineLegal);
+    list->ListLevels()->Item(1)->SetStartAt(4);
+    Ref<Node> copyNode = doc->Clone(true, nullptr);
+    auto* copy = static_cast<Document*>(copyNode.Get());
+    ASSERT_EQ(copy->Lists()->Count(), 1);
+    List* copied = copy->Lists()->Item(0);
+    EXPECT_EQ(copied->ListId(), list->ListId());
+    EXPECT_EQ(copied->Document(), copy);
+    EXPECT_EQ(copied->ListLevels()->Item(1)->StartAt(), 4);
+    EXPECT_NE(copied->ListLevels()->Item(1), list->ListLevels()->Item(1));
+    EXPECT_EQ(copy->Lists()->GetNextAvailableListId(), doc->Lists()->GetNextAvailableListId());
+}
+
 }  // namespace
 }  // namespace Quiren::Tarnel::Lists

@@ -122,9 +122,9 @@ TEST(ListFormatTest, TooManyListsDrawAWarningAndStillApply) {
     ListCollection* lists = d.doc->Lists();
     for (int32_t i = 0; i < ListFormat::kMaxListCount; ++i)
         lists->AddEmpty(ListType::SingleLevel);
-    d.paragraph->ListFormat()->ApplyBulletDefault();  // the 2047th list
+    d.paragraph->ListFormat()->ApplyBulletDefault();  // makes the 2047th list: still quiet
     EXPECT_TRUE(callback->warnings.empty());
-    d.paragraph->ListFormat()->ApplyBulletDefault();
+    d.paragraph->ListFormat()->ApplyBulletDefault();  // with 2047 lists present
     ASSERT_EQ(callback->warnings.size(), 1u);
     const WarningInfo& warning = *callback->warnings[0];
     EXPECT_EQ(warning.WarningType(), WarningType::DataLoss);
