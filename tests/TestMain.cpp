@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "base/platform/CultureServicesPal.h"
+#include "model/document/BuiltInStyles.h"
 #include "model/formatting/pagesetup/PageBorderArt.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     Quiren::Common::CultureServicesPal::RegisterCultureServices();
     Quiren::Tarnel::PageBorderArtRepository::RegisterResources();
+    Quiren::Tarnel::BuiltInStyles::RegisterResources();
     return RUN_ALL_TESTS();
 }

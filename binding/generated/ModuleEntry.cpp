@@ -3,6 +3,7 @@
 
 #include "base/platform/CultureServicesPal.h"
 #include "binding/marshal/CustomConverterModuleInitializer.h"
+#include "model/document/BuiltInStyles.h"
 #include "model/formatting/pagesetup/PageBorderArt.h"
 #include "module/Registrations.h"
 
@@ -12,6 +13,7 @@ extern "C" __attribute__((visibility("default"))) napi_value napi_register_modul
     try {
         Quiren::Common::CultureServicesPal::RegisterCultureServices();
         Quiren::Tarnel::PageBorderArtRepository::RegisterResources();
+        Quiren::Tarnel::BuiltInStyles::RegisterResources();
         return Quiren::NodeJs::JsModuleStartup::RegisterModule(
             env, exports, &Quiren::NodeJs::GeneratedModule::ModuleRegistration::RegisterWrappedTypes);
     } catch (...) {

@@ -34,6 +34,8 @@ public:
     void ResumeTrackRevisions(int32_t) override {}
     [[nodiscard]] bool IsTrackRevisionsEnabled() const override { return false; }
     [[nodiscard]] bool IsMoveRevisionsTracked() const override { return false; }
+    // The main document's view; defined with Document.
+    [[nodiscard]] Tarnel::RevisionsView ReadRevisionsView() const noexcept override;
 
     // The document that keeps this glossary, or null.
     [[nodiscard]] Tarnel::Document* MainDocument() const noexcept { return mainDocument_; }

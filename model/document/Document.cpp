@@ -107,8 +107,12 @@ Ref<DocumentBase> Document::CreateTempDocument() const {
     return temporary;
 }
 
-// Declared with GlossaryDocument, which knows the main document only by name: a glossary's
-// scratch document is a new blank document.
+// Declared with GlossaryDocument, which knows the main document only by name.
+RevisionsView BuildingBlocks::GlossaryDocument::ReadRevisionsView() const noexcept {
+    return mainDocument_ ? mainDocument_->RevisionsView() : RevisionsView::Original;
+}
+
+// Declared with GlossaryDocument: a glossary's scratch document is a new blank document.
 Ref<DocumentBase> BuildingBlocks::GlossaryDocument::CreateTempDocument() const {
     return MakeRef<Tarnel::Document>(true);
 }

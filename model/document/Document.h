@@ -89,6 +89,7 @@ public:
     // The view in which callers see tracked format changes: Original (the default) or Final.
     [[nodiscard]] Tarnel::RevisionsView RevisionsView() const noexcept { return revisionsView_; }
     void SetRevisionsView(Tarnel::RevisionsView value) noexcept { revisionsView_ = value; }
+    [[nodiscard]] Tarnel::RevisionsView ReadRevisionsView() const noexcept override { return revisionsView_; }
 
     // The format the document was loaded from; Auto for a document made in memory.
     [[nodiscard]] LoadFormat OriginalLoadFormat() const noexcept { return originalLoadFormat_; }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 #include <typeinfo>
+#include <vector>
 
 #include "base/core/Exceptions.h"
 #include "base/core/Format.h"
@@ -95,6 +96,32 @@ Border& Border::CreateNilBorder(Border& border) {
     border.ClearFormatting();
     border.SetIsNil(true);
     return border;
+}
+
+IBorderAttrSource::IBorderAttrSource() = default;
+
+IBorderAttrSource::~IBorderAttrSource() {
+    for (const Ref<Border>& border : linkedBorders_)
+        if (border->source_ == this)
+            border->source_ = nullptr;
+}
+
+Ref<Border> Border::MakeInherited(IBorderAttrSource* source, int32_t key) {
+    auto border = MakeRef<Border>();
+    border->key_ = key;
+    border->LinkTo(source);
+    return border;
+}
+
+void Border::SetParent(IBorderAttrSource* source) {
+    LinkTo(source);
+}
+
+void Border::LinkTo(IBorderAttrSource* source) {
+    source_ = source;
+    if (!source)
+        return;
+    Detail::RecordLink(source->linkedBorders_, *this, source, [](const Border& b) { return b.source_; });
 }
 
 Ref<Border> Border::Inherited() const {
@@ -335,7 +362,7 @@ void Border::CopyFrom(const Border* src) {
     themeShade_ = src->themeShade_;
     themeTint_ = src->themeTint_;
     isNil_ = src->isNil_;
-    source_ = src->source_;
+    LinkTo(src->source_);
 }
 
 bool Border::Equals(const Border* other) const {

@@ -9,7 +9,8 @@
 // An inherited border (made by a border collection for an owner without a border of its own)
 // reads line style, width, colour, distance, shadow and frame from what its source inherits until
 // its first change, which copies those values in and cuts the link. The link is not owned: the
-// owner of the attribute map that holds the border keeps the source alive.
+// source records the border and cuts the link when it goes, so a border that outlives its owner
+// (held by a caller) reads as a cleared border.
 //
 // Bad input: LineWidth outside 0-31 points raises ArgumentOutOfRangeException ("lineWidth") and
 // DistanceFromText outside 0-31 raises ArgumentOutOfRangeException ("distanceFromText"), NaN
@@ -46,8 +47,8 @@ public:
     Border() noexcept = default;
     Border(Tarnel::LineStyle lineStyle, int32_t rawLineWidth, DrColor color) noexcept
         : color_(color), lineStyle_(static_cast<int32_t>(lineStyle)), rawLineWidth_(rawLineWidth) {}
-    // Inherited from `source` (not owned, not null) for the key.
-    Border(IBorderAttrSource* source, int32_t key) noexcept : source_(source), key_(key) {}
+    // A border inherited from `source` (not owned, not null) for the key.
+    [[nodiscard]] static Ref<Border> MakeInherited(IBorderAttrSource* source, int32_t key);
 
     // The shared no-border value readers hand out; frozen.
     static Border& EmptyBorder();
@@ -59,7 +60,8 @@ public:
     [[nodiscard]] bool IsInherited() const noexcept { return source_ != nullptr; }
     // What the source inherits; null when not inherited or when the source has no border.
     [[nodiscard]] Ref<Border> Inherited() const;
-    void SetParent(IBorderAttrSource* source) noexcept { source_ = source; }
+    // Links the border to `source` (null cuts the link without copying).
+    void SetParent(IBorderAttrSource* source);
     [[nodiscard]] int32_t Key() const noexcept { return key_; }
 
     // Effective values (the inherited ones while inherited).
@@ -174,8 +176,12 @@ private:
     // Before a change of the effective values: release from the pool, then turn an inherited
     // border into a direct one holding the inherited values.
     void BeforeChange();
+    // Sets the link, recording the border with a non-null source.
+    void LinkTo(IBorderAttrSource* source);
     void SetLineWidthCore(double value, bool strict);
     void SetDistanceFromTextCore(double value, bool strict);
+
+    friend class IBorderAttrSource;
 
     IBorderAttrSource* source_ = nullptr;  // not owned; see the file comment
     DrColor color_;

@@ -28,7 +28,7 @@ Ref<Border> BorderCollection::Item(BorderType borderType) const {
             continue;
         if (Border* direct = source_->GetDirectBorderAttr(entry.Key).As<Border>())
             return Ref<Border>(direct);
-        auto inherited = MakeRef<Border>(source_, entry.Key);
+        auto inherited = Border::MakeInherited(source_, entry.Key);
         source_->SetBorderAttr(entry.Key, AttrValue::FromObject(inherited));
         return inherited;
     }

@@ -7,8 +7,10 @@
 #include "base/util/ConvertUtilCore.h"
 #include "base/util/MathUtil.h"
 #include "drawing/dml/styles/ThemeColorConverter.h"
+#include "model/formatting/Border.h"
 #include "model/formatting/ComplexFontName.h"
 #include "model/formatting/RunPr.h"
+#include "model/formatting/Shading.h"
 
 namespace Quiren::Tarnel {
 
@@ -44,44 +46,63 @@ bool IsNonEmptyString(const AttrValue& value) {
 
 }  // namespace
 
-Font::Font(IRunAttrSource* source, Ref<Object> keeper, const Object* owner) noexcept
-    : OwnedObject(owner), source_(source), keeper_(std::move(keeper)) {}
+Font::Font(IRunAttrSource* source, Ref<Object> keeper, const Object* owner,
+           RunAttrSourceAdapter* adapter) noexcept
+    : OwnedObject(owner),
+      source_(source),
+      keeper_(std::move(keeper)),
+      ownAdapter_(source),
+      adapter_(adapter ? adapter : &ownAdapter_) {}
 
 Ref<Font> Font::MakeFont() {
     Ref<RunPr> runPr = RunPr::Create();
     IRunAttrSource* source = runPr.Get();
-    return Ref<Font>(new Font(source, std::move(runPr), nullptr));
+    return Ref<Font>(new Font(source, std::move(runPr), nullptr, nullptr));
 }
 
 Ref<Font> Font::MakeFont(IRunAttrSource* source) {
     if (!source)
         throw ArgumentNullException(u"parent");
-    return Ref<Font>(new Font(source, nullptr, nullptr));
+    return Ref<Font>(new Font(source, nullptr, nullptr, nullptr));
 }
 
-Ref<Font> Font::MakeFont(IRunAttrSource* source, Ref<Object> keeper) {
+Ref<Font> Font::MakeFont(IRunAttrSource* source, Ref<Object> keeper, RunAttrSourceAdapter* adapter) {
     if (!source)
         throw ArgumentNullException(u"parent");
-    return Ref<Font>(new Font(source, std::move(keeper), nullptr));
+    return Ref<Font>(new Font(source, std::move(keeper), nullptr, adapter));
 }
 
 Font* Font::MakeOwnedFont(IRunAttrSource* source, const Object* owner) {
     if (!source)
         throw ArgumentNullException(u"parent");
-    return new Font(source, nullptr, owner);
+    return new Font(source, nullptr, owner, nullptr);
 }
 
-AttrValue Font::FetchAttr(int32_t key) const {
-    AttrValue direct = source_->GetDirectRunAttr(key);
-    if (direct.IsNull())
-        return source_->FetchInheritedRunAttr(key);
-    if (direct.GetKind() == AttrValue::Kind::BoolEx)
-        return AttrValue::FromBoolEx(direct.AsBoolEx().ResolveFetchInheritedRunAttr(*source_, key));
-    return direct;
+int32_t Font::Istd() const {
+    const AttrValue direct = source_->GetDirectRunAttr(RunPr::kIstd);
+    return (direct.IsNull() ? RunPr::FetchDefaultAttr(RunPr::kIstd) : direct).AsInt32();
 }
 
-bool Font::GetBool(int32_t key) const {
-    return FetchAttr(key).AsBoolEx().ToBool();
+void Font::SetIstd(int32_t value) {
+    SetValue(RunPr::kIstd, AttrValue::FromInt32(value));
+}
+
+Border* Font::Border() {
+    const AttrValue direct = source_->GetDirectRunAttr(RunPr::kBorder);
+    if (auto* border = direct.As<Tarnel::Border>())
+        return border;
+    auto border = Tarnel::Border::MakeInherited(adapter_, RunPr::kBorder);
+    SetValue(RunPr::kBorder, AttrValue::FromObject(border));
+    return border.Get();  // held by the source now
+}
+
+Shading* Font::Shading() {
+    const AttrValue direct = source_->GetDirectRunAttr(RunPr::kShading);
+    if (auto* shading = direct.As<Tarnel::Shading>())
+        return shading;
+    auto shading = Tarnel::Shading::MakeInherited(adapter_, RunPr::kShading);
+    SetValue(RunPr::kShading, AttrValue::FromObject(shading));
+    return shading.Get();  // held by the source now
 }
 
 bool Font::HasDirectAttr(int32_t key) const {
@@ -302,7 +323,20 @@ void Font::SetThemeFont(Themes::ThemeFont value) {
 }
 
 String Font::Name() const {
-    return NameAscii();
+    return GetFontName(GetCharacterCategory());
+}
+
+Themes::ThemeFont Font::ThemeFont() const {
+    switch (GetCharacterCategory()) {
+        case CharacterCategory::FarEast:
+            return ThemeFontFarEast();
+        case CharacterCategory::ComplexScript:
+            return ThemeFontBi();
+        case CharacterCategory::Ascii:
+            return ThemeFontAscii();
+        default:
+            return ThemeFontOther();
+    }
 }
 
 void Font::SetName(const String& value) {
@@ -431,11 +465,11 @@ void Font::ClearFormatting() {
 }
 
 String Font::NameFarEast() const {
-    return FetchAttr(RunPr::kNameFarEast).Cast<ComplexFontName>()->Name();
+    return GetName(RunPr::kNameFarEast);
 }
 
 Themes::ThemeFont Font::ThemeFontFarEast() const {
-    return FetchAttr(RunPr::kNameFarEast).Cast<ComplexFontName>()->ThemeFont();
+    return GetThemeFont(RunPr::kNameFarEast);
 }
 
 int32_t Font::LocaleIdFarEast() const {

@@ -7,9 +7,18 @@
 // source it borrows it. A node's cached facade forwards its reference count to the node (the
 // owner), which keeps the source alive.
 //
-// FIXME: the revisions view of the document, styles, theme font names, line spacing, the text
-// fill, the public colour type and automatic colour over styled shapes come with the document's
-// styles, themes, font provider and shapes.
+// The facade's document is its source's (IRunAttrSource::FacadeDocument): values are read in the
+// document's revisions view, and the style members use its style sheet. Those members need folders
+// above this one and are defined with the run resolution. A facade without document reads no style
+// (null) and fails the style setters, StyleName, StyleIdentifier and LineSpacing with
+// InvalidOperationException "This facade is not attached to a document.".
+//
+// Border and Shading hand out the direct value, created on first read inheriting from the source
+// through an adapter that lives as long as the attributes' owner (the facade's own, or one the
+// owner passes in for facades made anew on each read).
+//
+// FIXME: theme font names, the text fill (which comes after shapes and their DrawingML
+// formatting) and automatic colour over styled shapes come with themes and shapes.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +30,7 @@
 #include "model/formatting/CharacterCategory.h"
 #include "model/formatting/EmphasisMark.h"
 #include "model/formatting/NumSpacing.h"
+#include "model/formatting/RunAttrSourceAdapter.h"
 #include "model/formatting/RunVerticalAlignment.h"
 #include "model/formatting/TextDmlEffect.h"
 #include "model/formatting/TextEffect.h"
@@ -30,8 +40,12 @@
 
 namespace Quiren::Tarnel {
 
+class Border;
+class DocumentBase;
 class IRunAttrSource;
 class RunPr;
+class Shading;
+class Style;
 
 class Font : public OwnedObject {
 public:
@@ -42,15 +56,21 @@ public:
     // A null source raises ArgumentNullException naming "parent".
     static Ref<Font> MakeFont(IRunAttrSource* source);
     // A new facade that keeps `keeper` (the source itself, or what owns it) alive while it lives.
-    static Ref<Font> MakeFont(IRunAttrSource* source, Ref<Object> keeper);
+    // Borders and shadings it creates inherit through `adapter` when given (not owned: it must
+    // live as long as the source's attributes), else through the facade.
+    static Ref<Font> MakeFont(IRunAttrSource* source, Ref<Object> keeper,
+                              RunAttrSourceAdapter* adapter = nullptr);
     // A facade cached by `owner` (a node), whose reference count it shares; the caller frees it
     // with OwnedObject::Disown. A null source raises ArgumentNullException naming "parent".
     static Font* MakeOwnedFont(IRunAttrSource* source, const Object* owner);
 
     [[nodiscard]] IRunAttrSource* Parent() const noexcept { return source_; }
-    // The direct value (a toggle resolved against the inherited value), else the inherited one.
+    // The source's document, or null.
+    [[nodiscard]] DocumentBase* Document() const noexcept { return source_->FacadeDocument(); }
+    // The direct value in the document's revisions view (a toggle resolved against the inherited
+    // value), else the inherited one.
     [[nodiscard]] AttrValue FetchAttr(int32_t key) const;
-    // FetchAttr as a Boolean; a toggle that does not resolve to false or true raises
+    // FetchAttr in the original view as a Boolean; a toggle that does not resolve to false or true raises
     // InvalidOperationException.
     [[nodiscard]] bool GetBool(int32_t key) const;
 
@@ -149,9 +169,30 @@ public:
     [[nodiscard]] double TintAndShade() const;
     void SetTintAndShade(double value);
     // The colour automatic text is drawn in: the colour when set, else black or white against
-    // the run's visible shading, else black.
-    // FIXME: the shading of the paragraph and cell behind the run, and styled shapes.
+    // the nearest visible shading behind the text, else black.
     [[nodiscard]] DrColor AutoColor() const;
+    // The line height of the font in points. Without document InvalidOperationException;
+    // NotSupportedException until fonts can be measured.
+    [[nodiscard]] double LineSpacing() const;
+
+    // The character style: the direct istd (key 50, else the class default), else Default
+    // Paragraph Font; null without document. InvalidOperationException "Cannot find a style with
+    // this istd." when neither exists.
+    [[nodiscard]] Tarnel::Style* Style() const;
+    // ArgumentNullException ("value"); ArgumentException "This style belongs to a different
+    // document." (checked first) or "This style is not a character style.".
+    void SetStyle(Tarnel::Style* value);
+    // As the style sheet's FetchByName and FetchBySti fail.
+    [[nodiscard]] String StyleName() const;
+    void SetStyleName(const String& value);
+    [[nodiscard]] int32_t StyleIdentifier() const;
+    void SetStyleIdentifier(int32_t value);
+    [[nodiscard]] int32_t Istd() const;
+    void SetIstd(int32_t value);
+
+    // The direct border and shading, created (inheriting) and stored on first read.
+    [[nodiscard]] Tarnel::Border* Border();
+    [[nodiscard]] Tarnel::Shading* Shading();
 
     // Font names per script. A null or empty name raises ArgumentException "The argument cannot
     // be null or empty string." ("value").
@@ -162,13 +203,14 @@ public:
     void SetNameOther(const String& value);
     [[nodiscard]] String NameBi() const;
     void SetNameBi(const String& value);
-    // The name of the script of the run's first character; the setter sets all four.
-    // FIXME: reads the ASCII name until the facade reaches its run's text.
+    // The name of the script of the run's first character (see GetCharacterCategory()); the
+    // setter sets all four.
     [[nodiscard]] String Name() const;
     void SetName(const String& value);
     // Theme font references per script: None for a plain name. Setting None stores the name the
     // reference stands for; Major or Minor store a reference (another value raises
-    // ArgumentOutOfRangeException "themeFont"). ThemeFont reads the ASCII one and sets all four.
+    // ArgumentOutOfRangeException "themeFont"). ThemeFont reads the one of the run's script and
+    // sets all four.
     [[nodiscard]] Themes::ThemeFont ThemeFontAscii() const;
     void SetThemeFontAscii(Themes::ThemeFont value);
     void SetThemeFontFarEast(Themes::ThemeFont value);
@@ -176,13 +218,15 @@ public:
     void SetThemeFontOther(Themes::ThemeFont value);
     [[nodiscard]] Themes::ThemeFont ThemeFontBi() const;
     void SetThemeFontBi(Themes::ThemeFont value);
-    [[nodiscard]] Themes::ThemeFont ThemeFont() const { return ThemeFontAscii(); }
+    [[nodiscard]] Themes::ThemeFont ThemeFont() const;
     void SetThemeFont(Themes::ThemeFont value);
     [[nodiscard]] String GetFontName(CharacterCategory category) const;
     // The script of a run whose text is `text` and whose own direct hint (key 400) is
     // `directHint` (1 for East Asian): decided by the first code unit, the hint and the East
     // Asian locale. Empty text is Ascii.
     [[nodiscard]] CharacterCategory GetCharacterCategory(const String& text, int32_t directHint) const;
+    // The script of the source's text: Ascii unless the source is a run with text.
+    [[nodiscard]] CharacterCategory GetCharacterCategory() const;
     [[nodiscard]] int32_t GetLocaleId(CharacterCategory category) const;
     // Bold 1 and italic 2 folded into a font style: the complex-script pair for East Asian text
     // and for other text under an East Asian hint, the plain pair otherwise.
@@ -195,7 +239,7 @@ public:
     // value raises InvalidOperationException "Unexpected TextDmlEffect.".
     [[nodiscard]] bool HasDmlEffect(TextDmlEffect effect) const;
 
-    // The East Asian font name; a theme font reference raises InvalidOperationException.
+    // The East Asian font name, a theme font reference resolved as for the other scripts.
     [[nodiscard]] String NameFarEast() const;
     // The theme family of the East Asian font, None for a plain name.
     [[nodiscard]] Themes::ThemeFont ThemeFontFarEast() const;
@@ -204,7 +248,8 @@ public:
     [[nodiscard]] CharacterCategory CharacterCategoryHint() const;
 
 protected:
-    Font(IRunAttrSource* source, Ref<Object> keeper, const Object* owner) noexcept;
+    Font(IRunAttrSource* source, Ref<Object> keeper, const Object* owner,
+         RunAttrSourceAdapter* adapter) noexcept;
 
 private:
     void SetBool(int32_t key, bool value);
@@ -216,9 +261,16 @@ private:
     void RemoveDirect(int32_t key);
     [[nodiscard]] Themes::ThemeFont GetThemeFont(int32_t key) const;
     void SetThemeFont(int32_t key, Themes::ThemeFont value, Themes::ThemeFontCore region);
+    // The document's revisions view for reads (the main document's for a glossary); Original
+    // without document.
+    [[nodiscard]] RevisionsView ReadView() const;
+    // The document; InvalidOperationException without one.
+    [[nodiscard]] DocumentBase& AttachedDocument() const;
 
     IRunAttrSource* source_;  // not owned; kept alive by keeper_ or the owner when they are set
     Ref<Object> keeper_;
+    RunAttrSourceAdapter ownAdapter_;
+    RunAttrSourceAdapter* adapter_;  // not owned unless it is &ownAdapter_
 };
 
 }  // namespace Quiren::Tarnel

@@ -10,6 +10,8 @@
 
 namespace Quiren::Tarnel {
 
+class DocumentBase;
+
 class IParaAttrSource {
 public:
     virtual ~IParaAttrSource() = default;
@@ -25,6 +27,9 @@ public:
     virtual void SetParaAttr(int32_t key, AttrValue value) = 0;
     virtual void RemoveParaAttr(int32_t key) = 0;
     virtual void ClearParaAttrs() = 0;
+    // The document whose style sheet and revisions view the formatting facades over this source
+    // read; null for a collection of its own (a node's document, a style's sheet's document).
+    [[nodiscard]] virtual DocumentBase* FacadeDocument() const noexcept { return nullptr; }
 };
 
 }  // namespace Quiren::Tarnel

@@ -9,6 +9,8 @@
 
 namespace Quiren::Tarnel {
 
+class DocumentBase;
+
 class IRunAttrSource {
 public:
     virtual ~IRunAttrSource() = default;
@@ -23,6 +25,9 @@ public:
     virtual void SetRunAttr(int32_t key, AttrValue value) = 0;
     virtual void RemoveRunAttr(int32_t key) = 0;
     virtual void ClearRunAttrs() = 0;
+    // The document whose style sheet and revisions view the formatting facades over this source
+    // read; null for a collection of its own (a node's document, a style's sheet's document).
+    [[nodiscard]] virtual DocumentBase* FacadeDocument() const noexcept { return nullptr; }
 };
 
 }  // namespace Quiren::Tarnel

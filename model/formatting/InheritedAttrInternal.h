@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "base/core/Object.h"
 
@@ -27,6 +28,17 @@ auto ReadInherited(const T& value, Read read) {
         current = hold.Get();
     }
     return read(*current);
+}
+
+// Adds `value`, just linked to `source`, to the values the source has linked, first dropping those
+// no longer linked to it (by `linkOf`) or held by nothing else, so the list stays as short as the
+// values that can still be read.
+template <typename T, typename Source, typename LinkOf>
+void RecordLink(std::vector<Ref<T>>& links, T& value, const Source* source, LinkOf linkOf) {
+    std::erase_if(links, [&](const Ref<T>& linked) {
+        return linkOf(*linked) != source || linked->HasSingleReference();
+    });
+    links.push_back(Ref<T>(&value));
 }
 
 }  // namespace Quiren::Tarnel::Detail

@@ -8,10 +8,12 @@
 #include "drawing/placement/RelativeHorizontalPosition.h"
 #include "drawing/placement/RelativeVerticalPosition.h"
 #include "model/formatting/BorderCollection.h"
+#include "model/formatting/Height.h"
 #include "model/formatting/IComplexAttr.h"
 #include "model/formatting/IParaAttrSource.h"
 #include "model/formatting/LineSpacing.h"
 #include "model/formatting/ParaPr.h"
+#include "model/formatting/Shading.h"
 #include "model/formatting/TabStopCollection.h"
 
 namespace Quiren::Tarnel {
@@ -158,6 +160,18 @@ double ParagraphFormat::FrameVerticalDistanceFromText() const { return GetTwips(
 void ParagraphFormat::SetFrameVerticalDistanceFromText(double value) { SetTwips(ParaPr::kFrameVerticalDistanceFromText, value); }
 bool ParagraphFormat::FrameLockAnchor() const { return GetBool(ParaPr::kFrameLockAnchor); }
 void ParagraphFormat::SetFrameLockAnchor(bool value) { SetBool(ParaPr::kFrameLockAnchor, value); }
+Drawing::HorizontalAlignment ParagraphFormat::HorizontalAlignment() const { return Fetch(ParaPr::kFrameHorizontalAlignment).AsEnum<Drawing::HorizontalAlignment>(); }
+void ParagraphFormat::SetHorizontalAlignment(Drawing::HorizontalAlignment value) { Set(ParaPr::kFrameHorizontalAlignment, AttrValue::FromEnum(value)); }
+Drawing::VerticalAlignment ParagraphFormat::VerticalAlignment() const { return Fetch(ParaPr::kFrameVerticalAlignment).AsEnum<Drawing::VerticalAlignment>(); }
+void ParagraphFormat::SetVerticalAlignment(Drawing::VerticalAlignment value) { Set(ParaPr::kFrameVerticalAlignment, AttrValue::FromEnum(value)); }
+Drawing::RelativeHorizontalPosition ParagraphFormat::RelativeHorizontalPosition() const { return Fetch(ParaPr::kFrameRelativeHorizontalPosition).AsEnum<Drawing::RelativeHorizontalPosition>(); }
+void ParagraphFormat::SetRelativeHorizontalPosition(Drawing::RelativeHorizontalPosition value) { Set(ParaPr::kFrameRelativeHorizontalPosition, AttrValue::FromEnum(value)); }
+Drawing::RelativeVerticalPosition ParagraphFormat::RelativeVerticalPosition() const { return Fetch(ParaPr::kFrameRelativeVerticalPosition).AsEnum<Drawing::RelativeVerticalPosition>(); }
+void ParagraphFormat::SetRelativeVerticalPosition(Drawing::RelativeVerticalPosition value) { Set(ParaPr::kFrameRelativeVerticalPosition, AttrValue::FromEnum(value)); }
+Drawing::WrapType ParagraphFormat::WrapType() const { return Fetch(ParaPr::kFrameWrapType).AsEnum<Drawing::WrapType>(); }
+void ParagraphFormat::SetWrapType(Drawing::WrapType value) { Set(ParaPr::kFrameWrapType, AttrValue::FromEnum(value)); }
+TextOrientation ParagraphFormat::FrameTextOrientation() const { return Fetch(ParaPr::kFrameTextOrientation).AsEnum<TextOrientation>(); }
+void ParagraphFormat::SetFrameTextOrientation(TextOrientation value) { Set(ParaPr::kFrameTextOrientation, AttrValue::FromEnum(value)); }
 // clang-format on
 
 int32_t ParagraphFormat::Istd() const {
@@ -204,6 +218,23 @@ void ParagraphFormat::SetLineSpacingRule(Tarnel::LineSpacingRule value) {
     static_cast<Tarnel::LineSpacing*>(FetchOrCreateComplexParaAttr(ParaPr::kLineSpacing))->SetRule(value);
 }
 
+double ParagraphFormat::FrameHeight() const {
+    return ConvertUtilCore::TwipToPoint(Fetch(ParaPr::kFrameHeight).Cast<Height>()->Value());
+}
+
+void ParagraphFormat::SetFrameHeight(double value) {
+    static_cast<Height*>(FetchOrCreateComplexParaAttr(ParaPr::kFrameHeight))
+        ->SetValue(ConvertUtilCore::PointToTwip(value));
+}
+
+HeightRule ParagraphFormat::FrameHeightRule() const {
+    return Fetch(ParaPr::kFrameHeight).Cast<Height>()->Rule();
+}
+
+void ParagraphFormat::SetFrameHeightRule(Tarnel::HeightRule value) {
+    static_cast<Height*>(FetchOrCreateComplexParaAttr(ParaPr::kFrameHeight))->SetRule(value);
+}
+
 void ParagraphFormat::SetOutlineLevel(Tarnel::OutlineLevel value) {
     const auto level = static_cast<int32_t>(value);
     if (level < 0 || level > 9)
@@ -239,6 +270,15 @@ TabStopCollection* ParagraphFormat::TabStops() {
     return tabs.Get();  // held by the source now
 }
 
+Shading* ParagraphFormat::Shading() {
+    const AttrValue direct = source_->GetDirectParaAttr(ParaPr::kShading);
+    if (auto* shading = direct.As<Tarnel::Shading>())
+        return shading;
+    auto shading = Tarnel::Shading::MakeInherited(this, ParaPr::kShading);
+    Set(ParaPr::kShading, AttrValue::FromObject(shading));
+    return shading.Get();  // held by the source now
+}
+
 BorderCollection* ParagraphFormat::Borders() {
     if (!borders_)
         borders_.Reset(new BorderCollection(this, this));
@@ -263,6 +303,10 @@ void ParagraphFormat::SetBorderAttr(int32_t key, AttrValue value) {
 
 std::span<const BorderTypeKey> ParagraphFormat::PossibleBorderKeys() const {
     return kParagraphBorderKeys;
+}
+
+AttrValue ParagraphFormat::FetchInheritedShadingAttr(int32_t key) const {
+    return source_->FetchInheritedParaAttr(key);
 }
 
 }  // namespace Quiren::Tarnel

@@ -7,26 +7,42 @@
 // Ownership: a node's cached facade forwards its reference count to the node (the owner); the
 // border collection, made on first use, forwards to the facade. The source is not owned.
 //
-// FIXME: Style, StyleName, StyleIdentifier and IsHeading come with styles that know their type.
+// The style members need the style sheet of the source's document, one folder up: they are
+// declared here and defined with the run resolution. A facade whose source has no document reads
+// no style (null) and fails the style setters with InvalidOperationException "This facade is not
+// attached to a document.".
 #pragma once
 
 #include <cstdint>
 
 #include "base/core/OwnedObject.h"
+#include "base/core/String.h"
+#include "drawing/placement/HorizontalAlignment.h"
+#include "drawing/placement/RelativeHorizontalPosition.h"
+#include "drawing/placement/RelativeVerticalPosition.h"
+#include "drawing/placement/VerticalAlignment.h"
+#include "drawing/placement/WrapType.h"
 #include "model/formatting/BaselineAlignment.h"
 #include "model/formatting/DropCapPosition.h"
+#include "model/formatting/HeightRule.h"
 #include "model/formatting/IBorderAttrSource.h"
+#include "model/formatting/IShadingAttrSource.h"
 #include "model/formatting/LineSpacingRule.h"
 #include "model/formatting/OutlineLevel.h"
 #include "model/formatting/ParagraphAlignment.h"
+#include "model/formatting/TextOrientation.h"
 
 namespace Quiren::Tarnel {
 
 class BorderCollection;
+class DocumentBase;
 class IParaAttrSource;
+class Shading;
+class Style;
+class StyleCollection;
 class TabStopCollection;
 
-class ParagraphFormat final : public OwnedObject, public IBorderAttrSource {
+class ParagraphFormat final : public OwnedObject, public IBorderAttrSource, public IShadingAttrSource {
 public:
     // A null source raises ArgumentNullException ("source"). `owner` may be null.
     ParagraphFormat(IParaAttrSource* source, const Object* owner);
@@ -85,6 +101,24 @@ public:
     void SetFrameVerticalDistanceFromText(double value);
     [[nodiscard]] bool FrameLockAnchor() const;
     void SetFrameLockAnchor(bool value);
+    [[nodiscard]] Drawing::HorizontalAlignment HorizontalAlignment() const;
+    void SetHorizontalAlignment(Drawing::HorizontalAlignment value);
+    [[nodiscard]] Drawing::VerticalAlignment VerticalAlignment() const;
+    void SetVerticalAlignment(Drawing::VerticalAlignment value);
+    [[nodiscard]] Drawing::RelativeHorizontalPosition RelativeHorizontalPosition() const;
+    void SetRelativeHorizontalPosition(Drawing::RelativeHorizontalPosition value);
+    [[nodiscard]] Drawing::RelativeVerticalPosition RelativeVerticalPosition() const;
+    void SetRelativeVerticalPosition(Drawing::RelativeVerticalPosition value);
+    [[nodiscard]] Drawing::WrapType WrapType() const;
+    void SetWrapType(Drawing::WrapType value);
+    [[nodiscard]] TextOrientation FrameTextOrientation() const;
+    void SetFrameTextOrientation(TextOrientation value);
+    // The frame height is edited in place like the line spacing: an amount of 0 makes the rule
+    // Auto, a non-zero amount turns Auto into AtLeast.
+    [[nodiscard]] double FrameHeight() const;
+    void SetFrameHeight(double value);
+    [[nodiscard]] Tarnel::HeightRule FrameHeightRule() const;
+    void SetFrameHeightRule(Tarnel::HeightRule value);
     [[nodiscard]] Tarnel::BaselineAlignment BaselineAlignment() const;
     void SetBaselineAlignment(Tarnel::BaselineAlignment value);
 
@@ -132,8 +166,25 @@ public:
     [[nodiscard]] int32_t ListId() const;
     [[nodiscard]] bool IsListItem() const { return ListId() != 0; }
 
+    // The style of the paragraph: its direct istd in the document's revisions view (the class
+    // default without one), else Normal; null without document. InvalidOperationException "Cannot
+    // find a style with this istd." when neither exists.
+    [[nodiscard]] Tarnel::Style* Style() const;
+    // ArgumentNullException ("value"); ArgumentException "This style belongs to a different
+    // document." or "This style is not a paragraph style.".
+    void SetStyle(Tarnel::Style* value);
+    // As the style sheet's FetchByName and FetchBySti fail.
+    [[nodiscard]] String StyleName() const;
+    void SetStyleName(const String& value);
+    [[nodiscard]] int32_t StyleIdentifier() const;
+    void SetStyleIdentifier(int32_t value);
+    // The style is one of Heading 1 to 9.
+    [[nodiscard]] bool IsHeading() const;
+
     // The direct tab stops, created empty and stored on first read.
     [[nodiscard]] TabStopCollection* TabStops();
+    // The direct shading, created (inheriting from this facade) and stored on first read.
+    [[nodiscard]] Tarnel::Shading* Shading();
     [[nodiscard]] BorderCollection* Borders();
     // Removes every direct value of the source.
     void ClearFormatting();
@@ -143,8 +194,14 @@ public:
     AttrValue FetchInheritedBorderAttr(int32_t key) const override;
     void SetBorderAttr(int32_t key, AttrValue value) override;
     std::span<const BorderTypeKey> PossibleBorderKeys() const override;
+    // IShadingAttrSource:
+    AttrValue FetchInheritedShadingAttr(int32_t key) const override;
 
 private:
+    // The style sheet of the source's document, or null.
+    [[nodiscard]] StyleCollection* Styles() const;
+    // The style sheet; InvalidOperationException when the source has no document.
+    [[nodiscard]] StyleCollection& AttachedStyles() const;
     [[nodiscard]] AttrValue Fetch(int32_t key) const;
     void Set(int32_t key, AttrValue value);
     [[nodiscard]] bool GetBool(int32_t key) const;

@@ -1,6 +1,7 @@
 #include "model/formatting/Shading.h"
 
 #include <typeinfo>
+#include <vector>
 
 #include "base/core/Exceptions.h"
 #include "base/util/HashFold.h"
@@ -12,6 +13,28 @@
 namespace Quiren::Tarnel {
 
 using Drawing::Core::Dml::ThemeColorConverter;
+
+IShadingAttrSource::IShadingAttrSource() = default;
+
+IShadingAttrSource::~IShadingAttrSource() {
+    for (const Ref<Shading>& shading : linkedShadings_)
+        if (shading->source_ == this)
+            shading->source_ = nullptr;
+}
+
+Ref<Shading> Shading::MakeInherited(const IShadingAttrSource* source, int32_t key) {
+    auto shading = MakeRef<Shading>();
+    shading->key_ = key;
+    shading->LinkTo(source);
+    return shading;
+}
+
+void Shading::LinkTo(const IShadingAttrSource* source) {
+    source_ = source;
+    if (!source)
+        return;
+    Detail::RecordLink(source->linkedShadings_, *this, source, [](const Shading& s) { return s.source_; });
+}
 
 Ref<Shading> Shading::Inherited() const {
     if (source_ == nullptr)
@@ -180,7 +203,7 @@ void Shading::CopyFrom(const Shading* src) {
     TextureIndex texture = src->Texture();
     DrColor foreground = src->ForegroundPatternColorInternal();
     DrColor background = src->BackgroundPatternColorInternal();
-    source_ = src->source_;
+    LinkTo(src->source_);
     key_ = src->key_;
     texture_ = static_cast<int32_t>(texture);
     foreground_ = foreground;

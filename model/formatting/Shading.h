@@ -4,8 +4,8 @@
 //
 // An inherited shading (made by a facade for an owner without a shading of its own) reads texture
 // and colours from what its source inherits until the first texture or colour change, which copies
-// those values in and cuts the link. The link is not owned: the owner of the attribute map that
-// holds the shading keeps the source alive.
+// those values in and cuts the link. The link is not owned: the source records the shading and
+// cuts the link when it goes, so a shading that outlives its owner reads as a cleared shading.
 //
 // Bad input: Clone of an inherited shading raises InvalidOperationException "Cannot clone an
 // inherited attribute."; the tint and shade setters raise as TintAndShadeUtil::Write says.
@@ -29,8 +29,8 @@ public:
 
     // Cleared: no texture, empty colours, no theme colours.
     Shading() noexcept = default;
-    // Inherited from `source` (not owned, not null) for the key.
-    Shading(const IShadingAttrSource* source, int32_t key) noexcept : source_(source), key_(key) {}
+    // A shading inherited from `source` (not owned, not null) for the key.
+    [[nodiscard]] static Ref<Shading> MakeInherited(const IShadingAttrSource* source, int32_t key);
 
     [[nodiscard]] bool IsInherited() const noexcept { return source_ != nullptr; }
     // What the source inherits; null when not inherited or when the source has no shading.
@@ -99,6 +99,10 @@ private:
     // Before a texture or colour change: release from the pool, then turn an inherited shading
     // into a direct one holding the inherited values.
     void BeforeChange();
+    // Sets the link, recording the shading with a non-null source.
+    void LinkTo(const IShadingAttrSource* source);
+
+    friend class IShadingAttrSource;
 
     const IShadingAttrSource* source_ = nullptr;  // not owned; see the file comment
     DrColor foreground_;

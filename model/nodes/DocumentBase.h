@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "base/core/OwnedObject.h"
+#include "model/formatting/RevisionsView.h"
 #include "model/loading/IResourceLoadingCallback.h"
 #include "model/nodes/CompositeNode.h"
 #include "model/nodes/NodeChangingArgs.h"
@@ -74,6 +75,11 @@ public:
     [[nodiscard]] virtual bool IsMoveRevisionsTracked() const = 0;
     // The session tracked edits are recorded in; null when none is set.
     [[nodiscard]] virtual Revisions::EditSession* CurrentEditSession() const noexcept { return nullptr; }
+    // The view in which the formatting facades read tracked format changes: the main document's
+    // (a glossary answers its main document's); Original for any other root.
+    [[nodiscard]] virtual Tarnel::RevisionsView ReadRevisionsView() const noexcept {
+        return Tarnel::RevisionsView::Original;
+    }
 
     // The owned tables.
     [[nodiscard]] Tarnel::NullNode* NullNode() const noexcept { return nullNode_.Get(); }

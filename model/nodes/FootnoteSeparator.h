@@ -13,6 +13,10 @@ public:
     FootnoteSeparator(DocumentBase* document, FootnoteSeparatorType separatorType);
 
     [[nodiscard]] FootnoteSeparatorType SeparatorType() const noexcept { return separatorType_; }
+    // Whether the separator is as a word processor makes it: a single paragraph whose own
+    // formatting adds nothing to what it inherits, apart from style Normal, no space after, single
+    // line spacing and revision-save and logical-layout marks. Its text is not looked at.
+    [[nodiscard]] bool IsDefault() const;
 
     // Node:
     Tarnel::NodeType NodeType() const override { return NodeType::System; }

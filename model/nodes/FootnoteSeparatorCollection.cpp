@@ -19,6 +19,13 @@ void FootnoteSeparatorCollection::Add(FootnoteSeparator* separator) {
     separators_[index].Reset(separator);
 }
 
+bool FootnoteSeparatorCollection::IsDefault() const {
+    for (const auto& separator : separators_)
+        if (separator.Get() && !separator.Get()->IsDefault())
+            return false;
+    return true;
+}
+
 std::vector<Ref<FootnoteSeparator>> FootnoteSeparatorCollection::ToArray() const {
     std::vector<Ref<FootnoteSeparator>> items;
     for (const NodeOwner<FootnoteSeparator>& separator : separators_)

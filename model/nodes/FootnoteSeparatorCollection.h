@@ -30,6 +30,8 @@ public:
     // Stores the separator under its own type, replacing an earlier one. A null separator raises
     // ArgumentNullException ("separator").
     void Add(FootnoteSeparator* separator);
+    // Every stored separator is default (see FootnoteSeparator::IsDefault); true when empty.
+    [[nodiscard]] bool IsDefault() const;
     // The stored separators in type order.
     [[nodiscard]] std::vector<Ref<FootnoteSeparator>> ToArray() const;
     // A copy bound to `newRoot`, holding deep clones of the separators moved into it.

@@ -59,6 +59,7 @@ public:
     void SetRunAttr(int32_t key, AttrValue value) override;
     void RemoveRunAttr(int32_t key) override { runPr_->Remove(key); }
     void ClearRunAttrs() override { runPr_->Clear(); }
+    DocumentBase* FacadeDocument() const noexcept override { return Document(); }
 
     // ITrackableNode, IMoveTrackableNode: the revisions kept in the run formatting.
     [[nodiscard]] Object* InsertRevision() const override { return runPr_->InsertRevision(); }

@@ -52,6 +52,7 @@ public:
     void SetRunAttr(int32_t key, AttrValue value) override { runPr_->SetAttr(key, std::move(value)); }
     void RemoveRunAttr(int32_t key) override { runPr_->Remove(key); }
     void ClearRunAttrs() override { runPr_->Clear(); }
+    DocumentBase* FacadeDocument() const noexcept override { return Document(); }
 
     // CompositeNode:
     bool CanInsert(const Node* newChild) const override { return NodeUtil::IsBlockLevelNode(newChild); }

@@ -114,6 +114,7 @@ public:
     void SetRunAttr(int32_t key, AttrValue value) override { runPr_->SetAttr(key, std::move(value)); }
     void RemoveRunAttr(int32_t key) override { runPr_->Remove(key); }
     void ClearRunAttrs() override { runPr_->Clear(); }
+    DocumentBase* FacadeDocument() const noexcept override { return Document(); }
 
 protected:
     // The copy has its own copies of the run formatting and the math object.

@@ -465,7 +465,7 @@ bool Paragraph::IsConformingWithNext() const {
 }
 
 Ref<Font> Paragraph::ParagraphBreakFont() {
-    return Font::MakeFont(this, Ref<Object>(this));
+    return Font::MakeFont(this, Ref<Object>(this), &breakMarkAdapter_);
 }
 
 ParagraphFormat* Paragraph::ParagraphFormat() {

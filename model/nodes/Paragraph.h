@@ -144,6 +144,7 @@ public:
     void SetRunAttr(int32_t key, AttrValue value) override { breakRunPr_->SetAttr(key, std::move(value)); }
     void RemoveRunAttr(int32_t key) override { breakRunPr_->Remove(key); }
     void ClearRunAttrs() override { breakRunPr_->Clear(); }
+    DocumentBase* FacadeDocument() const noexcept override { return Document(); }
 
     // Revisions of the paragraph mark.
     [[nodiscard]] bool IsInsertRevision() const { return InsertRevision() != nullptr; }
@@ -242,6 +243,9 @@ private:
     OwnedPtr<Tarnel::ParagraphFormat> paragraphFormat_;
     OwnedPtr<OwnedObject> listFormat_;  // a Lists::ListFormat
     OwnedPtr<OwnedObject> listLabel_;   // a Lists::ListLabel
+    // What borders and shadings of the mark inherit through: the mark's fonts are made anew on
+    // each read, so the paragraph keeps it.
+    RunAttrSourceAdapter breakMarkAdapter_{static_cast<IRunAttrSource*>(this)};
     int32_t paraId_ = 0;
     int32_t textId_ = 0;
 };

@@ -124,6 +124,10 @@ bool Section::RemoveWatermark() {
     throw NotSupportedException();
 }
 
+void Section::AddWatermark(Drawing::Shape*, bool) {
+    throw NotSupportedException();
+}
+
 SectPr& Section::DocumentSectPr() const {
     return *Document()->DocPr()->SectPr();
 }

@@ -12,6 +12,7 @@
 #include "model/formatting/SectPr.h"
 #include "model/nodes/CompositeNode.h"
 #include "model/nodes/NodeClass.h"
+#include "model/nodes/NodeClassesForward.h"
 #include "model/nodes/StoryType.h"
 
 namespace Quiren::Tarnel {
@@ -73,8 +74,10 @@ public:
     void DeleteHeaderFooterShapes();
     // A body when there is none, then the body's minimal content.
     void EnsureMinimum();
-    // FIXME: raises NotSupportedException until shapes can tell a watermark.
+    // FIXME: raise NotSupportedException until shapes can tell a watermark and be cloned into
+    // the headers; nothing is changed, so no shape is dropped.
     bool RemoveWatermark();
+    void AddWatermark(Drawing::Shape* shape, bool createMissingHeaders);
 
     // ISectionAttrSource:
     AttrValue GetDirectSectionAttr(int32_t key) const override { return sectPr_->GetDirectAttr(key); }

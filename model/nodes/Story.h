@@ -10,6 +10,9 @@
 namespace Quiren::Tarnel {
 
 class ParagraphCollection;
+namespace Drawing {
+class ShapeCollection;
+}
 
 class Story : public CompositeNode {
 public:
@@ -20,8 +23,11 @@ public:
     [[nodiscard]] Paragraph* LastParagraph() const;
     // The live collection of the Paragraph children, made on first use and kept; a clone makes
     // its own.
-    // FIXME: the tables and shapes collections come with tables and shapes.
+    // FIXME: the tables collection comes with the table model.
     [[nodiscard]] ParagraphCollection* Paragraphs();
+    // The live collection of every Shape below the story, made on first use and kept; defined
+    // with the shapes.
+    [[nodiscard]] Drawing::ShapeCollection* Shapes();
     // The story holds exactly one child, whose text is the section break character.
     [[nodiscard]] bool IsSectionBreak() const;
     // Removes every group shape, then every shape below the story.
@@ -38,6 +44,7 @@ protected:
 
 private:
     OwnedPtr<OwnedObject> paragraphs_;  // a ParagraphCollection
+    OwnedPtr<OwnedObject> shapes_;      // a ShapeCollection
 };
 
 }  // namespace Quiren::Tarnel

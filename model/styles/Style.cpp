@@ -87,7 +87,7 @@ String NameOrEmpty(const Style* style) {
 }
 
 // A detached style finds no style by name.
-Style* FetchNamed(const StyleCollection* collection, const String& name) {
+Style* FetchNamed(StyleCollection* collection, const String& name) {
     if (!collection)
         throw InvalidOperationException(Format(u"Cannot find style '{0}'.", name));
     return collection->FetchByName(name);
@@ -212,9 +212,10 @@ bool Style::VerifyBaseChain(const Style* candidate, bool throwOnError,
 }
 
 void Style::FixUpBasedOnMissing() {
-    // FIXME: a missing built-in base below istd 14 is created once built-in styles can be imported.
+    // A missing built-in base on a reserved istd is created from the built-in styles first.
+    constexpr int32_t kFirstUncreatedIstd = 14;
     int32_t base = BaseIstd();
-    if (base != kNil && collection_ && !collection_->GetByIstd(base, false))
+    if (base != kNil && collection_ && !collection_->GetByIstd(base, base < kFirstUncreatedIstd))
         baseIstd_ = kNil;
 }
 
@@ -525,6 +526,26 @@ void Style::AddAlias(const String& alias) {
 
 String Style::GetNameWithAliases() const {
     return collection_ ? collection_->GetAliases(this, true) : name_;
+}
+
+DocumentBase* Style::FacadeDocument() const noexcept {
+    return collection_ ? collection_->Document() : nullptr;
+}
+
+Font* Style::Font() {
+    if (type_ == StyleType::List)
+        return nullptr;
+    if (!font_)
+        font_.Reset(Tarnel::Font::MakeOwnedFont(this, this));
+    return font_.Get();
+}
+
+ParagraphFormat* Style::ParagraphFormat() {
+    if (type_ == StyleType::List || type_ == StyleType::Character)
+        return nullptr;
+    if (!paragraphFormat_)
+        paragraphFormat_.Reset(new Tarnel::ParagraphFormat(this, this));
+    return paragraphFormat_.Get();
 }
 
 Ref<Style> Style::Clone() const {

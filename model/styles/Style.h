@@ -13,9 +13,11 @@
 #include "base/core/Object.h"
 #include "base/core/OwnedObject.h"
 #include "base/core/String.h"
+#include "model/formatting/Font.h"
 #include "model/formatting/IParaAttrSource.h"
 #include "model/formatting/IRunAttrSource.h"
 #include "model/formatting/ParaPr.h"
+#include "model/formatting/ParagraphFormat.h"
 #include "model/formatting/RunPr.h"
 #include "model/styles/StyleType.h"
 
@@ -219,8 +221,10 @@ public:
     void SetParaAttr(int32_t key, AttrValue value) override { paraPr_->SetAttr(key, std::move(value)); }
     void RemoveParaAttr(int32_t key) override { paraPr_->Remove(key); }
     void ClearParaAttrs() override { paraPr_->Clear(); }
+    // IRunAttrSource and IParaAttrSource: the document of the style's sheet, null when detached.
+    DocumentBase* FacadeDocument() const noexcept override;
 
-    // A copy for another collection.
+    // A copy for another collection; it starts without cached facades.
     [[nodiscard]] Ref<Style> Clone() const;
 
     // Lists. Defined with the list model (model/lists/StyleLists.cpp), which sits above the styles.
@@ -240,6 +244,11 @@ public:
     void CreateOwnList();
     // Expansion step: the style's own list id and level, and the formatting of the level they name.
     void ExpandListLevel(Tarnel::ParaPr& target) const;
+    // The formatting facades over the style, made on first use and kept; they share the style's
+    // reference count. No font for a list style, no paragraph format for character and list
+    // styles (null).
+    [[nodiscard]] Tarnel::Font* Font();
+    [[nodiscard]] Tarnel::ParagraphFormat* ParagraphFormat();
 
 protected:
     Style(int32_t istd, const String& name, StyleType type, int32_t styleIdentifier)
@@ -277,6 +286,8 @@ private:
     bool lidsSet_ = false;
     Ref<Tarnel::RunPr> runPr_;
     Ref<Tarnel::ParaPr> paraPr_;
+    OwnedPtr<Tarnel::Font> font_;
+    OwnedPtr<Tarnel::ParagraphFormat> paragraphFormat_;
     StyleCollection* collection_ = nullptr;  // not owned; cleared when the collection goes
     OwnedPtr<OwnedObject> listFormat_;       // a Lists::ListFormat, made by ListFormat()
 };

@@ -5,6 +5,7 @@
 
 #include "base/core/Exceptions.h"
 #include "base/core/Format.h"
+#include "model/styles/StyleIndex.h"
 
 namespace Quiren::Tarnel {
 
@@ -226,7 +227,7 @@ void StyleCollection::UpdateStiMap(Style* style, int32_t oldIdentifier, int32_t 
         identifiers_[newIdentifier] = style;
 }
 
-Style* StyleCollection::FetchBySti(int32_t styleIdentifier) const {
+Style* StyleCollection::FetchBySti(int32_t styleIdentifier) {
     if (Style* style = GetBySti(styleIdentifier, true))
         return style;
     throw InvalidOperationException(u"Cannot find a style with this style identifier.");
@@ -355,24 +356,22 @@ void StyleCollection::EnsureMinimum() {
     struct Required {
         int32_t identifier;
         int32_t istd;
-        StyleType type;
         const char16_t* name;
     };
     static constexpr Required kRequired[] = {
-        {Style::kNormal, kNormalIstd, StyleType::Paragraph, u"Normal"},
-        {Style::kDefaultParagraphFont, kDefaultParagraphFontIstd, StyleType::Character,
-         u"Default Paragraph Font"},
+        {Style::kNormal, kNormalIstd, u"Normal"},
+        {Style::kDefaultParagraphFont, kDefaultParagraphFontIstd, u"Default Paragraph Font"},
     };
     for (const Required& required : kRequired) {
         const String name{std::u16string_view(required.name)};
-        if (Style* named = GetByName(name, false); named && named->StyleIdentifier() != required.identifier)
+        if (Style* named = GetByName(name); named && named->StyleIdentifier() != required.identifier)
             named->SetNameCore(GetUniqueStyleName(name), true);
         Style* present = GetByIstd(required.istd, true);
-        if (present && present->StyleIdentifier() != required.identifier)
+        if (present && present->StyleIdentifier() == required.identifier)
+            continue;
+        if (present)
             present->SetIstd(GetNextFreeIstd(), true);
-        // FIXME: created from the built-in style set once the sets exist.
-        if (!GetBySti(required.identifier, true) && !GetByIstd(required.istd, false))
-            Add(Style::Create(required.istd, name, required.type, required.identifier));
+        (void)GetBySti(required.identifier, true);
     }
 }
 
@@ -393,11 +392,15 @@ std::vector<Style*> StyleCollection::StylesByName() const {
 }
 
 void StyleCollection::FixUpBasedOnStyles() {
-    for (const Ref<Style>& style : styles_)
+    // A snapshot: a missing built-in base is created on the way.
+    std::vector<Ref<Style>> snapshot;
+    for (Style* style : StylesByName())
+        snapshot.emplace_back(style);
+    for (const Ref<Style>& style : snapshot)
         style->FixUpBasedOnMissing();
     // Dropping a base only shortens chains, so a chain found sound stays sound.
     std::unordered_set<const Style*> sound;
-    for (const Ref<Style>& style : styles_)
+    for (const Ref<Style>& style : snapshot)
         style->FixUpBasedOnCircularReferences(sound);
 }
 
@@ -446,36 +449,79 @@ Style* StyleCollection::StyleAt(int32_t index) const {
     return styles_[static_cast<size_t>(index)].Get();
 }
 
-Style* StyleCollection::GetByIstd(int32_t istd, bool) const noexcept {
+Style* StyleCollection::GetByIstd(int32_t istd) const noexcept {
     auto at = FindIstd(styles_, istd);
     return at != styles_.end() && (*at)->Istd() == istd ? at->Get() : nullptr;
 }
 
-Style* StyleCollection::FetchByIstd(int32_t istd, int32_t fallbackIstd) const {
-    if (Style* style = GetByIstd(istd, true))
+Style* StyleCollection::GetByIstd(int32_t istd, bool create) {
+    if (Style* style = GetByIstd(istd))
         return style;
-    if (Style* style = GetByIstd(fallbackIstd, true))
+    if (!create || istd < 0 || istd >= kFirstUserIstd || IsBuiltinStylesTemplate())
+        return nullptr;
+    Style* prototype = BuiltInStyles()->GetByIstd(istd);
+    return prototype ? ImportStyle(prototype) : nullptr;
+}
+
+Style* StyleCollection::FetchByIstd(int32_t istd, int32_t fallbackIstd) {
+    if (Style* style = GetByIstd(istd, istd < kFirstUserIstd))
+        return style;
+    if (Style* style = GetByIstd(fallbackIstd, fallbackIstd < kFirstUserIstd))
         return style;
     throw InvalidOperationException(u"Cannot find a style with this istd.");
 }
 
-Style* StyleCollection::GetByName(const String& name, bool) const {
+template <typename Find>
+Style* StyleCollection::FindPrototype(Find find) const {
+    for (StyleCollection* set :
+         {BuiltInStyles(), BuiltInStyles2013(), BuiltInStyles2007(), BuiltInStyles2003()})
+        if (Style* prototype = find(*set))
+            return prototype;
+    return nullptr;
+}
+
+Style* StyleCollection::GetByName(const String& name) const {
     if (name.IsNull())
         throw ArgumentNullException(u"name");
     return names_->Item(name);
 }
 
-Style* StyleCollection::FetchByName(const String& name) const {
+Style* StyleCollection::GetByName(const String& name, bool create) {
+    if (Style* style = GetByName(name))
+        return style;
+    // The sets name their built-in styles in English only, so no other name can find one there;
+    // a miss then costs no reading of the sets.
+    if (!create || IsBuiltinStylesTemplate() ||
+        StyleIndex::BuiltInStyleNameEnglish(name) == StyleIdentifier::User)
+        return nullptr;
+    Style* prototype = FindPrototype([&](const StyleCollection& set) { return set.GetByName(name); });
+    return prototype && prototype->BuiltIn() ? ImportStyle(prototype) : nullptr;
+}
+
+Style* StyleCollection::FetchByName(const String& name) {
     if (Style* style = GetByName(name, true))
         return style;
     throw InvalidOperationException(Format(u"Cannot find style '{0}'.", name));
 }
 
-Style* StyleCollection::GetBySti(int32_t styleIdentifier, bool) const {
+Style* StyleCollection::GetBySti(int32_t styleIdentifier) const {
     if (styleIdentifier == Style::kUserDefined)
         throw ArgumentException(u"Cannot return user defined styles by style identifier.");
     auto it = identifiers_.find(styleIdentifier);
     return it == identifiers_.end() ? nullptr : it->second;
+}
+
+Style* StyleCollection::GetBySti(int32_t styleIdentifier, bool create) {
+    if (Style* style = GetBySti(styleIdentifier))
+        return style;
+    if (!create || IsBuiltinStylesTemplate())
+        return nullptr;
+    Style* prototype = GetBuiltInStylePrototype(styleIdentifier);
+    return prototype ? ImportStyle(prototype) : nullptr;
+}
+
+Style* StyleCollection::GetBuiltInStylePrototype(int32_t styleIdentifier) const {
+    return FindPrototype([&](const StyleCollection& set) { return set.GetBySti(styleIdentifier); });
 }
 
 }  // namespace Quiren::Tarnel

@@ -1,5 +1,11 @@
 // The style table of a document: its styles by istd, and the document's default run and paragraph
 // formatting. Normal (istd 0) and Default Paragraph Font (istd 10) are always there.
+//
+// A lookup that may create (an indexer, the Fetch forms) imports a missing built-in style from the
+// built-in style sets: prototype documents read once per process from the module's resources and
+// shared by all threads afterwards. The sets and the import sit above this folder: their members
+// are declared here and defined with the prototype documents (model/document/BuiltInStyles.cpp)
+// and with the import context (model/editing/ImportContext.cpp).
 #pragma once
 
 #include <algorithm>
@@ -18,6 +24,7 @@
 namespace Quiren::Tarnel {
 
 class DocumentBase;
+class ImportContext;
 class IWarningCallback;
 
 // Owned by its document (see OwnedObject): a reference to the table keeps the document alive.
@@ -78,7 +85,7 @@ public:
     void EnsureMinimum();
     // The style with that built-in identifier; InvalidOperationException "Cannot find a style
     // with this style identifier." when there is none.
-    [[nodiscard]] Style* FetchBySti(int32_t styleIdentifier) const;
+    [[nodiscard]] Style* FetchBySti(int32_t styleIdentifier);
     // Takes every style and latent style out of the quick style gallery.
     void ClearQuickStyleGallery();
     // Every style loses its three locale ids.
@@ -108,7 +115,7 @@ public:
     [[nodiscard]] Enumerator GetEnumerator() const { return Enumerator(*this); }
     // Script indexers: by position in istd order, and by name or alias.
     [[nodiscard]] Style* Item(int32_t index) const { return StyleAt(index); }
-    [[nodiscard]] Style* Item(const String& name) const { return GetByName(name, true); }
+    [[nodiscard]] Style* Item(const String& name) { return GetByName(name, true); }
     // A new user-defined style of the type on the next free istd, its own next style.
     // ArgumentException ("name") for a null or empty name, "Cannot add a style because a style with
     // the same name already exists." for a taken one; InvalidOperationException "There are too many
@@ -124,14 +131,53 @@ public:
     // The styles in collection order (by istd). ArgumentOutOfRangeException ("index") outside
     // 0..Count-1.
     [[nodiscard]] Style* StyleAt(int32_t index) const;
-    // The style with that istd, or null (no built-in style set to import from yet).
-    [[nodiscard]] Style* GetByIstd(int32_t istd, bool import) const noexcept;
-    // The style with that istd, else with `fallbackIstd`; InvalidOperationException "Cannot find a
-    // style with this istd." when neither exists.
-    [[nodiscard]] Style* FetchByIstd(int32_t istd, int32_t fallbackIstd) const;
-    // The style with that built-in identifier, or null. ArgumentException "Cannot return user
-    // defined styles by style identifier." for 4094.
-    [[nodiscard]] Style* GetBySti(int32_t styleIdentifier, bool import) const;
+    // The style with that istd, or null. With `create`, a missing style on a reserved istd (below
+    // 15) is imported from the document's built-in set when the set has one there; user istds are
+    // never created, since an imported user style would land on another istd.
+    [[nodiscard]] Style* GetByIstd(int32_t istd, bool create);
+    [[nodiscard]] Style* GetByIstd(int32_t istd) const noexcept;
+    // The style with that istd, else with `fallbackIstd` (each created when below 15);
+    // InvalidOperationException "Cannot find a style with this istd." when neither exists.
+    [[nodiscard]] Style* FetchByIstd(int32_t istd, int32_t fallbackIstd);
+    // The style with that built-in identifier, or null. With `create`, a missing one is imported
+    // from the first built-in set that has it (the document's, then 2013, 2007, 2003).
+    // ArgumentException "Cannot return user defined styles by style identifier." for 4094.
+    [[nodiscard]] Style* GetBySti(int32_t styleIdentifier, bool create);
+    [[nodiscard]] Style* GetBySti(int32_t styleIdentifier) const;
+    // The prototype of the built-in style in the first set that has it, or null.
+    [[nodiscard]] Style* GetBuiltInStylePrototype(int32_t styleIdentifier) const;
+    // An identifier in the identifier map.
+    [[nodiscard]] bool Contains(int32_t styleIdentifier) const {
+        return identifiers_.contains(styleIdentifier);
+    }
+
+    // The built-in style sets. A set is read on its first request under a lock of its own; a set
+    // that cannot be read raises InvalidOperationException "Cannot load built in styles from an
+    // embedded resource." with the failure as inner exception, and is tried again next time.
+    // The document's set follows its compatibility version, else its load format (see
+    // BuiltInStyles.cpp). The MsoHtml set is not carried, so it always fails.
+    [[nodiscard]] StyleCollection* BuiltInStyles() const;
+    [[nodiscard]] static StyleCollection* BuiltInStyles2003();
+    [[nodiscard]] static StyleCollection* BuiltInStyles2007();
+    [[nodiscard]] static StyleCollection* BuiltInStyles2013();
+    [[nodiscard]] static StyleCollection* BuiltInStylesMsoHtml();
+    // This sheet is one of the 2003, 2007 and 2013 prototypes (never changed once read).
+    [[nodiscard]] bool IsBuiltinStylesTemplate() const noexcept;
+
+    // Imports a style of another document in the mode UseDestinationStyles (see below).
+    Style* ImportStyle(Style* srcStyle);
+    // Imports a style of another sheet: a style of this sheet is returned as it is; a style already
+    // imported through the context gives the style it became. UseDestinationStyles uses this
+    // sheet's match (by identifier, then name) when there is one; otherwise, and always in
+    // KeepSourceFormatting, the style is copied (a name taken here becomes unique and user-defined
+    // on the next free istd; else istds up to 14 are kept), with its base, next and linked styles
+    // imported once each. ArgumentNullException ("srcStyle"); InvalidOperationException "Unknown
+    // import format action." for a mode outside the three; NotSupportedException for
+    // KeepDifferentStyles until style comparison on import exists.
+    Style* ImportStyle(ImportContext& context, Style* srcStyle);
+    // The style of this sheet that stands for `style` of another: a built-in style by identifier
+    // (whatever its name), else the style under the same name or alias; null when none.
+    [[nodiscard]] Style* FindLocaleIndependentMatch(const Style* style) const;
 
     // The repairs after a load: base istds naming no style, then base chains that loop or mix
     // types, lose their base.
@@ -140,11 +186,14 @@ public:
     // zero size, and a non-table style named "Table Normal" leaves the sheet.
     void Validate(IWarningCallback* callback);
 
-    // The style with that name or alias (exact), or null. ArgumentNullException ("name").
-    // FIXME: creation of a missing built-in style comes with the built-in style sets.
-    [[nodiscard]] Style* GetByName(const String& name, bool import) const;
-    // The same; InvalidOperationException "Cannot find style '{0}'." when there is none.
-    [[nodiscard]] Style* FetchByName(const String& name) const;
+    // The style with that name or alias (exact), or null. With `create`, a missing built-in style
+    // is imported from the first built-in set that knows the name (the document's, then 2013, 2007,
+    // 2003); a user-defined prototype is not. ArgumentNullException ("name").
+    [[nodiscard]] Style* GetByName(const String& name, bool create);
+    [[nodiscard]] Style* GetByName(const String& name) const;
+    // The same with creation; InvalidOperationException "Cannot find style '{0}'." when there is
+    // none.
+    [[nodiscard]] Style* FetchByName(const String& name);
 
     // Never null.
     [[nodiscard]] Tarnel::ParaPr* DefaultParaPr() const noexcept { return defaultParaPr_.Get(); }
@@ -158,6 +207,15 @@ private:
     static constexpr int32_t kIstdLimit = 0x2FFE;
 
     [[nodiscard]] int32_t NextIstd() const noexcept { return std::max(MaxIstd() + 1, kFirstUserIstd); }
+    // The first of the document's set and the 2013, 2007 and 2003 sets whose `find` gives a style.
+    template <typename Find>
+    Style* FindPrototype(Find find) const;
+    struct ImportTask;
+    Style* ImportWithBases(ImportContext& context, Style* srcStyle, std::vector<ImportTask>& tasks);
+    Style* ImportSingle(ImportContext& context, Style* srcStyle, std::vector<ImportTask>& tasks);
+    Style* ImportKeepSourceFormatting(ImportContext& context, Style* srcStyle,
+                                      std::vector<ImportTask>& tasks);
+    int32_t GetDstBasedOnIstd(ImportContext& context, const Style* srcStyle) const;
     void EraseNames(const Style* style);
     void Detach(Style* style);
     void InvalidateAliases() noexcept { aliases_.reset(); }

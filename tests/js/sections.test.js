@@ -194,3 +194,33 @@ test('the document grid counts characters in the Normal style font', () => {
   assert.strictEqual(setup.charactersPerLine, 43);
   assert.throws(() => { setup.charactersPerLine = 49; }, { message: 'Expected a value between 1 and 48.' });
 });
+
+test('fonts and paragraph formats name their styles', () => {
+  const { Run, StyleType, StyleIdentifier, TextureIndex } = lib.Quiren.Tarnel;
+  const doc = new Document();
+  const paragraph = doc.firstSection.body.firstParagraph;
+  const run = new Run(doc, 'text');
+  paragraph.appendChild(run);
+  const emphasis = doc.styles.add(StyleType.Character, 'Emphasis');
+  emphasis.font.italic = true;
+  assert.strictEqual(emphasis.paragraphFormat, null);
+  run.font.styleName = 'Emphasis';
+  assert.strictEqual(run.font.style.name, 'Emphasis');
+  assert.strictEqual(run.font.italic, true);
+  assert.strictEqual(run.font.styleIdentifier, StyleIdentifier.User);
+  const format = paragraph.paragraphFormat;
+  assert.strictEqual(format.styleName, 'Normal');
+  assert.strictEqual(format.isHeading, false);
+  assert.throws(() => { format.style = emphasis; }, { message: 'This style is not a paragraph style.' });
+  assert.throws(() => { run.font.style = doc.styles.at('Normal'); }, { message: 'This style is not a character style.' });
+  const body = doc.styles.add(StyleType.Paragraph, 'Body');
+  body.paragraphFormat.spaceAfter = 6;
+  format.style = body;
+  assert.strictEqual(format.spaceAfter, 6);
+  format.shading.texture = TextureIndex.TextureSolid;
+  assert.strictEqual(paragraph.paragraphFormat.shading.texture, TextureIndex.TextureSolid);
+  assert.strictEqual(run.font.autoColor, '#FFFFFF');
+  run.font.border.lineWidth = 1;
+  assert.strictEqual(run.font.border.lineWidth, 1);
+  assert.throws(() => run.font.lineSpacing, /not supported/);
+});

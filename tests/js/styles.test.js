@@ -66,3 +66,16 @@ test('enumeration lists each style once in ordinal name order', () => {
   assert.deepStrictEqual([...doc.styles].map((s) => s.name),
     ['Default Paragraph Font', 'Heading 1', 'Normal', 'heading 1', 'normal']);
 });
+
+test('the indexer creates a missing built-in style once, from the document\'s built-in set', () => {
+  const { Document } = lib.Quiren.Tarnel;
+  const doc = new Document();
+  const count = doc.styles.count;
+  const heading = doc.styles.at('Heading 1');
+  assert.strictEqual(heading.styleIdentifier, StyleIdentifier.Heading1);
+  assert.strictEqual(heading.baseStyleName, 'Normal');
+  assert.strictEqual(doc.styles.count, count + 1);
+  assert.strictEqual(doc.styles.at('Heading 1').name, 'Heading 1');
+  assert.strictEqual(doc.styles.count, count + 1);
+  assert.strictEqual(doc.styles.at('Heading 1 Char'), null);
+});

@@ -4,6 +4,7 @@
 #include "model/formatting/IRunAttrSource.h"
 #include "model/formatting/RunPr.h"
 #include "model/formatting/Shading.h"
+#include "model/formatting/resolution/InlineHelper.h"
 #include "model/nodes/WordUtil.h"
 
 namespace Quiren::Tarnel {
@@ -62,15 +63,14 @@ FontColorResolver::DrColor FontColorResolver::GetAutoColorFromBackLuminance(floa
     return luminance > kDarkBackground ? DrColor::Black() : DrColor::White();
 }
 
-// Declared with the font facade, below the texture table of the word utilities.
+// Declared with the font facade, below the texture table of the word utilities and the nodes.
 Font::DrColor Font::AutoColor() const {
     const DrColor color = Color();
     if (!color.IsEmpty())
         return color;
-    const AttrValue value = FetchAttr(RunPr::kShading);
-    const auto* shading = value.As<Tarnel::Shading>();
-    return FontColorResolver::IsVisible(shading) ? FontColorResolver::ResolveAutoFontColorOnShading(*shading)
-                                                 : DrColor::Black();
+    const Ref<Tarnel::Shading> shading = InlineHelper::TopVisibleShading(source_);
+    // FIXME: the font colour of a styled DrawingML shape holding the text comes with shapes.
+    return shading ? FontColorResolver::ResolveAutoFontColorOnShading(*shading) : DrColor::Black();
 }
 
 }  // namespace Quiren::Tarnel

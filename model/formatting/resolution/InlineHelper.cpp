@@ -1,6 +1,7 @@
 #include "model/formatting/resolution/InlineHelper.h"
 
 #include "model/formatting/FormatRevision.h"
+#include "model/formatting/Shading.h"
 #include "model/nodes/DocumentBase.h"
 #include "model/nodes/Inline.h"
 #include "model/nodes/OfficeMath.h"
@@ -214,6 +215,23 @@ bool Paragraph::BreakIsStyleSeparator() const {
 
 bool Inline::IsHiddenOrDeleted() const {
     return IsDeleteRevision() || InlineHelper::GetBool(this, RunPr::kHidden);
+}
+
+Ref<Shading> InlineHelper::TopVisibleShading(const IRunAttrSource* source) {
+    const auto visible = [](const AttrValue& value) {
+        auto* shading = value.As<Shading>();
+        return Ref<Shading>(shading && shading->IsVisible() ? shading : nullptr);
+    };
+    if (Ref<Shading> own = visible(FetchAttr(source, RunPr::kShading)))
+        return own;
+    const auto* node = dynamic_cast<const Node*>(source);
+    if (!node)
+        return nullptr;
+    for (const Node* current = node; current; current = current->ParentNode()) {
+        if (current->NodeType() == NodeType::Paragraph)
+            return visible(static_cast<const Paragraph*>(current)->FetchParaAttr(ParaPr::kShading));
+    }
+    return nullptr;
 }
 
 }  // namespace Quiren::Tarnel

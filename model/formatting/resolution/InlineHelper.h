@@ -15,6 +15,7 @@ class DocumentBase;
 class Inline;
 class Node;
 class Paragraph;
+class Shading;
 class Style;
 
 class InlineHelper {
@@ -57,6 +58,11 @@ public:
                                                   bool fetch);
     // The paragraph's style (after its tracked changes with flag 8 or 16); null without one.
     [[nodiscard]] static Style* GetParaStyle(const Paragraph* paragraph, int32_t flags);
+    // The nearest visible shading behind the text of `source` (a node or a free collection): its
+    // own run shading, else that of the paragraph it is or lies in; null when none is visible.
+    // FIXME: then the fill of a DrawingML shape holding the paragraph, the shading of a table cell
+    // holding it (with the table model, issue 24) and the fill of the document's background shape.
+    [[nodiscard]] static Ref<Shading> TopVisibleShading(const IRunAttrSource* source);
 };
 
 }  // namespace Quiren::Tarnel

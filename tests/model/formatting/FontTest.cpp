@@ -1,20 +1,27 @@
 #include "model/formatting/Font.h"
 
 #include <cmath>
+#include <functional>
 
 #include <gtest/gtest.h>
 
 #include "base/core/Exceptions.h"
 #include "model/document/Document.h"
+#include "model/formatting/Border.h"
 #include "model/formatting/ComplexFontName.h"
+#include "model/formatting/FormatRevision.h"
+#include "model/formatting/ParaPr.h"
+#include "model/formatting/ParagraphFormat.h"
 #include "model/formatting/RunPr.h"
 #include "model/formatting/Shading.h"
+#include "model/formatting/TestAttrs.h"
 #include "model/formatting/resolution/FontColorResolver.h"
 #include "model/nodes/Body.h"
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Run.h"
 #include "model/nodes/Section.h"
-
+#include "model/styles/Style.h"
+#include "model/styles/StyleCollection.h"
 namespace Quiren::Tarnel {
 namespace {
 
@@ -243,6 +250,150 @@ TEST(FontOfRunTest, RunFontIsCachedAndKeepsTheRunAlive) {
     run = nullptr;
     doc = nullptr;
     EXPECT_EQ(font->Size(), 10.5);
+}
+
+// A document whose first paragraph holds one run.
+struct OneRun {
+    OneRun() { paragraph->AppendChild(run); }
+    Ref<Document> doc = MakeRef<Document>();
+    Paragraph* paragraph = doc->FirstSection()->Body()->FirstParagraph();
+    Ref<Tarnel::Run> run = MakeRef<Tarnel::Run>(doc.Get(), String(u"x"));
+};
+
+TEST(FontOfRunTest, CharacterStyleByObjectNameAndIdentifier) {
+    OneRun fixture;
+    Font* font = fixture.run->Font();
+    StyleCollection* styles = fixture.doc->Styles();
+    EXPECT_EQ(font->Style()->Istd(), StyleCollection::kDefaultParagraphFontIstd);
+    EXPECT_EQ(font->StyleIdentifier(), Style::kDefaultParagraphFont);
+    Style* emphasis = styles->Add(StyleType::Character, u"Emphasis");
+    emphasis->Font()->SetItalic(true);
+    font->SetStyleName(u"Emphasis");
+    EXPECT_EQ(fixture.run->RunPr()->Istd(), emphasis->Istd());
+    EXPECT_EQ(font->Style(), emphasis);
+    EXPECT_TRUE(font->Italic());
+    font->SetStyleIdentifier(Style::kDefaultParagraphFont);
+    EXPECT_EQ(font->StyleName(), u"Default Paragraph Font");
+
+    Style* body = styles->Add(StyleType::Paragraph, u"Body");
+    auto other = MakeRef<Document>();
+    Testing::ExpectFails<ArgumentException>([&] { font->SetStyle(body); },
+                                            u"This style is not a character style.");
+    // The document is checked before the type.
+    Testing::ExpectFails<ArgumentException>([&] { font->SetStyle(other->Styles()->FetchByIstd(0, 0)); },
+                                            u"This style belongs to a different document.");
+    Testing::ExpectFails<InvalidOperationException>([&] { font->SetStyleIdentifier(Style::kHyperlink); },
+                                                    u"Cannot find a style with this style identifier.");
+    EXPECT_THROW(font->SetStyle(nullptr), ArgumentNullException);
+    EXPECT_EQ(fixture.run->RunPr()->Istd(), StyleCollection::kDefaultParagraphFontIstd);
+    EXPECT_THROW((void)font->LineSpacing(), NotSupportedException);
+}
+
+TEST_F(FontTest, WithoutDocumentThereIsNoStyle) {
+    EXPECT_EQ(font_->Style(), nullptr);
+    auto doc = MakeRef<Document>();
+    for (const std::function<void()>& action :
+         {std::function<void()>([&] { (void)font_->StyleName(); }),
+          std::function<void()>([&] { (void)font_->StyleIdentifier(); }),
+          std::function<void()>([&] { font_->SetStyleName(u"Normal"); }),
+          std::function<void()>([&] { font_->SetStyle(doc->Styles()->FetchByIstd(10, 10)); }),
+          std::function<void()>([&] { (void)font_->LineSpacing(); })})
+        Testing::ExpectFails<InvalidOperationException>(action,
+                                                        u"This facade is not attached to a document.");
+}
+
+TEST(FontOfRunTest, ReadsInTheDocumentsRevisionsView) {
+    OneRun fixture;
+    auto revised = RunPr::Create();
+    revised->SetAttr(RunPr::kSize, AttrValue::FromInt32(40));
+    fixture.run->RunPr()->SetFormatRevision(MakeRef<FormatRevision>(revised, String(u"a")));
+    Font* font = fixture.run->Font();
+    EXPECT_EQ(font->Size(), RunPr::FetchDefaultAttr(RunPr::kSize).AsInt32() / 2.0);
+    fixture.doc->SetRevisionsView(RevisionsView::Final);
+    EXPECT_EQ(font->Size(), 20);
+}
+
+TEST(FontOfRunTest, NameAndThemeFontFollowTheRunsScript) {
+    OneRun fixture;
+    Font* font = fixture.run->Font();
+    font->SetNameAscii(u"Arial");
+    font->SetNameFarEast(u"SimSun");
+    font->SetThemeFontBi(Themes::ThemeFont::Major);
+    EXPECT_EQ(font->Name(), u"Arial");
+    fixture.run->SetText(u"\u6F22");
+    EXPECT_EQ(font->Name(), u"SimSun");
+    font->SetBidi(true);
+    EXPECT_EQ(font->ThemeFont(), Themes::ThemeFont::Major);
+    // A theme reference for East Asian text reads as the name it stands for.
+    font->SetBidi(false);
+    font->SetThemeFontFarEast(Themes::ThemeFont::Minor);
+    EXPECT_EQ(font->Name(), font->NameFarEast());
+    EXPECT_EQ(font->ThemeFont(), Themes::ThemeFont::Minor);
+    // A free facade has no run: Ascii.
+    Ref<Font> free = Font::MakeFont();
+    free->SetNameAscii(u"Arial");
+    free->SetNameFarEast(u"SimSun");
+    EXPECT_EQ(free->Name(), u"Arial");
+}
+
+TEST(FontOfRunTest, BorderAndShadingAreCreatedInheriting) {
+    OneRun fixture;
+    Style* shaded = fixture.doc->Styles()->Add(StyleType::Character, u"Shaded");
+    shaded->Font()->Shading()->SetBackgroundPatternColorInternal(DrColor(0, 0, 200));
+    shaded->Font()->Border()->SetLineStyle(LineStyle::Double);
+    Font* font = fixture.run->Font();
+    font->SetStyle(shaded);
+    Shading* shading = font->Shading();
+    EXPECT_EQ(shading, font->Shading());
+    EXPECT_TRUE(shading->IsInherited());
+    EXPECT_EQ(shading->BackgroundPatternColorInternal(), DrColor(0, 0, 200));
+    Border* border = font->Border();
+    EXPECT_EQ(border, fixture.run->RunPr()->Border());
+    EXPECT_EQ(border->LineStyle(), LineStyle::Double);
+    // The mark's fonts are made anew on each read; what the first stored keeps reading through
+    // the paragraph.
+    fixture.paragraph->ParagraphBreakFont()->SetStyle(shaded);
+    Shading* mark = fixture.paragraph->ParagraphBreakFont()->Shading();
+    EXPECT_EQ(fixture.paragraph->ParagraphBreakFont()->Shading(), mark);
+    EXPECT_EQ(mark->BackgroundPatternColorInternal(), DrColor(0, 0, 200));
+    // A border kept after its run has gone no longer reads through it.
+    Ref<Tarnel::Border> kept(border);
+    fixture.run->Remove();
+    fixture.run = nullptr;
+    EXPECT_EQ(kept->LineStyle(), LineStyle::None);
+}
+
+TEST(FontOfRunTest, AutomaticColourAgainstTheParagraphsShading) {
+    OneRun fixture;
+    Font* font = fixture.run->Font();
+    EXPECT_EQ(font->AutoColor(), DrColor::Black());
+    fixture.paragraph->ParagraphFormat()->Shading()->SetBackgroundPatternColorInternal(DrColor(20, 20, 20));
+    EXPECT_EQ(font->AutoColor(), DrColor::White());
+    EXPECT_EQ(fixture.paragraph->ParagraphBreakFont()->AutoColor(), DrColor::White());
+    // The run's own visible shading comes first.
+    font->Shading()->SetBackgroundPatternColorInternal(DrColor(250, 250, 250));
+    EXPECT_EQ(font->AutoColor(), DrColor::Black());
+}
+
+TEST(StyleFacadesTest, FacadesActOnTheStyleAndCopiesStartWithout) {
+    auto doc = MakeRef<Document>();
+    StyleCollection* styles = doc->Styles();
+    Style* body = styles->Add(StyleType::Paragraph, u"Body");
+    EXPECT_EQ(body->Font(), body->Font());
+    body->Font()->SetBold(true);
+    body->ParagraphFormat()->SetSpaceAfter(6);
+    EXPECT_TRUE(body->RunPr()->Bold().ToBool());
+    EXPECT_EQ(body->ParaPr()->GetDirectAttr(ParaPr::kSpaceAfter).AsInt32(), 120);
+    EXPECT_EQ(styles->Add(StyleType::Character, u"Strong")->ParagraphFormat(), nullptr);
+    EXPECT_EQ(styles->Add(StyleType::List, u"Bullets")->Font(), nullptr);
+    Ref<Style> copy = body->Clone();
+    copy->Font()->SetBold(false);
+    EXPECT_TRUE(body->Font()->Bold());
+    // A facade keeps its style alive.
+    Ref<Font> font(body->Font());
+    body->Remove();
+    doc = nullptr;
+    EXPECT_TRUE(font->Bold());
 }
 
 }  // namespace

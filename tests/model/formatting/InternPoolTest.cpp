@@ -165,5 +165,24 @@ TEST(InternPoolTest, ManagerPoolsListLevels) {
     EXPECT_EQ(second->ListLevels()->Item(0)->RunPr()->Size(), 30);
 }
 
+TEST(InternPoolTest, StylesWithEqualFormattingShareOneEntry) {
+    auto doc = MakeRef<Document>();
+    StyleCollection* styles = doc->Styles();
+    Style* first = styles->Add(StyleType::Paragraph, u"First");
+    Style* second = styles->Add(StyleType::Character, u"Second");
+    for (Style* style : {first, second})
+        style->RunPr()->SetSize(44);
+    first->ParaPr()->SetLeftIndent(360);
+    InternManager::Add(*doc);
+    EXPECT_EQ(first->RunPr()->InternState(), State::Pooled);
+    EXPECT_EQ(second->RunPr()->InternState(), State::Interned);
+    EXPECT_EQ(second->RunPr()->PoolItem(), first->RunPr()->PoolItem());
+    EXPECT_EQ(second->RunPr()->Size(), 44);
+    EXPECT_EQ(first->ParaPr()->InternState(), State::Pooled);
+    InternManager::Remove(*doc);
+    EXPECT_EQ(second->RunPr()->InternState(), State::NotInterned);
+    EXPECT_EQ(second->RunPr()->Size(), 44);
+}
+
 }  // namespace
 }  // namespace Quiren::Tarnel

@@ -70,7 +70,7 @@ TEST(ShadingTest, InheritedShadingReadsThroughUntilChanged) {
     owner.inherited = MakeRef<Shading>();
     owner.inherited->SetTexture(TextureIndex::Texture25Percent);
     owner.inherited->SetBackgroundPatternColor(DrColor(0, 0, 255));
-    auto shading = MakeRef<Shading>(&owner, kKey);
+    auto shading = Shading::MakeInherited(&owner, kKey);
     EXPECT_TRUE(shading->IsInherited());
     EXPECT_TRUE(shading->IsInheritedComplexAttr());
     EXPECT_EQ(shading->Texture(), TextureIndex::Texture25Percent);
@@ -90,7 +90,7 @@ TEST(ShadingTest, EqualityIgnoresKeyAndLink) {
     FakeOwner owner;
     owner.inherited = MakeRef<Shading>();
     owner.inherited->SetTexture(TextureIndex::TextureSolid);
-    auto inherited = MakeRef<Shading>(&owner, kKey);
+    auto inherited = Shading::MakeInherited(&owner, kKey);
     auto direct = MakeRef<Shading>();
     direct->SetTexture(TextureIndex::TextureSolid);
     EXPECT_TRUE(direct->Equals(inherited.Get()));
@@ -103,7 +103,7 @@ TEST(ShadingTest, EqualityIgnoresKeyAndLink) {
 
 TEST(ShadingTest, ACycleOfInheritedShadingsEnds) {
     FakeOwner owner;
-    auto shading = MakeRef<Shading>(&owner, kKey);
+    auto shading = Shading::MakeInherited(&owner, kKey);
     owner.inherited = shading;  // the owner inherits the very shading that asks it
     EXPECT_EQ(shading->Texture(), TextureIndex::TextureNone);
     owner.inherited = nullptr;

@@ -1,13 +1,28 @@
-// A property set and a complex value for the attribute collection tests.
+// A property set and a complex value for the attribute collection tests, and a check of the
+// formatting tests' error texts.
 #pragma once
 
+#include <functional>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "base/core/Exceptions.h"
 #include "model/formatting/InternableComplexAttr.h"
 #include "model/formatting/WordAttrCollection.h"
 
 namespace Quiren::Tarnel::Testing {
+
+// `action` raises E with the message.
+template <typename E>
+void ExpectFails(const std::function<void()>& action, const char16_t* message) {
+    try {
+        action();
+        ADD_FAILURE() << "no exception";
+    } catch (const E& e) {
+        EXPECT_EQ(e.Message(), String(std::u16string_view(message)));
+    }
+}
 
 // A mutable, internable value standing in for shading or borders.
 class TestShade : public InternableComplexAttr {

@@ -4,10 +4,13 @@
 
 #include "base/core/Exceptions.h"
 #include "model/document/Document.h"
+#include "model/formatting/LineSpacing.h"
+#include "model/formatting/ParaPr.h"
 #include "model/nodes/Body.h"
 #include "model/nodes/FootnoteIndexUpdater.h"
 #include "model/nodes/FootnoteOptions.h"
 #include "model/nodes/FootnoteSeparatorCollection.h"
+#include "model/nodes/FootnoteUtil.h"
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Run.h"
 #include "model/nodes/Section.h"
@@ -167,6 +170,62 @@ TEST(FootnoteTest, SeparatorsAreKeptByTypeAndCopiedWithTheDocument) {
     EXPECT_EQ(copied->Count(), 1);
     doc = nullptr;
     EXPECT_EQ(copied->GetText(), second->GetText());
+}
+
+TEST(FootnoteTest, DefaultSeparatorsHoldOneParagraphFormattedAsInherited) {
+    auto doc = MakeRef<Document>();
+    FootnoteSeparatorCollection* separators = doc->FootnoteSeparators();
+    EXPECT_TRUE(separators->IsDefault());
+    auto separator = MakeRef<FootnoteSeparator>(doc.Get(), FootnoteSeparatorType::FootnoteSeparator);
+    separators->Add(separator.Get());
+    EXPECT_FALSE(separator->IsDefault());
+    EXPECT_FALSE(separators->IsDefault());
+    Paragraph* paragraph = separator->AppendParagraph(u"\u0003");
+    ParaPr* pr = paragraph->ParaPr();
+    pr->SetAttr(ParaPr::kSpaceAfter, AttrValue::FromInt32(0));
+    pr->SetAttr(ParaPr::kLineSpacing,
+                AttrValue::FromObject(MakeRef<LineSpacing>(240, LineSpacingRule::Multiple)));
+    pr->SetAttr(ParaPr::kRsidP, AttrValue::FromInt32(77));
+    pr->SetAttr(ParaPr::kKeepTogether, paragraph->FetchInheritedParaAttr(ParaPr::kKeepTogether));
+    EXPECT_TRUE(separator->IsDefault());
+    EXPECT_TRUE(separators->IsDefault());
+    struct Row {
+        const char* label;
+        int32_t key;
+        AttrValue value;
+    };
+    for (const Row& row :
+         {Row{"space after", ParaPr::kSpaceAfter, AttrValue::FromInt32(120)},
+          Row{"exact spacing", ParaPr::kLineSpacing,
+              AttrValue::FromObject(MakeRef<LineSpacing>(240, LineSpacingRule::Exactly))},
+          Row{"centred", ParaPr::kAlignment, AttrValue::FromEnum(ParagraphAlignment::Center)},
+          Row{"numbering change", ParaPr::kNumberRevision, AttrValue::FromInt32(0)}}) {
+        SCOPED_TRACE(row.label);
+        AttrValue before = pr->GetDirectAttr(row.key);
+        pr->SetAttr(row.key, row.value);
+        EXPECT_FALSE(separator->IsDefault());
+        if (before.IsNull())
+            pr->Remove(row.key);
+        else
+            pr->SetAttr(row.key, before);
+    }
+    EXPECT_TRUE(separator->IsDefault());
+    separator->AppendParagraph(u"");
+    EXPECT_FALSE(separator->IsDefault());
+}
+
+TEST(FootnoteTest, NoteStylesByType) {
+    auto doc = MakeRef<Document>();
+    auto endnote = MakeRef<Footnote>(doc.Get(), FootnoteType::Endnote);
+    EXPECT_EQ(FootnoteUtil::GetFootnoteReferenceStyleIdentifier(*endnote), StyleIdentifier::EndnoteReference);
+    EXPECT_EQ(FootnoteUtil::GetFootnoteReferenceStyleIdentifier(FootnoteType::Footnote),
+              StyleIdentifier::FootnoteReference);
+    EXPECT_EQ(FootnoteUtil::GetFootnoteTextStyleIdentifier(FootnoteType::Footnote),
+              StyleIdentifier::FootnoteText);
+    EXPECT_EQ(FootnoteUtil::GetFootnoteTextStyleIdentifier(FootnoteType::Endnote),
+              StyleIdentifier::EndnoteText);
+    EXPECT_THROW((void)FootnoteUtil::GetFootnoteTextStyleIdentifier(static_cast<FootnoteType>(2)),
+                 ArgumentOutOfRangeException);
 }
 
 }  // namespace

@@ -89,7 +89,12 @@ TEST(SectionTest, UnlinkingKeepsContentAndLinkingRemovesIt) {
     section->ClearHeadersFooters();
     EXPECT_TRUE(header->IsLinkedToPrevious());
     EXPECT_EQ(header->ParentSection(), section);
+    // The watermark operations refuse and change nothing.
+    header->AppendParagraph(u"kept");
     EXPECT_THROW(section->ClearHeadersFooters(true), NotSupportedException);
+    EXPECT_THROW(section->RemoveWatermark(), NotSupportedException);
+    EXPECT_THROW(section->AddWatermark(nullptr, true), NotSupportedException);
+    EXPECT_EQ(header->Count(), 1);
 }
 
 TEST(SectionTest, StoryTypeNames) {

@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "base/core/Exceptions.h"
+#include "base/core/Format.h"
 #include "model/document/Document.h"
+#include "model/editing/ImportContext.h"
 #include "model/nodes/Body.h"
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Run.h"
 #include "model/nodes/Section.h"
+#include "model/settings/DocPr.h"
 
 namespace Quiren::Tarnel {
 namespace {
@@ -54,6 +57,10 @@ TEST(StyleCollectionTest, LoadingMendsTakenNamesIdentifiersAndTheNormalAlias) {
     EXPECT_EQ(s.styles->GetBySti(Style::kNormal, false)->Istd(), 0);
     EXPECT_EQ(s.Load(18, u"Odd", {}, Style::kNormal, StyleType::Character), nullptr);
     EXPECT_EQ(s.styles->GetByName(u"Odd", false), nullptr);
+    // A paragraph style claiming Table Normal's identifier gives way to the real one.
+    EXPECT_EQ(s.Load(19, u"Odd table", {}, Style::kTableNormal), nullptr);
+    ASSERT_NE(s.styles->GetBySti(Style::kTableNormal, false), nullptr);
+    EXPECT_EQ(s.styles->GetBySti(Style::kTableNormal, false)->Type(), StyleType::Table);
 
     s.styles->RemoveAliases(first);
     EXPECT_EQ(s.styles->GetByName(u"Plain", false), nullptr);
@@ -188,7 +195,146 @@ TEST(StyleCollectionTest, EnsureMinimumMovesAUserStyleOffNormalsIstd) {
     ASSERT_NE(normal, nullptr);
     EXPECT_EQ(normal->Name(), u"Normal");
     EXPECT_EQ(normal->StyleIdentifier(), 0);
+    EXPECT_NE(normal, squatter.Get());
+    // The new Normal is the built-in set's, flags included.
+    EXPECT_TRUE(normal->IsQuickStyle());
     EXPECT_EQ(styles->GetByIstd(10, false)->StyleIdentifier(), Style::kDefaultParagraphFont);
+}
+
+TEST(StyleCollectionTest, AMissingBuiltInStyleIsImportedOnceFromTheDocumentsSet) {
+    struct Case {
+        const char* label;
+        LoadFormat format;
+        int32_t version;
+        int32_t headingSize;
+        int32_t added;  // Heading 1, and in the 2013 set its linked character style
+    };
+    const Case cases[] = {
+        {"new document: 2003 set", LoadFormat::Auto, 0, 32, 1},
+        {"loaded from DOCX: 2007 set", LoadFormat::Docx, 0, 28, 1},
+        {"version 15: 2013 set", LoadFormat::Docx, 15, 28, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto doc = MakeRef<Document>();
+        doc->SetOriginalLoadFormat(c.format);
+        doc->DocPr()->CompatibilityOptions().SetMswVersion(c.version);
+        StyleCollection* styles = doc->Styles();
+        const int32_t before = styles->Count();
+        EXPECT_EQ(styles->GetByName(u"Heading 1", false), nullptr);
+        EXPECT_EQ(styles->GetBySti(1, false), nullptr);
+        Style* heading = styles->Item(u"Heading 1");
+        ASSERT_NE(heading, nullptr);
+        EXPECT_EQ(styles->Item(u"Heading 1"), heading);
+        EXPECT_EQ(styles->FetchBySti(1), heading);
+        EXPECT_EQ(styles->Count(), before + c.added);
+        EXPECT_EQ(heading->Istd(), 1);
+        EXPECT_EQ(heading->StyleIdentifier(), 1);
+        EXPECT_EQ(heading->BaseIstd(), 0);
+        EXPECT_EQ(heading->NextIstd(), 0);
+        EXPECT_EQ(heading->RunPr()->Size(), c.headingSize);
+        EXPECT_EQ(heading->Collection(), styles);
+        if (c.added == 2) {
+            Style* linked = heading->GetLinkedStyle();
+            EXPECT_EQ(linked->Name(), u"Heading 1 Char");
+            EXPECT_EQ(linked->Istd(), 15);
+            EXPECT_EQ(linked->LinkedIstd(), heading->Istd());
+            EXPECT_EQ(linked->BaseIstd(), Style::kDefaultParagraphFontIstd);
+        }
+        // The prototype is untouched and shared.
+        EXPECT_NE(styles->BuiltInStyles()->GetBySti(1), heading);
+        EXPECT_EQ(styles->BuiltInStyles()->GetBySti(1)->Collection(), styles->BuiltInStyles());
+    }
+    // User-defined prototypes and unknown names are not created.
+    auto doc = MakeRef<Document>();
+    doc->DocPr()->CompatibilityOptions().SetMswVersion(15);
+    EXPECT_EQ(doc->Styles()->Item(u"Heading 1 Char"), nullptr);
+    EXPECT_EQ(doc->Styles()->Item(u"No Such Style"), nullptr);
+    EXPECT_THROW((void)doc->Styles()->FetchByName(u"No Such Style"), InvalidOperationException);
+    // A table style brings its base along first.
+    Style* grid = doc->Styles()->GetBySti(static_cast<int32_t>(StyleIdentifier::TableGrid), true);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->Type(), StyleType::Table);
+    Style* tableNormal = doc->Styles()->GetBySti(Style::kTableNormal, false);
+    ASSERT_NE(tableNormal, nullptr);
+    EXPECT_EQ(tableNormal->Istd(), StyleCollection::kTableNormalIstd);
+    EXPECT_EQ(grid->BaseIstd(), StyleCollection::kTableNormalIstd);
+}
+
+TEST(StyleCollectionTest, RepairCreatesAMissingBuiltInBaseAndDropsOtherMissingBases) {
+    NamedSheet s;
+    Style* onHeading = s.Load(15, u"On Heading");
+    onHeading->SetBaseIstd(2);
+    Style* onThirteen = s.Load(16, u"On Thirteen");
+    onThirteen->SetBaseIstd(13);
+    s.styles->FixUpBasedOnStyles();
+    ASSERT_NE(s.styles->GetByIstd(2, false), nullptr);
+    EXPECT_EQ(s.styles->GetByIstd(2, false)->Name(), u"Heading 2");
+    EXPECT_EQ(onHeading->BaseIstd(), 2);
+    EXPECT_EQ(onThirteen->BaseIstd(), Style::kNil);
+}
+
+TEST(StyleCollectionTest, ImportingBetweenDocumentsBringsRelatedStylesOnce) {
+    NamedSheet source;
+    Style* base = source.Load(15, u"Base");
+    Style* body = source.Load(16, u"Body");
+    body->SetBaseIstd(base->Istd());
+    body->SetNextIstd(body->Istd());
+    body->RunPr()->SetSize(30);
+    Style* linked = source.Load(17, u"Body Char", {}, Style::kUserDefined, StyleType::Character);
+    body->SetLinkedIstd(linked->Istd());
+    linked->SetLinkedIstd(body->Istd());
+
+    NamedSheet target;
+    target.Load(20, u"Body");
+    ImportContext context(source.styles, target.styles);
+    EXPECT_EQ(context.ImportFormatMode(), ImportFormatMode::KeepSourceFormatting);
+    Style* copy = target.styles->ImportStyle(context, body);
+    EXPECT_EQ(copy->Name(), u"Body_0");
+    EXPECT_FALSE(copy->BuiltIn());
+    EXPECT_EQ(copy->RunPr()->Size(), 30);
+    Style* copiedBase = target.styles->GetByName(u"Base", false);
+    ASSERT_NE(copiedBase, nullptr);
+    EXPECT_EQ(copy->BaseIstd(), copiedBase->Istd());
+    EXPECT_EQ(copy->NextIstd(), copy->Istd());
+    Style* copiedLinked = target.styles->GetByName(u"Body Char", false);
+    ASSERT_NE(copiedLinked, nullptr);
+    EXPECT_EQ(copy->LinkedIstd(), copiedLinked->Istd());
+    EXPECT_EQ(copiedLinked->LinkedIstd(), copy->Istd());
+    EXPECT_TRUE(context.IsImported(body));
+    const int32_t count = target.styles->Count();
+    EXPECT_EQ(target.styles->ImportStyle(context, body), copy);
+    EXPECT_EQ(target.styles->ImportStyle(context, linked), copiedLinked);
+    EXPECT_EQ(target.styles->Count(), count);
+    EXPECT_EQ(target.styles->ImportStyle(context, copy), copy);  // a style of this sheet
+
+    // Destination styles win in UseDestinationStyles.
+    ImportContext useDestination(source.doc.Get(), target.doc.Get(), ImportFormatMode::UseDestinationStyles);
+    EXPECT_EQ(target.styles->ImportStyle(useDestination, body), target.styles->GetByName(u"Body", false));
+
+    EXPECT_THROW((void)target.styles->ImportStyle(context, nullptr), ArgumentNullException);
+    ImportContext unknown(source.doc.Get(), target.doc.Get(), static_cast<ImportFormatMode>(7));
+    try {
+        (void)target.styles->ImportStyle(unknown, base);
+        ADD_FAILURE();
+    } catch (const InvalidOperationException& e) {
+        EXPECT_EQ(e.Message(), u"Unknown import format action.");
+    }
+}
+
+TEST(StyleCollectionTest, ALongChainOfNextStylesImportsWithoutRecursion) {
+    constexpr int32_t kStyles = 3000;
+    NamedSheet source;
+    for (int32_t i = 0; i < kStyles; ++i)
+        source.Load(15 + i, Format(u"S{0}", i))->SetNextIstd(16 + i);
+    NamedSheet target;
+    ImportContext context(source.styles, target.styles);
+    Style* first = target.styles->ImportStyle(context, source.styles->GetByName(u"S0", false));
+    EXPECT_EQ(target.styles->Count(), source.styles->Count());
+    Style* last = target.styles->GetByName(Format(u"S{0}", kStyles - 1), false);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->NextIstd(), last->Istd());  // its next istd named no style
+    EXPECT_EQ(target.styles->GetByIstd(first->NextIstd(), false)->Name(), u"S1");
 }
 
 TEST(StyleCollectionTest, LoadRepairsAndSheetWideSwitches) {
@@ -203,7 +349,8 @@ TEST(StyleCollectionTest, LoadRepairsAndSheetWideSwitches) {
     EXPECT_EQ(s.styles->FetchBySti(Style::kNormal), lower);
     EXPECT_EQ(based->Name(), u"NORMAL");
     try {
-        (void)s.styles->FetchBySti(Style::kTableNormal);
+        // Newer than every built-in set, so there is nothing to create it from.
+        (void)s.styles->FetchBySti(static_cast<int32_t>(StyleIdentifier::SmartLink));
         ADD_FAILURE();
     } catch (const InvalidOperationException& e) {
         EXPECT_EQ(e.Message(), u"Cannot find a style with this style identifier.");

@@ -90,7 +90,7 @@ TEST(StyleTest, FixUpDropsMissingBasesAndBreaksLoops) {
     for (int32_t i = 0; i < kLength; ++i)
         s.styles->GetByIstd(100 + i, false)->SetBaseIstd(100 + (i + 1) % kLength);
     Style* orphan = s.Add(20, u"Orphan");
-    orphan->SetBaseIstd(999);
+    orphan->SetBaseIstd(100 + kLength);  // names no style
 
     // Expansion along the loop ends too.
     Ref<RunPr> expanded = RunPr::Create();

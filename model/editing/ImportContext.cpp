@@ -1,0 +1,181 @@
+#include "model/editing/ImportContext.h"
+
+#include <unordered_set>
+#include <vector>
+
+#include "base/core/Exceptions.h"
+#include "model/nodes/DocumentBase.h"
+#include "model/styles/StyleCollection.h"
+#include "model/styles/StyleIndex.h"
+
+namespace Quiren::Tarnel {
+
+namespace {
+
+constexpr int32_t kLastReservedIstd = 14;
+
+bool IsRecorded(int32_t istd) noexcept {
+    return istd != Collections::BidirectionalMapUtil::kNullSubstitute;
+}
+
+}  // namespace
+
+ImportContext::ImportContext(DocumentBase* srcDoc, DocumentBase* dstDoc,
+                             Tarnel::ImportFormatMode importFormatMode)
+    : srcDoc_(srcDoc),
+      dstDoc_(dstDoc),
+      srcStyles_(srcDoc ? srcDoc->Styles() : nullptr),
+      dstStyles_(dstDoc ? dstDoc->Styles() : nullptr),
+      importFormatMode_(importFormatMode) {}
+
+ImportContext::ImportContext(StyleCollection* srcStyles, StyleCollection* dstStyles)
+    : srcDoc_(srcStyles ? srcStyles->Document() : nullptr),
+      dstDoc_(dstStyles ? dstStyles->Document() : nullptr),
+      srcStyles_(srcStyles),
+      dstStyles_(dstStyles),
+      importFormatMode_(Tarnel::ImportFormatMode::KeepSourceFormatting) {}
+
+bool ImportContext::IsImported(const Style* style) const {
+    return style && IsRecorded(importedIstds_.TryGetValueDirect(style->Istd()));
+}
+
+// The import members of StyleCollection are declared with it: the context sits above the style
+// sheet.
+
+// A copy whose next and linked styles are still to be brought over (stage 0: next, 1: linked).
+struct StyleCollection::ImportTask {
+    Ref<Style> copy;
+    Style* source;  // not owned: a style of the source sheet, which outlives the import
+    int32_t stage = 0;
+};
+
+Style* StyleCollection::FindLocaleIndependentMatch(const Style* style) const {
+    if (style->BuiltIn())
+        if (Style* match = GetBySti(style->StyleIdentifier()))
+            return match;
+    return GetByName(style->Name());
+}
+
+int32_t StyleCollection::GetDstBasedOnIstd(ImportContext& context, const Style* srcStyle) const {
+    const Style* base = srcStyle->BaseStyle();
+    if (!base)
+        return Style::kNil;
+    const int32_t recorded = context.ImportedIstds().TryGetValueDirect(base->Istd());
+    if (IsRecorded(recorded))
+        return recorded;
+    const Style* match = StyleIndex::IsNonModifiable(static_cast<StyleIdentifier>(base->StyleIdentifier()))
+                             ? GetBySti(base->StyleIdentifier())
+                             : FindLocaleIndependentMatch(base);
+    return match ? match->Istd() : Style::kNil;
+}
+
+Style* StyleCollection::ImportStyle(Style* srcStyle) {
+    if (!srcStyle)
+        throw ArgumentNullException(u"srcStyle");
+    StyleCollection* source = srcStyle->Collection();
+    ImportContext context(source ? source->Document() : nullptr, document_,
+                          Tarnel::ImportFormatMode::UseDestinationStyles);
+    return ImportStyle(context, srcStyle);
+}
+
+Style* StyleCollection::ImportStyle(ImportContext& context, Style* srcStyle) {
+    if (!srcStyle)
+        throw ArgumentNullException(u"srcStyle");
+    if (srcStyle->Collection() == this)
+        return srcStyle;
+    // Next and linked styles are brought over from a stack instead of by recursion: chains of them
+    // come from files and may be thousands of styles long.
+    std::vector<ImportTask> tasks;
+    Style* result = ImportWithBases(context, srcStyle, tasks);
+    while (!tasks.empty()) {
+        ImportTask& task = tasks.back();
+        Ref<Style> copy = task.copy;
+        Style* source = task.source;
+        if (task.stage++ == 0) {
+            if (source->NextIstd() != Style::kNil)
+                if (Style* next = source->GetNextStyle())
+                    copy->SetNextIstd(ImportWithBases(context, next, tasks)->Istd());
+            continue;
+        }
+        tasks.pop_back();
+        StyleCollection* sourceStyles = source->Collection();
+        if (source->LinkedIstd() != Style::kNil && sourceStyles)
+            if (Style* linked = sourceStyles->GetByIstd(source->LinkedIstd()))
+                copy->SetLinkedIstd(ImportWithBases(context, linked, tasks)->Istd());
+    }
+    return result;
+}
+
+Style* StyleCollection::ImportWithBases(ImportContext& context, Style* srcStyle,
+                                        std::vector<ImportTask>& tasks) {
+    // Bases without a destination come first, outermost first, so that each copy finds its base.
+    std::vector<Style*> bases;
+    std::unordered_set<const Style*> seen{srcStyle};
+    for (Style* style = srcStyle; GetDstBasedOnIstd(context, style) == Style::kNil;) {
+        Style* base = style->BaseStyle();
+        if (!base || !seen.insert(base).second || base->Collection() == this || context.IsImported(base))
+            break;
+        bases.push_back(base);
+        style = base;
+    }
+    for (auto it = bases.rbegin(); it != bases.rend(); ++it)
+        (void)ImportSingle(context, *it, tasks);
+    return ImportSingle(context, srcStyle, tasks);
+}
+
+Style* StyleCollection::ImportSingle(ImportContext& context, Style* srcStyle,
+                                     std::vector<ImportTask>& tasks) {
+    if (srcStyle->Collection() == this)
+        return srcStyle;
+    if (context.IsImported(srcStyle))
+        if (Style* imported = GetByIstd(context.ImportedIstds().TryGetValueDirect(srcStyle->Istd())))
+            return imported;
+    switch (context.ImportFormatMode()) {
+        case Tarnel::ImportFormatMode::UseDestinationStyles:
+            if (Style* match = FindLocaleIndependentMatch(srcStyle))
+                return match;
+            return ImportKeepSourceFormatting(context, srcStyle, tasks);
+        case Tarnel::ImportFormatMode::KeepSourceFormatting:
+            return ImportKeepSourceFormatting(context, srcStyle, tasks);
+        case Tarnel::ImportFormatMode::KeepDifferentStyles:
+            // FIXME: comparing the copy with the destination's styles needs the formatting
+            // recomputation of the style import issue.
+            throw NotSupportedException(
+                u"Importing styles in the KeepDifferentStyles mode is not supported yet.");
+        default:
+            throw InvalidOperationException(u"Unknown import format action.");
+    }
+}
+
+Style* StyleCollection::ImportKeepSourceFormatting(ImportContext& context, Style* srcStyle,
+                                                   std::vector<ImportTask>& tasks) {
+    const auto identifier = static_cast<StyleIdentifier>(srcStyle->StyleIdentifier());
+    if (StyleIndex::IsNonModifiable(identifier))
+        if (Style* present = GetBySti(srcStyle->StyleIdentifier()))
+            return present;
+    // FIXME: the source theme's fonts and colours are applied to the copy when the two documents'
+    // themes differ (theme issue).
+    Ref<Style> copy = srcStyle->Clone();
+    if (FindLocaleIndependentMatch(srcStyle)) {
+        copy->name_ = GetUniqueStyleName(srcStyle->Name());
+        copy->istd_ = GetNextFreeIstd();
+        copy->styleIdentifier_ = Style::kUserDefined;
+    } else if (copy->istd_ > kLastReservedIstd || GetByIstd(copy->istd_)) {
+        // A reserved istd already held here gives way too: adding would push its style out.
+        copy->istd_ = GetNextFreeIstd();
+    }
+    copy->baseIstd_ = Style::kNil;
+    copy->nextIstd_ = Style::kNil;
+    copy->linkedIstd_ = Style::kNil;
+    Add(copy);
+    context.ImportedIstds().SetItem(srcStyle->Istd(), copy->Istd());
+    if (srcStyle->BaseStyle())
+        copy->SetBaseIstd(GetDstBasedOnIstd(context, srcStyle));
+    // FIXME: a paragraph or list style's list is imported with it (lists issue).
+    // FIXME: a copy from a document that is not a built-in set has its formatting recomputed
+    // against what it inherits here (style import issue); prototypes keep theirs as they are.
+    tasks.push_back(ImportTask{copy, srcStyle});
+    return copy.Get();
+}
+
+}  // namespace Quiren::Tarnel

@@ -1,0 +1,48 @@
+// The state of one import between two documents: where styles come from and go to, the mode, and
+// which source styles have been brought over already, so that each is imported once and
+// references between styles resolve to the same destination styles.
+//
+// FIXME: the list members (imported list, list definition and picture bullet ids), the import
+// options and the theme comparisons come with the lists and theme issues.
+#pragma once
+
+#include <cstdint>
+
+#include "base/collections/IntToIntBidirectionalMap.h"
+#include "model/editing/ImportFormatMode.h"
+
+namespace Quiren::Tarnel {
+
+class DocumentBase;
+class Style;
+class StyleCollection;
+
+class ImportContext {
+public:
+    // An import from `srcDoc` into `dstDoc` (their style sheets; none for a null document).
+    ImportContext(DocumentBase* srcDoc, DocumentBase* dstDoc, ImportFormatMode importFormatMode);
+    // A copy between two style sheets, in the mode KeepSourceFormatting.
+    ImportContext(StyleCollection* srcStyles, StyleCollection* dstStyles);
+    ImportContext(const ImportContext&) = delete;
+    ImportContext& operator=(const ImportContext&) = delete;
+
+    [[nodiscard]] DocumentBase* SrcDoc() const noexcept { return srcDoc_; }
+    [[nodiscard]] DocumentBase* DstDoc() const noexcept { return dstDoc_; }
+    [[nodiscard]] StyleCollection* SrcStyles() const noexcept { return srcStyles_; }
+    [[nodiscard]] StyleCollection* DstStyles() const noexcept { return dstStyles_; }
+    [[nodiscard]] Tarnel::ImportFormatMode ImportFormatMode() const noexcept { return importFormatMode_; }
+    // Source istd to destination istd of every style brought over (0x2FFF for one that could not).
+    [[nodiscard]] Collections::IntToIntBidirectionalMap& ImportedIstds() noexcept { return importedIstds_; }
+    // The style's istd has been recorded as imported.
+    [[nodiscard]] bool IsImported(const Style* style) const;
+
+private:
+    DocumentBase* srcDoc_ = nullptr;        // not owned: lives for the import
+    DocumentBase* dstDoc_ = nullptr;        // not owned
+    StyleCollection* srcStyles_ = nullptr;  // not owned
+    StyleCollection* dstStyles_ = nullptr;  // not owned
+    Tarnel::ImportFormatMode importFormatMode_ = Tarnel::ImportFormatMode::UseDestinationStyles;
+    Collections::IntToIntBidirectionalMap importedIstds_;
+};
+
+}  // namespace Quiren::Tarnel
