@@ -135,7 +135,7 @@ def property_streams(doc, folder):
 
 
 def make(target, folder, cache):
-    if target in ("zip", "opc", "compound_file", "property_set"):
+    if target in ("zip", "opc", "compound_file", "property_set", "file_format_detector"):
         docx, doc = office_files(cache)
     if target == "zip":
         zips(folder)
@@ -143,6 +143,14 @@ def make(target, folder, cache):
     elif target == "opc":
         shutil.copy(docx, folder)
         small_package(folder)
+    elif target == "file_format_detector":
+        shutil.copy(docx, folder)
+        shutil.copy(doc, folder)
+        small_package(folder)
+        write(folder, "pdf.bin", b"%PDF-1.7\n%\xe2\xe3\xcf\xd3\n1 0 obj\n<<>>\nendobj\n")
+        write(folder, "text.txt", b"Plain words on a line.\r\nAnother line.\r\n")
+        write(folder, "html.html", b"<!DOCTYPE html><html><body><p>x</p></body></html>")
+        write(folder, "rtf.rtf", b"{\\rtf1\\ansi x\\par}")
     elif target == "opc_flat":
         write(folder, "flat.xml", flat_package())
     elif target == "compound_file":
@@ -189,6 +197,11 @@ def make(target, folder, cache):
         write(folder, "square.bin", b"\x02" + square)
         write(folder, "curve.bin", b"\x05" + curve + record(3, 0, 0) + square)
         write(folder, "arc.bin", b"\x01" + record(4, 200, 100) + record(2, 10, 10))
+    elif target == "hyphenation_dictionary":
+        write(folder, "latin1.dic", b"ISO8859-1\n% comment\nLEFTHYPHENMIN 2\n.ab1c\n\xe41b\nNEXTLEVEL\n1-1\n")
+        write(folder, "utf8.dic", b"UTF-8\r\n\xc3\xa41b\r\n2b1c\r\n")
+        write(folder, "noname.dic", b"a1b\nb1c/b=c,1,1\n")
+        write(folder, "bom16.dic", b"\xff\xfe" + "a1b\r\nc1d\n".encode("utf-16-le"))
     elif target == "css_color":
         for i, color in enumerate(COLORS):
             write(folder, f"{i}.txt", text(color))

@@ -4,6 +4,7 @@
 
 #include "base/platform/CultureServicesPal.h"
 #include "model/document/BuiltInStyles.h"
+#include "formats/BuiltInFormats.h"
 #include "model/formatting/pagesetup/PageBorderArt.h"
 
 int main(int argc, char** argv) {
@@ -11,5 +12,6 @@ int main(int argc, char** argv) {
     Quiren::Common::CultureServicesPal::RegisterCultureServices();
     Quiren::Tarnel::PageBorderArtRepository::RegisterResources();
     Quiren::Tarnel::BuiltInStyles::RegisterResources();
+    Quiren::Tarnel::RegisterBuiltInFormats();
     return RUN_ALL_TESTS();
 }

@@ -4,6 +4,7 @@
 #include "base/platform/CultureServicesPal.h"
 #include "binding/marshal/CustomConverterModuleInitializer.h"
 #include "model/document/BuiltInStyles.h"
+#include "formats/BuiltInFormats.h"
 #include "model/formatting/pagesetup/PageBorderArt.h"
 #include "module/Registrations.h"
 
@@ -14,6 +15,7 @@ extern "C" __attribute__((visibility("default"))) napi_value napi_register_modul
         Quiren::Common::CultureServicesPal::RegisterCultureServices();
         Quiren::Tarnel::PageBorderArtRepository::RegisterResources();
         Quiren::Tarnel::BuiltInStyles::RegisterResources();
+        Quiren::Tarnel::RegisterBuiltInFormats();
         return Quiren::NodeJs::JsModuleStartup::RegisterModule(
             env, exports, &Quiren::NodeJs::GeneratedModule::ModuleRegistration::RegisterWrappedTypes);
     } catch (...) {

@@ -1,13 +1,19 @@
 #include "model/document/Document.h"
 
 #include "base/core/Exceptions.h"
+#include "base/platform/CultureInfo.h"
+#include "base/platform/SystemPal.h"
 #include "model/buildingblocks/GlossaryDocument.h"
+#include "model/loading/LoadOptions.h"
 #include "model/nodes/Body.h"
 #include "model/nodes/FootnoteIndexUpdater.h"
 #include "model/nodes/FootnoteOptions.h"
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Section.h"
 #include "model/nodes/SectionCollection.h"
+#include "model/properties/BuiltInDocumentProperties.h"
+#include "model/properties/CustomDocumentProperties.h"
+#include "model/saving/OoxmlComplianceInfo.h"
 #include "model/settings/DocPr.h"
 #include "model/styles/StyleCollection.h"
 
@@ -31,7 +37,92 @@ Document::Document(bool isBlank) {
     if (!isBlank)
         return;
     ConstructionScope scope(*this);
+    LoadBlank();
+}
+
+Document::Document(const Document& other)
+    : DocumentBase(other),
+      revisionsView_(other.revisionsView_),
+      originalLoadFormat_(other.originalLoadFormat_),
+      originalFileName_(other.originalFileName_),
+      baseUri_(other.baseUri_),
+      complianceInfo_(other.complianceInfo_ ? other.complianceInfo_->Clone() : nullptr) {
+    if (other.editSession_)
+        editSession_ =
+            MakeRef<Revisions::EditSession>(other.editSession_->Author(), other.editSession_->DateTime());
+    if (other.builtInProperties_)
+        BuiltInDocumentProperties()->CopyFrom(
+            *static_cast<Properties::DocumentPropertyCollection*>(other.builtInProperties_.Get()));
+    if (other.customProperties_)
+        CustomDocumentProperties()->CopyFrom(
+            *static_cast<Properties::DocumentPropertyCollection*>(other.customProperties_.Get()));
+}
+
+Properties::BuiltInDocumentProperties* Document::BuiltInDocumentProperties() {
+    if (!builtInProperties_)
+        builtInProperties_.Reset(new Properties::BuiltInDocumentProperties(this));
+    return static_cast<Properties::BuiltInDocumentProperties*>(builtInProperties_.Get());
+}
+
+Properties::CustomDocumentProperties* Document::CustomDocumentProperties() {
+    if (!customProperties_)
+        customProperties_.Reset(new Properties::CustomDocumentProperties(this));
+    return static_cast<Properties::CustomDocumentProperties*>(customProperties_.Get());
+}
+
+Ref<Document> Document::Clone() const {
+    return StaticCast<Document>(Node::Clone(true));
+}
+
+void Document::LoadBlank() {
     EnsureMinimum();
+    // The invariant culture names no country and so no paper: the sections keep their default.
+    constexpr int32_t kInvariantLcid = 127;
+    int32_t lcid = Common::SystemPal::GetCurrentCulture()->LCID();
+    if (lcid != kInvariantLcid)
+        FirstSection()->SetPaperSizeByLanguage(lcid);
+    // FIXME: switch off embedding system fonts in the settings and the font table once they carry
+    // the switch.
+    originalLoadFormat_ = LoadFormat::Auto;
+    originalFileName_ = String();
+    auto options = MakeRef<Loading::LoadOptions>();
+    options->SetIsLoadingBlankDocument(true);
+    PostLoadTasks(*options);
+}
+
+void Document::SetComplianceInfo(Ref<Saving::OoxmlComplianceInfo> value) noexcept {
+    complianceInfo_ = std::move(value);
+}
+
+Saving::OoxmlCompliance Document::Compliance() const noexcept {
+    return complianceInfo_ ? complianceInfo_->Compliance() : Saving::OoxmlCompliance::Ecma376_2006;
+}
+
+namespace {
+
+Saving::OoxmlComplianceInfo& RecordOf(Document& document) {
+    if (!document.ComplianceInfo())
+        document.SetComplianceInfo(MakeRef<Saving::OoxmlComplianceInfo>());
+    return *document.ComplianceInfo();
+}
+
+}  // namespace
+
+// Declared with the compliance record, which knows the document only by name.
+void Saving::OoxmlComplianceInfo::MarkAsHasDocxExtensions(Tarnel::Document& document) {
+    RecordOf(document).SetIsDocxExtensions(true);
+}
+
+void Saving::OoxmlComplianceInfo::MarkAsHasDrawingExtensions(Tarnel::Document& document) {
+    RecordOf(document).SetIsDrawingExtensions(true);
+}
+
+void Saving::OoxmlComplianceInfo::MarkAsHasDocxExtensionsOf(Tarnel::Document& document, int32_t version) {
+    OoxmlComplianceInfo& record = RecordOf(document);
+    if (version > record.msWordExtensionsVersion_)
+        record.msWordExtensionsVersion_ = version;
+    if (record.IsDocxExtensions())
+        record.MarkAsIsoTransitional();
 }
 
 Document::~Document() {
@@ -100,7 +191,7 @@ void Document::SetTrackRevisions(bool value) noexcept {
 }
 
 Ref<DocumentBase> Document::CreateTempDocument() const {
-    Ref<DocumentBase> temporary = StaticCast<DocumentBase>(Clone(false));
+    Ref<DocumentBase> temporary = StaticCast<DocumentBase>(Node::Clone(false));
     static_cast<Document*>(temporary.Get())->EnsureMinimum();
     // FIXME: turn off the display of formatting marks in its layout options and share this
     // document's cache of requested fonts once layout options and font providers exist.

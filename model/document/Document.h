@@ -1,8 +1,18 @@
-// The main document: the root of a document tree, whose children are sections. Loading and
-// saving come with the pipeline; this holds what the node tree needs of the root.
+// The main document: the root of a document tree, whose children are sections, and the entry of
+// the load and save pipeline. A document is made blank, empty (internal) or loaded from a file, a
+// URL or a stream; the format comes from the load options or from detection, and the reader that
+// the format module registered fills the document. A save picks its options from the caller, the
+// format or the file name, and hands the document to the writer the format module registered.
+//
+// Loading converts the internal errors of a reader (invalid state, bad argument, index, format,
+// end of stream, damaged archive or XML) into FileCorruptedException with the reader's error
+// inside; password errors, unsupported formats and the exception of a progress callback pass
+// unchanged. A load never changes the caller's options and never keeps the caller's stream.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "base/core/OwnedObject.h"
 #include "model/formatting/ISectionAttrSource.h"
@@ -11,18 +21,54 @@
 #include "model/nodes/DocumentBase.h"
 #include "model/nodes/DocumentVisitor.h"
 #include "model/revisions/EditSession.h"
+#include "model/settings/ProtectionType.h"
+#include "model/saving/OoxmlCompliance.h"
+#include "model/saving/SaveFormat.h"
+
+namespace Quiren {
+class Stream;
+}
 
 namespace Quiren::Tarnel::BuildingBlocks {
 class GlossaryDocument;
 }
+
+namespace Quiren::Tarnel::Framesets {
+class Frameset;
+}
+
+namespace Quiren::Tarnel::Settings {
+class CompatibilityOptions;
+class HyphenationOptions;
+class MailMergeSettings;
+class ViewOptions;
+class WriteProtection;
+enum class JustificationMode : int32_t;
+}  // namespace Quiren::Tarnel::Settings
+namespace Quiren::Tarnel::Loading {
+class IResourceLoadingCallback;
+class LoadOptions;
+}  // namespace Quiren::Tarnel::Loading
+
+namespace Quiren::Tarnel::Properties {
+class BuiltInDocumentProperties;
+class CustomDocumentProperties;
+}  // namespace Quiren::Tarnel::Properties
 
 namespace Quiren::Tarnel::Notes {
 class EndnoteOptions;
 class FootnoteOptions;
 }  // namespace Quiren::Tarnel::Notes
 
+namespace Quiren::Tarnel::Saving {
+class OoxmlComplianceInfo;
+class SaveOptions;
+class SaveOutputParameters;
+}  // namespace Quiren::Tarnel::Saving
+
 namespace Quiren::Tarnel {
 
+class IDocumentWriter;
 class Section;
 class SectionCollection;
 
@@ -30,11 +76,75 @@ class SectionCollection;
 // settings' section attributes and writes them there and into every section.
 class Document : public DocumentBase, public ISectionAttrSource {
 public:
-    // The blank document: one section whose body holds one empty paragraph.
+    // The blank document: one section whose body holds one empty paragraph, the minimal styles,
+    // the paper of the current culture's country.
     Document();
-    // Internal: `isBlank` false gives an empty document (no children).
+    // Internal: `isBlank` false gives an empty document (no children, no blank content).
     explicit Document(bool isBlank);
+    // Loads the file or URL (see OpenDocumentStream) with the options (null: the defaults). A
+    // null or empty name raises ArgumentException "The argument cannot be null or empty string."
+    // naming "fileName". A URL the resource-loading callback skips gives a document with nothing
+    // loaded (no sections).
+    explicit Document(const String& fileName, Loading::LoadOptions* loadOptions = nullptr);
+    template <size_t N>
+    explicit Document(const char16_t (&fileName)[N]) : Document(String(std::u16string_view(fileName))) {}
+    // Loads the whole stream with the options (null: the defaults); an empty stream gives the
+    // blank document. A null stream raises ArgumentNullException "stream". The stream is read from
+    // its start, is not closed and is not kept.
+    explicit Document(Stream* stream, Loading::LoadOptions* loadOptions = nullptr);
     ~Document() override;
+
+    // A deep copy: the tree, the tables, the settings and the document-level data.
+    [[nodiscard]] Ref<Document> Clone() const;
+    using Node::Clone;
+
+    // Saving. The file-name forms take the options from the format or from the file name's
+    // extension ("Invalid save format requested." when it names none) and create a missing
+    // directory; the stream forms write from the stream's position and leave it open. A stream
+    // with null options saves as DOC. With neither stream nor file name: ArgumentException "The
+    // arguments Stream and fileName cannot be null or empty string.". A format no writer is
+    // registered for raises "Invalid file format requested." before anything is written.
+    Ref<Saving::SaveOutputParameters> Save(const String& fileName);
+    Ref<Saving::SaveOutputParameters> Save(const String& fileName, SaveFormat saveFormat);
+    Ref<Saving::SaveOutputParameters> Save(const String& fileName, Saving::SaveOptions* saveOptions);
+    Ref<Saving::SaveOutputParameters> Save(Stream* stream, SaveFormat saveFormat);
+    Ref<Saving::SaveOutputParameters> Save(Stream* stream, Saving::SaveOptions* saveOptions);
+
+    // The file name or URL the document was loaded from; null for a document made in memory.
+    [[nodiscard]] const String& OriginalFileName() const noexcept { return originalFileName_; }
+    void SetOriginalFileName(String value) noexcept { originalFileName_ = std::move(value); }
+    // The file name of the save in progress or last made; null for a save to a stream.
+    [[nodiscard]] const String& SavedFileName() const noexcept { return savedFileName_; }
+    // Where relative names of the document resolve: the load options' base, else the folder of
+    // the file loaded; null for a document made in memory.
+    [[nodiscard]] const String& BaseUri() const noexcept { return baseUri_; }
+    void SetBaseUri(String value) noexcept { baseUri_ = std::move(value); }
+    // `name` resolved against BaseUri (empty when null) and made a full path; an absolute name or
+    // a URL is returned as it is.
+    [[nodiscard]] String MapFileName(const String& name) const;
+
+    // The document's properties, made on first use; they forward their reference count to the
+    // document and are copied with it.
+    [[nodiscard]] Properties::BuiltInDocumentProperties* BuiltInDocumentProperties();
+    [[nodiscard]] Properties::CustomDocumentProperties* CustomDocumentProperties();
+
+    // The package compliance record a DOCX load made, or null.
+    [[nodiscard]] Saving::OoxmlComplianceInfo* ComplianceInfo() const noexcept {
+        return complianceInfo_.Get();
+    }
+    void SetComplianceInfo(Ref<Saving::OoxmlComplianceInfo> value) noexcept;
+    // The record's compliance; the first edition without a record.
+    [[nodiscard]] Saving::OoxmlCompliance Compliance() const noexcept;
+
+    // Loads `stream` into this document (see the stream constructor); `fileName` names the source
+    // for the extension rule of undetected formats, or is null.
+    void Load(Stream* stream, Loading::LoadOptions* loadOptions, const String& fileName = String());
+    // Opens a document source for reading. A name without a URL scheme is a file. A URL is first
+    // offered to the callback (resource type Document): Default downloads it, UserProvided with
+    // data gives a stream over the data, Skip or no data gives null; without a callback the URL is
+    // downloaded. Opening and download failures are raised.
+    [[nodiscard]] static Ref<Stream> OpenDocumentStream(
+        const String& name, Loading::IResourceLoadingCallback* resourceLoadingCallback);
 
     // Node:
     Tarnel::NodeType NodeType() const override { return NodeType::Document; }
@@ -91,7 +201,8 @@ public:
     void SetRevisionsView(Tarnel::RevisionsView value) noexcept { revisionsView_ = value; }
     [[nodiscard]] Tarnel::RevisionsView ReadRevisionsView() const noexcept override { return revisionsView_; }
 
-    // The format the document was loaded from; Auto for a document made in memory.
+    // The format the document was loaded from; Auto for a document made in memory. Readers pick
+    // the package form (zip or flat) from it.
     [[nodiscard]] LoadFormat OriginalLoadFormat() const noexcept { return originalLoadFormat_; }
     void SetOriginalLoadFormat(LoadFormat value) noexcept { originalLoadFormat_ = value; }
 
@@ -99,6 +210,62 @@ public:
     // count to the document.
     [[nodiscard]] Notes::FootnoteOptions* FootnoteOptions();
     [[nodiscard]] Notes::EndnoteOptions* EndnoteOptions();
+
+    // ---- Settings facades (defined in DocumentSettings.cpp) ----
+    // The document's settings read and written in public units; each forwards to DocPr.
+    [[nodiscard]] String AttachedTemplate() const;
+    // Null raises the argument-null error naming "value".
+    void SetAttachedTemplate(const String& value);
+    [[nodiscard]] bool AutomaticallyUpdateStyles() const noexcept;
+    void SetAutomaticallyUpdateStyles(bool value) noexcept;
+    [[nodiscard]] bool ShadeFormData() const noexcept;
+    void SetShadeFormData(bool value) noexcept;
+    [[nodiscard]] bool ShowGrammaticalErrors() const noexcept;
+    void SetShowGrammaticalErrors(bool value) noexcept;
+    [[nodiscard]] bool ShowSpellingErrors() const noexcept;
+    void SetShowSpellingErrors(bool value) noexcept;
+    // True unless the state is "never verified"; setting stores 1 (clean) or 0.
+    [[nodiscard]] bool SpellingChecked() const noexcept;
+    void SetSpellingChecked(bool value) noexcept;
+    [[nodiscard]] bool GrammarChecked() const noexcept;
+    void SetGrammarChecked(bool value) noexcept;
+    [[nodiscard]] bool PunctuationKerning() const noexcept;
+    void SetPunctuationKerning(bool value) noexcept;
+    [[nodiscard]] bool RemovePersonalInformation() const noexcept;
+    void SetRemovePersonalInformation(bool value) noexcept;
+    [[nodiscard]] bool IncludeTextboxesFootnotesEndnotesInStat() const noexcept;
+    void SetIncludeTextboxesFootnotesEndnotesInStat(bool value) noexcept;
+    // In points (the settings keep twips). A value that is not a finite number of twips raises
+    // the argument-out-of-range error naming "value".
+    [[nodiscard]] double DefaultTabStop() const noexcept;
+    void SetDefaultTabStop(double value);
+    [[nodiscard]] Settings::JustificationMode JustificationMode() const noexcept;
+    void SetJustificationMode(Settings::JustificationMode value) noexcept;
+    [[nodiscard]] int32_t VersionsCount() const noexcept;
+    // The option objects of the settings; never null.
+    [[nodiscard]] Settings::CompatibilityOptions* CompatibilityOptions() const noexcept;
+    [[nodiscard]] Settings::ViewOptions* ViewOptions() const noexcept;
+    [[nodiscard]] Settings::HyphenationOptions* HyphenationOptions() const noexcept;
+    [[nodiscard]] Settings::WriteProtection* WriteProtection() const noexcept;
+    // Never null; setting null raises the argument-null error naming "value".
+    [[nodiscard]] Settings::MailMergeSettings* MailMergeSettings() const noexcept;
+    void SetMailMergeSettings(Settings::MailMergeSettings* value);
+    // The frames page of the document, or null.
+    [[nodiscard]] Framesets::Frameset* Frameset() const noexcept;
+    void SetFrameset(Framesets::Frameset* value) noexcept;
+    // The enforced editing restriction; NoProtection when none is enforced.
+    [[nodiscard]] Tarnel::ProtectionType ProtectionType() const noexcept;
+    // Enforces `type` and keeps the password the document had.
+    void Protect(Tarnel::ProtectionType type);
+    // Enforces `type` with `password` (an empty or null one means none), stored both as the
+    // legacy key and as the salted hash so every writer finds its form.
+    void Protect(Tarnel::ProtectionType type, const String& password);
+    // Removes any protection and its password.
+    void Unprotect() noexcept;
+    // Removes the protection when `password` matches it (or it has none) and answers true;
+    // otherwise answers false and changes nothing.
+    bool Unprotect(const String& password);
+    // ---- end of settings facades ----
 
     // ISectionAttrSource:
     AttrValue GetDirectSectionAttr(int32_t key) const override;
@@ -122,22 +289,41 @@ protected:
     [[nodiscard]] Ref<DocumentBase> CreateTempDocument() const override;
     void EnsureMinimumContent() override { EnsureMinimum(); }
 
-    // FIXME: the glossary document is copied with the document once building blocks exist.
-    Document(const Document& other)
-        : DocumentBase(other),
-          revisionsView_(other.revisionsView_),
-          originalLoadFormat_(other.originalLoadFormat_) {}
+    // The document-level data without the tree: the load record, the compliance record, the edit
+    // session (same author and date). FIXME: the glossary document is copied with the document once
+    // building blocks exist.
+    Document(const Document& other);
     Ref<Node> ShallowClone() const override { return Ref<Node>(new Document(*this)); }
 
 private:
     int32_t& SuspendCount(int32_t kind);
+    // The blank content a new document starts with.
+    void LoadBlank();
+    // One round of the load: detection, reader, and (for an encrypted source) the next round's
+    // stream, or null when the document was read.
+    [[nodiscard]] Ref<Stream> LoadRound(Stream& stream, Loading::LoadOptions& loadOptions,
+                                        const String& fileName);
+    // The passes after reading: fixes of the post-load pass, dirty fields.
+    void PostLoadTasks(Loading::LoadOptions& loadOptions);
+    Ref<Saving::SaveOutputParameters> SaveToFile(const String& fileName,
+                                                 Ref<Saving::SaveOptions> saveOptions);
+    // `writer` is the one a file save made before opening the file, or null.
+    Ref<Saving::SaveOutputParameters> SaveCore(Stream& stream, const String& fileName,
+                                               Saving::SaveOptions& saveOptions,
+                                               Ref<IDocumentWriter> writer = nullptr);
 
     BuildingBlocks::GlossaryDocument* glossaryDocument_ = nullptr;  // kept, see SetGlossaryDocument
     OwnedPtr<OwnedObject> sections_;                                // a SectionCollection
     OwnedPtr<OwnedObject> footnoteOptions_;                         // a FootnoteOptions
     OwnedPtr<OwnedObject> endnoteOptions_;                          // an EndnoteOptions
+    OwnedPtr<OwnedObject> builtInProperties_;                       // a BuiltInDocumentProperties
+    OwnedPtr<OwnedObject> customProperties_;                        // a CustomDocumentProperties
     Tarnel::RevisionsView revisionsView_ = Tarnel::RevisionsView::Original;
     LoadFormat originalLoadFormat_ = LoadFormat::Auto;
+    String originalFileName_;
+    String savedFileName_;
+    String baseUri_;
+    Ref<Saving::OoxmlComplianceInfo> complianceInfo_;
     Ref<Revisions::EditSession> editSession_;
     int32_t suspendAllRevisions_ = 0;
     bool isTrackingRevisions_ = false;

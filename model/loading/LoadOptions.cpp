@@ -1,6 +1,7 @@
 #include "model/loading/LoadOptions.h"
 
 #include "model/fonts/FontSettings.h"
+#include "model/loading/DocumentLoadingArgs.h"
 #include "model/loading/IResourceLoadingCallback.h"
 #include "model/loading/LanguagePreferences.h"
 #include "model/warnings/IWarningCallback.h"
@@ -39,6 +40,7 @@ LoadOptions::LoadOptions(const LoadOptions& other)
       recoveryMode_(other.recoveryMode_),
       languagePreferences_(other.languagePreferences_->Clone()),
       warningCallback_(other.warningCallback_),
+      progressCallback_(other.progressCallback_),
       loadMode_(other.loadMode_),
       updateCharacterUnits_(other.updateCharacterUnits_),
       isLoadingBlankDocument_(other.isLoadingBlankDocument_),
@@ -66,6 +68,10 @@ void LoadOptions::SetFontSettings(Ref<Fonts::FontSettings> value) noexcept {
 
 void LoadOptions::SetWarningCallback(Ref<IWarningCallback> value) noexcept {
     warningCallback_ = std::move(value);
+}
+
+void LoadOptions::SetProgressCallback(Ref<IDocumentLoadingCallback> value) noexcept {
+    progressCallback_ = std::move(value);
 }
 
 }  // namespace Quiren::Tarnel::Loading

@@ -25,6 +25,7 @@ class FontSettings;
 
 namespace Quiren::Tarnel::Loading {
 
+class IDocumentLoadingCallback;
 class IResourceLoadingCallback;
 class LanguagePreferences;
 
@@ -80,6 +81,11 @@ public:
     // May be null; the pipeline hands it to the document before the reader runs.
     [[nodiscard]] IWarningCallback* WarningCallback() const noexcept { return warningCallback_.Get(); }
     void SetWarningCallback(Ref<IWarningCallback> value) noexcept;
+    // Told the loading progress by the formats that report it; may be null.
+    [[nodiscard]] IDocumentLoadingCallback* ProgressCallback() const noexcept {
+        return progressCallback_.Get();
+    }
+    void SetProgressCallback(Ref<IDocumentLoadingCallback> value) noexcept;
     // 2 is a text-only load (set by the plain-text facade); any mode above 0 skips formatting.
     [[nodiscard]] int32_t LoadMode() const noexcept { return loadMode_; }
     void SetLoadMode(int32_t value) noexcept { loadMode_ = value; }
@@ -114,6 +120,7 @@ private:
     DocumentRecoveryMode recoveryMode_ = DocumentRecoveryMode::TryRecover;
     Ref<Loading::LanguagePreferences> languagePreferences_;
     Ref<IWarningCallback> warningCallback_;
+    Ref<IDocumentLoadingCallback> progressCallback_;
     int32_t loadMode_ = 0;
     bool updateCharacterUnits_ = false;
     bool isLoadingBlankDocument_ = false;

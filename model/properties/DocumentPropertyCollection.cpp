@@ -70,6 +70,16 @@ Ref<DocumentProperty> DocumentPropertyCollection::AddSafe(const String& name, Pr
     return AddNew(name, std::move(value));
 }
 
+void DocumentPropertyCollection::CopyFrom(const DocumentPropertyCollection& source) {
+    Clear();
+    for (int32_t i = 0; i < source.Count(); ++i) {
+        const DocumentProperty& property = *source.items_.GetByIndex(i);
+        Ref<DocumentProperty> copy = AddNew(property.Name(), property.Value());
+        copy->SetDefaultValueInternal(property.DefaultValueInternal());
+        copy->SetLinkTarget(property.LinkTarget());
+    }
+}
+
 Ref<DocumentProperty> DocumentPropertyCollection::Find(const String& name) const {
     int32_t index = IndexOf(name);
     return index < 0 ? nullptr : items_.GetByIndex(index);

@@ -46,6 +46,9 @@ public:
     // The property of that name unchanged when one exists; else a new property with the value,
     // added and returned. A null or empty name, or no value, raises ArgumentException.
     Ref<DocumentProperty> AddSafe(const String& name, PropertyValue value);
+    // Replaces the properties by copies of those of `source` (a document's copy takes its
+    // source's properties).
+    void CopyFrom(const DocumentPropertyCollection& source);
 
 protected:
     explicit DocumentPropertyCollection(const Object* owner) noexcept : OwnedObject(owner), items_(false) {}

@@ -6,18 +6,32 @@
 // formats, 0 for save formats, 1 for image types, 0 for file formats) or the empty string.
 #pragma once
 
+#include <exception>
+
 #include "base/core/Exceptions.h"
+#include "base/core/Object.h"
 #include "base/core/String.h"
 #include "base/packaging/FileFormat.h"
 #include "drawing/images/ImageType.h"
 #include "model/loading/LoadFormat.h"
 #include "model/saving/SaveFormat.h"
 
+namespace Quiren {
+class Stream;
+}
+
 namespace Quiren::Tarnel {
+
+class FileFormatInfo;
 
 class FileFormatUtil {
 public:
     FileFormatUtil() = delete;
+
+    // The format of the document in the stream, read from its start and left at position 0. A
+    // null stream raises ArgumentNullException "stream"; a damaged archive or compound file raises
+    // FileCorruptedException. Defined with the detector.
+    [[nodiscard]] static Ref<FileFormatInfo> DetectFileFormat(Stream* stream);
 
     // The content type of a document format ("application/vnd.openxmlformats-officedocument.
     // wordprocessingml.document" gives Docx); compared ignoring case.
@@ -49,6 +63,11 @@ public:
     // The error of a load whose format cannot be read: "Unsupported file format: " and the
     // member name ("Unsupported file format: Pdf").
     [[nodiscard]] static UnsupportedFileFormatException UnsupportedFormatError(Tarnel::LoadFormat loadFormat);
+    // What a reader's internal error becomes for the caller of a load: an invalid-operation,
+    // argument, null-reference, index, format, end-of-stream, archive or XML error gives
+    // FileCorruptedException "The document appears to be corrupted and cannot be loaded." with the
+    // error inside; anything else is returned as it is. Defined with the document.
+    [[nodiscard]] static std::exception_ptr ConvertLoadException(std::exception_ptr error);
 };
 
 }  // namespace Quiren::Tarnel

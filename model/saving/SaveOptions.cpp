@@ -3,6 +3,7 @@
 #include "base/core/Exceptions.h"
 #include "model/saving/DocSaveOptions.h"
 #include "model/saving/DoclingSaveOptions.h"
+#include "model/saving/DocumentSavingArgs.h"
 #include "model/saving/FileFormatUtil.h"
 #include "model/saving/HtmlFixedSaveOptions.h"
 #include "model/saving/HtmlSaveOptions.h"
@@ -117,6 +118,14 @@ bool SaveOptions::IsFlowFormat(Tarnel::SaveFormat saveFormat) noexcept {
         default:
             return !InRange(saveFormat, SaveFormat::Tiff, SaveFormat::WebP);
     }
+}
+
+SaveOptions::SaveOptions(Tarnel::SaveFormat saveFormat) noexcept : saveFormat_(saveFormat) {}
+
+SaveOptions::~SaveOptions() = default;
+
+void SaveOptions::SetProgressCallback(Ref<IDocumentSavingCallback> value) noexcept {
+    progressCallback_ = std::move(value);
 }
 
 }  // namespace Quiren::Tarnel::Saving

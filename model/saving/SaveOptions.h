@@ -13,8 +13,12 @@
 
 namespace Quiren::Tarnel::Saving {
 
+class IDocumentSavingCallback;
+
 class SaveOptions : public Object {
 public:
+    ~SaveOptions() override;
+
     // The options of the format's family, with that format. Unknown and any value without a
     // family raise ArgumentException "Invalid save format requested.".
     [[nodiscard]] static Ref<SaveOptions> CreateSaveOptions(Tarnel::SaveFormat saveFormat);
@@ -76,6 +80,11 @@ public:
     void SetAllowEmbeddingPostScriptFonts(bool value) noexcept { allowEmbeddingPostScriptFonts_ = value; }
 
     // ---- read by the writers, not public ----
+    // Told the saving progress by the formats that report it; may be null.
+    [[nodiscard]] IDocumentSavingCallback* ProgressCallback() const noexcept {
+        return progressCallback_.Get();
+    }
+    void SetProgressCallback(Ref<IDocumentSavingCallback> value) noexcept;
     [[nodiscard]] bool WriteRsidTable() const noexcept { return writeRsidTable_; }
     void SetWriteRsidTable(bool value) noexcept { writeRsidTable_ = value; }
     [[nodiscard]] bool WriteW14DocId() const noexcept { return writeW14DocId_; }
@@ -91,7 +100,7 @@ public:
     [[nodiscard]] virtual bool ConvertDmlPictureToVml() const noexcept { return false; }
 
 protected:
-    explicit SaveOptions(Tarnel::SaveFormat saveFormat) noexcept : saveFormat_(saveFormat) {}
+    explicit SaveOptions(Tarnel::SaveFormat saveFormat) noexcept;
     // Whether the subclass takes this format.
     [[nodiscard]] virtual bool IsSaveFormatAllowed(Tarnel::SaveFormat saveFormat) const noexcept = 0;
 
@@ -118,6 +127,7 @@ private:
     bool writeRsidTable_ = true;
     bool writeW14DocId_ = true;
     bool updateXmlMapping_ = false;
+    Ref<IDocumentSavingCallback> progressCallback_;
 };
 
 // The family rule of the options that take exactly one format, over their base class.

@@ -1,90 +1,236 @@
-// The document-wide settings record. For now it carries what the node tree reads; the settings
-// subsystem fills in the rest.
+// The document-wide settings record: the switches, numbers and texts of a document's settings and
+// the option objects behind the public settings facades. Readers and writers of every format store
+// what their files hold here; the document's public properties read and write it.
 #pragma once
 
+#include <cstdint>
 #include <utility>
 
 #include "base/core/OwnedObject.h"
+#include "base/core/String.h"
 #include "model/formatting/SectPr.h"
 #include "model/formatting/SectionEnums.h"
 #include "model/settings/CompatibilityOptions.h"
+#include "model/settings/SettingsEnums.h"
 #include "model/settings/XmlNamespace.h"
 #include "model/settings/XmlSchemaReference.h"
 
+namespace Quiren::Tarnel::Framesets {
+class Frameset;
+}
+
 namespace Quiren::Tarnel::Settings {
 
-// Owned by its document (see OwnedObject).
+class DocumentProtection;
+class HyphenationOptions;
+class MailMergeSettings;
+class MathProperties;
+class RsidTable;
+class StylePaneFormatFilterSettings;
+class ThemeFontLanguages;
+class ViewOptions;
+class WriteProtection;
+
+// The on/off settings with their values in a new record. Each is named after the setting of the
+// files (the negative ones stay negative; the public facades invert them).
+// clang-format off
+#define QUIREN_DOCPR_FLAGS(X)                                                                           \
+    X(OddAndEvenPagesHeaderFooter, false) X(BordersDoNotSurroundHeader, false)                          \
+    X(BordersDoNotSurroundFooter, false) X(GutterAtTop, false) X(TrackRevisions, false)                 \
+    X(HideSpellingErrors, false) X(HideGrammaticalErrors, false) X(LinkStyles, false)                   \
+    X(EmbedTrueTypeFonts, false) X(EmbedSystemFonts, false) X(SaveSubsetFonts, false)                   \
+    X(PrintFormsData, false) X(SaveFormsData, false) X(DoNotShadeFormData, false)                       \
+    X(DoNotIncludeSubdocsInStats, false) X(PunctuationKerning, false) X(StrictFirstAndLastChars, false) \
+    X(AlignBordersAndEdges, false) X(ShowEnvelope, false) X(RelyOnVml, false) X(AllowPng, false)        \
+    X(DoNotRelyOnCss, false) X(DoNotOrganizeInFolder, false) X(DoNotUseLongFileNames, false)            \
+    X(OptimizeForBrowser, false) X(DoNotSaveWebPagesAsSingleFile, false)                                \
+    X(RemovePersonalInformation, false) X(RemoveDateAndTime, false) X(SaveInvalidXml, false)            \
+    X(DoNotDemarcateInvalidXml, false) X(DoNotUnderlineInvalidXml, false)                               \
+    X(AlwaysMergeEmptyNamespace, false) X(SaveXmlDataOnly, false) X(UseXsltWhenSaving, false)           \
+    X(IgnoreMixedContent, false) X(AlwaysShowPlaceholderText, false) X(DoNotEmbedSmartTags, false)      \
+    X(StyleLockTheme, false) X(StyleLockQFSet, false) X(DoNotTrackFormatting, false)                    \
+    X(DoNotTrackMoves, false) X(DoNotAutoCompressPictures, false) X(PrintPostScriptOverText, false)     \
+    X(PrintFractionalCharacterWidth, false) X(PagHidden, false) X(PagResults, false)                    \
+    X(PrintRevisionMarks, false) X(FromHtml, false) X(DrawingGridTurnedOff, false)                      \
+    X(HideLastVersion, false) X(AutoVersion, false) X(ReadingModeInkLockDown, false)                    \
+    X(FactoidXml, false) X(UseMarginsForDrawingGridOrigin, true) X(ValidateAgainstSchema, true)         \
+    X(WidowControl, true) X(MaybeFitText, true) X(RevisionViewMarkup, true)                             \
+    X(RevisionViewComments, true) X(RevisionViewInsDel, true) X(RevisionViewFormatting, true)           \
+    X(RevisionViewInkAnnotations, true)
+// clang-format on
+
+// The numbers, with their values in a new record. Distances are twips; style indexes 0x2FFF mean
+// none; spelling and grammar states are 0 never verified, 1 clean, 2 with errors.
+// clang-format off
+#define QUIREN_DOCPR_INTS(X)                                                                       \
+    X(DefaultTabStop, 720) X(StylePaneSortMethod, 2) X(SheetsPerBooklet, 0) X(DocumentType, 0)     \
+    X(ClickAndTypeStyle, 0) X(DefaultTableStyle, 0x2FFF) X(DrawingGridHorizontalSpacing, 180)      \
+    X(DrawingGridVerticalSpacing, 180) X(DisplayHorizontalDrawingGridEvery, 1)                     \
+    X(DisplayVerticalDrawingGridEvery, 1) X(DrawingGridHorizontalOrigin, 1800)                     \
+    X(DrawingGridVerticalOrigin, 1440) X(WebTarget, 0) X(PixelsPerInch, 96) X(TargetScreenSize, 3) \
+    X(DefaultImageResolution, 0) X(SpellingState, 0) X(GrammarState, 0) X(NoLineBreaksLanguage, 0) \
+    X(TextCodePage, 0) X(VersionsCount, 0) X(DopLevel, 9) X(Word6SeparatorFlags, 0) X(RsidRoot, 0)
+// clang-format on
+
+// The texts, "" in a new record.
+// clang-format off
+#define QUIREN_DOCPR_TEXTS(X)                                                                            \
+    X(AttachedTemplate) X(WebPageEncoding) X(SaveThroughXslt) X(NoLineBreaksBefore) X(NoLineBreaksAfter) \
+    X(Word2012DocumentId) X(Word2010DocumentId) X(WebSettingsText)
+// clang-format on
+
+// Owned by its document (see OwnedObject). The option objects are plain objects the record keeps
+// (a handle to one does not keep the document); `Clone` copies each of them.
 class DocPr : public OwnedObject {
 public:
-    explicit DocPr(const Object* owner) : OwnedObject(owner), sectPr_(Tarnel::SectPr::Create()) {}
+    explicit DocPr(const Object* owner);
+    ~DocPr() override;
 
-    // Whether edits are recorded as tracked revisions.
-    [[nodiscard]] bool TrackRevisions() const noexcept { return trackRevisions_; }
-    void SetTrackRevisions(bool value) noexcept { trackRevisions_ = value; }
+#define QUIREN_DOCPR_FLAG_ACCESSORS_(name, initial) \
+    [[nodiscard]] bool name() const noexcept {      \
+        return flags_.name;                         \
+    }                                               \
+    void Set##name(bool value) noexcept {           \
+        flags_.name = value;                        \
+    }
+    QUIREN_DOCPR_FLAGS(QUIREN_DOCPR_FLAG_ACCESSORS_)
+#undef QUIREN_DOCPR_FLAG_ACCESSORS_
+#define QUIREN_DOCPR_INT_ACCESSORS_(name, initial) \
+    [[nodiscard]] int32_t name() const noexcept {  \
+        return ints_.name;                         \
+    }                                              \
+    void Set##name(int32_t value) noexcept {       \
+        ints_.name = value;                        \
+    }
+    QUIREN_DOCPR_INTS(QUIREN_DOCPR_INT_ACCESSORS_)
+#undef QUIREN_DOCPR_INT_ACCESSORS_
+#define QUIREN_DOCPR_TEXT_ACCESSORS_(name)              \
+    [[nodiscard]] const String& name() const noexcept { \
+        return texts_.name;                             \
+    }                                                   \
+    void Set##name(String value) noexcept {             \
+        texts_.name = std::move(value);                 \
+    }
+    QUIREN_DOCPR_TEXTS(QUIREN_DOCPR_TEXT_ACCESSORS_)
+#undef QUIREN_DOCPR_TEXT_ACCESSORS_
 
-    // Copied with the record (a value).
-    [[nodiscard]] Settings::CompatibilityOptions& CompatibilityOptions() noexcept {
-        return compatibilityOptions_;
+    [[nodiscard]] MultiplePagesType MultiplePages() const noexcept {
+        return multiplePages_;
     }
-    [[nodiscard]] const Settings::CompatibilityOptions& CompatibilityOptions() const noexcept {
-        return compatibilityOptions_;
+    void SetMultiplePages(MultiplePagesType value) noexcept {
+        multiplePages_ = value;
     }
+    [[nodiscard]] Settings::JustificationMode JustificationMode() const noexcept {
+        return justificationMode_;
+    }
+    void SetJustificationMode(Settings::JustificationMode value) noexcept {
+        justificationMode_ = value;
+    }
+
+    // True when markup, comments, insertions and deletions or formatting is shown, else the ink
+    // annotations flag. Setting sets all five.
+    [[nodiscard]] bool ShowRevisions() const noexcept;
+    void SetShowRevisions(bool value) noexcept;
+    // Whether pages are printed as a folded booklet (either direction).
+    [[nodiscard]] bool IsBookFold() const noexcept {
+        return multiplePages_ == MultiplePagesType::BookFoldPrinting ||
+               multiplePages_ == MultiplePagesType::BookFoldPrintingReverse;
+    }
+
+    // The option objects; never null.
+    [[nodiscard]] Settings::CompatibilityOptions& CompatibilityOptions() const noexcept {
+        return *compatibility_;
+    }
+    // Replaces the options (the DOC reader starts from a version's own); null raises the
+    // argument-null error naming "value".
+    void SetCompatibilityOptions(Ref<Settings::CompatibilityOptions> value);
+    [[nodiscard]] Settings::ViewOptions* ViewOptions() const noexcept {
+        return viewOptions_.Get();
+    }
+    [[nodiscard]] Settings::HyphenationOptions* HyphenationOptions() const noexcept {
+        return hyphenation_.Get();
+    }
+    [[nodiscard]] Settings::MathProperties* MathProperties() const noexcept {
+        return math_.Get();
+    }
+    [[nodiscard]] Settings::DocumentProtection* DocumentProtection() const noexcept {
+        return protection_.Get();
+    }
+    [[nodiscard]] Settings::WriteProtection* WriteProtection() const noexcept {
+        return writeProtection_.Get();
+    }
+    [[nodiscard]] Settings::StylePaneFormatFilterSettings* StylePaneFormatFilterSettings() const noexcept {
+        return stylePane_.Get();
+    }
+    [[nodiscard]] Settings::ThemeFontLanguages* ThemeFontLanguages() const noexcept {
+        return themeFontLanguages_.Get();
+    }
+    [[nodiscard]] Settings::RsidTable* RsidTable() const noexcept {
+        return rsids_.Get();
+    }
+    // Never null; setting null raises the argument-null error naming "value".
+    [[nodiscard]] Settings::MailMergeSettings* MailMergeSettings() const noexcept {
+        return mailMerge_.Get();
+    }
+    void SetMailMergeSettings(Settings::MailMergeSettings* value);
+    // The document's frames page, or null.
+    [[nodiscard]] Framesets::Frameset* Frameset() const noexcept {
+        return frameset_.Get();
+    }
+    void SetFrameset(Framesets::Frameset* value) noexcept;
 
     // The attached schema library and the attached schemas; empty until the settings reader
     // fills them.
-    [[nodiscard]] XmlNamespaceCollection& AttachedSchemaLibrary() noexcept { return schemaLibrary_; }
-    [[nodiscard]] XmlSchemaReferenceCollection& AttachedSchemas() noexcept { return attachedSchemas_; }
-
-    // An independent copy owned by `newOwner`.
-    [[nodiscard]] DocPr* Clone(const Object* newOwner) const {
-        auto schemaLibrary = schemaLibrary_.Clone();
-        auto attachedSchemas = attachedSchemas_.Clone();
-        auto* copy = new DocPr(newOwner);
-        copy->trackRevisions_ = trackRevisions_;
-        copy->compatibilityOptions_ = compatibilityOptions_;
-        copy->schemaLibrary_ = std::move(schemaLibrary);
-        copy->attachedSchemas_ = std::move(attachedSchemas);
-        copy->CopyPageSettingsFrom(*this);
-        return copy;
+    [[nodiscard]] XmlNamespaceCollection& AttachedSchemaLibrary() noexcept {
+        return schemaLibrary_;
+    }
+    [[nodiscard]] XmlSchemaReferenceCollection& AttachedSchemas() noexcept {
+        return attachedSchemas_;
     }
 
-    // Page settings shared by every section.
-    // The document-level section attributes (the document-wide endnote position among them).
-    [[nodiscard]] Tarnel::SectPr* SectPr() const noexcept { return sectPr_.Get(); }
-    [[nodiscard]] MultiplePagesType MultiplePages() const noexcept { return multiplePages_; }
-    void SetMultiplePages(MultiplePagesType value) noexcept { multiplePages_ = value; }
-    [[nodiscard]] int32_t SheetsPerBooklet() const noexcept { return sheetsPerBooklet_; }
-    void SetSheetsPerBooklet(int32_t value) noexcept { sheetsPerBooklet_ = value; }
-    [[nodiscard]] bool OddAndEvenPagesHeaderFooter() const noexcept { return oddAndEvenPagesHeaderFooter_; }
-    void SetOddAndEvenPagesHeaderFooter(bool value) noexcept { oddAndEvenPagesHeaderFooter_ = value; }
-    // The page border leaves out the header, respectively the footer.
-    [[nodiscard]] bool BordersDoNotSurroundHeader() const noexcept { return bordersDoNotSurroundHeader_; }
-    void SetBordersDoNotSurroundHeader(bool value) noexcept { bordersDoNotSurroundHeader_ = value; }
-    [[nodiscard]] bool BordersDoNotSurroundFooter() const noexcept { return bordersDoNotSurroundFooter_; }
-    void SetBordersDoNotSurroundFooter(bool value) noexcept { bordersDoNotSurroundFooter_ = value; }
-    [[nodiscard]] bool GutterAtTop() const noexcept { return gutterAtTop_; }
-    void SetGutterAtTop(bool value) noexcept { gutterAtTop_ = value; }
+    // The document-level section attributes (the note options and the document-wide endnote
+    // position among them).
+    [[nodiscard]] Tarnel::SectPr* SectPr() const noexcept {
+        return sectPr_.Get();
+    }
+
+    // An independent copy owned by `newOwner`: every option object is copied.
+    [[nodiscard]] DocPr* Clone(const Object* newOwner) const;
 
 private:
-    void CopyPageSettingsFrom(const DocPr& other) {
-        sectPr_ = Tarnel::AttrCollection::Clone(*other.sectPr_);
-        multiplePages_ = other.multiplePages_;
-        sheetsPerBooklet_ = other.sheetsPerBooklet_;
-        oddAndEvenPagesHeaderFooter_ = other.oddAndEvenPagesHeaderFooter_;
-        bordersDoNotSurroundHeader_ = other.bordersDoNotSurroundHeader_;
-        bordersDoNotSurroundFooter_ = other.bordersDoNotSurroundFooter_;
-        gutterAtTop_ = other.gutterAtTop_;
-    }
+    struct Flags {
+#define QUIREN_DOCPR_FLAG_FIELD_(name, initial) bool name = initial;
+        QUIREN_DOCPR_FLAGS(QUIREN_DOCPR_FLAG_FIELD_)
+#undef QUIREN_DOCPR_FLAG_FIELD_
+    };
+    struct Ints {
+#define QUIREN_DOCPR_INT_FIELD_(name, initial) int32_t name = initial;
+        QUIREN_DOCPR_INTS(QUIREN_DOCPR_INT_FIELD_)
+#undef QUIREN_DOCPR_INT_FIELD_
+    };
+    struct Texts {
+#define QUIREN_DOCPR_TEXT_FIELD_(name) String name = String(u"");
+        QUIREN_DOCPR_TEXTS(QUIREN_DOCPR_TEXT_FIELD_)
+#undef QUIREN_DOCPR_TEXT_FIELD_
+    };
 
-    Ref<Tarnel::SectPr> sectPr_;
+    Flags flags_;
+    Ints ints_;
+    Texts texts_;
     MultiplePagesType multiplePages_ = MultiplePagesType::Normal;
-    int32_t sheetsPerBooklet_ = 0;
-    bool oddAndEvenPagesHeaderFooter_ = false;
-    bool bordersDoNotSurroundHeader_ = false;
-    bool bordersDoNotSurroundFooter_ = false;
-    bool gutterAtTop_ = false;
-    bool trackRevisions_ = false;
-    Settings::CompatibilityOptions compatibilityOptions_;
+    Settings::JustificationMode justificationMode_ = Settings::JustificationMode::Expand;
+    Ref<Tarnel::SectPr> sectPr_;
+    Ref<Settings::CompatibilityOptions> compatibility_;
+    Ref<Settings::ViewOptions> viewOptions_;
+    Ref<Settings::HyphenationOptions> hyphenation_;
+    Ref<Settings::MathProperties> math_;
+    Ref<Settings::DocumentProtection> protection_;
+    Ref<Settings::WriteProtection> writeProtection_;
+    Ref<Settings::StylePaneFormatFilterSettings> stylePane_;
+    Ref<Settings::ThemeFontLanguages> themeFontLanguages_;
+    Ref<Settings::RsidTable> rsids_;
+    Ref<Settings::MailMergeSettings> mailMerge_;
+    Ref<Framesets::Frameset> frameset_;
     XmlNamespaceCollection schemaLibrary_;
     XmlSchemaReferenceCollection attachedSchemas_;
 };

@@ -107,7 +107,7 @@ class Type:
 
     def arg(self, var):
         """The expression that passes a converted argument to the library."""
-        if self.kind in ('class', 'delegate', 'ref'):
+        if self.kind in ('class', 'delegate', 'ref') or self.name in ('stream', 'writable'):
             return '%s.Get()' % var
         if self.name == 'color':
             return '::Quiren::NodeJs::GeneratedSupport::ColorArgument{%s}' % var

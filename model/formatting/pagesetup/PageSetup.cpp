@@ -358,7 +358,7 @@ void PageSetup::ClearFormatting() {
 }
 
 ::Quiren::Drawing::SizeF PageSetup::PageSize() const {
-    return ::Quiren::Drawing::SizeF(static_cast<float>(PageWidth()), static_cast<float>(PageHeight()));
+    return ::Quiren::Drawing::SizeF{static_cast<float>(PageWidth()), static_cast<float>(PageHeight())};
 }
 
 bool PageSetup::IsHorizontalTextLine() const {

@@ -282,7 +282,12 @@ TEST(FontOfRunTest, CharacterStyleByObjectNameAndIdentifier) {
     // The document is checked before the type.
     Testing::ExpectFails<ArgumentException>([&] { font->SetStyle(other->Styles()->FetchByIstd(0, 0)); },
                                             u"This style belongs to a different document.");
-    Testing::ExpectFails<InvalidOperationException>([&] { font->SetStyleIdentifier(Style::kHyperlink); },
+    // A built-in style the document lacks comes from the built-in sets; one they lack fails.
+    font->SetStyleIdentifier(Style::kHyperlink);
+    EXPECT_EQ(font->StyleName(), u"Hyperlink");
+    font->SetStyleIdentifier(Style::kDefaultParagraphFont);
+    constexpr int32_t kInNoBuiltInSet = 110;
+    Testing::ExpectFails<InvalidOperationException>([&] { font->SetStyleIdentifier(kInNoBuiltInSet); },
                                                     u"Cannot find a style with this style identifier.");
     EXPECT_THROW(font->SetStyle(nullptr), ArgumentNullException);
     EXPECT_EQ(fixture.run->RunPr()->Istd(), StyleCollection::kDefaultParagraphFontIstd);

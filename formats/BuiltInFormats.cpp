@@ -1,0 +1,14 @@
+#include "formats/BuiltInFormats.h"
+
+#include "formats/docx/DocxReader.h"
+
+namespace Quiren::Tarnel {
+
+void RegisterBuiltInFormats() {
+    // Only the package probes exist so far: no reader, writer or fragment writer is registered,
+    // so loads other than of empty streams fail as unsupported formats and saves as invalid ones.
+    // Each format module adds its registrations here as it lands.
+    Docx::DocxReader::RegisterProbes();
+}
+
+}  // namespace Quiren::Tarnel

@@ -1,0 +1,116 @@
+// The save road of Document: the overloads, the choice of options, the file target and the core
+// that runs the passes around the writer.
+#include <filesystem>
+#include <system_error>
+
+#include "base/core/Exceptions.h"
+#include "base/core/FileStream.h"
+#include "base/core/Format.h"
+#include "model/document/Document.h"
+#include "model/document/IDocumentWriter.h"
+#include "model/document/ProgressProcessors.h"
+#include "model/document/SaveInfo.h"
+#include "model/document/WriterFactory.h"
+#include "model/saving/DocSaveOptions.h"
+#include "model/saving/FileFormatUtil.h"
+#include "model/saving/SaveOptions.h"
+#include "model/saving/SaveOutputParameters.h"
+
+namespace Quiren::Tarnel {
+
+namespace {
+
+[[noreturn]] void ThrowNoTarget() {
+    throw ArgumentException(u"The arguments Stream and fileName cannot be null or empty string.");
+}
+
+// Only an HTML save may split into several main parts and so go without a file name.
+bool AllowsSeveralMainParts(const Saving::SaveOptions& saveOptions) noexcept {
+    return saveOptions.SaveFormat() == SaveFormat::Html;
+}
+
+void CreateDirectoryOf(const String& fileName) {
+    std::filesystem::path folder = std::filesystem::path(fileName.ToUtf8()).parent_path();
+    if (folder.empty())
+        return;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        ThrowPathError(error.value(), String::FromUtf8(folder.string()));
+}
+
+}  // namespace
+
+Ref<Saving::SaveOutputParameters> Document::Save(const String& fileName) {
+    return Save(fileName, static_cast<Saving::SaveOptions*>(nullptr));
+}
+
+Ref<Saving::SaveOutputParameters> Document::Save(const String& fileName, SaveFormat saveFormat) {
+    if (String::IsNullOrEmpty(fileName))
+        ThrowNoTarget();
+    return SaveToFile(fileName, Saving::SaveOptions::CreateSaveOptions(saveFormat));
+}
+
+Ref<Saving::SaveOutputParameters> Document::Save(const String& fileName, Saving::SaveOptions* saveOptions) {
+    if (saveOptions && String::IsNullOrEmpty(fileName) && !AllowsSeveralMainParts(*saveOptions))
+        throw ArgumentException(u"The argument cannot be null or empty string.", u"fileName");
+    if (String::IsNullOrEmpty(fileName))
+        ThrowNoTarget();
+    return SaveToFile(fileName, saveOptions ? Ref<Saving::SaveOptions>(saveOptions)
+                                            : Saving::SaveOptions::CreateSaveOptions(fileName));
+}
+
+Ref<Saving::SaveOutputParameters> Document::Save(Stream* stream, SaveFormat saveFormat) {
+    if (!stream)
+        ThrowNoTarget();
+    Ref<Saving::SaveOptions> options = Saving::SaveOptions::CreateSaveOptions(saveFormat);
+    return SaveCore(*stream, String(), *options);
+}
+
+Ref<Saving::SaveOutputParameters> Document::Save(Stream* stream, Saving::SaveOptions* saveOptions) {
+    if (!stream)
+        ThrowNoTarget();
+    Ref<Saving::SaveOptions> options = saveOptions
+                                           ? Ref<Saving::SaveOptions>(saveOptions)
+                                           : Ref<Saving::SaveOptions>(MakeRef<Saving::DocSaveOptions>());
+    return SaveCore(*stream, String(), *options);
+}
+
+Ref<Saving::SaveOutputParameters> Document::SaveToFile(const String& fileName,
+                                                       Ref<Saving::SaveOptions> saveOptions) {
+    // A format without a writer fails before the file system is touched, so that an existing
+    // file keeps its content.
+    Ref<IDocumentWriter> writer = WriterFactory::CreateWriter(saveOptions->SaveFormat());
+    CreateDirectoryOf(fileName);
+    Ref<FileStream> file = FileStream::Open(fileName, FileMode::Create, FileAccess::Write);
+    Ref<Saving::SaveOutputParameters> result;
+    try {
+        result = SaveCore(*file, fileName, *saveOptions, std::move(writer));
+    } catch (...) {
+        file->Close();
+        throw;
+    }
+    file->Close();
+    return result;
+}
+
+Ref<Saving::SaveOutputParameters> Document::SaveCore(Stream& stream, const String& fileName,
+                                                     Saving::SaveOptions& saveOptions,
+                                                     Ref<IDocumentWriter> writer) {
+    savedFileName_ = fileName;
+    // FIXME: the layout options' preparation for a save, the pre-save validation for flow formats
+    // (reverted afterwards), the field update of fixed-page saves and the bibliography, once
+    // layout, validation, fields and the bibliography exist.
+    SaveFormat format = saveOptions.SaveFormat();
+    if (saveOptions.ProgressCallback() && !ProgressSupport::IsSavingProgressSupported(format)) {
+        Warn(WarningType::Hint, WarningSource::Unknown,
+             Format(u"Saving progress is not supported for the '{0}' format.",
+                    FileFormatUtil::SaveFormatToString(format)));
+    }
+    if (!writer)
+        writer = WriterFactory::CreateWriter(format);
+    SaveInfo saveInfo(*this, &stream, fileName, saveOptions);
+    return writer->SaveToStream(saveInfo);
+}
+
+}  // namespace Quiren::Tarnel

@@ -1,0 +1,62 @@
+#include "model/document/SaveInfo.h"
+
+#include "base/core/Exceptions.h"
+#include "model/document/Document.h"
+#include "model/saving/OoxmlComplianceInfo.h"
+#include "model/saving/OoxmlSaveOptions.h"
+
+namespace Quiren::Tarnel {
+
+SaveInfo::SaveInfo(Tarnel::Document& document, Quiren::Stream* stream, const String& fileName,
+                   Saving::SaveOptions& saveOptions) noexcept
+    : document_(&document),
+      stream_(stream),
+      fileName_(fileName.IsNull() ? String(u"") : fileName),
+      saveOptions_(&saveOptions) {}
+
+SaveFormat SaveInfo::SaveFormat() const noexcept {
+    return saveOptions_->SaveFormat();
+}
+
+bool SaveInfo::IsFlowFormat() const noexcept {
+    return saveOptions_->IsFlowFormat();
+}
+
+bool SaveInfo::IsLegacyFormat(Tarnel::SaveFormat saveFormat) noexcept {
+    return saveFormat == SaveFormat::Doc || saveFormat == SaveFormat::Dot || saveFormat == SaveFormat::Rtf ||
+           saveFormat == SaveFormat::WordML;
+}
+
+bool SaveInfo::IsOoxmlFormat(Tarnel::SaveFormat saveFormat) noexcept {
+    auto value = static_cast<int32_t>(saveFormat);
+    return value >= 20 && value <= 27;
+}
+
+bool SaveInfo::IsDocxFormat(Tarnel::SaveFormat saveFormat) noexcept {
+    auto value = static_cast<int32_t>(saveFormat);
+    return value >= 20 && value <= 23;
+}
+
+bool SaveInfo::IsDocFormat() const noexcept {
+    return SaveFormat() == SaveFormat::Doc || SaveFormat() == SaveFormat::Dot;
+}
+
+bool SaveInfo::IsPreIsoTransitionalWordFormat() const noexcept {
+    if (IsOoxmlFormat())
+        return OoxmlCompliance() == Saving::OoxmlCompliance::Ecma376_2006;
+    return IsLegacyFormat();
+}
+
+Saving::OoxmlCompliance SaveInfo::OoxmlCompliance() const noexcept {
+    return Saving::OoxmlComplianceInfo::GetCompliance(
+        document_->ComplianceInfo(), dynamic_cast<const Saving::OoxmlSaveOptions*>(saveOptions_));
+}
+
+std::unordered_set<int32_t>& SaveInfo::UsedParagraphIds(StoryType storyType) {
+    auto index = static_cast<size_t>(storyType);
+    if (index >= usedParagraphIds_.size())
+        throw ArgumentOutOfRangeException(u"storyType");
+    return usedParagraphIds_[index];
+}
+
+}  // namespace Quiren::Tarnel
