@@ -1,7 +1,9 @@
 #include "model/lists/List.h"
 
+#include "model/document/Document.h"
 #include "model/lists/ListCollection.h"
 #include "model/nodes/DocumentBase.h"
+#include "model/saving/OoxmlComplianceInfo.h"
 
 namespace Quiren::Tarnel::Lists {
 
@@ -20,9 +22,7 @@ ListDef* List::ListDef() const {
 void List::SetIsRestartAtEachSection(bool value) {
     ListDef()->SetIsRestartAtEachSection(value);
     if (value)
-        (void)document_->FetchDocument();
-    // FIXME: raise the recorded DOCX-extension version to 15 once the compliance record carries
-    // extension versions (pipeline issue).
+        Saving::OoxmlComplianceInfo::MarkAsHasDocxExtensionsOf(*document_->FetchDocument(), 15);
 }
 
 Style* List::Style() const {

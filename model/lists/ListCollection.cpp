@@ -5,10 +5,12 @@
 
 #include "base/core/Exceptions.h"
 #include "base/util/StringUtil.h"
+#include "model/editing/ImportContext.h"
 #include "model/formatting/ParaPr.h"
 #include "model/formatting/TabStop.h"
 #include "model/formatting/TabStopCollection.h"
 #include "model/lists/IPictureBulletFactory.h"
+#include "model/lists/ImportContextLists.h"
 #include "model/lists/ListFactory.h"
 #include "model/nodes/DocumentBase.h"
 #include "model/nodes/UniqueIdManager.h"
@@ -78,11 +80,17 @@ List* ListCollection::AddCopy(List* srcList) {
 List* ListCollection::AddCopy(List* srcList, bool importWhenForeign) {
     if (!srcList)
         throw ArgumentNullException(u"srcList");
+    if (srcList->Document() != document_ && importWhenForeign) {
+        ImportContext context(srcList->Document(), document_, ImportFormatMode::UseDestinationStyles);
+        context.SetNonReusableListDefId(srcList->ListDefId());
+        ImportContextLists lists(context);
+        List* imported = FetchListByListId(ImportList(lists, srcList->ListId(), false));
+        imported->ListDef()->SetListStyleIstd(ListDef::kNoStyleIstd);
+        return imported;
+    }
     if (srcList->Document() != document_) {
-        // FIXME: a list of another document is imported through an import context once node
-        // import between documents exists (editing issue); until then it is copied like a local
-        // one, with its picture bullets not carried over.
-        (void)importWhenForeign;
+        if (List* equal = FindListWithEqualDefIdAndOverrides(*srcList))
+            return equal;
     }
     Ref<List> copy = srcList->Clone(document_, GetNextAvailableListId());
     List* result = copy.Get();

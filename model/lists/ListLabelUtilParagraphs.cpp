@@ -9,6 +9,7 @@
 #include "model/lists/ListNumberGenerator.h"
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Run.h"
+#include "model/settings/DocPr.h"
 
 namespace Quiren::Tarnel::Lists {
 
@@ -39,10 +40,10 @@ bool ListLabelUtil::ContainsNonPageBreakChars(const String& text) noexcept {
 }
 
 bool ListLabelUtil::IsActionUpdateAndSet(const Paragraph& paragraph) {
-    // FIXME: read the compatibility option SplitPgBreakAndParaMark once the settings carry it
-    // (settings issue); until then it counts as not set.
-    constexpr bool kSplitPgBreakAndParaMark = false;
-    return paragraph.IsInCell() || kSplitPgBreakAndParaMark;
+    if (paragraph.IsInCell())
+        return true;
+    DocumentBase* document = paragraph.Document();
+    return document && document->DocPr()->CompatibilityOptions().SplitPgBreakAndParaMark();
 }
 
 int32_t ListLabelUtil::AnalyzeEmptinessAndPageBreaksInParagraph(const Paragraph& paragraph) {

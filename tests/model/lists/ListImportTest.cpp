@@ -8,8 +8,10 @@
 #include "base/core/Exceptions.h"
 #include "drawing/shapes/Shape.h"
 #include "model/document/Document.h"
+#include "model/editing/ImportContext.h"
 #include "model/lists/IListImportContext.h"
 #include "model/lists/IPictureBulletFactory.h"
+#include "model/lists/ImportContextLists.h"
 #include "model/lists/ListCollection.h"
 
 namespace Quiren::Tarnel::Lists {
@@ -135,6 +137,30 @@ TEST(ListImportTest, PictureBulletsAreCreatedAndDeleted) {
     auto foreign = MakeRef<Drawing::Shape>(other.Get());
     EXPECT_THROW(doc->Lists()->AddPictureBullet(foreign.Get()), ArgumentException);
     EXPECT_THROW(doc->Lists()->AddPictureBullet(nullptr), ArgumentNullException);
+}
+
+TEST(ListImportTest, TheEditingImportContextCarriesTheListMaps) {
+    auto src = MakeRef<Document>();
+    auto dst = MakeRef<Document>();
+    List* source = src->Lists()->Add(ListTemplate::NumberDefault);
+    List* existing = dst->Lists()->Add(ListTemplate::NumberDefault);
+
+    ImportContext context(src.Get(), dst.Get(), ImportFormatMode::UseDestinationStyles);
+    ImportContextLists lists(context);
+    EXPECT_EQ(dst->Lists()->ImportList(lists, source->ListId()), existing->ListId());
+    EXPECT_EQ(context.ImportedListIds().at(source->ListId()), existing->ListId());
+
+    ImportContext keeping(src.Get(), dst.Get(), ImportFormatMode::UseDestinationStyles);
+    keeping.SetKeepSourceNumbering(true);
+    ImportContextLists keptLists(keeping);
+    EXPECT_NE(dst->Lists()->ImportList(keptLists, source->ListId()), existing->ListId());
+
+    // Copying a list of another document imports it: never onto the same definition id.
+    List* copy = dst->Lists()->AddCopy(source);
+    EXPECT_EQ(copy->Document(), dst.Get());
+    EXPECT_NE(copy->ListDefId(), source->ListDefId());
+    EXPECT_TRUE(copy->Equals(source));
+    EXPECT_EQ(copy->ListDef()->ListStyleIstd(), ListDef::kNoListIstd);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "model/nodes/Run.h"
 #include "model/nodes/Section.h"
 #include "model/revisions/RevisionTrackingUtil.h"
+#include "model/settings/DocPr.h"
 #include "model/tables/Cell.h"
 #include "model/tables/Row.h"
 #include "model/tables/Table.h"
@@ -126,6 +127,10 @@ TEST(ListLabelUpdaterTest, EmptyAndPageBreakParagraphs) {
     EXPECT_EQ(Walk::Label(after), "4.");
     EXPECT_EQ(Walk::Label(breakInCell), "5.");
     EXPECT_EQ(Walk::Label(documentEnd), "6.");
+
+    w.doc->DocPr()->CompatibilityOptions().SetSplitPgBreakAndParaMark(true);
+    w.doc->UpdateListLabels();
+    EXPECT_EQ(Walk::Label(pageBreak), "3.");
 }
 
 TEST(ListLabelUpdaterTest, TrackedParagraphMarksNumberInOneViewOnly) {

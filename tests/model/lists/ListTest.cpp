@@ -5,6 +5,7 @@
 #include "base/core/Exceptions.h"
 #include "model/document/Document.h"
 #include "model/lists/ListCollection.h"
+#include "model/saving/OoxmlComplianceInfo.h"
 
 namespace Quiren::Tarnel::Lists {
 namespace {
@@ -80,8 +81,11 @@ TEST(ListTest, RestartAtEachSectionNeedsTheMainDocument) {
     List* list = doc->Lists()->AddEmpty(ListType::MultiLevel);
     list->SetIsRestartAtEachSection(true);
     EXPECT_TRUE(list->IsRestartAtEachSection());
+    ASSERT_NE(doc->ComplianceInfo(), nullptr);
+    EXPECT_EQ(doc->ComplianceInfo()->MsWordExtensionsVersion(), 15);
     list->SetIsRestartAtEachSection(false);
     EXPECT_FALSE(list->ListDef()->IsRestartAtEachSection());
+    EXPECT_EQ(doc->ComplianceInfo()->MsWordExtensionsVersion(), 15);
 }
 
 }  // namespace
