@@ -7,6 +7,8 @@
 #include "model/lists/List.h"
 #include "model/lists/ListCollection.h"
 #include "model/nodes/DocumentBase.h"
+#include "model/revisions/EditSession.h"
+#include "model/revisions/ParagraphNumberRevision.h"
 #include "model/styles/Style.h"
 #include "model/styles/StyleCollection.h"
 
@@ -94,6 +96,22 @@ ListLevelCollection* ListDef::GetListLevels() const {
 
 void ListDef::PurgeLevels() {
     levels_ = MakeRef<ListLevelCollection>(document_, listType_);
+}
+
+Ref<Revisions::ParagraphNumberRevision> ListDef::CreateNumberRevision(
+    int32_t levelNumber, const Revisions::EditSession& session) const {
+    if (levelNumber < 0 || levelNumber >= levels_->Count())
+        return nullptr;
+    auto revision = MakeRef<Revisions::ParagraphNumberRevision>();
+    revision->SetAuthor(session.Author());
+    revision->SetDateTime(session.DateTime());
+    revision->SetWasNumbered(true);
+    revision->SetNumberFormat(levels_->Item(levelNumber)->NumberFormat());
+    for (int32_t i = 0; i <= levelNumber && i < Revisions::ParagraphNumberRevision::kLevelCount; ++i) {
+        revision->NumberStyles()[i] = static_cast<int32_t>(levels_->Item(i)->NumberStyle());
+        revision->NumberValues()[i] = levels_->Item(i)->StartAt();
+    }
+    return revision;
 }
 
 Ref<ListDef> ListDef::Clone(DocumentBase* document, int32_t listDefId) const {

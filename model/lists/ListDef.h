@@ -65,6 +65,11 @@ public:
     [[nodiscard]] ListLevelCollection* GetListLevels() const;
     // Fresh default levels for the list type.
     void PurgeLevels();
+    // How a paragraph at `levelNumber` is numbered, as a revision of `session`'s author and time:
+    // the level's format, and the styles and starts of the levels down to it. Null for a level
+    // number outside the levels.
+    [[nodiscard]] Ref<Revisions::ParagraphNumberRevision> CreateNumberRevision(
+        int32_t levelNumber, const Revisions::EditSession& session) const;
 
     [[nodiscard]] Ref<ListDef> Clone(DocumentBase* document, int32_t listDefId) const;
     // Structural equality; ids, name, template code and the section restart take no part.

@@ -26,6 +26,19 @@ void Paragraph::ResetListLabel(bool final) {
             ->SetLabelStringAndValue(Array<String>(), Array<String>(), nullptr, final);
 }
 
+void Paragraph::CloneListLabelStringAndValueIfNeeded(Paragraph& source) {
+    if (!source.listLabel_)
+        return;
+    auto* from = static_cast<Lists::ListLabel*>(source.listLabel_.Get());
+    if (!from->LabelFragmentsOriginal().IsNull() && from->NumberState())
+        ListLabel()->SetLabelStringAndValue(from->LabelFragmentsOriginal(),
+                                            from->LabelArabicNumbersOriginal(),
+                                            from->NumberState()->Snapshot(), false);
+    if (!from->LabelFragmentsFinal().IsNull() && from->NumberStateFinal())
+        ListLabel()->SetLabelStringAndValue(from->LabelFragmentsFinal(), from->LabelArabicNumbersFinal(),
+                                            from->NumberStateFinal()->Snapshot(), true);
+}
+
 Lists::ListLevel* Paragraph::GetListLevel(bool final) const {
     RevisionsView view = final ? RevisionsView::Final : RevisionsView::Original;
     AttrValue listId = FetchParaAttr(Tarnel::ParaPr::kListId, view);

@@ -197,6 +197,9 @@ public:
     [[nodiscard]] Lists::ListLabel* ListLabel();
     // Clears the label of the view when the paragraph has a label object.
     void ResetListLabel(bool final);
+    // Takes over the computed label of `source` (a copied paragraph), view by view, with snapshots
+    // of its counters of its own.
+    void CloneListLabelStringAndValueIfNeeded(Paragraph& source);
     // The effective list level of the view: null when the view's list id is 0.
     [[nodiscard]] Lists::ListLevel* GetListLevel(bool final) const;
 

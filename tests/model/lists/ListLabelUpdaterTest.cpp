@@ -161,6 +161,21 @@ TEST(ListLabelUpdaterTest, DocumentWithoutRevisionsFillsBothViewsInOneWalk) {
     EXPECT_EQ(label->TrailingCharacter(), ListTrailingCharacter::Tab);
 }
 
+TEST(ListLabelUpdaterTest, ACopiedParagraphTakesOverTheLabel) {
+    Walk w;
+    Paragraph* p = w.Add(0);
+    w.Add(0);
+    w.doc->UpdateListLabels();
+    auto copy = MakeRef<Paragraph>(w.doc.Get());
+    copy->CloneListLabelStringAndValueIfNeeded(*p);
+    EXPECT_EQ(Walk::Label(copy.Get()), "1.");
+    EXPECT_EQ(Walk::Final(copy.Get()), "1.");
+    EXPECT_NE(copy->ListLabel()->NumberState(), p->ListLabel()->NumberState());
+    auto unlabelled = MakeRef<Paragraph>(w.doc.Get());
+    copy->CloneListLabelStringAndValueIfNeeded(*unlabelled);
+    EXPECT_EQ(Walk::Label(copy.Get()), "1.");
+}
+
 TEST(ListLabelUpdaterTest, ParagraphsInsideAFieldCodeKeepTheirLabels) {
     Walk w;
     Paragraph* first = w.Add(0);

@@ -5,6 +5,8 @@
 #include "base/core/Exceptions.h"
 #include "model/document/Document.h"
 #include "model/lists/ListCollection.h"
+#include "model/revisions/EditSession.h"
+#include "model/revisions/ParagraphNumberRevision.h"
 #include "model/saving/OoxmlComplianceInfo.h"
 
 namespace Quiren::Tarnel::Lists {
@@ -86,6 +88,22 @@ TEST(ListTest, RestartAtEachSectionNeedsTheMainDocument) {
     list->SetIsRestartAtEachSection(false);
     EXPECT_FALSE(list->ListDef()->IsRestartAtEachSection());
     EXPECT_EQ(doc->ComplianceInfo()->MsWordExtensionsVersion(), 15);
+}
+
+TEST(ListTest, NumberRevisionRecordsTheLevelsDownToTheParagraph) {
+    auto doc = MakeRef<Document>();
+    List* list = doc->Lists()->Add(ListTemplate::NumberDefault);
+    list->ListLevels()->Item(1)->SetStartAt(3);
+    Revisions::EditSession session(u"Ann", Quiren::DateTime(2020, 1, 2));
+    Ref<Revisions::ParagraphNumberRevision> revision = list->ListDef()->CreateNumberRevision(1, session);
+    ASSERT_NE(revision, nullptr);
+    EXPECT_EQ(revision->Author(), String(u"Ann"));
+    EXPECT_TRUE(revision->WasNumbered());
+    EXPECT_EQ(revision->NumberFormat(), String(std::u16string{1, u'.'}));
+    EXPECT_EQ(revision->NumberStyles()[1], static_cast<int32_t>(NumberStyle::LowercaseLetter));
+    EXPECT_EQ(revision->NumberValues()[1], 3);
+    EXPECT_EQ(revision->NumberValues()[2], 0);
+    EXPECT_EQ(list->ListDef()->CreateNumberRevision(9, session), nullptr);
 }
 
 }  // namespace
