@@ -1,5 +1,6 @@
 #include "model/lists/List.h"
 
+#include "base/core/Exceptions.h"
 #include "model/document/Document.h"
 #include "model/lists/ListCollection.h"
 #include "model/nodes/DocumentBase.h"
@@ -14,13 +15,24 @@ List::List(Lists::ListDef* definition, int32_t listId)
       listDefId_(definition->ListDefId()) {}
 
 ListDef* List::ListDef() const {
+    if (!listDef_) {
+        if (!document_)
+            throw InvalidOperationException(u"The list no longer belongs to a document.");
+        listDef_ = Ref<Lists::ListDef>(document_->Lists()->FetchListDefByListDefId(listDefId_));
+    }
+    return listDef_.Get();
+}
+
+void List::DetachFromDocument(const ListCollection& lists) {
     if (!listDef_)
-        listDef_ = document_->Lists()->FetchListDefByListDefId(listDefId_);
-    return listDef_;
+        listDef_ = Ref<Lists::ListDef>(lists.GetListDefByListDefId(listDefId_));
+    document_ = nullptr;
 }
 
 void List::SetIsRestartAtEachSection(bool value) {
     ListDef()->SetIsRestartAtEachSection(value);
+    if (value && !document_)
+        throw InvalidOperationException(u"The list no longer belongs to a document.");
     if (value)
         Saving::OoxmlComplianceInfo::MarkAsHasDocxExtensionsOf(*document_->FetchDocument(), 15);
 }

@@ -13,6 +13,8 @@
 
 namespace Quiren::Tarnel::Lists {
 
+class ListCollection;
+
 class List : public Object {
 public:
     List(DocumentBase* document, int32_t listId) : document_(document), listId_(listId) {}
@@ -30,9 +32,13 @@ public:
     void SetDurableId(int32_t value) noexcept { durableId_ = value; }
     [[nodiscard]] ListLevelOverrideCollection* Overrides() const noexcept { return overrides_.Get(); }
 
-    // The definition for ListDefId (the collection's fallback when none has it), cached.
+    // The definition for ListDefId (the collection's fallback when none has it), cached. A list
+    // whose document is gone keeps the definition it had; without one InvalidOperationException.
     [[nodiscard]] Lists::ListDef* ListDef() const;
     void ClearListDefCache() noexcept { listDef_ = nullptr; }
+    // Called by the list table when its document goes: the list keeps its definition and no
+    // longer reaches the document.
+    void DetachFromDocument(const ListCollection& lists);
     [[nodiscard]] bool IsMultiLevel() const { return ListDef()->ListType() != ListType::SingleLevel; }
     // The levels of the terminal definition (a list-style reference shows the style's levels).
     [[nodiscard]] ListLevelCollection* ListLevels() const {
@@ -74,8 +80,8 @@ public:
     [[nodiscard]] Ref<List> Clone(DocumentBase* document, int32_t listId) const;
 
 private:
-    DocumentBase* document_ = nullptr;           // not owned
-    mutable Lists::ListDef* listDef_ = nullptr;  // not owned: the list table holds definitions
+    DocumentBase* document_ = nullptr;  // not owned
+    mutable Ref<Lists::ListDef> listDef_;
     Ref<ListLevelOverrideCollection> overrides_ = MakeRef<ListLevelOverrideCollection>();
     int32_t durableId_ = 0;
     int32_t listId_ = 0;

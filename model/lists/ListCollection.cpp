@@ -19,7 +19,21 @@
 
 namespace Quiren::Tarnel::Lists {
 
-ListCollection::~ListCollection() = default;
+ListCollection::~ListCollection() {
+    // Lists, definitions and levels that callers still hold outlive the document: they keep their
+    // data and stop reaching it.
+    for (const Ref<List>& list : lists_) {
+        list->DetachFromDocument(*this);
+        for (const Ref<ListLevelOverride>& o : *list->Overrides())
+            if (o->ListLevel())
+                o->ListLevel()->SetDocument(nullptr);
+    }
+    for (const Ref<ListDef>& definition : listDefs_) {
+        definition->SetDocument(nullptr);
+        for (const Ref<ListLevel>& level : *definition->Levels())
+            level->SetDocument(nullptr);
+    }
+}
 
 ListCollection* ListCollection::Clone(DocumentBase* newRoot, const Object* newOwner,
                                       INodeCloningListener* cloningListener) const {

@@ -23,8 +23,11 @@ ListFormat::~ListFormat() {
 }
 
 void ListFormat::Invalidate() noexcept {
-    OwnedObject::Disown(std::exchange(cached_, nullptr));
-    OwnedObject::Disown(std::exchange(cachedFinal_, nullptr));
+    for (Lists::ListLevel** cache : {&cached_, &cachedFinal_}) {
+        if (*cache)
+            (*cache)->DetachView();
+        OwnedObject::Disown(std::exchange(*cache, nullptr));
+    }
 }
 
 bool ListFormat::IsFinalView() const {

@@ -226,6 +226,8 @@ Node* ListLevel::PictureBullet() const {
 }
 
 void ListLevel::CreatePictureBullet() {
+    if (!document_)
+        throw InvalidOperationException(u"The list level no longer belongs to a document.");
     ListCollection* lists = document_->Lists();
     Ref<Node> shape = PictureBulletFactory().CreatePlaceholderPictureBullet(document_);
     lists->AddPictureBullet(shape.Get());

@@ -58,6 +58,12 @@ public:
     }
     [[nodiscard]] ListLevel* TargetLevel() const noexcept { return target_.Get(); }
     [[nodiscard]] IRunAttrSource* InheritedRunAttrSource() const noexcept { return source_; }
+    // A view whose owner lets it go stops inheriting and reaching the document (a caller may
+    // still hold it).
+    void DetachView() noexcept {
+        source_ = nullptr;
+        document_ = nullptr;
+    }
 
     // Public properties. StartAt: 0-32767, else ArgumentOutOfRangeException ("value").
     [[nodiscard]] int32_t StartAt() const noexcept { return GetInstance()->startAt_; }

@@ -8,6 +8,8 @@
 #include "model/revisions/EditSession.h"
 #include "model/revisions/ParagraphNumberRevision.h"
 #include "model/saving/OoxmlComplianceInfo.h"
+#include "model/styles/Style.h"
+#include "model/styles/StyleCollection.h"
 
 namespace Quiren::Tarnel::Lists {
 namespace {
@@ -104,6 +106,28 @@ TEST(ListTest, NumberRevisionRecordsTheLevelsDownToTheParagraph) {
     EXPECT_EQ(revision->NumberValues()[1], 3);
     EXPECT_EQ(revision->NumberValues()[2], 0);
     EXPECT_EQ(list->ListDef()->CreateNumberRevision(9, session), nullptr);
+}
+
+TEST(ListTest, ListsAndLevelsOutliveTheirDocumentSafely) {
+    Ref<List> list;
+    Ref<ListLevel> level;
+    {
+        auto doc = MakeRef<Document>();
+        List* made = doc->Lists()->Add(ListTemplate::NumberDefault);
+        Ref<Style> heading = Style::Create(StyleType::Paragraph, 20, Style::kUserDefined, u"Head");
+        doc->Styles()->Add(heading);
+        made->ListLevels()->Item(0)->SetLinkedStyle(heading.Get());
+        list = Ref<List>(made);
+        level = Ref<ListLevel>(made->ListLevels()->Item(0));
+    }
+    EXPECT_EQ(list->Document(), nullptr);
+    EXPECT_EQ(list->ListLevels()->Item(0), level.Get());
+    EXPECT_EQ(level->LinkedStyle(), nullptr);
+    EXPECT_FALSE(level->HasPictureBullet());
+    EXPECT_EQ(list->Style(), nullptr);
+    EXPECT_TRUE(list->Equals(list.Get()));
+    EXPECT_THROW(list->SetIsRestartAtEachSection(true), InvalidOperationException);
+    EXPECT_THROW(level->CreatePictureBullet(), InvalidOperationException);
 }
 
 }  // namespace
