@@ -370,6 +370,7 @@ void ListCollection::ClearListStyleReferencesLevels() {
 void ListCollection::FixUpListsWithCircularReferences() {
     std::vector<Tarnel::Style*> broken;
     std::vector<ListDef*> chain;
+    std::unordered_set<const ListDef*> sound;
     // The repairs below change definitions only, never the vector, so plain indices are safe.
     for (size_t i = 0; i < listDefs_.size(); ++i) {
         ListDef* definition = listDefs_[i].Get();
@@ -379,27 +380,33 @@ void ListCollection::FixUpListsWithCircularReferences() {
             continue;
         }
         chain.clear();
-        GetListDefsWithCircularReferences(chain, definition);
+        GetListDefsWithCircularReferences(chain, definition, sound);
         for (ListDef* member : chain)
             RemoveListDefFromCircularReference(member, broken);
     }
 }
 
-void ListCollection::GetListDefsWithCircularReferences(std::vector<ListDef*>& chain, ListDef* definition) {
+void ListCollection::GetListDefsWithCircularReferences(std::vector<ListDef*>& chain, ListDef* definition,
+                                                       std::unordered_set<const ListDef*>& sound) {
     // Iterative: a chain of references is as long as the file makes it.
-    while (definition) {
+    std::unordered_set<const ListDef*> inChain;
+    while (definition && !sound.count(definition)) {
         Tarnel::Style* style = definition->Style();
         if (!style || definition->IsListStyleDefinition())
             break;
-        auto found = std::find(chain.begin(), chain.end(), definition);
-        if (found != chain.end()) {
-            chain.erase(chain.begin(), found);
+        if (inChain.count(definition)) {
+            chain.erase(chain.begin(), std::find(chain.begin(), chain.end(), definition));
+            // The definitions that led into the cycle end once the cycle is broken.
+            for (const ListDef* member : inChain)
+                sound.insert(member);
             return;
         }
         chain.push_back(definition);
+        inChain.insert(definition);
         List* styleList = style->List();
         definition = styleList ? styleList->ListDef() : nullptr;
     }
+    sound.insert(chain.begin(), chain.end());
     chain.clear();
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "base/core/OwnedObject.h"
@@ -144,7 +145,11 @@ private:
     void ImportPictureBullet(IListImportContext& context, ListLevel& srcLevel, ListLevel& dstLevel);
     void RebuildTranslationTable();
     void RemoveListDefFromCircularReference(ListDef* definition, std::vector<Tarnel::Style*>& broken);
-    void GetListDefsWithCircularReferences(std::vector<ListDef*>& chain, ListDef* definition);
+    // Leaves in `chain` the cycle that the references from `definition` run into, else empties it.
+    // `sound` collects definitions whose references are known to end, so that each chain is
+    // walked about once.
+    void GetListDefsWithCircularReferences(std::vector<ListDef*>& chain, ListDef* definition,
+                                           std::unordered_set<const ListDef*>& sound);
 
     DocumentBase* document_;  // not owned: the owner
     std::optional<int32_t> numIdMacAtCleanup_;

@@ -15,21 +15,21 @@ QUIREN_ENUM(ListLevelAlignment, QUIREN_LIST_LEVEL_ALIGNMENT)
 #define QUIREN_LIST_TRAILING_CHARACTER(X) X(Tab, 0) X(Space, 1) X(Nothing, 2)
 QUIREN_ENUM(ListTrailingCharacter, QUIREN_LIST_TRAILING_CHARACTER)
 
-#define QUIREN_LIST_TEMPLATE(X)                                                                            \
-    X(BulletDefault, 0)                                                                                    \
-    X(BulletDisk, 0)                                                                                       \
-    X(BulletCircle, 1)                                                                                     \
-    X(BulletSquare, 2)                                                                                     \
-    X(BulletDiamonds, 3)                                                                                   \
-    X(BulletArrowHead, 4)                                                                                  \
-    X(BulletTick, 5)                                                                                       \
-    X(NumberDefault, 6)                                                                                    \
-    X(NumberArabicDot, 6)                                                                                  \
-    X(NumberArabicParenthesis, 7) X(NumberUppercaseRomanDot, 8) X(NumberUppercaseLetterDot, 9)             \
-        X(NumberLowercaseLetterParenthesis, 10) X(NumberLowercaseLetterDot, 11)                            \
-            X(NumberLowercaseRomanDot, 12) X(OutlineNumbers, 13) X(OutlineLegal, 14) X(OutlineBullets, 15) \
-                X(OutlineHeadingsArticleSection, 16) X(OutlineHeadingsLegal, 17)                           \
-                    X(OutlineHeadingsNumbers, 18) X(OutlineHeadingsChapter, 19)
+#define QUIREN_LIST_TEMPLATE(X)                                                                          \
+    X(BulletDefault, 0)                                                                                  \
+    X(BulletDisk, 0)                                                                                     \
+    X(BulletCircle, 1)                                                                                   \
+    X(BulletSquare, 2)                                                                                   \
+    X(BulletDiamonds, 3)                                                                                 \
+    X(BulletArrowHead, 4)                                                                                \
+    X(BulletTick, 5)                                                                                     \
+    X(NumberDefault, 6)                                                                                  \
+    X(NumberArabicDot, 6)                                                                                \
+    X(NumberArabicParenthesis, 7)                                                                        \
+    X(NumberUppercaseRomanDot, 8) X(NumberUppercaseLetterDot, 9) X(NumberLowercaseLetterParenthesis, 10) \
+        X(NumberLowercaseLetterDot, 11) X(NumberLowercaseRomanDot, 12) X(OutlineNumbers, 13)             \
+            X(OutlineLegal, 14) X(OutlineBullets, 15) X(OutlineHeadingsArticleSection, 16)               \
+                X(OutlineHeadingsLegal, 17) X(OutlineHeadingsNumbers, 18) X(OutlineHeadingsChapter, 19)
 QUIREN_ENUM(ListTemplate, QUIREN_LIST_TEMPLATE)
 
 #define QUIREN_LIST_NUMBERING_AREA(X) \

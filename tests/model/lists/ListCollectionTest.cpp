@@ -99,12 +99,16 @@ Style* AddListStyle(Document& doc, int32_t istd, const String& name, List* list)
 TEST(ListCollectionTest, MutualListStyleReferencesAreBroken) {
     auto doc = MakeRef<Document>();
     ListCollection* lists = doc->Lists();
+    List* first = lists->AddEmpty(ListType::MultiLevel);
     List* listB = lists->AddEmpty(ListType::MultiLevel);
     List* listC = lists->AddEmpty(ListType::MultiLevel);
+    List* after = lists->AddEmpty(ListType::MultiLevel);
     Style* styleB = AddListStyle(*doc, 20, u"SB", listB);
     Style* styleC = AddListStyle(*doc, 21, u"SC", listC);
     listB->ListDef()->SetListStyleIstd(styleC->Istd());
     listC->ListDef()->SetListStyleIstd(styleB->Istd());
+    first->ListDef()->SetListStyleIstd(styleB->Istd());
+    after->ListDef()->SetListStyleIstd(styleC->Istd());
     listB->ListDef()->Levels()->Item(0)->SetStartAt(9);
     ASSERT_TRUE(listB->IsListStyleReference());
     EXPECT_TRUE(styleB->Equals(styleC));  // the comparison ends although the styles refer in a cycle
@@ -117,6 +121,9 @@ TEST(ListCollectionTest, MutualListStyleReferencesAreBroken) {
     }
     EXPECT_FALSE(styleB->ParaPr()->ContainsKey(ParaPr::kListId));
     EXPECT_FALSE(styleC->ParaPr()->ContainsKey(ParaPr::kListId));
+    // A definition that refers into the cycle keeps its link when it comes first, not after.
+    EXPECT_EQ(first->ListDef()->ListStyleIstd(), styleB->Istd());
+    EXPECT_EQ(after->ListDef()->ListStyleIstd(), 12);
 }
 
 TEST(ListCollectionTest, AddingAListStyleMakesAReference) {
