@@ -53,6 +53,14 @@ TEST(ListTest, StartAtOverridesAndTheLastLevel) {
     EXPECT_EQ(list->GetStartAtOverrideAware(0), 3);
 }
 
+TEST(ListTest, TerminalDefinitionWithoutLevelsOrNoListStyleIsItself) {
+    auto doc = MakeRef<Document>();
+    ASSERT_EQ(doc->Styles()->GetByIstd(ListDef::kNoListIstd, false), nullptr);
+    auto empty = MakeRef<ListDef>(doc.Get());
+    EXPECT_EQ(empty->GetTerminalListDef(), empty.Get());
+    EXPECT_EQ(empty->GetListLevels()->Count(), 0);
+}
+
 TEST(ListTest, ListLevelOfAnOverrideIsAssignedOnce) {
     ListLevelOverride o;
     o.SetListLevel(ListLevel::Create(nullptr, 0));
