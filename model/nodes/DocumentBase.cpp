@@ -16,6 +16,7 @@
 #include "model/revisions/SuspendTrackRevisionsDocument.h"
 #include "model/settings/DocPr.h"
 #include "model/styles/StyleCollection.h"
+#include "model/tables/properties/TablePr.h"
 #include "model/warnings/WarningUtil.h"
 
 namespace Quiren::Tarnel {
@@ -203,11 +204,13 @@ void DocumentBase::ReplaceStyleIstd(StyleType type, int32_t oldIstd, int32_t new
             attrs.SetAttr(key, AttrValue::FromInt32(newIstd));
     };
     ReplaceListStyleIstd(type, oldIstd, newIstd);
-    // FIXME: rows (key 4005) follow once tables exist.
-    if (type != StyleType::Paragraph && type != StyleType::Character)
+    if (type != StyleType::Paragraph && type != StyleType::Character && type != StyleType::Table)
         return;
     for (Node* node = NextPreOrder(this); node; node = node->NextPreOrder(this)) {
-        if (node->NodeType() == NodeType::Paragraph) {
+        if (node->NodeType() == NodeType::Row) {
+            if (type == StyleType::Table)
+                follow(*RowTablePr(node), Tables::TablePr::kIstd);
+        } else if (node->NodeType() == NodeType::Paragraph) {
             auto* paragraph = static_cast<Paragraph*>(node);
             if (type == StyleType::Paragraph)
                 follow(*paragraph->ParaPr(), ParaPr::kIstd);

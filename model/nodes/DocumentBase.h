@@ -47,12 +47,15 @@ class EditSession;
 namespace Settings {
 class DocPr;
 }
+class AttrCollection;
 
 class DocumentBase : public CompositeNode, public IStyleReferences {
 public:
     ~DocumentBase() override;
 
     void ReplaceStyleIstd(StyleType type, int32_t oldIstd, int32_t newIstd) override;
+    // A row's TablePr, as the style renumbering reaches it (defined with tables).
+    [[nodiscard]] static AttrCollection* RowTablePr(Node* row) noexcept;
 
     // Node:
     DocumentBase* Document() const noexcept override { return const_cast<DocumentBase*>(this); }

@@ -29,6 +29,8 @@ public:
     // The first, respectively last, Paragraph child (not deep), or null.
     [[nodiscard]] Paragraph* FirstParagraph() const;
     [[nodiscard]] Paragraph* LastParagraph() const;
+    // The live collection of the Table children, made on first use and kept (defined with tables).
+    [[nodiscard]] Tables::TableCollection* Tables();
     [[nodiscard]] bool IsInsertRevision() const { return runPr_->HasInsertRevision(); }
     [[nodiscard]] bool IsDeleteRevision() const { return runPr_->HasDeleteRevision(); }
     [[nodiscard]] bool IsMoveFromRevision() const { return runPr_->HasMoveFromRevision(); }
@@ -65,6 +67,7 @@ protected:
 private:
     Ref<Tarnel::RunPr> runPr_;
     OwnedPtr<Tarnel::Font> font_;
+    OwnedPtr<OwnedObject> tables_;  // a TableCollection
 };
 
 }  // namespace Quiren::Tarnel

@@ -25,6 +25,7 @@ class SubDocument;
 }  // namespace Quiren::Tarnel
 
 namespace Quiren::Tarnel::Tables {
+class TableCollection;
 class Cell;
 class Row;
 class Table;

@@ -20,6 +20,7 @@
 #include "model/nodes/Section.h"
 #include "model/nodes/Story.h"
 #include "model/styles/StyleCollection.h"
+#include "model/styles/TableStyle.h"
 
 namespace Quiren::Tarnel {
 
@@ -28,6 +29,7 @@ namespace {
 // The flags of the paragraph expansion.
 constexpr int32_t kUseDocumentDefaults = 0x001;
 constexpr int32_t kRemoveClearTabStops = 0x002;
+constexpr int32_t kUseTableStyle = 0x004;
 constexpr int32_t kUseHtmlBlocks = 0x008;
 constexpr int32_t kFinalView = 0x010;
 constexpr int32_t kIncludeClassDefaults = 0x040;
@@ -120,7 +122,15 @@ AttrValue Paragraph::FetchInheritedParaAttr(int32_t key, RevisionsView view) con
         if (!value.IsNull())
             return value;
     }
-    // FIXME: the conditional formatting of the table style, once table styles exist.
+    // Table Normal gives paragraphs nothing.
+    if (Tables::Cell* cell = ParentCell()) {
+        TableStyle* tableStyle = ParentTableStyle();
+        if (tableStyle && tableStyle->StyleIdentifier() != Style::kTableNormal) {
+            AttrValue value = tableStyle->GetParaAttr(key, cell);
+            if (!value.IsNull())
+                return value;
+        }
+    }
     if (StyleCollection* styles = StylesOf(this))
         return styles->DefaultParaPr()->FetchAttr(key);
     return Tarnel::ParaPr::FetchDefaultAttr(key);
@@ -197,8 +207,11 @@ void Paragraph::ExpandParaPr(Tarnel::ParaPr& target, int32_t flags) const {
         if (styles)
             styles->DefaultParaPr()->ExpandTo(&target);
     }
-    // FIXME: the table style's conditional paragraph formatting (flag 0x004), once table styles
-    // exist.
+    if (flags & kUseTableStyle) {
+        Tables::Cell* cell = ParentCell();
+        if (TableStyle* tableStyle = cell ? ParentTableStyle() : nullptr)
+            tableStyle->ExpandParaPr(cell, target);
+    }
     Ref<Tarnel::ParaPr> source = paraPr_->GetSourceParaPr(flags);
     if ((flags & kFinalView) && paraPr_->HasFormatRevision())
         target.SetFormatRevision(

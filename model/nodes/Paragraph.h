@@ -21,6 +21,8 @@
 
 namespace Quiren::Tarnel {
 
+class TableStyle;
+
 class JoinRunsOptions;
 
 class RunCollection;
@@ -173,6 +175,9 @@ public:
     [[nodiscard]] Tables::Cell* ParentCell() const noexcept;
     [[nodiscard]] Tables::Row* ParentRow() const noexcept;
     [[nodiscard]] Tables::Table* ParentTable() const noexcept;
+    // The table style the istd of the table around the paragraph's cell names; null outside a
+    // table or when the istd names no table style (defined with tables).
+    [[nodiscard]] TableStyle* ParentTableStyle() const;
     [[nodiscard]] bool IsInShape() const noexcept;
     [[nodiscard]] bool IsStartOfCell() const noexcept;
     [[nodiscard]] bool IsEndOfCell() const noexcept;

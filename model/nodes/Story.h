@@ -23,8 +23,9 @@ public:
     [[nodiscard]] Paragraph* LastParagraph() const;
     // The live collection of the Paragraph children, made on first use and kept; a clone makes
     // its own.
-    // FIXME: the tables collection comes with the table model.
     [[nodiscard]] ParagraphCollection* Paragraphs();
+    // The live collection of the Table children, made on first use and kept (defined with tables).
+    [[nodiscard]] Tables::TableCollection* Tables();
     // The live collection of every Shape below the story, made on first use and kept; defined
     // with the shapes.
     [[nodiscard]] Drawing::ShapeCollection* Shapes();
@@ -45,6 +46,7 @@ protected:
 private:
     OwnedPtr<OwnedObject> paragraphs_;  // a ParagraphCollection
     OwnedPtr<OwnedObject> shapes_;      // a ShapeCollection
+    OwnedPtr<OwnedObject> tables_;      // a TableCollection
 };
 
 }  // namespace Quiren::Tarnel

@@ -11,6 +11,7 @@
 #include "model/formatting/TabStopCollection.h"
 #include "model/styles/StyleCollection.h"
 #include "model/styles/StyleIndex.h"
+#include "model/styles/TableStyle.h"
 #include "model/warnings/WarningUtil.h"
 
 namespace Quiren::Tarnel {
@@ -44,11 +45,21 @@ Ref<Style> Style::Create(StyleType type) {
         case StyleType::Paragraph:
         case StyleType::Character:
         case StyleType::List:
-        // FIXME: table styles get their own class with the table model.
-        case StyleType::Table:
             return Ref<Style>(new Style(kNil, String(), type, kNil));
+        case StyleType::Table:
+            return TableStyle::Create();
     }
     throw InvalidOperationException(u"Unknown style type.");
+}
+
+Ref<Style> Style::Create(int32_t istd, const String& name, StyleType type, int32_t styleIdentifier) {
+    if (type != StyleType::Table)
+        return Ref<Style>(new Style(istd, name, type, styleIdentifier));
+    Ref<Style> style = TableStyle::Create();
+    style->istd_ = istd;
+    style->name_ = name;
+    style->styleIdentifier_ = styleIdentifier;
+    return style;
 }
 
 Ref<Style> Style::Create(StyleType type, int32_t istd, int32_t styleIdentifier, const String& name) {
@@ -246,9 +257,10 @@ void Style::Validate(IWarningCallback* callback) {
                                     u"Style index reserved for built-in style '{0}' is used in style '{1}'.",
                                     String(std::u16string_view(reservedFor)), name_);
     if (styleIdentifier_ == kTableNormal) {
-        // FIXME: borders, conditional formats and cell paddings come with table styles.
         runPr_->Clear();
         paraPr_->Clear();
+        if (auto* table = dynamic_cast<TableStyle*>(this))
+            table->ApplyTableNormalFormatting();
     }
     if (IsHeading()) {
         AttrValue level = AttrValue::FromEnum(static_cast<OutlineLevel>(styleIdentifier_ - 1));
@@ -276,10 +288,8 @@ void Style::FixUpBasedOnCircularReferences(std::unordered_set<const Style*>& sou
 
 namespace {
 
-// Keys that differ between equal styles: revision-save ids, the style's own number, list ids and
-// the paragraph alignment and indents as read.
-constexpr int32_t kIgnoredRunKeys[] = {30, 40, 50};
-constexpr int32_t kIgnoredParaKeys[] = {1000, 1120, 1580, 1610, 1620, 1630, 1640};
+constexpr std::span<const int32_t> kIgnoredRunKeys = Style::kEqualsIgnoredRunKeys;
+constexpr std::span<const int32_t> kIgnoredParaKeys = Style::kEqualsIgnoredParaKeys;
 
 bool GenericEquals(const Style& a, const Style& b) {
     return a.Type() == b.Type() && a.IsHeading() == b.IsHeading() && a.IsQuickStyle() == b.IsQuickStyle() &&
@@ -297,10 +307,14 @@ bool DirectFormattingEquals(const Style& a, const Style& b) {
                    AttrCollection::Equals(*a.ParaPr(), *b.ParaPr(), kIgnoredParaKeys);
         case StyleType::Character:
             return AttrCollection::Equals(*a.RunPr(), *b.RunPr(), kIgnoredRunKeys);
-        case StyleType::Table:
-            // FIXME: conditional formats and table, row and cell properties come with table styles.
+        case StyleType::Table: {
+            const auto* left = dynamic_cast<const TableStyle*>(&a);
+            const auto* right = dynamic_cast<const TableStyle*>(&b);
+            if (left && right)
+                return TableStyle::TableFormattingEquals(*left, *right, kIgnoredRunKeys, kIgnoredParaKeys);
             return AttrCollection::Equals(*a.RunPr(), *b.RunPr(), kIgnoredRunKeys) &&
                    AttrCollection::Equals(*a.ParaPr(), *b.ParaPr(), kIgnoredParaKeys);
+        }
         case StyleType::List:
             return true;
     }
@@ -550,6 +564,16 @@ ParagraphFormat* Style::ParagraphFormat() {
 
 Ref<Style> Style::Clone() const {
     Ref<Style> copy(new Style(istd_, name_, type_, styleIdentifier_));
+    CopyStyleTo(*copy);
+    return copy;
+}
+
+void Style::CopyStyleTo(Style& target) const {
+    Style* copy = &target;
+    copy->istd_ = istd_;
+    copy->name_ = name_;
+    copy->type_ = type_;
+    copy->styleIdentifier_ = styleIdentifier_;
     copy->baseIstd_ = baseIstd_;
     copy->nextIstd_ = nextIstd_;
     copy->linkedIstd_ = linkedIstd_;
@@ -560,7 +584,6 @@ Ref<Style> Style::Clone() const {
     copy->CopyGenerics(*this);
     copy->runPr_ = AttrCollection::Clone(*runPr_);
     copy->paraPr_ = AttrCollection::Clone(*paraPr_);
-    return copy;
 }
 
 }  // namespace Quiren::Tarnel

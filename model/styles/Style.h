@@ -39,6 +39,10 @@ public:
     static constexpr int32_t kTableNormal = 105;
     static constexpr int32_t kBalloonText = 153;
     static constexpr int32_t kUserDefined = 4094;
+    // Keys that differ between equal styles: revision-save ids, the style's own number, list ids
+    // and the paragraph alignment and indents as read.
+    static constexpr int32_t kEqualsIgnoredRunKeys[] = {30, 40, 50};
+    static constexpr int32_t kEqualsIgnoredParaKeys[] = {1000, 1120, 1580, 1610, 1620, 1630, 1640};
     // The istd that means no style (no base, next or linked style).
     static constexpr int32_t kNil = 0x2FFF;
     static constexpr int32_t kNoBase = kNil;
@@ -53,9 +57,7 @@ public:
     static Ref<Style> Create(int32_t istd, const String& name) {
         return Ref<Style>(new Style(istd, name, StyleType::Paragraph, kUserDefined));
     }
-    static Ref<Style> Create(int32_t istd, const String& name, StyleType type, int32_t styleIdentifier) {
-        return Ref<Style>(new Style(istd, name, type, styleIdentifier));
-    }
+    static Ref<Style> Create(int32_t istd, const String& name, StyleType type, int32_t styleIdentifier);
 
     // The style index (istd) in the document's style table.
     [[nodiscard]] int32_t Istd() const noexcept { return istd_; }
@@ -224,8 +226,9 @@ public:
     // IRunAttrSource and IParaAttrSource: the document of the style's sheet, null when detached.
     DocumentBase* FacadeDocument() const noexcept override;
 
-    // A copy for another collection; it starts without cached facades.
-    [[nodiscard]] Ref<Style> Clone() const;
+    // A copy for another collection (a table style copies as a table style); it starts without
+    // cached facades.
+    [[nodiscard]] virtual Ref<Style> Clone() const;
 
     // Lists. Defined with the list model (model/lists/StyleLists.cpp), which sits above the styles.
     // The list of a list style in a document: the list its ListId (1120) names; null otherwise.
@@ -258,6 +261,9 @@ protected:
           styleIdentifier_(styleIdentifier),
           runPr_(Tarnel::RunPr::Create()),
           paraPr_(Tarnel::ParaPr::Create()) {}
+
+    // Copies the fields every style has into `copy`, with deep copies of the formatting.
+    void CopyStyleTo(Style& copy) const;
 
 private:
     friend class StyleCollection;

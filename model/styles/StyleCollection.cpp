@@ -6,6 +6,7 @@
 #include "base/core/Exceptions.h"
 #include "base/core/Format.h"
 #include "model/styles/StyleIndex.h"
+#include "model/styles/TableStyle.h"
 
 namespace Quiren::Tarnel {
 
@@ -310,10 +311,10 @@ void StyleCollection::Remove(const String& name) {
             switch (style->Type()) {
                 case StyleType::Paragraph:
                 case StyleType::Table:
-                    // FIXME: a table style's row, cell and table properties expand too once table
-                    // styles exist.
                     other->runPr_ = other->GetExpandedRunPr(0);
                     other->paraPr_ = other->GetExpandedParaPr(0x01);
+                    if (auto* table = dynamic_cast<TableStyle*>(other))
+                        table->ExpandPropertiesFromBase();
                     break;
                 case StyleType::Character:
                     other->runPr_ = other->GetExpandedRunPr(0);

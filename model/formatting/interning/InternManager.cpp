@@ -6,6 +6,9 @@
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Run.h"
 #include "model/styles/StyleCollection.h"
+#include "model/styles/TableStyle.h"
+#include "model/tables/Cell.h"
+#include "model/tables/Row.h"
 
 namespace Quiren::Tarnel {
 
@@ -43,6 +46,8 @@ VisitorAction InternManager::VisitDocumentStart(Document* document) {
         Process(*style->RunPr());
         if (style->Type() == StyleType::Paragraph)
             Process(*style->ParaPr());
+        if (auto* table = dynamic_cast<TableStyle*>(style))
+            Process(*table->TablePr());
     }
     // Every level of the list definitions and of the lists' overrides: run, then paragraph
     // formatting.
@@ -70,6 +75,16 @@ VisitorAction InternManager::VisitParagraphStart(Paragraph* paragraph) {
 
 VisitorAction InternManager::VisitRun(Run* run) {
     Process(*run->RunPr());
+    return VisitorAction::Continue;
+}
+
+VisitorAction InternManager::VisitRowStart(Tables::Row* row) {
+    Process(*row->TablePr());
+    return VisitorAction::Continue;
+}
+
+VisitorAction InternManager::VisitCellStart(Tables::Cell* cell) {
+    Process(*cell->CellPr());
     return VisitorAction::Continue;
 }
 

@@ -29,12 +29,13 @@ public:
     [[nodiscard]] bool IsRemoving() const noexcept { return removing_; }
     [[nodiscard]] const InternPool& Pool() const noexcept { return pool_; }
 
-    // DocumentVisitor: the styles' and the list levels' collections, each paragraph's and its
-    // mark's, each run's.
-    // FIXME: also table styles, rows and cells once those carry attribute collections.
+    // DocumentVisitor: the styles' collections (a table style's TablePr too) and the list levels',
+    // each paragraph's and its mark's, each run's, each row's TablePr and each cell's CellPr.
     VisitorAction VisitDocumentStart(Document* document) override;
     VisitorAction VisitParagraphStart(Paragraph* paragraph) override;
     VisitorAction VisitRun(Run* run) override;
+    VisitorAction VisitRowStart(Tables::Row* row) override;
+    VisitorAction VisitCellStart(Tables::Cell* cell) override;
 
 private:
     InternPool pool_;

@@ -7,6 +7,7 @@
 #include "model/nodes/OfficeMath.h"
 #include "model/nodes/Paragraph.h"
 #include "model/styles/StyleCollection.h"
+#include "model/styles/TableStyle.h"
 
 namespace Quiren::Tarnel {
 
@@ -95,8 +96,13 @@ void InlineHelper::ExpandRunPr(const DocumentBase* document, const Paragraph* pa
         RunPr::Defaults().ExpandTo(&target);
     if ((flags & kUseDocumentDefaults) && styles)
         styles->DefaultRunPr()->ExpandTo(&target);
-    // FIXME: the table style's run formatting for the cell (and its size rule, which adds flag 2
-    // for the paragraph style), once table styles exist.
+    if (!(flags & kSkipTableStyle)) {
+        Tables::Cell* cell = paragraph ? paragraph->ParentCell() : nullptr;
+        if (TableStyle* tableStyle = cell ? paragraph->ParentTableStyle() : nullptr)
+            tableStyle->ExpandRunPr(cell, target);
+    }
+    // FIXME: the table size rule (a size noted so far adds flag 2 for the paragraph style when the
+    // table style ignores Normal's size) waits for the custom compatibility settings.
 
     bool skipDirect = (flags & kSkipDirectFormatting) != 0;
     flags &= ~kSkipDirectFormatting;
@@ -173,8 +179,14 @@ AttrValue InlineHelper::FetchInheritedAttr(const DocumentBase* document, const P
         if (!value.IsNull())
             return value;
     }
-    // FIXME: the table style's value for the cell, and the shape style's font colour, once those
-    // exist.
+    if (Tables::Cell* cell = paragraph ? paragraph->ParentCell() : nullptr) {
+        if (TableStyle* tableStyle = paragraph->ParentTableStyle()) {
+            AttrValue value = tableStyle->GetRunAttr(key, cell);
+            if (!value.IsNull())
+                return value;
+        }
+    }
+    // FIXME: the shape style's font colour, once shapes have styles.
     AttrValue documentDefault = styles->DefaultRunPr()->GetDirectAttr(key);
     if (!documentDefault.IsNull())
         return documentDefault;

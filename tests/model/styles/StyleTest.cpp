@@ -265,7 +265,8 @@ TEST(StyleTest, ValidateRepairsWhatFilesGetWrong) {
     EXPECT_TRUE(self->ParaPr()->GetDirectAttr(ParaPr::kNumberRevision).IsNull());
     EXPECT_EQ(linked->LinkedIstd(), kNil);
     EXPECT_TRUE(deep->ParaPr()->GetDirectAttr(ParaPr::kOutlineLevel).IsNull());
-    EXPECT_FALSE(tableNormal->HasFormatting());
+    EXPECT_EQ(tableNormal->RunPr()->Count(), 0);
+    EXPECT_EQ(tableNormal->ParaPr()->Count(), 0);
 
     struct Expected {
         const char* text;
