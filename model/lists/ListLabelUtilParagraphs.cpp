@@ -10,6 +10,8 @@
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Run.h"
 #include "model/settings/DocPr.h"
+#include "model/tables/Cell.h"
+#include "model/tables/properties/CellPr.h"
 
 namespace Quiren::Tarnel::Lists {
 
@@ -24,10 +26,9 @@ RevisionsView ViewOf(bool final) {
     return final ? RevisionsView::Final : RevisionsView::Original;
 }
 
-bool IsMergedToPrevious(const Paragraph&) {
-    // FIXME: a paragraph in a cell merged to the previous cell takes no number once cells carry
-    // their merge properties (tables issue).
-    return false;
+bool IsMergedToPrevious(const Paragraph& paragraph) {
+    Tables::Cell* cell = paragraph.ParentCell();
+    return cell && cell->CellPr()->IsMergedToPrevious();
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "model/tables/Cell.h"
 #include "model/tables/Row.h"
 #include "model/tables/Table.h"
+#include "model/tables/properties/CellPr.h"
 
 namespace Quiren::Tarnel::Lists {
 namespace {
@@ -116,6 +117,10 @@ TEST(ListLabelUpdaterTest, EmptyAndPageBreakParagraphs) {
     auto* cell = static_cast<CompositeNode*>(
         static_cast<CompositeNode*>(row)->AppendChildForLoad(MakeRef<Tables::Cell>(w.doc.Get()).Get()));
     Paragraph* breakInCell = w.Add(cell, 0, u"\f");
+    auto* merged = static_cast<Tables::Cell*>(
+        static_cast<CompositeNode*>(row)->AppendChildForLoad(MakeRef<Tables::Cell>(w.doc.Get()).Get()));
+    merged->CellPr()->SetVerticalMerge(Tables::CellMerge::Previous);
+    Paragraph* inMergedCell = w.Add(merged, 0);
     Paragraph* documentEnd = w.Add(0, u"");
 
     w.doc->UpdateListLabels();
@@ -126,6 +131,7 @@ TEST(ListLabelUpdaterTest, EmptyAndPageBreakParagraphs) {
     EXPECT_EQ(Walk::Label(pageBreak), "");
     EXPECT_EQ(Walk::Label(after), "4.");
     EXPECT_EQ(Walk::Label(breakInCell), "5.");
+    EXPECT_EQ(Walk::Label(inMergedCell), "");
     EXPECT_EQ(Walk::Label(documentEnd), "6.");
 
     w.doc->DocPr()->CompatibilityOptions().SetSplitPgBreakAndParaMark(true);
