@@ -280,6 +280,10 @@ public:
     // Appends a section when there is none and gives the first section a body with a paragraph.
     void EnsureMinimum();
 
+    // Lists. Defined with the list model (model/lists/DocumentLists.cpp), which sits above the
+    // document: recomputes the label of every list paragraph.
+    void UpdateListLabels();
+
 protected:
     // DocumentBase: a copy of this document without its content, with its minimal content.
     [[nodiscard]] Ref<DocumentBase> CreateTempDocument() const override;
