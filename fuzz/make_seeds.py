@@ -46,6 +46,12 @@ NUMBERS = ["1,234.5", "-1.5e10", "(12.00)", "$1,000", "  42  ", "NaN", "ff", "7F
 URIS = [("http://example.com/a/b.html", "../c/d.png#frag"), ("file:///home/u/doc.docx", "img%20one.png"),
         ("", "mailto:someone@example.com"), ("C:\\docs\\a.doc", "\\\\server\\share\\b.doc"),
         ("", "javascript:alert(1)"), ("", "see www.example.com/x?q=1 and http://[::1]:80/p")]
+BIDI_TEXTS = [
+    (0, "\u05e9\u05dc\u05d5\u05dd 123 abc"), (1, "1-2 \u05d0\u05d1 50% (x)"),
+    (5, "\u05d0 1-2 \u05d1\u202bword\u202c\u2029next\r\nline"), (3, "\u05dd\u05d5\u05dc\u05e9) abc"),
+    (8, "\u0628\u0627 \u0661\u0662 e\u0301 \ufb01\u0001\u0003\u05d0 cd\u0001\u0002\u0003xy"),
+    (9, "\u202e" * 70 + "a" + "\u202c" * 3 + "\t b \u200f"),
+]
 COLORS = ["red", "#f0a", "#FF00AA", "rgb(1, 2, 3)", "rgba(10%, 20%, 30%, 0.5)", "ButtonFace", "transparent"]
 
 
@@ -205,6 +211,11 @@ def make(target, folder, cache):
     elif target == "css_color":
         for i, color in enumerate(COLORS):
             write(folder, f"{i}.txt", text(color))
+    elif target == "bidi":
+        # A flags byte, then UTF-16 text (form byte 1); U+0001 cuts source runs, leading U+0002 and
+        # U+0003 open embeddings.
+        for i, (flags, sample) in enumerate(BIDI_TEXTS):
+            write(folder, f"{i}.bin", bytes([flags, 1]) + sample.encode("utf-16-le"))
 
 
 def main():

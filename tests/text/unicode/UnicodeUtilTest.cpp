@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/core/Exceptions.h"
+#include "text/unicode/BidiCharacterMirrorResolver.h"
 
 namespace Quiren {
 namespace {
@@ -102,6 +103,20 @@ TEST(UnicodeUtilTest, MirrorAndTrim) {
     const char16_t withNull[] = {u'a', u'b', u'c', 0, u'd'};
     EXPECT_EQ(UnicodeUtil::TrimFromTerminatingNull(String(withNull, 5)), u"abc");
     EXPECT_EQ(UnicodeUtil::TrimFromTerminatingNull(plain).Data(), plain.Data());
+}
+
+TEST(UnicodeUtilTest, MirrorTableHoldsMutualPairs) {
+    int32_t mirrored = 0;
+    for (int32_t ch = 0; ch <= 0xFFFF; ++ch) {
+        char16_t mirror = BidiCharacterMirrorResolver::GetBidiCharacterMirror(static_cast<char16_t>(ch));
+        if (mirror == ch)
+            continue;
+        ++mirrored;
+        EXPECT_EQ(BidiCharacterMirrorResolver::GetBidiCharacterMirror(mirror), ch) << ch;
+    }
+    EXPECT_EQ(mirrored, 360);
+    EXPECT_EQ(BidiCharacterMirrorResolver::GetBidiCharacterMirror(0x2AF7), 0x2AF7);  // left unpaired
+    EXPECT_EQ(BidiCharacterMirrorResolver::GetBidiCharacterMirror(0x2215), 0x29F5);
 }
 
 TEST(UnicodeUtilTest, ScriptRanges) {
