@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <tuple>
 #include <utility>
 
@@ -521,12 +522,20 @@ bool BidiAlgorithm::IsRtlParagraph(const String& text) noexcept {
 void BidiAlgorithm::FlatternEmbeddingLevels(std::vector<BidiRun>& runs, int32_t baseLevel) {
     if (runs.empty())
         return;
-    auto [lowest, highest] = std::minmax_element(
-        runs.begin(), runs.end(), [](const BidiRun& a, const BidiRun& b) { return a.Level() < b.Level(); });
-    const int32_t low = lowest->Level();
-    const int32_t high = highest->Level();
+    std::vector<int32_t> levels;
+    levels.reserve(runs.size());
+    for (const BidiRun& run : runs)
+        levels.push_back(run.Level());
+    std::sort(levels.begin(), levels.end(), std::greater<>());
+    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
     const auto count = static_cast<int32_t>(runs.size());
-    for (int32_t level = high; level > low; --level) {
+    // Every level from the highest down to the lowest + 1 reverses the stretches at or above it.
+    // Between two levels that occur, those stretches stay the same and a second reversal undoes
+    // the first, so only the parity of the gap counts (callers may pass any levels).
+    for (size_t j = 0; j + 1 < levels.size(); ++j) {
+        const int64_t level = levels[j];
+        if (((level - levels[j + 1]) & 1) == 0)
+            continue;
         for (int32_t i = 0; i < count;) {
             if (runs[static_cast<size_t>(i)].Level() < level) {
                 ++i;
@@ -539,7 +548,7 @@ void BidiAlgorithm::FlatternEmbeddingLevels(std::vector<BidiRun>& runs, int32_t 
             i = end;
         }
     }
-    if (((low ^ baseLevel) & 1) != 0)
+    if (((levels.back() ^ baseLevel) & 1) != 0)
         ReverseRuns(runs, 0, count);
 }
 

@@ -113,6 +113,11 @@ TEST(BidiAlgorithmTest, FlatteningKeepsSameDirectionRunsInOrder) {
                                BidiRun(u"y", 0)};
     BidiAlgorithm::ArrangeInVisualOrder(mixed);
     EXPECT_EQ(Dump(mixed), "x@0|R2@1|n@2|R1@1|y@0");
+    // Levels far apart cost nothing extra: the [y, z] stretch is reversed once for every level
+    // from 2^31 - 2 down to 1, an even number of times.
+    std::vector<BidiRun> far{BidiRun(u"x", 0), BidiRun(u"y", 2147483647), BidiRun(u"z", 2147483646)};
+    BidiAlgorithm::ArrangeInVisualOrder(far);
+    EXPECT_EQ(Dump(far), "x@0|y@2147483647|z@2147483646");
     std::vector<BidiRun> none;
     BidiAlgorithm::FlatternEmbeddingLevels(none, 1);
     EXPECT_TRUE(none.empty());
