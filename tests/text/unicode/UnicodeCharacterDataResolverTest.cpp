@@ -11,6 +11,15 @@ using Resolver = UnicodeCharacterDataResolver;
 using Bidi = BidiCharacterType;
 using Category = UnicodeGeneralCategory;
 
+// The codes are part of the interface.
+static_assert(static_cast<int>(UnicodeDecompositionType::NoBreak) == 2 &&
+              static_cast<int>(UnicodeDecompositionType::Compat) == 16);
+static_assert(static_cast<int>(UnicodeGeneralCategory::Ll) == 1 &&
+              static_cast<int>(UnicodeGeneralCategory::Zs) == 22 &&
+              static_cast<int>(UnicodeGeneralCategory::Cn) == 29);
+static_assert(static_cast<int>(ArabicJoiningType::JoinCausing) == 3 &&
+              static_cast<int>(ArabicJoiningType::Transparent) == 5);
+
 TEST(UnicodeCharacterDataResolverTest, PropertiesOfSingleCharacters) {
     struct Case {
         char16_t ch;
