@@ -302,6 +302,10 @@ public:
     void RemoveCustomizations();
     // ---- End of customizations ----
 
+    // Lists. Defined with the list model (model/lists/DocumentLists.cpp), which sits above the
+    // document: recomputes the label of every list paragraph.
+    void UpdateListLabels();
+
 protected:
     // DocumentBase: a copy of this document without its content, with its minimal content.
     [[nodiscard]] Ref<DocumentBase> CreateTempDocument() const override;

@@ -1,0 +1,44 @@
+// A revision that records how a paragraph was numbered before a tracked change: whether it was a
+// list item, the label format and, per level, the number style and value.
+//
+// FIXME: a stand-in record until tracked revisions exist; it holds the values and nothing else.
+#pragma once
+
+#include <cstdint>
+
+#include "base/core/Array.h"
+#include "base/core/DateTime.h"
+#include "base/core/Object.h"
+#include "base/core/String.h"
+
+namespace Quiren::Tarnel::Revisions {
+
+class ParagraphNumberRevision : public Object {
+public:
+    static constexpr int32_t kLevelCount = 9;
+
+    // Empty author, nine zero styles and values, empty format.
+    ParagraphNumberRevision() : numberStyles_(kLevelCount), numberValues_(kLevelCount) {}
+
+    [[nodiscard]] const String& Author() const noexcept { return author_; }
+    void SetAuthor(const String& value) { author_ = value; }
+    [[nodiscard]] Quiren::DateTime DateTime() const noexcept { return dateTime_; }
+    void SetDateTime(Quiren::DateTime value) noexcept { dateTime_ = value; }
+    [[nodiscard]] bool WasNumbered() const noexcept { return wasNumbered_; }
+    void SetWasNumbered(bool value) noexcept { wasNumbered_ = value; }
+    [[nodiscard]] const String& NumberFormat() const noexcept { return numberFormat_; }
+    void SetNumberFormat(const String& value) { numberFormat_ = value; }
+    // Nine entries each, written in place.
+    [[nodiscard]] Array<int32_t>& NumberStyles() noexcept { return numberStyles_; }
+    [[nodiscard]] Array<int32_t>& NumberValues() noexcept { return numberValues_; }
+
+private:
+    String author_ = String(u"");
+    Quiren::DateTime dateTime_;
+    String numberFormat_ = String(u"");
+    Array<int32_t> numberStyles_;
+    Array<int32_t> numberValues_;
+    bool wasNumbered_ = false;
+};
+
+}  // namespace Quiren::Tarnel::Revisions
