@@ -178,6 +178,10 @@ void MarkupResolver::Resolve() {
     std::vector<ReadMarkup> queued = std::move(queued_);
     queued_.clear();
     for (auto it = queued.rbegin(); it != queued.rend(); ++it) {
+        // A control the reader already put in the tree (an inline control built in place) stays
+        // where it is; placing it again could make it its own ancestor.
+        if (it->control->ParentNode())
+            continue;
         if (it->control->Level() == MarkupLevel::Inline && inlineResolver_.BlockInside(it->control.Get()))
             it->control->SetLevel(MarkupLevel::Block);
         if (it->empty && it->start == it->end)

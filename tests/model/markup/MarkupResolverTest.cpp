@@ -108,6 +108,17 @@ TEST(MarkupResolverTest, AnInlineControlTakesTheRunsBetweenItsStartAndEnd) {
     r.resolver.Resolve();
     EXPECT_EQ(Dump(r.body), "Body[P[a Sdt[b c]]]");
     EXPECT_EQ(r.warnings->Count(), 0);
+
+    // A control the reader built in place is left there, even when announced as well.
+    auto inPlace = r.Control(MarkupLevel::Inline);
+    paragraph->AppendChild(inPlace.Get());
+    auto d = MakeRef<Tarnel::Run>(r.doc.Get(), String(u"d"));
+    inPlace->AppendChild(d.Get());
+    r.resolver.PendingStart(inPlace.Get());
+    r.resolver.FlushPendingStarts(d.Get());
+    r.resolver.ProcessEnd(inPlace.Get(), d.Get());
+    r.resolver.Resolve();
+    EXPECT_EQ(Dump(r.body), "Body[P[a Sdt[b c] Sdt[d]]]");
 }
 
 TEST(MarkupResolverTest, BlockControlsOverParagraphsNestOuterFirst) {
