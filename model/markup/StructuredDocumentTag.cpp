@@ -39,4 +39,8 @@ bool WordUtil::IsAddParagraphNeeded(CompositeNode* composite) {
     }
 }
 
+Markup::StructuredDocumentTag* Node::AsStructuredDocumentTag() {
+    return As<Markup::StructuredDocumentTag>(this);
+}
+
 }  // namespace Quiren::Tarnel
