@@ -1,24 +1,29 @@
 'use strict';
 // Cost of walking and editing the node tree from JavaScript, on one paragraph of 100,000 runs
-// (release build): node bench/binding_nodes.js
+// (release build): node --expose-gc bench/binding_nodes.js
+// Each figure is the best of three rounds, after a full collection when --expose-gc is given; the
+// collection of the wrappers a round makes counts in the round.
 const path = require('node:path');
 const { Document, Run } = require(path.join(__dirname, '..')).Quiren.Tarnel;
 
 const RUNS = 100000;
 
-function measure(name, steps, body) {
-  const start = process.hrtime.bigint();
-  const result = body();
-  const ns = Number(process.hrtime.bigint() - start);
-  console.log(`${name.padEnd(40)} ${(ns / steps).toFixed(1).padStart(10)} ns/step  (${steps} steps)`);
-  return result;
+function measure(name, steps, body, rounds = 3) {
+  let best = Infinity;
+  for (let r = 0; r < rounds; r++) {
+    if (global.gc) global.gc();
+    const start = process.hrtime.bigint();
+    body();
+    best = Math.min(best, Number(process.hrtime.bigint() - start));
+  }
+  console.log(`${name.padEnd(40)} ${(best / steps).toFixed(1).padStart(10)} ns/step  (${steps} steps)`);
 }
 
 const doc = new Document();
 const para = doc.firstSection.body.firstParagraph;
 measure('new Run + appendChild', RUNS, () => {
   for (let i = 0; i < RUNS; i++) para.appendChild(new Run(doc, 'x'));
-});
+}, 1);
 measure('new Run alone', RUNS, () => {
   for (let i = 0; i < RUNS; i++) new Run(doc, 'x');
 });

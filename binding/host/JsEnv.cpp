@@ -24,6 +24,10 @@ constexpr int64_t kFirstDelegateId = 1;
 thread_local napi_env moduleEnv = nullptr;
 thread_local bool moduleEnvExited = false;
 thread_local int64_t nextDelegateId = kFirstDelegateId;
+// The object TryConstruct is wrapping, handed to the constructor callback it calls on this thread.
+// The marker external it passes points here and has no finalizer: a finalizable external per
+// wrapper (a weak handle and a queued finalizer each) cost more than the rest of the wrapping.
+thread_local const Ref<Object>* constructing = nullptr;
 
 struct Registries {
     std::mutex mutex;
@@ -249,12 +253,28 @@ bool JsEnv::TryConstruct(std::type_index type, const Ref<Object>& value, JsValue
     if (!TryGetCtor(type, constructor))
         return false;
     JsEscapableScope scope;
-    JsExternal external = NewExternal(value);
-    napi_value argv[] = {external.Raw()};
+    napi_value marker = nullptr;
+    StatusExt::ThrowIfFailed(NApiHost::CreateExternal(moduleEnv, &constructing, nullptr, nullptr, &marker));
+    napi_value argv[] = {marker};
     napi_value instance = nullptr;
-    StatusExt::ThrowIfFailed(NApiHost::NewInstance(moduleEnv, constructor.Raw(), 1, argv, &instance));
+    const Ref<Object>* outer = constructing;
+    constructing = &value;
+    Runtime::Status status = NApiHost::NewInstance(moduleEnv, constructor.Raw(), 1, argv, &instance);
+    constructing = outer;
+    StatusExt::ThrowIfFailed(status);
     result = scope.Escape(JsValue(instance));
     scope.Dispose();
+    return true;
+}
+
+bool JsEnv::TryTakeConstructed(JsValue arg, Ref<Object>& value) {
+    void* data = nullptr;
+    if (!constructing || arg.GetJsType() != JsValueType::External ||
+        NApiHost::GetValueExternal(moduleEnv, arg.Raw(), &data) != Runtime::Status::Ok ||
+        data != &constructing)
+        return false;
+    value = *constructing;
+    constructing = nullptr;
     return true;
 }
 
