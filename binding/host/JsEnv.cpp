@@ -24,6 +24,13 @@ constexpr int64_t kFirstDelegateId = 1;
 thread_local napi_env moduleEnv = nullptr;
 thread_local bool moduleEnvExited = false;
 thread_local int64_t nextDelegateId = kFirstDelegateId;
+// The object TryConstruct is wrapping, handed to the constructor callback it calls on this thread.
+// The marker it passes is one external per environment that points here, made once: an external
+// per wrapper (a weak handle, and a queued finalizer when it owns a handle) cost more than the
+// rest of the wrapping.
+thread_local const Ref<Object>* constructing = nullptr;
+thread_local napi_ref constructMarker = nullptr;
+thread_local napi_env constructMarkerEnv = nullptr;
 
 struct Registries {
     std::mutex mutex;
@@ -57,6 +64,19 @@ Handle Make(Call&& call) {
     return Handle(result);
 }
 
+napi_value ConstructMarker() {
+    napi_value marker = nullptr;
+    if (constructMarker && constructMarkerEnv == moduleEnv &&
+        NApiHost::GetReferenceValue(moduleEnv, constructMarker, &marker) == Runtime::Status::Ok && marker)
+        return marker;
+    StatusExt::ThrowIfFailed(NApiHost::CreateExternal(moduleEnv, &constructing, nullptr, nullptr, &marker));
+    napi_ref reference = nullptr;
+    StatusExt::ThrowIfFailed(NApiHost::CreateReference(moduleEnv, marker, 1, &reference));
+    constructMarker = reference;
+    constructMarkerEnv = moduleEnv;
+    return marker;
+}
+
 }  // namespace
 
 napi_env JsEnv::ModuleEnv() noexcept {
@@ -79,6 +99,8 @@ void JsEnv::SetModuleEnvExited(bool exited) noexcept {
 
 void JsEnv::ResetThreadForTesting() noexcept {
     moduleEnv = nullptr;
+    constructMarker = nullptr;
+    constructMarkerEnv = nullptr;
     moduleEnvExited = false;
     nextDelegateId = kFirstDelegateId;
 }
@@ -249,12 +271,26 @@ bool JsEnv::TryConstruct(std::type_index type, const Ref<Object>& value, JsValue
     if (!TryGetCtor(type, constructor))
         return false;
     JsEscapableScope scope;
-    JsExternal external = NewExternal(value);
-    napi_value argv[] = {external.Raw()};
+    napi_value argv[] = {ConstructMarker()};
     napi_value instance = nullptr;
-    StatusExt::ThrowIfFailed(NApiHost::NewInstance(moduleEnv, constructor.Raw(), 1, argv, &instance));
+    const Ref<Object>* outer = constructing;
+    constructing = &value;
+    Runtime::Status status = NApiHost::NewInstance(moduleEnv, constructor.Raw(), 1, argv, &instance);
+    constructing = outer;
+    StatusExt::ThrowIfFailed(status);
     result = scope.Escape(JsValue(instance));
     scope.Dispose();
+    return true;
+}
+
+bool JsEnv::TryTakeConstructed(JsValue arg, Ref<Object>& value) {
+    void* data = nullptr;
+    if (!constructing || arg.GetJsType() != JsValueType::External ||
+        NApiHost::GetValueExternal(moduleEnv, arg.Raw(), &data) != Runtime::Status::Ok ||
+        data != &constructing)
+        return false;
+    value = *constructing;
+    constructing = nullptr;
     return true;
 }
 

@@ -96,6 +96,9 @@ public:
         return TryConstruct(std::type_index(typeid(T)), value, result);
     }
     static bool TryConstruct(std::type_index type, const Ref<Object>& value, JsValue& result);
+    // The constructor callback's side of TryConstruct: when `arg` is the marker TryConstruct
+    // passes, takes the object it is constructing for and answers true.
+    static bool TryTakeConstructed(JsValue arg, Ref<Object>& value);
 
     // Delegates. A type registered twice raises the duplicate-key error.
     template <typename T>

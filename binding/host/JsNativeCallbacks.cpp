@@ -77,6 +77,8 @@ bool JsCallbackInfo::TryGetExistingObject(Ref<Object>& value) const {
     value = nullptr;
     if (Arguments.size() != 1 || Arguments[0].GetJsType() != JsValueType::External)
         return false;
+    if (JsEnv::TryTakeConstructed(Arguments[0], value))
+        return true;
     value = Arguments[0].AsExternal().GetObject();
     return true;
 }

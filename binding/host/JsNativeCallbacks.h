@@ -28,7 +28,8 @@ public:
     // The library object wrapped in `This`, or null (not an object, wraps nothing, or wraps what
     // another add-on put there).
     [[nodiscard]] Ref<Object> UnwrapThis() const;
-    // The existing object when the call's only argument is an external of ours.
+    // The existing object when the call's only argument is the marker of JsEnv::TryConstruct or
+    // an external of ours.
     bool TryGetExistingObject(Ref<Object>& value) const;
 
 private:

@@ -7,4 +7,8 @@ Drawing::GroupShape* CompositeNode::GetGroupShape(int32_t index, bool isDeep) co
     return static_cast<Drawing::GroupShape*>(GetChild(NodeType::GroupShape, index, isDeep));
 }
 
+Drawing::GroupShape* Node::AsGroupShape() {
+    return As<Drawing::GroupShape>(this);
+}
+
 }  // namespace Quiren::Tarnel

@@ -21,4 +21,8 @@ bool Paragraph::CanInsert(const Node* newChild) const {
     return NodeUtil::IsInlineLevelNode(newChild);
 }
 
+Drawing::Shape* Node::AsShape() {
+    return As<Drawing::Shape>(this);
+}
+
 }  // namespace Quiren::Tarnel

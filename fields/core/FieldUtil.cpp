@@ -2,6 +2,9 @@
 
 #include "fields/core/FieldChar.h"
 #include "fields/core/FieldEnd.h"
+#include "fields/core/FieldSeparator.h"
+#include "fields/core/FieldStart.h"
+#include "fields/core/FormField.h"
 #include "model/nodes/NodeTextCollector.h"
 
 namespace Quiren::Tarnel::Fields {
@@ -40,6 +43,22 @@ bool NodeTextCollector::FieldEndHasSeparator(const Node* fieldEnd) noexcept {
 
 bool NodeTextCollector::IsFieldResultInvisible(const Node* fieldChar) noexcept {
     return Fields::FieldUtil::IsFieldResultInvisible(dynamic_cast<const Fields::FieldChar*>(fieldChar));
+}
+
+Fields::FieldStart* Node::AsFieldStart() {
+    return As<Fields::FieldStart>(this);
+}
+
+Fields::FieldSeparator* Node::AsFieldSeparator() {
+    return As<Fields::FieldSeparator>(this);
+}
+
+Fields::FieldEnd* Node::AsFieldEnd() {
+    return As<Fields::FieldEnd>(this);
+}
+
+Fields::FormField* Node::AsFormField() {
+    return As<Fields::FormField>(this);
 }
 
 }  // namespace Quiren::Tarnel

@@ -4,6 +4,7 @@
 #include "model/document/FactorySlots.h"
 #include "model/document/IDocumentFragmentWriter.h"
 #include "model/document/IDocumentWriter.h"
+#include "model/nodes/Node.h"
 #include "model/saving/SaveOptions.h"
 
 namespace Quiren::Tarnel {
@@ -56,6 +57,15 @@ Ref<IDocumentFragmentWriter> WriterFactory::CreateFragmentWriter(Saving::SaveOpt
     if (!saveOptions)
         throw ArgumentNullException(u"saveOptions");
     return MakeFragmentWriter(saveOptions->SaveFormat(), saveOptions);
+}
+
+// Declared with Node, which knows no writer.
+String Node::ToString(SaveFormat saveFormat) {
+    return WriterFactory::CreateFragmentWriter(saveFormat)->Write(*this);
+}
+
+String Node::ToString(Saving::SaveOptions* saveOptions) {
+    return WriterFactory::CreateFragmentWriter(saveOptions)->Write(*this);
 }
 
 }  // namespace Quiren::Tarnel

@@ -54,4 +54,8 @@ bool WordUtil::IsAddParagraphNeeded(CompositeNode* composite) {
     }
 }
 
+Markup::StructuredDocumentTag* Node::AsStructuredDocumentTag() {
+    return As<Markup::StructuredDocumentTag>(this);
+}
+
 }  // namespace Quiren::Tarnel

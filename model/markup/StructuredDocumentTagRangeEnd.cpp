@@ -8,4 +8,8 @@ Markup::StructuredDocumentTagRangeEnd* CompositeNode::GetSdtRangeEnd(int32_t ind
         GetChild(NodeType::StructuredDocumentTagRangeEnd, index, isDeep));
 }
 
+Markup::StructuredDocumentTagRangeEnd* Node::AsStructuredDocumentTagRangeEnd() {
+    return As<Markup::StructuredDocumentTagRangeEnd>(this);
+}
+
 }  // namespace Quiren::Tarnel

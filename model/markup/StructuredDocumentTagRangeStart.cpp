@@ -39,4 +39,8 @@ std::pair<Node*, Node*> NodeUtil::GetSdtRangeContentBounds(const Node* rangeStar
     return {children.front(), children.back()};
 }
 
+Markup::StructuredDocumentTagRangeStart* Node::AsStructuredDocumentTagRangeStart() {
+    return As<Markup::StructuredDocumentTagRangeStart>(this);
+}
+
 }  // namespace Quiren::Tarnel

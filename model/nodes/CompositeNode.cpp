@@ -40,13 +40,6 @@ bool CompositeNode::CanInsert(const Node*) const {
     return true;
 }
 
-int32_t CompositeNode::Count() const noexcept {
-    int32_t count = 0;
-    for (Node* child = firstChild_; child; child = child->next_)
-        ++count;
-    return count;
-}
-
 int32_t CompositeNode::IndexOf(const Node* child) const noexcept {
     int32_t index = 0;
     for (Node* c = firstChild_; c; c = c->next_, ++index)
@@ -399,6 +392,7 @@ void CompositeNode::LinkFirst(Node* newNode) noexcept {
     newNode->previous_ = nullptr;
     firstChild_ = newNode;
     lastChild_ = newNode;
+    childCount_ = 1;
 }
 
 void CompositeNode::InsertAfterCore(Node* newNode, Node* refNode) noexcept {
@@ -406,6 +400,7 @@ void CompositeNode::InsertAfterCore(Node* newNode, Node* refNode) noexcept {
     newNode->previous_ = refNode;
     newNode->next_ = oldNext;
     refNode->next_ = newNode;
+    ++childCount_;
     if (oldNext)
         oldNext->previous_ = newNode;
     else
@@ -417,6 +412,7 @@ void CompositeNode::InsertBeforeCore(Node* newNode, Node* refNode) noexcept {
     newNode->next_ = refNode;
     newNode->previous_ = oldPrevious;
     refNode->previous_ = newNode;
+    ++childCount_;
     if (oldPrevious)
         oldPrevious->next_ = newNode;
     else
@@ -434,6 +430,7 @@ void CompositeNode::UnlinkNode(Node* node) noexcept {
         lastChild_ = node->previous_;
     node->next_ = nullptr;
     node->previous_ = nullptr;
+    --childCount_;
 }
 
 void CompositeNode::RemoveNode(Node* node) noexcept {

@@ -50,7 +50,8 @@ public:
     [[nodiscard]] bool HasChildNodes() const noexcept { return lastChild_ != nullptr; }
     [[nodiscard]] bool HasOneChildOnly() const noexcept { return firstChild_ && firstChild_ == lastChild_; }
     // Walks the list.
-    [[nodiscard]] int32_t Count() const noexcept;
+    // Kept by the four linking operations, so reading it costs nothing.
+    [[nodiscard]] int32_t Count() const noexcept { return childCount_; }
     // Position among the children; -1 when `child` is not one.
     [[nodiscard]] int32_t IndexOf(const Node* child) const noexcept;
     // The children's text without the end text.
@@ -208,6 +209,7 @@ private:
 
     Node* firstChild_ = nullptr;
     Node* lastChild_ = nullptr;
+    int32_t childCount_ = 0;
 };
 
 }  // namespace Quiren::Tarnel

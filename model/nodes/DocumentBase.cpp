@@ -227,14 +227,20 @@ void DocumentBase::ResetState() {
     RemoveAllChildren();
 }
 
-Ref<Node> DocumentBase::ImportNode(Node* srcNode, bool isImportChildren) {
-    if (!srcNode)
-        throw ArgumentNullException(u"srcNode");
-    // FIXME: nodes of another document are imported (styles, lists and ids mapped) once the
-    // node importer exists.
-    if (srcNode->Document() != this)
-        throw NotSupportedException();
-    return srcNode->Clone(isImportChildren);
+void DocumentBase::AdoptDetachedNode(Node* node) noexcept {
+    DocumentBase* old = node->document_;
+    // A root stays its own document.
+    if (old == this || node->parent_ || node == node->Document())
+        return;
+    bool pinned = node->pinsDocument_;
+    if (pinned)
+        AddRef();
+    node->document_ = this;
+    if (node->IsComposite())
+        AdoptSubtree(static_cast<CompositeNode*>(node));
+    // Last: giving the old document back may free it.
+    if (pinned && old)
+        old->Release();
 }
 
 // Declared with the revision model, which knows the root only by name.

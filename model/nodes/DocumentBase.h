@@ -49,6 +49,10 @@ class DocPr;
 }
 class AttrCollection;
 
+// Declared with the importer (model/editing), which this folder does not include.
+enum class ImportFormatMode : int32_t;
+class ImportFormatOptions;
+
 class DocumentBase : public CompositeNode, public IStyleReferences {
 public:
     ~DocumentBase() override;
@@ -66,10 +70,18 @@ public:
     [[nodiscard]] Ref<Node> Clone(bool isCloneChildren, INodeCloningListener* cloningListener) const override;
 
     // A copy of `srcNode` (with its subtree when `isImportChildren`) that belongs to this
-    // document. A node of this document is cloned; a node of another document raises
-    // NotSupportedException until importing between documents exists. A null node raises
-    // ArgumentNullException ("srcNode").
+    // document, inserted nowhere; the source is unchanged. The forms build a node importer from the
+    // source node's document with the mode (UseDestinationStyles by default) and the options (the
+    // defaults for null), and are defined with it. ArgumentNullException ("srcNode") for null.
     [[nodiscard]] Ref<Node> ImportNode(Node* srcNode, bool isImportChildren);
+    [[nodiscard]] Ref<Node> ImportNode(Node* srcNode, bool isImportChildren,
+                                       ImportFormatMode importFormatMode);
+    [[nodiscard]] Ref<Node> ImportNode(Node* srcNode, bool isImportChildren,
+                                       ImportFormatMode importFormatMode,
+                                       ImportFormatOptions* importFormatOptions);
+    // Moves a detached node and its subtree (a fresh copy of another document's nodes) to this
+    // document, the document pin of an outside reference moving with it.
+    void AdoptDetachedNode(Node* node) noexcept;
 
     // Revision tracking state, answered by the concrete roots.
     virtual void SuspendTrackRevisions(int32_t kind) = 0;

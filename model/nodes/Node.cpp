@@ -6,15 +6,24 @@
 #include "base/core/Exceptions.h"
 #include "base/core/StringBuilder.h"
 #include "model/nodes/Body.h"
+#include "model/nodes/BookmarkEnd.h"
+#include "model/nodes/BookmarkStart.h"
 #include "model/nodes/Comment.h"
 #include "model/nodes/CommentRangeEnd.h"
 #include "model/nodes/CommentRangeStart.h"
 #include "model/nodes/CompositeNode.h"
 #include "model/nodes/DocumentBase.h"
+#include "model/nodes/EditableRangeEnd.h"
+#include "model/nodes/EditableRangeStart.h"
+#include "model/nodes/Footnote.h"
+#include "model/nodes/HeaderFooter.h"
 #include "model/nodes/INodeCloningListener.h"
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Run.h"
 #include "model/nodes/Section.h"
+#include "model/nodes/SmartTag.h"
+#include "model/nodes/SpecialChar.h"
+#include "model/nodes/SubDocument.h"
 
 namespace Quiren::Tarnel {
 
@@ -242,6 +251,54 @@ void Node::DestroySubtree(Node* top) noexcept {
             return;
         current = parent;
     }
+}
+
+HeaderFooter* Node::AsHeaderFooter() {
+    return As<HeaderFooter>(this);
+}
+
+BookmarkStart* Node::AsBookmarkStart() {
+    return As<BookmarkStart>(this);
+}
+
+BookmarkEnd* Node::AsBookmarkEnd() {
+    return As<BookmarkEnd>(this);
+}
+
+EditableRangeStart* Node::AsEditableRangeStart() {
+    return As<EditableRangeStart>(this);
+}
+
+EditableRangeEnd* Node::AsEditableRangeEnd() {
+    return As<EditableRangeEnd>(this);
+}
+
+Comment* Node::AsComment() {
+    return As<Comment>(this);
+}
+
+Notes::Footnote* Node::AsFootnote() {
+    return As<Notes::Footnote>(this);
+}
+
+SpecialChar* Node::AsSpecialChar() {
+    return As<SpecialChar>(this);
+}
+
+Markup::SmartTag* Node::AsSmartTag() {
+    return As<Markup::SmartTag>(this);
+}
+
+CommentRangeStart* Node::AsCommentRangeStart() {
+    return As<CommentRangeStart>(this);
+}
+
+CommentRangeEnd* Node::AsCommentRangeEnd() {
+    return As<CommentRangeEnd>(this);
+}
+
+SubDocument* Node::AsSubDocument() {
+    return As<SubDocument>(this);
 }
 
 }  // namespace Quiren::Tarnel

@@ -26,15 +26,17 @@
 
 #include "base/core/Object.h"
 #include "base/core/String.h"
+#include "model/nodes/NodeClassesForward.h"
 #include "model/nodes/NodeType.h"
 #include "model/nodes/VisitorAction.h"
+#include "model/saving/SaveFormat.h"
 
 namespace Quiren {
 class StringBuilder;
 }
 
-namespace Quiren::Tarnel::Math {
-class OfficeMath;
+namespace Quiren::Tarnel::Saving {
+class SaveOptions;
 }
 
 namespace Quiren::Tarnel {
@@ -90,15 +92,41 @@ public:
     }
 
     // The named casts: this node as that class; InvalidCastException for a node of another class.
-    // `AsDocument` is defined with `Document`, above this folder.
+    // Each is defined beside its class (`AsDocument` with `Document`, the table casts with the
+    // tables, ...), so that this folder names no class above it.
     [[nodiscard]] Tarnel::Document* AsDocument();
     [[nodiscard]] Section* AsSection();
     [[nodiscard]] Body* AsBody();
+    [[nodiscard]] HeaderFooter* AsHeaderFooter();
+    [[nodiscard]] Tables::Table* AsTable();
+    [[nodiscard]] Tables::Row* AsRow();
+    [[nodiscard]] Tables::Cell* AsCell();
     [[nodiscard]] Paragraph* AsParagraph();
+    [[nodiscard]] BookmarkStart* AsBookmarkStart();
+    [[nodiscard]] BookmarkEnd* AsBookmarkEnd();
+    [[nodiscard]] EditableRangeStart* AsEditableRangeStart();
+    [[nodiscard]] EditableRangeEnd* AsEditableRangeEnd();
+    [[nodiscard]] Drawing::GroupShape* AsGroupShape();
+    [[nodiscard]] Drawing::Shape* AsShape();
+    [[nodiscard]] Comment* AsComment();
+    [[nodiscard]] Notes::Footnote* AsFootnote();
     [[nodiscard]] Run* AsRun();
-    [[nodiscard]] CompositeNode* AsCompositeNode();
-    // Defined with the Office Math node.
+    [[nodiscard]] Fields::FieldStart* AsFieldStart();
+    [[nodiscard]] Fields::FieldSeparator* AsFieldSeparator();
+    [[nodiscard]] Fields::FieldEnd* AsFieldEnd();
+    [[nodiscard]] Fields::FormField* AsFormField();
+    [[nodiscard]] SpecialChar* AsSpecialChar();
+    [[nodiscard]] Markup::SmartTag* AsSmartTag();
+    [[nodiscard]] Markup::StructuredDocumentTag* AsStructuredDocumentTag();
+    [[nodiscard]] Markup::StructuredDocumentTagRangeStart* AsStructuredDocumentTagRangeStart();
+    [[nodiscard]] Markup::StructuredDocumentTagRangeEnd* AsStructuredDocumentTagRangeEnd();
+    [[nodiscard]] BuildingBlocks::GlossaryDocument* AsGlossaryDocument();
+    [[nodiscard]] BuildingBlocks::BuildingBlock* AsBuildingBlock();
+    [[nodiscard]] CommentRangeStart* AsCommentRangeStart();
+    [[nodiscard]] CommentRangeEnd* AsCommentRangeEnd();
     [[nodiscard]] Math::OfficeMath* AsOfficeMath();
+    [[nodiscard]] SubDocument* AsSubDocument();
+    [[nodiscard]] CompositeNode* AsCompositeNode();
 
     // Ancestors. Every search starts at the parent; none looks at the node itself.
     // The first ancestor of the type, or null.
@@ -193,6 +221,14 @@ public:
     [[nodiscard]] Ref<Node> Clone(bool isCloneChildren) const;
     // The same, reporting every copied node to the listener (may be null).
     [[nodiscard]] virtual Ref<Node> Clone(bool isCloneChildren, INodeCloningListener* cloningListener) const;
+
+    // The node and its descendants exported by the fragment writer registered for the format, or
+    // for the options' format with those options. InvalidOperationException "Exporting fragments
+    // of a document in this format is not supported." when none is registered; ArgumentNullException
+    // ("saveOptions") for null options. Defined with the writer registry.
+    using Object::ToString;
+    [[nodiscard]] String ToString(SaveFormat saveFormat);
+    [[nodiscard]] String ToString(Saving::SaveOptions* saveOptions);
 
     // Visiting: true to go on, false when the walk was stopped.
     virtual bool Accept(DocumentVisitor& visitor) = 0;

@@ -161,15 +161,16 @@ void NodeCollection::Insert(int32_t index, Node* node) {
 }
 
 void NodeCollection::Remove(Node* node) {
+    // The missing node is refused explicitly with the null-reference error, never dereferenced.
     if (!node)
-        throw ArgumentNullException(u"node");
+        throw NullReferenceException();
     node->Remove();
 }
 
 void NodeCollection::RemoveAt(int32_t index) {
     Node* node = Item(index);
     if (!node)
-        throw ArgumentOutOfRangeException(u"index");
+        throw NullReferenceException();
     node->Remove();
 }
 

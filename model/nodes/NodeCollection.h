@@ -46,8 +46,9 @@ public:
     // a deep collection.
     void Insert(int32_t index, Node* node);
     // Removes the node from its parent, whether or not it belongs to the collection.
+    // NullReferenceException for null.
     void Remove(Node* node);
-    // ArgumentOutOfRangeException ("index") when the index selects no node.
+    // NullReferenceException when the index selects no node.
     void RemoveAt(int32_t index);
     void Clear();
     [[nodiscard]] int32_t IndexOf(const Node* node);

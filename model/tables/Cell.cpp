@@ -198,4 +198,8 @@ TableCellFacts TableStyle::GetCellFacts(const Tables::Cell* cell) {
     return facts;
 }
 
+Tables::Cell* Node::AsCell() {
+    return As<Tables::Cell>(this);
+}
+
 }  // namespace Quiren::Tarnel

@@ -191,4 +191,8 @@ AttrCollection* DocumentBase::RowTablePr(Node* row) noexcept {
     return static_cast<Tables::Row*>(row)->TablePr();
 }
 
+Tables::Row* Node::AsRow() {
+    return As<Tables::Row>(this);
+}
+
 }  // namespace Quiren::Tarnel

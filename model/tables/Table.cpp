@@ -494,3 +494,11 @@ void Table::UpdateLayout() {
 }
 
 }  // namespace Quiren::Tarnel::Tables
+
+namespace Quiren::Tarnel {
+
+Tables::Table* Node::AsTable() {
+    return As<Tables::Table>(this);
+}
+
+}  // namespace Quiren::Tarnel

@@ -110,7 +110,24 @@ test('overload choice: exact count, then the first whose arguments all convert, 
   assert.throws(() => c.pick(1.5, 2), TypeError);
   const pick = surface.classes.find((c) => c.name === 'Chooser').methods[0];
   assert.deepStrictEqual(pick.overloads, [['int32', 'int32'], ['int32', 'string'], ['string', 'int32'],
-    ['ProbeKind'], ['Shape'], ['bool'], ['int32'], ['color'], ['string'], ['double']]);
+    ['ProbeKind'], ['Shape'], ['Shape[]'], ['string[]'], ['bool'], ['int32'], ['color'], ['string'], ['double']]);
+});
+
+test('arrays of library objects and of strings cross element by element, after single objects', () => {
+  const c = new Chooser();
+  // An Array meets the array overloads only; an empty one the first of them.
+  assert.strictEqual(c.pick([new Shape(), null, new Square()]), 'shapes 3');
+  assert.strictEqual(c.pick(['a', null, 'b']), 'strings a null b');
+  assert.strictEqual(c.pick([]), 'shapes 0');
+  // One element that converts to neither makes the whole Array refuse.
+  assert.throws(() => c.pick([new Shape(), 'a']), TypeError);
+  assert.throws(() => c.pick([1]), TypeError);
+  // Results: a new Array of wrappers (null slots stay null) and of strings.
+  const shapes = Chooser.shapes(2);
+  assert.ok(Array.isArray(shapes));
+  assert.deepStrictEqual(shapes.map((s) => s && s.sides), [3, 4, null]);
+  assert.ok(shapes[0] instanceof Shape);
+  assert.deepStrictEqual(Chooser.words(), ['a', null, 'c']);
 });
 
 test('runs: classes, enumerations, delegates, each in case-insensitive order', () => {

@@ -43,7 +43,8 @@ class DeclError(Exception):
 # The ranking of parameter types for the overload order: enumeration, object types, boolean,
 # 32-bit integer, colour (a CSS string that parses; tried before a plain string), string, double,
 # date-time, any value. Object types rank among themselves:
-# library object, stream, byte array, image, arrays and sequences.
+# library object, stream, byte array, image, arrays and sequences (of integers, of library objects
+# written `Node[]`, of strings written `string[]`).
 RANK_ENUM, RANK_OBJECT, RANK_BOOL, RANK_INT, RANK_COLOR, RANK_STRING, RANK_DOUBLE, RANK_DATE, RANK_ANY = range(9)
 
 # The primitive declaration types; their converters From_<id>/To_<id> are the X-macro list
@@ -107,6 +108,8 @@ class Type:
 
     def arg(self, var):
         """The expression that passes a converted argument to the library."""
+        if self.kind == 'array':
+            return var
         if self.kind in ('class', 'delegate', 'ref') or self.name in ('stream', 'writable'):
             return '%s.Get()' % var
         if self.name == 'color':
@@ -221,6 +224,8 @@ class Surface:
             if not allow_void:
                 raise DeclError('%s: void is no parameter type' % where)
             return Type('void', 'void', RANK_ANY, 0, 'void')
+        if name.endswith('[]') and name not in PRIMITIVES:
+            return self.array_type(name, where)
         if name in PRIMITIVES:
             cpp, rank, sub = PRIMITIVES[name]
             kind = 'seq' if name.startswith('seq<') else ('ref' if cpp.startswith('::Quiren::Ref<') else 'value')
@@ -235,6 +240,16 @@ class Surface:
         else:
             t = Type(name, '::Quiren::Ref<%s>' % decl.cpp, RANK_OBJECT, 0, 'class')
         t.id = decl.struct
+        return t
+
+    def array_type(self, name, where):
+        """An array of library objects or of strings, converted element by element; ranked with
+        the object types, after a single object."""
+        element = self.resolve_type(name[:-2], where)
+        if element.kind != 'class' and element.name != 'string':
+            raise DeclError('%s: arrays hold library objects or strings, not %s' % (where, element.name))
+        t = Type(name, '::Quiren::Array<%s>' % element.cpp, RANK_OBJECT, 4, 'array')
+        t.id = element.id + '_array'
         return t
 
     def declared_type(self, decl):
@@ -548,21 +563,34 @@ class Writer:
         """The primitives, then the declared types that some member takes or gives."""
         types = [self.s.resolve_type(name, 'vocabulary') for name in PRIMITIVES]
         types += [self.s.declared_type(d) for d in self.used_declarations()]
-        return types
+        return types + self.used_arrays()
 
-    def used_declarations(self):
-        used = set()
+    def used_types(self):
+        types = []
         for d in self.s.order:
-            types = [t for o in d.ctors for t in o.params]
+            types += [t for o in d.ctors for t in o.params]
             for m in d.members:
                 types += [m.type] if m.type else []
                 for o in m.overloads:
                     types += o.params + ([o.result] if o.result else [])
             types += [d.iterator] if d.iterator else []
+        return types
+
+    def used_arrays(self):
+        """The array types some member takes or gives, each once, in a stable order."""
+        arrays = {}
+        for t in self.used_types():
+            if t.kind == 'array':
+                arrays.setdefault(t.id, t)
+        return [arrays[k] for k in sorted(arrays)]
+
+    def used_declarations(self):
+        types = self.used_types()
+        for d in self.s.order:
             if d.kind == 'delegate':
                 types += [self.s.resolve_type(p, d.source) for p in d.delegate_params]
                 types += [self.s.resolve_type(d.delegate_result, d.source, allow_void=True)]
-            used.update(t.name for t in types)
+        used = {t.name for t in types}
         return [d for d in self.s.order if d.full_name in used or d.name in used]
 
     def converter_source(self, t):
@@ -856,6 +884,8 @@ class Writer:
         sources = [[] for _ in range(units)]
         for i, d in enumerate(self.used_declarations()):
             sources[i % units] += self.converter_source(self.s.declared_type(d))
+        for i, t in enumerate(self.used_arrays()):
+            sources[i % units] += self.converter_source(t)
         for i, d in enumerate(classes + interfaces):
             lines, entry = self.class_source(d)
             sources[i % units] += lines

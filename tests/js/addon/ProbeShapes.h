@@ -9,6 +9,7 @@
 #include "base/core/Format.h"
 #include "base/core/Object.h"
 #include "base/core/String.h"
+#include "base/core/StringBuilder.h"
 #include "base/drawing/Color.h"
 
 namespace Quiren::Probe::Shapes {
@@ -80,6 +81,26 @@ public:
     [[nodiscard]] String PickIntInt(int32_t, int32_t) const { return u"int32,int32"; }
     [[nodiscard]] String PickIntString(int32_t, const String&) const { return u"int32,string"; }
     [[nodiscard]] String PickStringInt(const String&, int32_t) const { return u"string,int32"; }
+    [[nodiscard]] String PickShapes(const Array<Ref<Shape>>& shapes) const {
+        return Format(u"shapes {0}", shapes.Length());
+    }
+    [[nodiscard]] String PickStrings(const Array<String>& texts) const {
+        StringBuilder joined;
+        joined.Append(u"strings");
+        for (int32_t i = 0; i < texts.Length(); ++i)
+            joined.Append(u' ').Append(texts[i].IsNull() ? String(u"null") : texts[i]);
+        return joined.ToString();
+    }
+    // `count` shapes with 3, 4, ... sides, then a null slot.
+    [[nodiscard]] static Array<Ref<Shape>> Shapes(int32_t count) {
+        if (count < 0 || count > 1000)
+            throw ArgumentOutOfRangeException(u"count");
+        Array<Ref<Shape>> shapes(count + 1);
+        for (int32_t i = 0; i < count; ++i)
+            shapes[i] = MakeRef<Shape>(3 + i);
+        return shapes;
+    }
+    [[nodiscard]] static Array<String> Words() { return Array<String>({u"a", String(), u"c"}); }
 };
 
 // Hands out a library comparison and takes comparisons back.

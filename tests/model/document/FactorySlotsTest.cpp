@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/core/Exceptions.h"
+#include "model/document/Document.h"
 #include "model/document/IDocumentFragmentWriter.h"
 #include "model/document/WriterFactory.h"
 #include "model/nodes/Node.h"
@@ -36,7 +37,13 @@ TEST(FactorySlotsTest, HelperSlotsGiveNullUntilFilled) {
 
 class FragmentWriter : public IDocumentFragmentWriter {
 public:
-    String Write(Node&) override { return u"fragment"; }
+    explicit FragmentWriter(bool withOptions = false) : withOptions_(withOptions) {}
+    String Write(Node& node) override {
+        return node.GetText() + (withOptions_ ? u" with options" : u" fragment");
+    }
+
+private:
+    bool withOptions_;
 };
 
 TEST(FactorySlotsTest, FragmentWritersOnlyForRegisteredFormats) {
@@ -46,11 +53,22 @@ TEST(FactorySlotsTest, FragmentWritersOnlyForRegisteredFormats) {
     } catch (const InvalidOperationException& e) {
         EXPECT_EQ(e.Message(), u"Exporting fragments of a document in this format is not supported.");
     }
-    auto previous = WriterFactory::RegisterFragmentWriter(
-        SaveFormat::Text, [](Saving::SaveOptions*) { return Ref<IDocumentFragmentWriter>(MakeRef<FragmentWriter>()); });
+    auto previous = WriterFactory::RegisterFragmentWriter(SaveFormat::Text, [](Saving::SaveOptions* options) {
+        return Ref<IDocumentFragmentWriter>(MakeRef<FragmentWriter>(options != nullptr));
+    });
     auto options = Saving::SaveOptions::CreateSaveOptions(SaveFormat::Text);
     EXPECT_NE(WriterFactory::CreateFragmentWriter(options.Get()), nullptr);
     EXPECT_NE(WriterFactory::CreateFragmentWriter(SaveFormat::Text), nullptr);
+    // A node exports itself through the registry, by format or by the options' format.
+    auto doc = MakeRef<Document>();
+    Node* paragraph = doc->GetChild(NodeType::Paragraph, 0, true);
+    EXPECT_EQ(paragraph->ToString(SaveFormat::Text), u"\f fragment");
+    EXPECT_EQ(paragraph->ToString(options.Get()), u"\f with options");
+    EXPECT_THROW((void)paragraph->ToString(SaveFormat::Html), InvalidOperationException);
+    EXPECT_THROW((void)paragraph->ToString(Saving::SaveOptions::CreateSaveOptions(SaveFormat::Docx).Get()),
+                 InvalidOperationException);
+    EXPECT_THROW((void)paragraph->ToString(static_cast<Saving::SaveOptions*>(nullptr)),
+                 ArgumentNullException);
     EXPECT_THROW((void)WriterFactory::CreateFragmentWriter(static_cast<Saving::SaveOptions*>(nullptr)),
                  ArgumentNullException);
     WriterFactory::RegisterFragmentWriter(SaveFormat::Text, std::move(previous));

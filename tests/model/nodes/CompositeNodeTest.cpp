@@ -116,6 +116,28 @@ TEST(CompositeNodeTest, InsertPositions) {
     // Moving an earlier child to the end.
     d.paragraph->AppendChild(static_cast<Node*>(d.paragraph->FirstChild()));
     EXPECT_EQ(d.paragraph->GetText(), u"bcda\f");
+
+    // The kept child count follows every link and unlink, a move, a copy and a clearing.
+    auto counted = [](const CompositeNode* node) {
+        int32_t n = 0;
+        for (Node* c = node->FirstChild(); c; c = c->NextSibling())
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(d.paragraph->Count(), 4);
+    empty1->AppendChild(static_cast<Node*>(d.paragraph->LastChild()));
+    EXPECT_EQ(d.paragraph->Count(), 3);
+    EXPECT_EQ(empty1->Count(), 2);
+    d.paragraph->FirstChild()->Remove();
+    Ref<Node> copy = d.paragraph->Clone(true);
+    EXPECT_EQ(static_cast<CompositeNode*>(copy.Get())->Count(), 2);
+    EXPECT_EQ(static_cast<CompositeNode*>(d.paragraph->Clone(false).Get())->Count(), 0);
+    for (const CompositeNode* node :
+         {static_cast<CompositeNode*>(d.paragraph), static_cast<CompositeNode*>(empty1.Get())})
+        EXPECT_EQ(node->Count(), counted(node));
+    d.paragraph->RemoveAllChildren();
+    EXPECT_EQ(d.paragraph->Count(), 0);
+    EXPECT_FALSE(d.paragraph->HasChildNodes());
 }
 
 TEST(CompositeNodeTest, SystemNodesSkipTheContentModel) {

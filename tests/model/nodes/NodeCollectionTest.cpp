@@ -134,7 +134,8 @@ TEST(NodeCollectionTest, ChangesGoThroughTheContainer) {
     runs->Add(MakeRef<Tarnel::Run>(d.doc.Get(), String(u"z")).Get());
     EXPECT_EQ(d.paragraph->GetChildrenText(), u"0abcz");
     runs->RemoveAt(-1);
-    EXPECT_THROW(runs->RemoveAt(10), ArgumentOutOfRangeException);
+    EXPECT_THROW(runs->RemoveAt(10), NullReferenceException);
+    EXPECT_THROW(runs->Remove(nullptr), NullReferenceException);
     // Remove takes any node away, in the collection or not.
     auto* mark = d.paragraph->AppendChildForLoad(MakeRef<BookmarkStart>(d.doc.Get()));
     runs->Remove(mark);

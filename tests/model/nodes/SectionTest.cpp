@@ -4,6 +4,7 @@
 
 #include "base/core/Exceptions.h"
 #include "model/document/Document.h"
+#include "model/editing/ImportFormatMode.h"
 #include "model/nodes/Body.h"
 #include "model/nodes/HeaderFooter.h"
 #include "model/nodes/HeaderFooterCollection.h"
@@ -188,8 +189,15 @@ TEST(SectionTest, AppendAndPrependContent) {
     target->PrependContent(empty.Get());
     EXPECT_EQ(target->Body()->Count(), 6);
     EXPECT_THROW(target->AppendContent(nullptr), ArgumentNullException);
+    // Content of another document arrives as copies that belong to this one.
     auto other = MakeRef<Document>();
-    EXPECT_THROW(target->AppendContent(other->FirstSection()), NotSupportedException);
+    other->FirstSection()->Body()->FirstParagraph()->AppendChild(
+        MakeRef<Tarnel::Run>(other.Get(), String(u"far")));
+    target->AppendContent(other->FirstSection());
+    EXPECT_EQ(target->Body()->Count(), 7);
+    EXPECT_EQ(target->Body()->LastChild()->Document(), doc.Get());
+    EXPECT_EQ(target->Body()->LastChild()->GetText(), u"far\f");
+    EXPECT_EQ(other->FirstSection()->Body()->Count(), 1);
 }
 
 TEST(SectionTest, ClearContentLeavesOneEmptyParagraph) {
@@ -230,7 +238,7 @@ TEST(SectionTest, StoryParagraphs) {
     EXPECT_THROW((void)MakeRef<Section>(doc.Get())->IsFirstSection(), InvalidOperationException);
 }
 
-TEST(SectionTest, ImportNodeClonesWithinOneDocument) {
+TEST(SectionTest, ImportNodeCopiesIntoThisDocument) {
     auto doc = MakeRef<Document>();
     Paragraph* paragraph = doc->FirstSection()->Body()->AppendParagraph(u"x");
     Ref<Node> copy = doc->ImportNode(paragraph, true);
@@ -239,7 +247,11 @@ TEST(SectionTest, ImportNodeClonesWithinOneDocument) {
     EXPECT_EQ(static_cast<Paragraph*>(copy.Get())->Count(), 1);
     EXPECT_EQ(static_cast<Paragraph*>(doc->ImportNode(paragraph, false).Get())->Count(), 0);
     auto other = MakeRef<Document>();
-    EXPECT_THROW((void)other->ImportNode(paragraph, true), NotSupportedException);
+    Ref<Node> imported = other->ImportNode(paragraph, true, ImportFormatMode::KeepSourceFormatting);
+    EXPECT_EQ(imported->Document(), other.Get());
+    EXPECT_EQ(imported->GetText(), u"x\r");
+    EXPECT_EQ(paragraph->Document(), doc.Get());
+    EXPECT_EQ(paragraph->ParentNode(), doc->FirstSection()->Body());
     EXPECT_THROW((void)other->ImportNode(nullptr, true), ArgumentNullException);
 }
 
