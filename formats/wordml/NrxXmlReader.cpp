@@ -7,10 +7,13 @@
 #include "base/core/Format.h"
 #include "base/platform/FormatterPal.h"
 #include "base/util/MathUtil.h"
+#include "fields/FormFieldPr.h"
+#include "fields/core/FieldChar.h"
 #include "formats/wordml/NrxXmlUtil.h"
 #include "model/formatting/Border.h"
 #include "model/formatting/RunPr.h"
 #include "model/formatting/Shading.h"
+#include "model/nodes/Node.h"
 #include "model/saving/OoxmlComplianceInfo.h"
 #include "model/styles/StyleConvertUtil.h"
 #include "model/tables/properties/PreferredWidth.h"
@@ -60,6 +63,25 @@ NrxXmlReader::NrxXmlReader(const String& xmlText, const std::map<String, String>
     : AnyXmlReader(xmlText, namespaces), warningCallback_(callback), source_(source) {}
 
 NrxXmlReader::~NrxXmlReader() = default;
+
+// Per-read state.
+
+void NrxXmlReader::SetPossibleSdtEnd(Node* value) {
+    possibleSdtEnd_ = Ref<Node>(value);
+}
+
+Fields::FormFieldPr* NrxXmlReader::CurrentFormFieldPr() const noexcept {
+    return formFieldPrStack_.empty() ? nullptr : formFieldPrStack_.back().Get();
+}
+
+void NrxXmlReader::PushFormFieldPr(Ref<Fields::FormFieldPr> value) {
+    formFieldPrStack_.push_back(std::move(value));
+}
+
+void NrxXmlReader::PopFormFieldPr() {
+    if (!formFieldPrStack_.empty())
+        formFieldPrStack_.pop_back();
+}
 
 // Warnings and skipping.
 

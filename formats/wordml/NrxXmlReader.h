@@ -11,6 +11,8 @@
 
 #include <cstdint>
 #include <map>
+#include <unordered_map>
+#include <vector>
 
 #include "base/core/Object.h"
 #include "base/core/String.h"
@@ -29,6 +31,16 @@ class Shading;
 }  // namespace Quiren::Tarnel
 namespace Quiren::Tarnel::Saving {
 class OoxmlComplianceInfo;
+}
+namespace Quiren::Tarnel::Fields {
+class FieldChar;
+class FormFieldPr;
+}  // namespace Quiren::Tarnel::Fields
+namespace Quiren::Tarnel {
+class Node;
+}
+namespace Quiren::Tarnel::Drawing {
+class ShapeBase;
 }
 namespace Quiren::Tarnel::Tables {
 class PreferredWidth;
@@ -127,6 +139,20 @@ public:
     void SetRsidRDefault(int32_t value) noexcept { rsidRDefault_ = value; }
     [[nodiscard]] const String& PendingFieldData() const noexcept { return pendingFieldData_; }
     void SetPendingFieldData(const String& value) { pendingFieldData_ = value; }
+    // The field starts and separators open in the story being read.
+    [[nodiscard]] std::vector<Ref<Fields::FieldChar>>& FieldNodesStack() noexcept { return fieldNodesStack_; }
+    // The image reference of each VML fill read from a reference attribute, per shape (the keys
+    // are not owned: the shapes belong to the document being read).
+    [[nodiscard]] std::unordered_map<Tarnel::Drawing::ShapeBase*, String>& FillSourceMap() noexcept {
+        return fillSourceMap_;
+    }
+    [[nodiscard]] Node* PossibleSdtEnd() const noexcept { return possibleSdtEnd_.Get(); }
+    void SetPossibleSdtEnd(Node* value);
+    // Null when the stack is empty.
+    [[nodiscard]] Fields::FormFieldPr* CurrentFormFieldPr() const noexcept;
+    void PushFormFieldPr(Ref<Fields::FormFieldPr> value);
+    // Does nothing when the stack is empty.
+    void PopFormFieldPr();
 
 private:
     // Walks the attributes of the current element, skipping namespace declarations; the reader is
@@ -139,6 +165,10 @@ private:
     WarningSource source_ = WarningSource::Nrx;
     int32_t rsidRDefault_ = 0;
     String pendingFieldData_;
+    std::vector<Ref<Fields::FieldChar>> fieldNodesStack_;
+    std::vector<Ref<Fields::FormFieldPr>> formFieldPrStack_;
+    std::unordered_map<Tarnel::Drawing::ShapeBase*, String> fillSourceMap_;
+    Ref<Node> possibleSdtEnd_;
 };
 
 }  // namespace Quiren::Tarnel::WordML

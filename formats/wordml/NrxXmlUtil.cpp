@@ -1,11 +1,17 @@
 #include "formats/wordml/NrxXmlUtil.h"
 
+#include <vector>
+
 #include "base/core/Exceptions.h"
 #include "base/core/StringBuilder.h"
 #include "base/platform/FormatterPal.h"
 #include "base/util/StringUtil.h"
 #include "base/xml/Base64Splitter.h"
 #include "drawing/DrKnownColors.h"
+#include "formats/wordml/NrxRunEnum.h"
+#include "model/formatting/AttrCollection.h"
+#include "model/formatting/ComplexFontName.h"
+#include "model/revisions/ParagraphNumberRevision.h"
 #include "model/tables/properties/CellPr.h"
 
 namespace Quiren::Tarnel::WordML {
@@ -45,6 +51,28 @@ String NrxXmlUtil::XmlToListLevel(const String& text) {
         result = result.Replace(ListLevelToXml(level).View(), std::u16string_view(placeholder, 1));
     }
     return result;
+}
+
+String NrxXmlUtil::GetOriginal(const Revisions::ParagraphNumberRevision& revision) {
+    const String& format = revision.NumberFormat();
+    const std::vector<int32_t>& values = revision.NumberValues();
+    const std::vector<int32_t>& styles = revision.NumberStyles();
+    StringBuilder builder;
+    size_t entry = 0;
+    // A format with more placeholders than recorded entries stops at the last entry instead of
+    // reading past the lists.
+    for (int32_t position = 0; position < format.Length() && entry < values.size() && entry < styles.size();
+         ++entry) {
+        builder.Append(ListLevelToXml(format[position++]));
+        builder.Append(u':');
+        builder.Append(FormatterPal::IntToStr(values[entry]));
+        builder.Append(u':');
+        builder.Append(FormatterPal::IntToStr(styles[entry]));
+        builder.Append(u':');
+        if (position < format.Length() && format[position] > kLastLevelPlaceholder)
+            builder.Append(format[position++]);
+    }
+    return builder.ToString();
 }
 
 String NrxXmlUtil::IntArrayToXml(const Array<int32_t>& values) {
@@ -208,6 +236,23 @@ bool NrxXmlUtil::IsOnOffValue(const String& text) {
             return true;
     }
     return false;
+}
+
+void NrxXmlUtil::SetFontNameIfHasChars(AttrCollection& attrs, int32_t key, const String& text, bool isTheme) {
+    if (text.IsEmpty())
+        return;
+    if (!isTheme) {
+        attrs.SetAttr(key, AttrValue::FromObject(ComplexFontName::FromName(text)));
+        return;
+    }
+    Themes::ThemeFontCore core = NrxRunEnum::XmlToThemeFont(text);
+    if (core != Themes::ThemeFontCore::None) {
+        attrs.SetAttr(key, AttrValue::FromObject(ComplexFontName::FromTheme(core)));
+        return;
+    }
+    if (attrs.ContainsKey(key))
+        return;
+    attrs.SetAttr(key, attrs.FetchInheritedAttr(key));
 }
 
 int32_t NrxXmlUtil::BorderNameToCellAttr(const String& name) {

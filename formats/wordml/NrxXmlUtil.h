@@ -11,6 +11,13 @@
 #include "drawing/DrColor.h"
 #include "formats/wordml/NrxUnit.h"
 
+namespace Quiren::Tarnel {
+class AttrCollection;
+}
+namespace Quiren::Tarnel::Revisions {
+class ParagraphNumberRevision;
+}
+
 namespace Quiren::Tarnel::WordML {
 
 class NrxXmlUtil {
@@ -21,6 +28,9 @@ public:
     [[nodiscard]] static String ListLevelToXml(int32_t levelIndex);
     [[nodiscard]] static String NumberFormatToXml(const String& format);
     [[nodiscard]] static String XmlToListLevel(const String& text);
+    // The "original" text of a numbering change: per placeholder "%n:value:style:", then its
+    // literal. Placeholders beyond the recorded values end the text.
+    [[nodiscard]] static String GetOriginal(const Revisions::ParagraphNumberRevision& revision);
     // Decimal integers joined by ","; an empty array gives "".
     [[nodiscard]] static String IntArrayToXml(const Array<int32_t>& values);
 
@@ -59,6 +69,10 @@ public:
     // "_x0000_i0005" for inline shape 5, "_x0000_s0005" for a floating one.
     [[nodiscard]] static String GetShapeId(int32_t id, bool isInline);
     [[nodiscard]] static bool IsOnOffValue(const String& text);
+    // Sets a font-name attribute from markup: a font name, or with `isTheme` a theme-font token
+    // (an unknown token keeps a direct value, else makes the inherited one direct). An empty text
+    // changes nothing.
+    static void SetFontNameIfHasChars(AttrCollection& attrs, int32_t key, const String& text, bool isTheme);
     // Cell border attribute key; an unknown name raises InvalidOperationException.
     [[nodiscard]] static int32_t BorderNameToCellAttr(const String& name);
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/core/Exceptions.h"
+#include "fields/FormFieldPr.h"
 #include "model/formatting/Border.h"
 #include "model/formatting/RunPr.h"
 #include "model/formatting/Shading.h"
@@ -179,6 +180,19 @@ TEST(NrxXmlReaderTest, SkippedElementsWarnOnlyWithACallback) {
     ASSERT_TRUE(silent.ReadChild(u"body"));
     EXPECT_NO_THROW(silent.IgnoreElement());
     EXPECT_NO_THROW((void)Fragment(u"<w:top w:bogus='1' w:bdrwidth='3'/>").ReadBorder());
+}
+
+TEST(NrxXmlReaderTest, FormFieldPropertiesStack) {
+    NrxXmlReader reader = Fragment(u"<w:p/>");
+    EXPECT_EQ(nullptr, reader.CurrentFormFieldPr());
+    reader.PopFormFieldPr();
+    Ref<Fields::FormFieldPr> first = MakeRef<Fields::FormFieldPr>();
+    Ref<Fields::FormFieldPr> second = MakeRef<Fields::FormFieldPr>();
+    reader.PushFormFieldPr(first);
+    reader.PushFormFieldPr(second);
+    EXPECT_EQ(second.Get(), reader.CurrentFormFieldPr());
+    reader.PopFormFieldPr();
+    EXPECT_EQ(first.Get(), reader.CurrentFormFieldPr());
 }
 
 }  // namespace

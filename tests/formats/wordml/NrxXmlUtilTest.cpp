@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "base/core/Exceptions.h"
+#include "model/formatting/ComplexFontName.h"
+#include "model/formatting/RunPr.h"
+#include "model/revisions/ParagraphNumberRevision.h"
 
 namespace Quiren::Tarnel::WordML {
 namespace {
 
-using Drawing::DrColor;
+using Quiren::Drawing::DrColor;
 
 uint32_t Argb(DrColor color) {
     return static_cast<uint32_t>(color.ToArgb());
@@ -70,6 +73,30 @@ TEST(NrxXmlUtilTest, VersionsIdsAndListLevels) {
     EXPECT_EQ(String(u"AAEC\n"), NrxXmlUtil::BytesToBase64Attribute(Array<uint8_t>{0, 1, 2}));
     EXPECT_FALSE(NrxXmlUtil::IsOnOffValue(u"00"));
     EXPECT_TRUE(NrxXmlUtil::IsOnOffValue(u"off"));
+}
+
+TEST(NrxXmlUtilTest, OriginalNumberingText) {
+    const char16_t format[] = {0, u'.', 1};
+    Revisions::ParagraphNumberRevision revision(String(format, 3), {1, 3}, {0, 0});
+    EXPECT_EQ(String(u"%1:1:0:.%2:3:0:"), NrxXmlUtil::GetOriginal(revision));
+    // More placeholders than recorded values stop at the last value.
+    Revisions::ParagraphNumberRevision shortLists(String(format, 3), {7}, {4});
+    EXPECT_EQ(String(u"%1:7:4:."), NrxXmlUtil::GetOriginal(shortLists));
+}
+
+TEST(NrxXmlUtilTest, FontNamesAndThemeFonts) {
+    Ref<RunPr> runPr = RunPr::Create();
+    NrxXmlUtil::SetFontNameIfHasChars(*runPr, RunPr::kNameAscii, u"", false);
+    EXPECT_FALSE(runPr->ContainsKey(RunPr::kNameAscii));
+    NrxXmlUtil::SetFontNameIfHasChars(*runPr, RunPr::kNameAscii, u"Arial", false);
+    EXPECT_EQ(String(u"Arial"), runPr->NameAscii());
+    NrxXmlUtil::SetFontNameIfHasChars(*runPr, RunPr::kNameAscii, u"minorHAnsi", true);
+    auto* themed = runPr->GetDirectAttr(RunPr::kNameAscii).As<ComplexFontName>();
+    ASSERT_NE(nullptr, themed);
+    EXPECT_TRUE(themed->IsThemeFont());
+    // An unknown theme token keeps the direct value.
+    NrxXmlUtil::SetFontNameIfHasChars(*runPr, RunPr::kNameAscii, u"MinorHAnsi", true);
+    EXPECT_EQ(themed, runPr->GetDirectAttr(RunPr::kNameAscii).As<ComplexFontName>());
 }
 
 TEST(NrxXmlUtilTest, BorderNamesAndUnits) {
