@@ -60,6 +60,12 @@ XPATHS = ["//Run", ".//Run", "/Section/Body/Paragraph[2]", "//Paragraph[contains
           "//Table/following::Run | //BookmarkStart/following-sibling::*", "count(//Row) * 2 - sum(//Run) div 3",
           "substring-before(concat(name(/Section), 'x'), 'x')", "//*[not(self::Run)][translate(., 'a', 'b') != '']",
           "//Run[number(substring-after(., ' ')) >= 2.5]", "boolean(//Table) and (1 mod 2 = 1 or false())"]
+BIDI_TEXTS = [
+    (0, "\u05e9\u05dc\u05d5\u05dd 123 abc"), (1, "1-2 \u05d0\u05d1 50% (x)"),
+    (5, "\u05d0 1-2 \u05d1\u202bword\u202c\u2029next\r\nline"), (3, "\u05dd\u05d5\u05dc\u05e9) abc"),
+    (8, "\u0628\u0627 \u0661\u0662 e\u0301 \ufb01\u0001\u0003\u05d0 cd\u0001\u0002\u0003xy"),
+    (9, "\u202e" * 70 + "a" + "\u202c" * 3 + "\t b \u200f"),
+]
 COLORS = ["red", "#f0a", "#FF00AA", "rgb(1, 2, 3)", "rgba(10%, 20%, 30%, 0.5)", "ButtonFace", "transparent"]
 
 
@@ -241,6 +247,11 @@ def make(target, folder, cache):
     elif target == "css_color":
         for i, color in enumerate(COLORS):
             write(folder, f"{i}.txt", text(color))
+    elif target == "bidi":
+        # A flags byte, then UTF-16 text (form byte 1); U+0001 cuts source runs, leading U+0002 and
+        # U+0003 open embeddings.
+        for i, (flags, sample) in enumerate(BIDI_TEXTS):
+            write(folder, f"{i}.bin", bytes([flags, 1]) + sample.encode("utf-16-le"))
 
 
 def main():

@@ -203,6 +203,10 @@ bool StringUtil::IsPrivateUseCategory(char16_t c) noexcept {
     return u_charType(c) == U_PRIVATE_USE_CHAR;
 }
 
+bool StringUtil::IsFormatCategory(char16_t c) noexcept {
+    return u_charType(c) == U_FORMAT_CHAR;
+}
+
 int32_t StringUtil::IndexOfNonWhitespace(const String& s, int32_t start) noexcept {
     if (start < 0)
         return -1;

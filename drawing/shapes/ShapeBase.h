@@ -1,6 +1,13 @@
 // The base of the drawing nodes (shapes and group shapes).
 #pragma once
 
+#include <cstdint>
+
+#include "drawing/placement/HorizontalAlignment.h"
+#include "drawing/placement/RelativeHorizontalPosition.h"
+#include "drawing/placement/RelativeVerticalPosition.h"
+#include "drawing/placement/VerticalAlignment.h"
+#include "drawing/shapes/ShapeMarkupLanguage.h"
 #include "model/nodes/CompositeNode.h"
 
 namespace Quiren::Tarnel::Drawing {
@@ -12,9 +19,62 @@ public:
     [[nodiscard]] virtual bool HasImage() const { return false; }
     [[nodiscard]] virtual bool IsTextBox() const { return false; }
 
+    // Placement, as the save passes read it. FIXME: plain fields until the shape model keeps
+    // them among the shape's attributes; lengths in points.
+    [[nodiscard]] int32_t ZOrder() const noexcept { return zOrder_; }
+    void SetZOrder(int32_t value) noexcept { zOrder_ = value; }
+    [[nodiscard]] bool BehindText() const noexcept { return behindText_; }
+    void SetBehindText(bool value) noexcept { behindText_ = value; }
+    [[nodiscard]] bool IsInline() const noexcept { return isInline_; }
+    void SetIsInline(bool value) noexcept { isInline_ = value; }
+    [[nodiscard]] ShapeMarkupLanguage MarkupLanguage() const noexcept { return markupLanguage_; }
+    void SetMarkupLanguage(ShapeMarkupLanguage value) noexcept { markupLanguage_ = value; }
+    [[nodiscard]] double Left() const noexcept { return left_; }
+    void SetLeft(double value) noexcept { left_ = value; }
+    [[nodiscard]] double Top() const noexcept { return top_; }
+    void SetTop(double value) noexcept { top_ = value; }
+    [[nodiscard]] double Width() const noexcept { return width_; }
+    void SetWidth(double value) noexcept { width_ = value; }
+    [[nodiscard]] double Height() const noexcept { return height_; }
+    void SetHeight(double value) noexcept { height_ = value; }
+    [[nodiscard]] Drawing::HorizontalAlignment HorizontalAlignment() const noexcept {
+        return horizontalAlignment_;
+    }
+    void SetHorizontalAlignment(Drawing::HorizontalAlignment value) noexcept { horizontalAlignment_ = value; }
+    [[nodiscard]] Drawing::VerticalAlignment VerticalAlignment() const noexcept { return verticalAlignment_; }
+    void SetVerticalAlignment(Drawing::VerticalAlignment value) noexcept { verticalAlignment_ = value; }
+    [[nodiscard]] Drawing::RelativeHorizontalPosition RelativeHorizontalPosition() const noexcept {
+        return relativeHorizontalPosition_;
+    }
+    void SetRelativeHorizontalPosition(Drawing::RelativeHorizontalPosition value) noexcept {
+        relativeHorizontalPosition_ = value;
+    }
+    [[nodiscard]] Drawing::RelativeVerticalPosition RelativeVerticalPosition() const noexcept {
+        return relativeVerticalPosition_;
+    }
+    void SetRelativeVerticalPosition(Drawing::RelativeVerticalPosition value) noexcept {
+        relativeVerticalPosition_ = value;
+    }
+
 protected:
     explicit ShapeBase(DocumentBase* document) noexcept : CompositeNode(document) {}
     ShapeBase(const ShapeBase& other) noexcept = default;
+
+private:
+    int32_t zOrder_ = 0;
+    bool behindText_ = false;
+    bool isInline_ = false;
+    ShapeMarkupLanguage markupLanguage_ = ShapeMarkupLanguage::Dml;
+    double left_ = 0;
+    double top_ = 0;
+    double width_ = 0;
+    double height_ = 0;
+    Drawing::HorizontalAlignment horizontalAlignment_ = Drawing::HorizontalAlignment::None;
+    Drawing::VerticalAlignment verticalAlignment_ = Drawing::VerticalAlignment::None;
+    Drawing::RelativeHorizontalPosition relativeHorizontalPosition_ =
+        Drawing::RelativeHorizontalPosition::Column;
+    Drawing::RelativeVerticalPosition relativeVerticalPosition_ =
+        Drawing::RelativeVerticalPosition::Paragraph;
 };
 
 }  // namespace Quiren::Tarnel::Drawing

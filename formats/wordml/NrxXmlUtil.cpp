@@ -1,7 +1,5 @@
 #include "formats/wordml/NrxXmlUtil.h"
 
-#include <vector>
-
 #include "base/core/Exceptions.h"
 #include "base/core/StringBuilder.h"
 #include "base/platform/FormatterPal.h"
@@ -53,15 +51,15 @@ String NrxXmlUtil::XmlToListLevel(const String& text) {
     return result;
 }
 
-String NrxXmlUtil::GetOriginal(const Revisions::ParagraphNumberRevision& revision) {
+String NrxXmlUtil::GetOriginal(Revisions::ParagraphNumberRevision& revision) {
     const String& format = revision.NumberFormat();
-    const std::vector<int32_t>& values = revision.NumberValues();
-    const std::vector<int32_t>& styles = revision.NumberStyles();
+    const Array<int32_t>& values = revision.NumberValues();
+    const Array<int32_t>& styles = revision.NumberStyles();
     StringBuilder builder;
-    size_t entry = 0;
+    int32_t entry = 0;
     // A format with more placeholders than recorded entries stops at the last entry instead of
     // reading past the lists.
-    for (int32_t position = 0; position < format.Length() && entry < values.size() && entry < styles.size();
+    for (int32_t position = 0; position < format.Length() && entry < values.Length() && entry < styles.Length();
          ++entry) {
         builder.Append(ListLevelToXml(format[position++]));
         builder.Append(u':');

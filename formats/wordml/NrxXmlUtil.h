@@ -30,7 +30,7 @@ public:
     [[nodiscard]] static String XmlToListLevel(const String& text);
     // The "original" text of a numbering change: per placeholder "%n:value:style:", then its
     // literal. Placeholders beyond the recorded values end the text.
-    [[nodiscard]] static String GetOriginal(const Revisions::ParagraphNumberRevision& revision);
+    [[nodiscard]] static String GetOriginal(Revisions::ParagraphNumberRevision& revision);
     // Decimal integers joined by ","; an empty array gives "".
     [[nodiscard]] static String IntArrayToXml(const Array<int32_t>& values);
 

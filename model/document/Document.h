@@ -13,17 +13,19 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "base/core/OwnedObject.h"
+#include "model/document/KeyMap.h"
 #include "model/formatting/ISectionAttrSource.h"
 #include "model/formatting/RevisionsView.h"
 #include "model/loading/LoadFormat.h"
 #include "model/nodes/DocumentBase.h"
 #include "model/nodes/DocumentVisitor.h"
 #include "model/revisions/EditSession.h"
-#include "model/settings/ProtectionType.h"
 #include "model/saving/OoxmlCompliance.h"
 #include "model/saving/SaveFormat.h"
+#include "model/settings/ProtectionType.h"
 
 namespace Quiren {
 class Stream;
@@ -280,6 +282,30 @@ public:
     // Appends a section when there is none and gives the first section a body with a paragraph.
     void EnsureMinimum();
 
+    // ---- Customizations of a template (defined in DocumentCustomizations.cpp) ----
+    // Key assignments, the commands with arguments they run, and the attached toolbars' data as
+    // the binary format stores it. A clone has none.
+    [[nodiscard]] std::vector<Ref<KeyMap>>& KeyMaps() noexcept { return keyMaps_; }
+    [[nodiscard]] std::vector<Ref<AllocatedCommand>>& AllocatedCommands() noexcept {
+        return allocatedCommands_;
+    }
+    [[nodiscard]] const ByteArray& AttachedToolbars() const noexcept { return attachedToolbars_; }
+    void SetAttachedToolbars(ByteArray value) noexcept { attachedToolbars_ = std::move(value); }
+    [[nodiscard]] bool HasKeyMaps() const noexcept { return !keyMaps_.empty(); }
+    [[nodiscard]] bool HasAllocatedCommands() const noexcept { return !allocatedCommands_.empty(); }
+    [[nodiscard]] bool HasAttachedToolbars() const noexcept {
+        return !attachedToolbars_.IsNull() && attachedToolbars_.Length() > 0;
+    }
+    [[nodiscard]] bool HasCustomizations() const noexcept {
+        return HasKeyMaps() || HasAllocatedCommands() || HasAttachedToolbars();
+    }
+    void RemoveCustomizations();
+    // ---- End of customizations ----
+
+    // Lists. Defined with the list model (model/lists/DocumentLists.cpp), which sits above the
+    // document: recomputes the label of every list paragraph.
+    void UpdateListLabels();
+
 protected:
     // DocumentBase: a copy of this document without its content, with its minimal content.
     [[nodiscard]] Ref<DocumentBase> CreateTempDocument() const override;
@@ -324,6 +350,9 @@ private:
     int32_t suspendAllRevisions_ = 0;
     bool isTrackingRevisions_ = false;
     int32_t suspendMoveRevisions_ = 0;
+    std::vector<Ref<KeyMap>> keyMaps_;
+    std::vector<Ref<AllocatedCommand>> allocatedCommands_;
+    ByteArray attachedToolbars_;
 };
 
 }  // namespace Quiren::Tarnel

@@ -2,11 +2,13 @@
 // which source styles have been brought over already, so that each is imported once and
 // references between styles resolve to the same destination styles.
 //
-// FIXME: the list members (imported list, list definition and picture bullet ids), the import
-// options and the theme comparisons come with the lists and theme issues.
+// FIXME: the import options (beyond keeping the source numbering) and the theme comparisons come
+// with the editing and theme issues.
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <unordered_map>
 
 #include "base/collections/IntToIntBidirectionalMap.h"
 #include "model/editing/ImportFormatMode.h"
@@ -36,6 +38,22 @@ public:
     // The style's istd has been recorded as imported.
     [[nodiscard]] bool IsImported(const Style* style) const;
 
+    // Lists: source to destination ids of the lists, list definitions and picture bullets brought
+    // over, empty at the start.
+    using IdMap = std::unordered_map<int32_t, int32_t>;
+    [[nodiscard]] IdMap& ImportedListIds() noexcept { return importedListIds_; }
+    [[nodiscard]] IdMap& ImportedListDefIds() noexcept { return importedListDefIds_; }
+    [[nodiscard]] IdMap& ImportedPictureBulletIds() noexcept { return importedPictureBulletIds_; }
+    // The import option that keeps the source's numbering apart from the destination's lists.
+    [[nodiscard]] bool KeepSourceNumbering() const noexcept { return keepSourceNumbering_; }
+    void SetKeepSourceNumbering(bool value) noexcept { keepSourceNumbering_ = value; }
+    // An existing destination definition with `id` may stand for the source's: not when the
+    // source numbering is kept, nor for the id last marked non-reusable.
+    [[nodiscard]] bool CanReuseListDefId(int32_t id) const noexcept {
+        return !keepSourceNumbering_ && nonReusableListDefId_ != id;
+    }
+    void SetNonReusableListDefId(int32_t id) noexcept { nonReusableListDefId_ = id; }
+
 private:
     DocumentBase* srcDoc_ = nullptr;        // not owned: lives for the import
     DocumentBase* dstDoc_ = nullptr;        // not owned
@@ -43,6 +61,11 @@ private:
     StyleCollection* dstStyles_ = nullptr;  // not owned
     Tarnel::ImportFormatMode importFormatMode_ = Tarnel::ImportFormatMode::UseDestinationStyles;
     Collections::IntToIntBidirectionalMap importedIstds_;
+    IdMap importedListIds_;
+    IdMap importedListDefIds_;
+    IdMap importedPictureBulletIds_;
+    std::optional<int32_t> nonReusableListDefId_;
+    bool keepSourceNumbering_ = false;
 };
 
 }  // namespace Quiren::Tarnel

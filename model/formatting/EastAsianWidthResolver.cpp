@@ -1,6 +1,6 @@
 #include "model/formatting/EastAsianWidthResolver.h"
 
-#include "text/unicode/LocaleClassifier.h"
+#include "text/locale/LocaleClassifier.h"
 
 namespace Quiren::Tarnel {
 

@@ -1,5 +1,6 @@
 #include "model/markup/StructuredDocumentTag.h"
 
+#include "base/platform/RandomUtil.h"
 #include "model/nodes/WordUtil.h"
 
 namespace Quiren::Tarnel {
@@ -21,6 +22,20 @@ Node* LastNonAnnotationChild(const CompositeNode* composite) noexcept {
 }
 
 }  // namespace
+
+namespace Markup {
+
+void StructuredDocumentTag::UpdateId() {
+    // Positive, never 0 (which means none).
+    while (id_ == 0) {
+        const ByteArray bytes = Common::RandomUtil::GetRandomBytesArray(4);
+        const uint32_t value = static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
+                               static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24;
+        id_ = static_cast<int32_t>(value & 0x7FFFFFFFu);
+    }
+}
+
+}  // namespace Markup
 
 // Declared with the word utilities, which sit below the content controls.
 bool WordUtil::IsAddParagraphNeeded(CompositeNode* composite) {

@@ -22,6 +22,14 @@ public:
     }
     // IMarkupNode:
     [[nodiscard]] MarkupLevel Level() const override { return level_; }
+    // Made block-level when the content read inside an inline control holds paragraphs.
+    void SetLevel(MarkupLevel value) noexcept { level_ = value; }
+
+    // The control's identifier, 0 while it has none; the end of a ranged control names it.
+    [[nodiscard]] int32_t Id() const noexcept { return id_; }
+    void SetId(int32_t value) noexcept { id_ = value; }
+    // Gives the control a fresh random identifier when it has none.
+    void UpdateId();
 
     // Repairs the content so that its last child suits the tag's level, before a caller looks
     // at that last child.
@@ -34,6 +42,7 @@ protected:
 
 private:
     MarkupLevel level_;
+    int32_t id_ = 0;
 };
 
 }  // namespace Quiren::Tarnel::Markup

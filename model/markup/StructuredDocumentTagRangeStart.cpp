@@ -10,6 +10,18 @@ Markup::StructuredDocumentTagRangeStart* CompositeNode::GetSdtRangeStart(int32_t
         GetChild(NodeType::StructuredDocumentTagRangeStart, index, isDeep));
 }
 
+namespace Markup {
+
+StructuredDocumentTagRangeStart::StructuredDocumentTagRangeStart(const StructuredDocumentTagRangeStart& other)
+    : LeafNodeOf(other) {
+    if (!other.control_)
+        return;
+    Ref<Node> copy = other.control_->Clone(true);
+    control_.Reset(static_cast<StructuredDocumentTag*>(copy.Get()));
+}
+
+}  // namespace Markup
+
 // Declared with NodeUtil, which knows this class only by its node type.
 Node* NodeUtil::GetSdtRangeEnd(const Node* rangeStart) noexcept {
     if (!rangeStart || rangeStart->NodeType() != NodeType::StructuredDocumentTagRangeStart)

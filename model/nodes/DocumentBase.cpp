@@ -2,7 +2,6 @@
 
 #include "base/core/Exceptions.h"
 #include "model/fonts/FontInfoCollection.h"
-#include "model/lists/ListCollection.h"
 #include "model/nodes/Comment.h"
 #include "model/nodes/FootnoteSeparatorCollection.h"
 #include "model/nodes/HtmlBlock.h"
@@ -88,7 +87,7 @@ void DocumentBase::CreateTables() {
     fontInfos_.Reset(new Fonts::FontInfoCollection(this));
     htmlBlocks_.Reset(new HtmlBlockCollection(this));
     styles_.Reset(new StyleCollection(this, this, this));
-    lists_.Reset(new Tarnel::Lists::ListCollection(this, this));
+    lists_.Reset(NewLists());
     people_.Reset(new PersonCollectionInternal(this));
     docPr_.Reset(new Tarnel::Settings::DocPr(this));
     variables_.Reset(new VariableCollection(this));
@@ -101,7 +100,7 @@ Ref<Node> DocumentBase::Clone(bool isCloneChildren, INodeCloningListener* clonin
     copy->AdoptSubtree(copy);
     copy->fontInfos_.Reset(fontInfos_->Clone(copy));
     copy->styles_.Reset(styles_->Clone(copy, copy));
-    copy->lists_.Reset(lists_->Clone(copy, copy, cloningListener));
+    copy->lists_.Reset(CloneLists(copy, cloningListener));
     copy->docPr_.Reset(docPr_->Clone(copy));
     copy->variables_.Reset(variables_->Clone(copy));
     copy->footnoteSeparators_.Reset(footnoteSeparators_->Clone(copy, copy, cloningListener));
@@ -204,7 +203,7 @@ void DocumentBase::ReplaceStyleIstd(StyleType type, int32_t oldIstd, int32_t new
         else
             attrs.SetAttr(key, AttrValue::FromInt32(newIstd));
     };
-    // FIXME: list paragraphs follow once list styles exist.
+    ReplaceListStyleIstd(type, oldIstd, newIstd);
     if (type != StyleType::Paragraph && type != StyleType::Character && type != StyleType::Table)
         return;
     for (Node* node = NextPreOrder(this); node; node = node->NextPreOrder(this)) {

@@ -88,7 +88,8 @@ public:
     [[nodiscard]] Tarnel::NullNode* NullNode() const noexcept { return nullNode_.Get(); }
     [[nodiscard]] Fonts::FontInfoCollection* FontInfos() const noexcept { return fontInfos_.Get(); }
     [[nodiscard]] StyleCollection* Styles() const noexcept { return styles_.Get(); }
-    [[nodiscard]] Tarnel::Lists::ListCollection* Lists() const noexcept { return lists_.Get(); }
+    // The list table (defined with the list model, which sits above the node tree).
+    [[nodiscard]] Tarnel::Lists::ListCollection* Lists() const noexcept;
     [[nodiscard]] Notes::FootnoteSeparatorCollection* FootnoteSeparators() const noexcept {
         return footnoteSeparators_.Get();
     }
@@ -234,7 +235,12 @@ private:
     std::unique_ptr<UniqueIdManager> sdtIdManager_;
     OwnedPtr<Fonts::FontInfoCollection> fontInfos_;
     OwnedPtr<StyleCollection> styles_;
-    OwnedPtr<Tarnel::Lists::ListCollection> lists_;
+    // The list table; made and copied by the list model (model/lists/DocumentLists.cpp).
+    OwnedPtr<OwnedObject> lists_;
+    [[nodiscard]] OwnedObject* NewLists();
+    [[nodiscard]] OwnedObject* CloneLists(DocumentBase* copy, INodeCloningListener* cloningListener) const;
+    // List levels linked to a paragraph style and definitions linked to a list style follow it.
+    void ReplaceListStyleIstd(StyleType type, int32_t oldIstd, int32_t newIstd);
     OwnedPtr<PersonCollectionInternal> people_;
     OwnedPtr<Tarnel::Settings::DocPr> docPr_;
     OwnedPtr<VariableCollection> variables_;

@@ -109,7 +109,11 @@ AttrValue Paragraph::FetchParaAttr(int32_t key, RevisionsView view) const {
 }
 
 AttrValue Paragraph::FetchInheritedParaAttr(int32_t key, RevisionsView view) const {
-    // FIXME: the list level named by the direct list id comes first once the list table is filled.
+    if (key != Tarnel::ParaPr::kListId && key != Tarnel::ParaPr::kListLevel) {
+        AttrValue fromList = GetDirectListLevelParaAttr(key, view);
+        if (!fromList.IsNull())
+            return fromList;
+    }
     AttrValue listId = paraPr_->GetDirectAttr(Tarnel::ParaPr::kListId, view);
     if (!listId.IsNull() && listId.AsInt32() == 0 && Tarnel::ParaPr::IsNoListAttr(key))
         return AttrValue::FromInt32(0);
@@ -218,8 +222,7 @@ void Paragraph::ExpandParaPr(Tarnel::ParaPr& target, int32_t flags) const {
         style->ExpandParaPr(target,
                             flags & ~(kUseDocumentDefaults | kIncludeClassDefaults | kSkipDirectFormatting));
     }
-    // FIXME: the paragraph's own list level formatting once the list table is filled; until then
-    // only an explicit non-list paragraph changes the indents (below).
+    ExpandDirectList(*source, target);
     if ((flags & kUseHtmlBlocks) && paraPr_->ContainsKey(Tarnel::ParaPr::kHtmlBlockId)) {
         if (DocumentBase* document = Document())
             document->HtmlBlocks()->Expand(*paraPr_, target, !IsInCell());

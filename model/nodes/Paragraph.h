@@ -29,6 +29,11 @@ class RunCollection;
 class Story;
 class Style;
 class TabStop;
+namespace Lists {
+class ListFormat;
+class ListLabel;
+class ListLevel;
+}  // namespace Lists
 
 class Paragraph
     : public CompositeNodeOf<Paragraph, CompositeNode, NodeType::Paragraph,
@@ -191,6 +196,17 @@ public:
     [[nodiscard]] bool IsListItem() const { return IsListItemOriginal(); }
     [[nodiscard]] bool IsListItemOriginal() const;
     [[nodiscard]] bool IsListItemFinal() const;
+    // The list facades, defined with the list model (model/lists/ParagraphLists.cpp), which sits
+    // above the node tree. Made on first use and kept; they share the paragraph's reference count.
+    [[nodiscard]] Lists::ListFormat* ListFormat();
+    [[nodiscard]] Lists::ListLabel* ListLabel();
+    // Clears the label of the view when the paragraph has a label object.
+    void ResetListLabel(bool final);
+    // Takes over the computed label of `source` (a copied paragraph), view by view, with snapshots
+    // of its counters of its own.
+    void CloneListLabelStringAndValueIfNeeded(Paragraph& source);
+    // The effective list level of the view: null when the view's list id is 0.
+    [[nodiscard]] Lists::ListLevel* GetListLevel(bool final) const;
 
     // Content.
     // The live collection of the runs among the children, made on first use and kept; a handle
@@ -224,11 +240,17 @@ private:
     // descendant.
     [[nodiscard]] bool IsLastIn(Tarnel::NodeType parentType) const noexcept;
     [[nodiscard]] bool IsLastOf(const CompositeNode* container) const noexcept;
+    // List hooks of attribute resolution, defined with the list model: the value the direct list
+    // id's level holds for `key` (null when none), and the expansion of that level's formatting.
+    [[nodiscard]] AttrValue GetDirectListLevelParaAttr(int32_t key, RevisionsView view) const;
+    void ExpandDirectList(const Tarnel::ParaPr& source, Tarnel::ParaPr& target) const;
 
     Ref<Tarnel::ParaPr> paraPr_;  // never null
     Ref<RunPr> breakRunPr_;       // never null
     OwnedPtr<RunCollection> runs_;
     OwnedPtr<Tarnel::ParagraphFormat> paragraphFormat_;
+    OwnedPtr<OwnedObject> listFormat_;  // a Lists::ListFormat
+    OwnedPtr<OwnedObject> listLabel_;   // a Lists::ListLabel
     // What borders and shadings of the mark inherit through: the mark's fonts are made anew on
     // each read, so the paragraph keeps it.
     RunAttrSourceAdapter breakMarkAdapter_{static_cast<IRunAttrSource*>(this)};

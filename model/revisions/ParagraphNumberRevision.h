@@ -1,13 +1,13 @@
-// The list numbering a paragraph had before a tracked change of its numbering: the number format
-// (level placeholders U+0000-U+0008, each followed by at most one literal character) and, per
-// placeholder, the number value and number style it showed.
+// A revision that records how a paragraph was numbered before a tracked change: whether it was a
+// list item, the label format and, per level, the number style and value.
 //
-// FIXME: stand-in holding what the numbering writers read; tracking of numbering changes fills it.
+// FIXME: a stand-in record until tracked revisions exist; it holds the values and nothing else.
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
+#include "base/core/Array.h"
+#include "base/core/DateTime.h"
 #include "base/core/Object.h"
 #include "base/core/String.h"
 
@@ -15,20 +15,30 @@ namespace Quiren::Tarnel::Revisions {
 
 class ParagraphNumberRevision : public Object {
 public:
-    ParagraphNumberRevision(String numberFormat, std::vector<int32_t> numberValues,
-                            std::vector<int32_t> numberStyles)
-        : numberFormat_(std::move(numberFormat)),
-          numberValues_(std::move(numberValues)),
-          numberStyles_(std::move(numberStyles)) {}
+    static constexpr int32_t kLevelCount = 9;
 
+    // Empty author, nine zero styles and values, empty format.
+    ParagraphNumberRevision() : numberStyles_(kLevelCount), numberValues_(kLevelCount) {}
+
+    [[nodiscard]] const String& Author() const noexcept { return author_; }
+    void SetAuthor(const String& value) { author_ = value; }
+    [[nodiscard]] Quiren::DateTime DateTime() const noexcept { return dateTime_; }
+    void SetDateTime(Quiren::DateTime value) noexcept { dateTime_ = value; }
+    [[nodiscard]] bool WasNumbered() const noexcept { return wasNumbered_; }
+    void SetWasNumbered(bool value) noexcept { wasNumbered_ = value; }
     [[nodiscard]] const String& NumberFormat() const noexcept { return numberFormat_; }
-    [[nodiscard]] const std::vector<int32_t>& NumberValues() const noexcept { return numberValues_; }
-    [[nodiscard]] const std::vector<int32_t>& NumberStyles() const noexcept { return numberStyles_; }
+    void SetNumberFormat(const String& value) { numberFormat_ = value; }
+    // Nine entries each, written in place.
+    [[nodiscard]] Array<int32_t>& NumberStyles() noexcept { return numberStyles_; }
+    [[nodiscard]] Array<int32_t>& NumberValues() noexcept { return numberValues_; }
 
 private:
-    String numberFormat_;
-    std::vector<int32_t> numberValues_;
-    std::vector<int32_t> numberStyles_;
+    String author_ = String(u"");
+    Quiren::DateTime dateTime_;
+    String numberFormat_ = String(u"");
+    Array<int32_t> numberStyles_;
+    Array<int32_t> numberValues_;
+    bool wasNumbered_ = false;
 };
 
 }  // namespace Quiren::Tarnel::Revisions

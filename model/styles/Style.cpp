@@ -328,8 +328,7 @@ bool EqualsCore(const Style& a, const Style& b) {
     bool reserved = StyleIndex::IsIstdReserved(a.Istd()) || StyleIndex::IsIstdReserved(b.Istd());
     if (a.BuiltIn() && b.BuiltIn() && reserved && a.Istd() != b.Istd())
         return false;
-    // FIXME: the styles' lists are compared once the list model exists.
-    return GenericEquals(a, b) && DirectFormattingEquals(a, b);
+    return GenericEquals(a, b) && DirectFormattingEquals(a, b) && a.ListsEqual(b);
 }
 
 }  // namespace
@@ -362,9 +361,9 @@ AttrValue Style::GetParaAttr(int32_t key, RevisionsView view) const {
         AttrValue value = s->paraPr_->GetDirectAttr(key, view);
         if (!value.IsNull())
             return value;
-        // FIXME: the list level a style names supplies values once the list table is filled.
-        if (s->paraPr_->IsExplicitlyNotListItem() && Tarnel::ParaPr::IsNoListAttr(key))
-            return AttrValue::FromInt32(0);
+        value = s->GetListLevelParaAttr(key, view);
+        if (!value.IsNull())
+            return value;
     }
     return AttrValue();
 }
@@ -395,7 +394,9 @@ AttrValue Style::GetInheritedFontAttr(int32_t key, bool includeDefaults) const {
 }
 
 AttrValue Style::GetInheritedParaAttr(int32_t key, RevisionsView view) const {
-    // FIXME: the list level a style names answers first once the list table is filled.
+    AttrValue value = GetListLevelParaAttr(key, view);
+    if (!value.IsNull())
+        return value;
     if (Style* base = BaseStyle())
         return base->GetParaAttr(key, view);
     return AttrValue();
@@ -438,6 +439,7 @@ void Style::ExpandParaPr(Tarnel::ParaPr& target, int32_t flags) const {
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         if (*it == this && (flags & kSkipDirectFormatting))
             continue;
+        (*it)->ExpandListLevel(target);
         (*it)->paraPr_->ExpandTo(&target);
         (*it)->paraPr_->FrameInheritanceHack(target);
     }
@@ -502,7 +504,7 @@ void Style::SetName(const String& value) {
     } else if (BuiltIn()) {
         StyleIndex::ConvertToRegularStyle(*this, holder);
     } else if (holder) {
-        // FIXME: list levels naming this style's istd follow once list styles exist.
+        // List levels naming the old istd follow through the style references.
         SetIstd(holder->Istd(), true);
     }
     SetNameCore(value, true);

@@ -25,6 +25,10 @@ namespace Quiren::Tarnel {
 
 class IWarningCallback;
 class StyleCollection;
+namespace Lists {
+class List;
+class ListFormat;
+}  // namespace Lists
 
 class Style : public Object, public IRunAttrSource, public IParaAttrSource {
 public:
@@ -226,6 +230,23 @@ public:
     // cached facades.
     [[nodiscard]] virtual Ref<Style> Clone() const;
 
+    // Lists. Defined with the list model (model/lists/StyleLists.cpp), which sits above the styles.
+    // The list of a list style in a document: the list its ListId (1120) names; null otherwise.
+    [[nodiscard]] Lists::List* List() const;
+    // The list of a non-zero ListId held directly, for a style in a document; else null.
+    [[nodiscard]] Lists::List* GetListInternal() const;
+    // The paragraph attribute the style's referred list level answers for `key` (only when the
+    // style holds ListId or ListLevel itself, never for those two keys), or null.
+    [[nodiscard]] AttrValue GetListLevelParaAttr(int32_t key, RevisionsView view) const;
+    // Both styles without a list, or lists equal by structure.
+    [[nodiscard]] bool ListsEqual(const Style& other) const;
+    // For a paragraph style of a document: the list-formatting facade over the style, made on
+    // first use and kept; null for other styles.
+    [[nodiscard]] Lists::ListFormat* ListFormat();
+    // A new list style's own list: a NumberDefault list whose definition is this style's.
+    void CreateOwnList();
+    // Expansion step: the style's own list id and level, and the formatting of the level they name.
+    void ExpandListLevel(Tarnel::ParaPr& target) const;
     // The formatting facades over the style, made on first use and kept; they share the style's
     // reference count. No font for a list style, no paragraph format for character and list
     // styles (null).
@@ -274,6 +295,7 @@ private:
     OwnedPtr<Tarnel::Font> font_;
     OwnedPtr<Tarnel::ParagraphFormat> paragraphFormat_;
     StyleCollection* collection_ = nullptr;  // not owned; cleared when the collection goes
+    OwnedPtr<OwnedObject> listFormat_;       // a Lists::ListFormat, made by ListFormat()
 };
 
 }  // namespace Quiren::Tarnel

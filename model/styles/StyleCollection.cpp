@@ -433,6 +433,8 @@ Style* StyleCollection::Add(StyleType type, const String& name) {
         throw ArgumentException(u"Cannot add a style because a style with the same name already exists.");
     Ref<Style> style = Style::Create(type, GetNextFreeIstd(), Style::kUserDefined, name);
     Add(style);
+    if (type == StyleType::List)
+        style->CreateOwnList();
     return style.Get();
 }
 

@@ -119,8 +119,8 @@ public:
     // A new user-defined style of the type on the next free istd, its own next style.
     // ArgumentException ("name") for a null or empty name, "Cannot add a style because a style with
     // the same name already exists." for a taken one; InvalidOperationException "There are too many
-    // styles in the document." when no istd is left.
-    // FIXME: a list style gets its list once the list model is complete.
+    // styles in the document." when no istd is left. A list style gets a new NumberDefault list
+    // as its own.
     Style* Add(StyleType type, const String& name);
     // The largest istd held, -1 when empty. New styles take the next istd above it and above 14,
     // never a gap below it; the last one handed out is 12285.

@@ -1,6 +1,7 @@
 #include "text/unicode/StringUtf32Enumerator.h"
 
 #include "base/core/Exceptions.h"
+#include "text/unicode/UnicodeUtil.h"
 
 namespace Quiren {
 
@@ -8,21 +9,18 @@ bool StringUtf32Enumerator::MoveNext() noexcept {
     int32_t length = text_.Length();
     if (next_ >= length)
         return false;
+    offset_ = next_;
     char16_t unit = text_[next_++];
-    if (unit >= 0xD800 && unit <= 0xDBFF && next_ < length) {
-        char16_t trail = text_[next_];
-        if (trail >= 0xDC00 && trail <= 0xDFFF) {
-            ++next_;
-            current_ = 0x10000 + ((unit - 0xD800) << 10) + (trail - 0xDC00);
-            return true;
-        }
+    if (UnicodeUtil::IsLeadSurrogate(unit) && next_ < length && UnicodeUtil::IsTailSurrogate(text_[next_])) {
+        current_ = UnicodeUtil::ConvertToUtf32(unit, text_[next_++]);
+        return true;
     }
     current_ = unit;
     return true;
 }
 
 int32_t StringUtf32Enumerator::Current() const {
-    if (current_ == kNotStarted)
+    if (next_ == 0)
         throw InvalidOperationException(u"Enumerator has not been started.");
     return current_;
 }

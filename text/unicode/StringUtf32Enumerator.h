@@ -18,24 +18,30 @@ public:
     // Replaces the text and goes back to the start; returns this enumerator.
     StringUtf32Enumerator& SetText(const String& text) noexcept {
         text_ = text;
-        next_ = 0;
-        current_ = kNotStarted;
+        Reset();
         return *this;
+    }
+    // Back to the start of the text (the last code point stays, but `Current` fails until the next
+    // `MoveNext`).
+    void Reset() noexcept {
+        next_ = 0;
+        offset_ = 0;
     }
     StringUtf32Enumerator& GetEnumerator() noexcept { return *this; }
 
     // False at the end of the text; otherwise steps over one code point.
     bool MoveNext() noexcept;
-    // The code point found by the last `MoveNext`. Before the first one raises the
-    // invalid-operation error "Enumerator has not been started.".
+    // The code point found by the last `MoveNext` (the last one still after the end). Before the
+    // first one raises the invalid-operation error "Enumerator has not been started.".
     [[nodiscard]] int32_t Current() const;
+    // The UTF-16 index of the current code point.
+    [[nodiscard]] int32_t Offset() const noexcept { return offset_; }
 
 private:
-    static constexpr int32_t kNotStarted = -1;
-
     String text_;
     int32_t next_ = 0;
-    int32_t current_ = kNotStarted;
+    int32_t offset_ = 0;
+    int32_t current_ = 0;
 };
 
 }  // namespace Quiren

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <utility>
 
 #include "base/core/Exceptions.h"
+#include "text/unicode/BidiCharacterMirrorResolver.h"
 
 namespace Quiren {
 
@@ -39,9 +42,34 @@ constexpr std::array<int32_t, 263> kBlockStarts = {
 
 }  // namespace
 
-void UnicodeUtil::AppendUtf32(StringBuilder& builder, int32_t codePoint) {
-    if (codePoint < 0 || codePoint > 0x10FFFF)
+namespace {
+
+void CheckCodePoint(int32_t codePoint) {
+    if (!UnicodeUtil::IsValidUtf32(codePoint))
         throw ArgumentOutOfRangeException(u"utf32Char");
+}
+
+void CheckPosition(const String& s, int32_t position) {
+    if (s.IsNull())
+        throw ArgumentNullException(u"s");
+    if (position < 0 || position >= s.Length())
+        throw ArgumentOutOfRangeException(u"position");
+}
+
+}  // namespace
+
+String UnicodeUtil::ConvertFromUtf32(int32_t codePoint) {
+    CheckCodePoint(codePoint);
+    if (codePoint < 0x10000)
+        return String(static_cast<char16_t>(codePoint), 1);
+    int32_t offset = codePoint - 0x10000;
+    const char16_t units[] = {static_cast<char16_t>(0xD800 + (offset >> 10)),
+                              static_cast<char16_t>(0xDC00 + (offset & 0x3FF))};
+    return String(units, 2);
+}
+
+void UnicodeUtil::AppendUtf32(StringBuilder& builder, int32_t codePoint) {
+    CheckCodePoint(codePoint);
     if (codePoint < 0x10000) {
         builder.Append(static_cast<char16_t>(codePoint));
         return;
@@ -51,16 +79,61 @@ void UnicodeUtil::AppendUtf32(StringBuilder& builder, int32_t codePoint) {
     builder.Append(static_cast<char16_t>(0xDC00 + (offset & 0x3FF)));
 }
 
+int32_t UnicodeUtil::GetLenFromUtf32(int32_t codePoint) {
+    CheckCodePoint(codePoint);
+    return codePoint >= 0x10000 ? 2 : 1;
+}
+
+int32_t UnicodeUtil::ConvertToUtf32(char16_t lead, char16_t tail) {
+    if (!IsLeadSurrogate(lead))
+        throw ArgumentOutOfRangeException(u"leadSurrogate");
+    if (!IsTailSurrogate(tail))
+        throw ArgumentOutOfRangeException(u"tailSurrogate");
+    return (lead - 0xD800) * 0x400 + (tail - 0xDC00) + 0x10000;
+}
+
+int32_t UnicodeUtil::ConvertToUtf32(const String& s, int32_t position) {
+    CheckPosition(s, position);
+    char16_t unit = s[position];
+    if (IsLeadSurrogate(unit) && position + 1 < s.Length() && IsTailSurrogate(s[position + 1]))
+        return ConvertToUtf32(unit, s[position + 1]);
+    return unit;
+}
+
 bool UnicodeUtil::IsSurrogatePair(const String& s, int32_t position) {
-    if (s.IsNull())
-        throw ArgumentNullException(u"s");
-    if (position < 0 || position >= s.Length())
-        throw ArgumentOutOfRangeException(u"position");
-    char16_t lead = s[position];
-    if (lead < 0xD800 || lead > 0xDBFF || position + 1 >= s.Length())
-        return false;
-    char16_t trail = s[position + 1];
-    return trail >= 0xDC00 && trail <= 0xDFFF;
+    CheckPosition(s, position);
+    return IsLeadSurrogate(s[position]) && position + 1 < s.Length() && IsTailSurrogate(s[position + 1]);
+}
+
+String UnicodeUtil::ReverseString(const String& s) {
+    if (s.Length() < 2)
+        return s;
+    std::u16string units(s.View().rbegin(), s.View().rend());
+    for (size_t i = 0; i + 1 < units.size(); ++i) {
+        if (IsTailSurrogate(units[i]) && IsLeadSurrogate(units[i + 1])) {
+            std::swap(units[i], units[i + 1]);
+            ++i;
+        }
+    }
+    return String(units);
+}
+
+String UnicodeUtil::MirrorCharacters(const String& s) {
+    std::u16string units;
+    for (int32_t i = 0; i < s.Length(); ++i) {
+        char16_t mirror = BidiCharacterMirrorResolver::GetBidiCharacterMirror(s[i]);
+        if (mirror == s[i])
+            continue;
+        if (units.empty())
+            units.assign(s.View());
+        units[static_cast<size_t>(i)] = mirror;
+    }
+    return units.empty() ? s : String(units);
+}
+
+String UnicodeUtil::TrimFromTerminatingNull(const String& s) {
+    int32_t end = s.IndexOf(u'\0');
+    return end < 0 ? s : s.Substring(0, end);
 }
 
 int32_t UnicodeUtil::GetUnicodeBlock(int32_t codePoint) noexcept {

@@ -1,6 +1,7 @@
 #include "model/formatting/interning/InternManager.h"
 
 #include "model/document/Document.h"
+#include "model/lists/ListCollection.h"
 #include "model/nodes/DocumentBase.h"
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Run.h"
@@ -48,6 +49,21 @@ VisitorAction InternManager::VisitDocumentStart(Document* document) {
         if (auto* table = dynamic_cast<TableStyle*>(style))
             Process(*table->TablePr());
     }
+    // Every level of the list definitions and of the lists' overrides: run, then paragraph
+    // formatting.
+    Lists::ListCollection* lists = document->Lists();
+    auto processLevel = [this](Lists::ListLevel* level) {
+        if (!level)
+            return;
+        Process(*level->RunPr());
+        Process(*level->ParaPr());
+    };
+    for (const Ref<Lists::ListDef>& definition : lists->ListDefs())
+        for (const Ref<Lists::ListLevel>& level : *definition->Levels())
+            processLevel(level.Get());
+    for (const Ref<Lists::List>& list : *lists)
+        for (const Ref<Lists::ListLevelOverride>& o : *list->Overrides())
+            processLevel(o->ListLevel());
     return VisitorAction::Continue;
 }
 

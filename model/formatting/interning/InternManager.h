@@ -29,9 +29,8 @@ public:
     [[nodiscard]] bool IsRemoving() const noexcept { return removing_; }
     [[nodiscard]] const InternPool& Pool() const noexcept { return pool_; }
 
-    // DocumentVisitor: the styles' collections (a table style's TablePr too), each paragraph's
-    // and its mark's, each run's, each row's TablePr and each cell's CellPr.
-    // FIXME: also list levels once those carry attribute collections.
+    // DocumentVisitor: the styles' collections (a table style's TablePr too) and the list levels',
+    // each paragraph's and its mark's, each run's, each row's TablePr and each cell's CellPr.
     VisitorAction VisitDocumentStart(Document* document) override;
     VisitorAction VisitParagraphStart(Paragraph* paragraph) override;
     VisitorAction VisitRun(Run* run) override;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "base/core/Exceptions.h"
 #include "model/formatting/ComplexFontName.h"
 #include "model/formatting/RunPr.h"
@@ -77,11 +80,19 @@ TEST(NrxXmlUtilTest, VersionsIdsAndListLevels) {
 
 TEST(NrxXmlUtilTest, OriginalNumberingText) {
     const char16_t format[] = {0, u'.', 1};
-    Revisions::ParagraphNumberRevision revision(String(format, 3), {1, 3}, {0, 0});
+    Revisions::ParagraphNumberRevision revision;
+    revision.SetNumberFormat(String(format, 3));
+    revision.NumberValues()[0] = 1;
+    revision.NumberValues()[1] = 3;
     EXPECT_EQ(String(u"%1:1:0:.%2:3:0:"), NrxXmlUtil::GetOriginal(revision));
-    // More placeholders than recorded values stop at the last value.
-    Revisions::ParagraphNumberRevision shortLists(String(format, 3), {7}, {4});
-    EXPECT_EQ(String(u"%1:7:4:."), NrxXmlUtil::GetOriginal(shortLists));
+    // A format with more placeholders than the nine recorded levels stops after the ninth.
+    std::u16string many;
+    for (int i = 0; i < 12; ++i)
+        many += {static_cast<char16_t>(i % 9), u'-'};
+    revision.SetNumberFormat(String(many));
+    String text = NrxXmlUtil::GetOriginal(revision);
+    EXPECT_TRUE(text.EndsWith(u"%9:0:0:-"));
+    EXPECT_EQ(9, static_cast<int32_t>(std::count(text.View().begin(), text.View().end(), u'%')));
 }
 
 TEST(NrxXmlUtilTest, FontNamesAndThemeFonts) {

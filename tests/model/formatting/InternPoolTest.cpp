@@ -8,6 +8,7 @@
 #include "model/formatting/InternPoolItem.h"
 #include "model/formatting/TestAttrs.h"
 #include "model/formatting/interning/InternManager.h"
+#include "model/lists/ListCollection.h"
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Run.h"
 #include "model/nodes/Section.h"
@@ -147,6 +148,21 @@ TEST(InternPoolTest, ManagerPoolsParagraphsRunsAndStyles) {
     InternManager::Remove(*doc);
     EXPECT_EQ(second->ParaPr()->InternState(), State::NotInterned);
     EXPECT_EQ(second->GetRun(0, false)->RunPr()->Size(), 30);
+}
+
+TEST(InternPoolTest, ManagerPoolsListLevels) {
+    auto doc = MakeRef<Document>();
+    Lists::List* first = doc->Lists()->Add(Lists::ListTemplate::NumberDefault);
+    Lists::List* second = doc->Lists()->Add(Lists::ListTemplate::NumberDefault);
+    first->ListLevels()->Item(0)->RunPr()->SetSize(30);
+    second->ListLevels()->Item(0)->RunPr()->SetSize(30);
+    InternManager::Add(*doc);
+    EXPECT_EQ(first->ListLevels()->Item(0)->RunPr()->InternState(), State::Pooled);
+    EXPECT_EQ(second->ListLevels()->Item(0)->RunPr()->InternState(), State::Interned);
+    EXPECT_EQ(second->ListLevels()->Item(3)->ParaPr()->InternState(), State::Interned);
+    InternManager::Remove(*doc);
+    EXPECT_EQ(second->ListLevels()->Item(0)->RunPr()->InternState(), State::NotInterned);
+    EXPECT_EQ(second->ListLevels()->Item(0)->RunPr()->Size(), 30);
 }
 
 TEST(InternPoolTest, StylesWithEqualFormattingShareOneEntry) {

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "text/unicode/LocaleClassifier.h"
-
 namespace Quiren {
 namespace {
 
@@ -42,11 +40,31 @@ TEST(CharacterClassifierTest, SupplementaryCjkAndThai) {
     EXPECT_FALSE(CharacterClassifier::IsThai(0x0E80));
 }
 
-TEST(LocaleClassifierTest, ChineseAndJapaneseInEveryRegion) {
-    for (int32_t id : {0x0404, 0x0804, 0x0C04, 0x1004, 0x1404, 0x0411})
-        EXPECT_TRUE(LocaleClassifier::IsChineseOrJapanese(id)) << id;
-    for (int32_t id : {0x0412, 0x0409, 1024, 0, 0x0415})
-        EXPECT_FALSE(LocaleClassifier::IsChineseOrJapanese(id)) << id;
+TEST(CharacterClassifierTest, LettersPunctuationAndNumerals) {
+    EXPECT_FALSE(CharacterClassifier::IsLetter(0x05D0));  // Hebrew letters are Lo
+    EXPECT_TRUE(CharacterClassifier::IsLetter(u'a'));
+    EXPECT_TRUE(CharacterClassifier::IsLetter(u'A'));
+    for (char16_t ch : {u'(', u'!', u')', u'\u00AB', u'\u00BB', u'.'})
+        EXPECT_TRUE(CharacterClassifier::IsPunctuation(ch)) << static_cast<int>(ch);
+    for (char16_t ch : {u'_', u'-', u'a', u'+'})
+        EXPECT_FALSE(CharacterClassifier::IsPunctuation(ch)) << static_cast<int>(ch);
+    EXPECT_TRUE(CharacterClassifier::IsDecimalDigit(0x0663));
+    EXPECT_FALSE(CharacterClassifier::IsDecimalDigit(0x00B2));
+    EXPECT_FALSE(CharacterClassifier::IsEuropeanNumeral(0x0663));
+    EXPECT_FALSE(CharacterClassifier::IsNumeralSeparator(u'%', false));
+    EXPECT_TRUE(CharacterClassifier::IsNumeralSeparator(u'%', true));
+    EXPECT_TRUE(CharacterClassifier::IsNumeralSeparator(0x066B, false));
+    EXPECT_TRUE(CharacterClassifier::IsHebrew(0xFB1D));
+    EXPECT_TRUE(CharacterClassifier::IsRtlScript(0x0627));
+    EXPECT_TRUE(CharacterClassifier::IsMathematicalOperators(0x22FF));
+}
+
+TEST(CharacterClassifierTest, KoreanStopsBeforeJamoExtendedB) {
+    EXPECT_TRUE(CharacterClassifier::IsCjk(0xAC00));
+    EXPECT_TRUE(CharacterClassifier::IsKorean(0xD7AF));
+    EXPECT_FALSE(CharacterClassifier::IsKorean(0xD7B0));
+    EXPECT_TRUE(CharacterClassifier::IsCjk(0xD7B0));
+    EXPECT_TRUE(CharacterClassifier::IsKorean(0xA960));
 }
 
 }  // namespace

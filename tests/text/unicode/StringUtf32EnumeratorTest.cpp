@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "base/core/Exceptions.h"
@@ -38,6 +39,21 @@ TEST(StringUtf32EnumeratorTest, CurrentBeforeMoveNextFails) {
     EXPECT_EQ(e.Current(), u'x');
     e.SetText(u"y");  // a new text starts over
     EXPECT_THROW((void)e.Current(), InvalidOperationException);
+}
+
+TEST(StringUtf32EnumeratorTest, OffsetsOfLoneTailLetterAndPair) {
+    const char16_t units[] = {0xDC00, u'a', 0xD83D, 0xDE00};
+    StringUtf32Enumerator e(String(units, 4));
+    std::vector<std::pair<int32_t, int32_t>> seen;
+    while (e.MoveNext())
+        seen.emplace_back(e.Current(), e.Offset());
+    EXPECT_EQ(seen, (std::vector<std::pair<int32_t, int32_t>>{{0xDC00, 0}, {u'a', 1}, {0x1F600, 2}}));
+    EXPECT_EQ(e.Current(), 0x1F600);  // the last one stays after the end
+    e.Reset();
+    EXPECT_EQ(e.Offset(), 0);
+    EXPECT_THROW((void)e.Current(), InvalidOperationException);
+    ASSERT_TRUE(e.MoveNext());
+    EXPECT_EQ(e.Current(), 0xDC00);
 }
 
 }  // namespace
