@@ -59,8 +59,8 @@ String NrxXmlUtil::GetOriginal(Revisions::ParagraphNumberRevision& revision) {
     int32_t entry = 0;
     // A format with more placeholders than recorded entries stops at the last entry instead of
     // reading past the lists.
-    for (int32_t position = 0; position < format.Length() && entry < values.Length() && entry < styles.Length();
-         ++entry) {
+    for (int32_t position = 0;
+         position < format.Length() && entry < values.Length() && entry < styles.Length(); ++entry) {
         builder.Append(ListLevelToXml(format[position++]));
         builder.Append(u':');
         builder.Append(FormatterPal::IntToStr(values[entry]));

@@ -182,6 +182,25 @@ TEST(NrxXmlReaderTest, SkippedElementsWarnOnlyWithACallback) {
     EXPECT_NO_THROW((void)Fragment(u"<w:top w:bogus='1' w:bdrwidth='3'/>").ReadBorder());
 }
 
+TEST(NrxXmlReaderTest, UnexpectedElementsAndChosenWarnings) {
+    Ref<CollectingCallback> callback = MakeRef<CollectingCallback>();
+    NrxXmlReader reader =
+        Fragment(u"<w:body><w:odd><w:x/></w:odd><w:skip/><w:quiet/><w:p/></w:body>", callback.Get());
+    ASSERT_TRUE(reader.ReadChild(u"body"));
+    reader.IgnoreElementUnexpected(false);
+    ASSERT_TRUE(reader.ReadChild(u"body"));
+    reader.IgnoreElement(WarningType::UnexpectedContent, WarningSource::Docx, u"chosen");
+    ASSERT_TRUE(reader.ReadChild(u"body"));
+    reader.IgnoreElementNoWarn();
+    ASSERT_TRUE(reader.ReadChild(u"body"));
+    EXPECT_EQ(String(u"p"), reader.LocalName());
+    ASSERT_EQ(2u, callback->warnings.size());
+    EXPECT_EQ(WarningSource::WordML, callback->warnings[0]->Source());
+    EXPECT_EQ(String(u"Unexpected element 'odd' is occurred while reading document, ignored."),
+              callback->warnings[0]->Description());
+    EXPECT_EQ(String(u"chosen"), callback->warnings[1]->Description());
+}
+
 TEST(NrxXmlReaderTest, FormFieldPropertiesStack) {
     NrxXmlReader reader = Fragment(u"<w:p/>");
     EXPECT_EQ(nullptr, reader.CurrentFormFieldPr());
