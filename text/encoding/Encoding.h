@@ -6,7 +6,8 @@
 // the same code page, from any thread.
 //
 // Decoding replaces malformed or unmapped bytes by U+FFFD; encoding replaces characters the page
-// cannot represent by '?' (the Unicode encodings write U+FFFD for an unpaired surrogate). The
+// cannot represent by '?' (the Unicode encodings write U+FFFD for an unpaired surrogate). A
+// conversion given an `EncodingFallback` follows that policy instead. The
 // Windows single-byte pages decode their unassigned bytes 0x80-0x9F to the C1 control of the same
 // value, so 0x81 in code page 1252 is U+0081 and encodes back to 0x81.
 #pragma once
@@ -57,6 +58,9 @@ public:
     // Appends the bytes to `out`.
     void Encode(std::u16string_view text, std::string& out) const;
     [[nodiscard]] String GetString(std::span<const uint8_t> bytes) const;
+    // The same conversions with a policy of their own for what cannot be converted.
+    [[nodiscard]] ByteArray GetBytes(std::u16string_view text, EncodingFallback& fallback) const;
+    [[nodiscard]] String GetString(std::span<const uint8_t> bytes, EncodingFallback& fallback) const;
     // Null bytes raise the argument-null error naming "bytes"; a range outside the array the
     // argument-out-of-range error.
     [[nodiscard]] String GetString(const ByteArray& bytes) const;
