@@ -8,6 +8,7 @@
 
 #include "base/collections/StringToIntBidirectionalMap.h"
 #include "formats/wordml/WmlEnum.h"
+#include "model/nodes/AbsolutePositionTab.h"
 #include "model/saving/OoxmlComplianceInfo.h"
 
 namespace Quiren::Tarnel::WordML {
@@ -215,6 +216,12 @@ TEST(DocxEnumTest, MathBaseJustificationAndContentTypes) {
     EXPECT_EQ(String(u"bot"), DocxEnum::MathBaseJustificationToDocx(1, false));
     EXPECT_EQ(String(u"center"), DocxEnum::MathBaseJustificationToDocx(5, false));
     EXPECT_EQ(1, DocxEnum::DocxToMathPositionType(u"Top"));
+
+    // The tab tokens read into the node's own enumeration values.
+    EXPECT_EQ(static_cast<int32_t>(AbsolutePositionTabPositioningBase::Margin),
+              DocxEnum::DocxToAbsolutePositionTabPositioningBase(u"margin"));
+    EXPECT_EQ(static_cast<int32_t>(AbsolutePositionTabPositioningBase::Indent),
+              DocxEnum::DocxToAbsolutePositionTabPositioningBase(u"indent"));
 
     EXPECT_EQ(String(u".bin"), DocxEnum::ContentTypeToExtension(String()));
     EXPECT_EQ(String(u".vsdx"), DocxEnum::ContentTypeToExtension(u"application/vnd.ms-visio.drawing"));
