@@ -204,6 +204,13 @@ public:
     // Replaces the theme and attaches the new one (null: none); the previous one is let go.
     void SetTheme(Ref<Themes::Theme> value);
 
+    // Takes the document defaults and the styles of a template: styles this document has (by
+    // identifier, then name) take the template's formatting in place, the others are added. The
+    // file-name form loads the template first. ArgumentNullException ("template"). Defined with
+    // style copying.
+    void CopyStylesFromTemplate(Document* templateDocument);
+    void CopyStylesFromTemplate(const String& fileName);
+
     // Numbers the automatic footnotes and endnotes.
     void UpdateActualReferenceMarks();
 

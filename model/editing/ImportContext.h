@@ -2,8 +2,8 @@
 // which source styles have been brought over already, so that each is imported once and
 // references between styles resolve to the same destination styles.
 //
-// FIXME: the list members (imported list, list definition and picture bullet ids), the import
-// options and the theme comparisons come with the lists and theme issues.
+// FIXME: the list members (imported list, list definition and picture bullet ids) come with the
+// lists issue, the import options (ForceCopyStyles, KeepSourceNumbering) with node import.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,9 @@
 namespace Quiren::Tarnel {
 
 class DocumentBase;
+namespace Themes {
+class Theme;
+}
 class Style;
 class StyleCollection;
 
@@ -36,6 +39,16 @@ public:
     // The style's istd has been recorded as imported.
     [[nodiscard]] bool IsImported(const Style* style) const;
 
+    // The themes the documents' formatting resolves against: a document's own, else the built-in
+    // theme (no theme is created). Null for a missing document.
+    [[nodiscard]] const Themes::Theme* SrcTheme() const;
+    [[nodiscard]] const Themes::Theme* DstTheme() const;
+    // Whether the two themes differ in their fonts, or in their colours.
+    [[nodiscard]] bool IsThemeFontsDifferent() const;
+    [[nodiscard]] bool IsThemeColorsDifferent() const;
+    // Nesting of imports that compare their copies (KeepDifferentStyles) before going on.
+    int32_t& ComparisonDepth() noexcept { return comparisonDepth_; }
+
 private:
     DocumentBase* srcDoc_ = nullptr;        // not owned: lives for the import
     DocumentBase* dstDoc_ = nullptr;        // not owned
@@ -43,6 +56,7 @@ private:
     StyleCollection* dstStyles_ = nullptr;  // not owned
     Tarnel::ImportFormatMode importFormatMode_ = Tarnel::ImportFormatMode::UseDestinationStyles;
     Collections::IntToIntBidirectionalMap importedIstds_;
+    int32_t comparisonDepth_ = 0;
 };
 
 }  // namespace Quiren::Tarnel

@@ -48,3 +48,15 @@ test('a theme outlives its document in JavaScript', () => {
   colors.accent2 = '#010203';
   assert.strictEqual(colors.accent2, '#010203');
 });
+
+test('a style copied into a document holding its name gets a unique one', () => {
+  const { StyleType } = lib.Quiren.Tarnel;
+  const source = new Document();
+  const target = new Document();
+  const body = source.styles.add(StyleType.Paragraph, 'Body');
+  target.styles.add(StyleType.Paragraph, 'Body');
+  const copy = target.styles.addCopy(body);
+  assert.strictEqual(copy.name, 'Body_0');
+  assert.strictEqual(target.styles.addCopy(body).name, 'Body_1');
+  assert.strictEqual(target.styles.at('Body_0').name, 'Body_0');
+});
