@@ -10,7 +10,10 @@
 #include "model/editing/ImportContext.h"
 #include "model/formatting/ParaPr.h"
 #include "model/formatting/RunPr.h"
+#include "model/styles/ConditionalStyle.h"
+#include "model/styles/ConditionalStyleCollection.h"
 #include "model/styles/StyleCollection.h"
+#include "model/styles/StyleIdentifier.h"
 #include "model/styles/StyleIndex.h"
 #include "model/styles/TableStyle.h"
 #include "model/tables/properties/CellPr.h"
@@ -90,6 +93,13 @@ std::vector<std::u16string> AliasesOf(const Style* style) {
         rest = comma == std::u16string_view::npos ? std::u16string_view() : rest.substr(comma + 1);
     }
     return aliases;
+}
+
+// The table, row and cell properties of a table style copied onto another.
+void CloneTableProperties(const TableStyle& source, TableStyle& target) {
+    target.SetTablePr(AttrCollection::Clone(*source.TablePr()));
+    target.SetRowPr(AttrCollection::Clone(*source.RowPr()));
+    target.SetCellPr(AttrCollection::Clone(*source.CellPr()));
 }
 
 const DocumentBase* DocumentOf(const Style* style) {
@@ -375,10 +385,49 @@ void StyleCollection::CloneFormatting(Style* dst, const Style* src) {
     if (dst->Type() != StyleType::Character)
         dst->paraPr_ = AttrCollection::Clone(*src->ParaPr());
     const auto* sourceTable = dynamic_cast<const TableStyle*>(src);
-    if (auto* target = dynamic_cast<TableStyle*>(dst); target && sourceTable) {
-        target->SetTablePr(AttrCollection::Clone(*sourceTable->TablePr()));
-        target->SetRowPr(AttrCollection::Clone(*sourceTable->RowPr()));
-        target->SetCellPr(AttrCollection::Clone(*sourceTable->CellPr()));
+    if (auto* target = dynamic_cast<TableStyle*>(dst); target && sourceTable)
+        CloneTableProperties(*sourceTable, *target);
+}
+
+// ---- Refreshing from the attached template ----
+
+void StyleCollection::UpdateFromTemplate(Tarnel::Document* templateDocument) {
+    if (!templateDocument)
+        throw ArgumentNullException(u"templateDocument");
+    StyleCollection* templateStyles = templateDocument->Styles();
+    if (templateStyles == this)
+        return;
+    ImportContext context(templateDocument, document_, ImportFormatMode::UseDestinationStyles);
+    const bool fontsDiffer = context.IsThemeFontsDifferent();
+    for (auto styles = GetEnumerator(); styles.MoveNext();) {
+        Style* style = styles.Current();
+        const Style* match = templateStyles->FindLocaleIndependentMatch(style);
+        if (!match)
+            continue;
+        if (style->StyleIdentifier() != static_cast<int32_t>(StyleIdentifier::Normal)) {
+            style->runPr_ = AttrCollection::Clone(*match->RunPr());
+            style->paraPr_ = AttrCollection::Clone(*match->ParaPr());
+            // FIXME: a paragraph list id names the template's list, which is imported here
+            // (ListCollection.ImportList, lists issue).
+            const auto* sourceTable = dynamic_cast<const TableStyle*>(match);
+            if (auto* target = dynamic_cast<TableStyle*>(style); target && sourceTable) {
+                CloneTableProperties(*sourceTable, *target);
+                target->ClearConditionalStyles();
+                if (ConditionalStyleCollection* regions = sourceTable->ConditionalStylesIfAny())
+                    for (const Ref<ConditionalStyle>& region : regions->DefinedStyles())
+                        target->AddConditionalStyle(region->Clone());
+            }
+        } else {
+            // The template's defaults and Normal together become this document's Normal.
+            Ref<RunPr> runPr = AttrCollection::Clone(*templateStyles->DefaultRunPr());
+            match->RunPr()->ExpandTo(runPr.Get());
+            Ref<ParaPr> paraPr = AttrCollection::Clone(*templateStyles->DefaultParaPr());
+            match->ParaPr()->ExpandTo(paraPr.Get());
+            style->runPr_ = runPr;
+            style->paraPr_ = paraPr;
+        }
+        if (fontsDiffer)
+            Themes::Theme::Apply(context.SrcTheme(), *style->RunPr());
     }
 }
 

@@ -23,6 +23,7 @@
 
 namespace Quiren::Tarnel {
 
+class Document;
 class DocumentBase;
 class ImportContext;
 class IWarningCallback;
@@ -202,6 +203,11 @@ public:
     // whose match is of another type is skipped with a DataLoss warning to the document's callback.
     // ArgumentNullException ("templateStyles").
     void CopyStylesFromTemplate(StyleCollection* templateStyles);
+    // Refreshes the formatting of the styles the template also has (by identifier, then name):
+    // each takes the template style's formatting, Normal the template's defaults with its Normal
+    // expanded onto them; the template's theme fonts are applied when the themes' fonts differ.
+    // Styles without a match stay; nothing is added. ArgumentNullException ("templateDocument").
+    void UpdateFromTemplate(Tarnel::Document* templateDocument);
 
     // The repairs after a load: base istds naming no style, then base chains that loop or mix
     // types, lose their base.

@@ -200,6 +200,32 @@ TEST(StyleCopyingTest, ATemplateRefreshesStylesInPlaceAndSkipsTypeClashes) {
     EXPECT_THROW(doc->CopyStylesFromTemplate(static_cast<Document*>(nullptr)), ArgumentNullException);
 }
 
+TEST(StyleCopyingTest, AnAttachedTemplateRefreshesMatchingStylesOnly) {
+    auto templateDoc = MakeRef<Document>();
+    auto doc = MakeRef<Document>();
+    templateDoc->Styles()->DefaultRunPr()->SetSize(18);
+    templateDoc->Styles()->GetByIstd(0)->RunPr()->SetAttr(RunPr::kBold, True());
+    Style* templateBody = AddStyle(*templateDoc, StyleType::Paragraph, u"Body");
+    templateBody->RunPr()->SetSize(40);
+    AddStyle(*templateDoc, StyleType::Paragraph, u"Only In Template");
+    Style* body = AddStyle(*doc, StyleType::Paragraph, u"Body");
+    body->RunPr()->SetSize(20);
+    Style* mine = AddStyle(*doc, StyleType::Paragraph, u"Mine");
+    mine->RunPr()->SetSize(22);
+    doc->Styles()->DefaultRunPr()->SetSize(26);
+
+    doc->Styles()->UpdateFromTemplate(templateDoc.Get());
+    EXPECT_EQ(body->RunPr()->GetDirectAttr(RunPr::kSize).AsInt32(), 40);
+    EXPECT_EQ(mine->RunPr()->GetDirectAttr(RunPr::kSize).AsInt32(), 22);
+    EXPECT_EQ(doc->Styles()->GetByName(u"Only In Template"), nullptr);
+    // Normal: the template's defaults with its Normal on top; this document's defaults stay.
+    const RunPr* normal = doc->Styles()->GetByIstd(0)->RunPr();
+    EXPECT_EQ(normal->GetDirectAttr(RunPr::kSize).AsInt32(), 18);
+    EXPECT_TRUE(normal->ContainsKey(RunPr::kBold));
+    EXPECT_EQ(doc->Styles()->DefaultRunPr()->GetDirectAttr(RunPr::kSize).AsInt32(), 26);
+    EXPECT_THROW(doc->Styles()->UpdateFromTemplate(nullptr), ArgumentNullException);
+}
+
 TEST(StyleCopyingTest, UnknownStyleTypesCannotBeRecomputed) {
     auto doc = MakeRef<Document>();
     Ref<Style> odd = Style::Create(20, u"Odd", static_cast<StyleType>(9), Style::kUserDefined);
