@@ -87,7 +87,8 @@ public:
     void UpdateDocument();
 
     // A deep copy: colours, fonts, format scheme, object defaults, the part and related parts,
-    // the font languages. The copy keeps this theme's document until attached elsewhere.
+    // the font languages. The copy starts detached: a link to this theme's document could outlive
+    // the document, which only detaches its own theme.
     [[nodiscard]] Ref<Theme> Clone() const;
     [[nodiscard]] Ref<Theme> CreateThemeOverride() const;
 

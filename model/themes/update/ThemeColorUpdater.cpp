@@ -94,7 +94,7 @@ void ThemeColorUpdater::ApplyTheme(ParaPr* paraPr, const Theme* theme) {
     UpdateBorders(paraPr, kParagraphBorders, theme);
 }
 
-void ThemeColorUpdater::Update(Row* row) {
+void ThemeColorUpdater::Update(Tables::Row* row) {
     const Theme* theme = ThemeOf(row->Document());
     if (!theme)
         return;
@@ -104,7 +104,7 @@ void ThemeColorUpdater::Update(Row* row) {
     UpdateBorders(tablePr, RowBorderKeys(), theme);
 }
 
-void ThemeColorUpdater::Update(Cell* cell) {
+void ThemeColorUpdater::Update(Tables::Cell* cell) {
     const Theme* theme = ThemeOf(cell->Document());
     if (!theme)
         return;
@@ -149,13 +149,13 @@ int32_t ThemeColorUpdater::MaxComponentDelta(DrColor a, DrColor b) noexcept {
     return std::max({std::abs(a.R() - b.R()), std::abs(a.G() - b.G()), std::abs(a.B() - b.B())});
 }
 
-void ThemeColorRemover::ResetRowThemeAttrs(Row* row) {
+void ThemeColorRemover::ResetRowThemeAttrs(Tables::Row* row) {
     Tables::TablePr* tablePr = row->TablePr();
     ResetShadingThemeAttrs(DirectObject<Shading>(tablePr, Tables::TablePr::kShading));
     ResetBorders(tablePr, RowBorderKeys());
 }
 
-void ThemeColorRemover::ResetCellThemeAttrs(Cell* cell) {
+void ThemeColorRemover::ResetCellThemeAttrs(Tables::Cell* cell) {
     Tables::CellPr* cellPr = cell->CellPr();
     ResetShadingThemeAttrs(DirectObject<Shading>(cellPr, Tables::CellPr::kShading));
     ResetBorders(cellPr, Tables::CellPr::kAllBorderKeys);

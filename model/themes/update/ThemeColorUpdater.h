@@ -24,9 +24,6 @@ class Row;
 
 namespace Quiren::Tarnel::Themes {
 
-using Tables::Cell;
-using Tables::Row;
-
 class Theme;
 
 class ThemeColorUpdater {
@@ -41,8 +38,8 @@ public:
     // colour is left alone.
     static void Update(Style* style, const Theme* theme);
     // The shading and borders held directly, against the theme of the node's document.
-    static void Update(Row* row);
-    static void Update(Cell* cell);
+    static void Update(Tables::Row* row);
+    static void Update(Tables::Cell* cell);
     // The run colour (key 160) when the resolved theme colour differs from it by more than 3 in
     // some component.
     static void Update(RunPr* runPr, const Theme* theme);
@@ -58,8 +55,8 @@ class ThemeColorRemover {
 public:
     ThemeColorRemover() = delete;
 
-    static void ResetRowThemeAttrs(Row* row);
-    static void ResetCellThemeAttrs(Cell* cell);
+    static void ResetRowThemeAttrs(Tables::Row* row);
+    static void ResetCellThemeAttrs(Tables::Cell* cell);
     static void ResetShadingThemeAttrs(Shading* shading);
     static void ResetBorderThemeAttrs(Border* border);
 };

@@ -36,7 +36,6 @@ Ref<Theme> Theme::Clone() const {
     auto copy = MakeRef<Theme>();
     copy->fontSchemeName_ = fontSchemeName_;
     copy->name_ = name_;
-    copy->document_ = document_;
     copy->themeNamespace_ = themeNamespace_;
     if (themePart_)
         copy->themePart_ = themePart_->Clone();

@@ -119,6 +119,10 @@ TEST(ThemeColorUpdaterTest, SettingAnAccentUpdatesStylesButNotBodyRuns) {
     run->RunPr()->SetAttr(RunPr::kThemeColor, AttrValue::FromString(u"accent1"));
     run->RunPr()->SetAttr(RunPr::kColor, RunPr::ColorValue(kAccent1));
 
+    // The document's theme is a copy of the built-in one, attached; its own copies start detached.
+    EXPECT_NE(doc->Theme(), Theme::BuiltInTheme());
+    EXPECT_EQ(doc->Theme()->Document(), doc.Get());
+    EXPECT_EQ(doc->Theme()->Clone()->Document(), nullptr);
     const DrColor orange = DrColor::FromArgb(255, 0xFF, 0x80, 0x00);
     doc->Theme()->Colors()->SetAccent1(orange);
     EXPECT_EQ(paraBorder->ColorInternal(), orange);
