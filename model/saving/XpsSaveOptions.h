@@ -13,10 +13,18 @@ public:
         SetSaveFormat(saveFormat);
     }
 
+    [[nodiscard]] bool UseBookFoldPrintingSettings() const noexcept { return useBookFold_; }
+    void SetUseBookFoldPrintingSettings(bool value) noexcept { useBookFold_ = value; }
+    // FixedPageSaveOptions:
+    [[nodiscard]] bool IsShapingSupported() const noexcept override { return true; }
+
 protected:
     [[nodiscard]] bool IsSaveFormatAllowed(Tarnel::SaveFormat saveFormat) const noexcept override {
         return saveFormat == Tarnel::SaveFormat::Xps || saveFormat == Tarnel::SaveFormat::OpenXps;
     }
+
+private:
+    bool useBookFold_ = false;
 };
 
 }  // namespace Quiren::Tarnel::Saving
