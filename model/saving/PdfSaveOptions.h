@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/saving/FixedPageSaveOptions.h"
+#include "model/saving/OutlineOptions.h"
 #include "model/saving/PdfComplianceInfo.h"
 
 namespace Quiren::Tarnel::Saving {
@@ -17,7 +18,7 @@ QUIREN_ENUM(HeaderFooterBookmarksExportMode, QUIREN_HEADER_FOOTER_BOOKMARKS_EXPO
 
 class PdfSaveOptions : public SingleFormatSaveOptions<Tarnel::SaveFormat::Pdf, FixedPageSaveOptions> {
 public:
-    PdfSaveOptions() noexcept = default;
+    PdfSaveOptions() = default;
 
     [[nodiscard]] PdfCompliance Compliance() const noexcept { return compliance_; }
     // Any value is stored; `ComplianceInfo` refuses one outside the named set.
@@ -49,6 +50,8 @@ public:
         headerFooterBookmarks_ = value;
     }
 
+    // Owned by the options, never null.
+    [[nodiscard]] Saving::OutlineOptions* OutlineOptions() const noexcept { return outlineOptions_.Get(); }
     // FixedPageSaveOptions:
     [[nodiscard]] bool IsShapingSupported() const noexcept override { return true; }
     // SaveOptions:
@@ -68,6 +71,7 @@ private:
     PdfCustomPropertiesExport customProperties_ = PdfCustomPropertiesExport::None;
     Saving::HeaderFooterBookmarksExportMode headerFooterBookmarks_ =
         Saving::HeaderFooterBookmarksExportMode::None;
+    Ref<Saving::OutlineOptions> outlineOptions_ = MakeRef<Saving::OutlineOptions>();
 };
 
 }  // namespace Quiren::Tarnel::Saving

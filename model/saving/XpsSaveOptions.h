@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/saving/FixedPageSaveOptions.h"
+#include "model/saving/OutlineOptions.h"
 
 namespace Quiren::Tarnel::Saving {
 
@@ -15,6 +16,8 @@ public:
 
     [[nodiscard]] bool UseBookFoldPrintingSettings() const noexcept { return useBookFold_; }
     void SetUseBookFoldPrintingSettings(bool value) noexcept { useBookFold_ = value; }
+    // Owned by the options, never null.
+    [[nodiscard]] Saving::OutlineOptions* OutlineOptions() const noexcept { return outlineOptions_.Get(); }
     // FixedPageSaveOptions:
     [[nodiscard]] bool IsShapingSupported() const noexcept override { return true; }
 
@@ -25,6 +28,7 @@ protected:
 
 private:
     bool useBookFold_ = false;
+    Ref<Saving::OutlineOptions> outlineOptions_ = MakeRef<Saving::OutlineOptions>();
 };
 
 }  // namespace Quiren::Tarnel::Saving

@@ -63,3 +63,17 @@ test('the saving callbacks are types JavaScript cannot construct', () => {
   assert.strictEqual(new Saving.HtmlSaveOptions().cssSavingCallback, null);
   assert.strictEqual(Saving.IResourceSavingCallback, undefined);
 });
+
+test('the other families carry their defaults', () => {
+  assert.strictEqual(new Saving.RtfSaveOptions().exportImagesForOldReaders, true);
+  assert.strictEqual(new Saving.OdtSaveOptions().measureUnit, Saving.OdtSaveMeasureUnit.Centimeters);
+  assert.strictEqual(new Saving.MarkdownSaveOptions().linkExportMode, Saving.MarkdownLinkExportMode.Auto);
+  const fixed = new Saving.HtmlFixedSaveOptions();
+  assert.strictEqual(fixed.cssClassNamesPrefix, 'qn');
+  assert.strictEqual(fixed.pageMargins, 10);
+  assert.strictEqual(new Saving.PclSaveOptions().fallbackFontName, 'Arial');
+  const outline = new Saving.PdfSaveOptions().outlineOptions;
+  outline.headingsOutlineLevels = 3;
+  assert.strictEqual(outline.headingsOutlineLevels, 3);
+  assert.throws(() => { outline.headingsOutlineLevels = 10; });
+});
