@@ -95,4 +95,18 @@ int32_t ImageSaveOptions::GetTiffCompressionCore() const {
     throw ArgumentOutOfRangeException(u"value");
 }
 
+int32_t ImageSaveOptions::GetTiffBinarizationMethodCore() const {
+    auto value = static_cast<int32_t>(binarization_);
+    if (value < 0 || value > 1)
+        throw ArgumentOutOfRangeException(u"value");
+    return value;
+}
+
+int32_t ImageSaveOptions::GetImageColorModeCore() const {
+    auto value = static_cast<int32_t>(imageColorMode_);
+    if (value < 0 || value > 2)
+        throw ArgumentOutOfRangeException(u"value");
+    return value;
+}
+
 }  // namespace Quiren::Tarnel::Saving

@@ -41,7 +41,7 @@ public:
     [[nodiscard]] Saving::TiffCompression TiffCompression() const noexcept { return tiffCompression_; }
     void SetTiffCompression(Saving::TiffCompression value) noexcept { tiffCompression_ = value; }
     // Never null; null raises ArgumentNullException naming "value".
-    [[nodiscard]] MultiPageLayout& PageLayout() const noexcept { return *pageLayout_; }
+    [[nodiscard]] MultiPageLayout* PageLayout() const noexcept { return pageLayout_.Get(); }
     void SetPageLayout(Ref<MultiPageLayout> value);
     // 0 to 1, else ArgumentOutOfRangeException naming "value".
     [[nodiscard]] float ImageBrightness() const noexcept { return imageBrightness_; }
@@ -70,6 +70,10 @@ public:
     // ArgumentOutOfRangeException ----
     [[nodiscard]] int32_t GetPixelFormatCore() const;
     [[nodiscard]] int32_t GetTiffCompressionCore() const;
+    // Threshold 0, FloydSteinbergDithering 1.
+    [[nodiscard]] int32_t GetTiffBinarizationMethodCore() const;
+    // None 0, Grayscale 1, BlackAndWhite 2.
+    [[nodiscard]] int32_t GetImageColorModeCore() const;
 
 protected:
     // Tiff selects `MultiPageLayout::TiffFrames()`.

@@ -3,6 +3,7 @@
 // serves as the fallback options of the fixed-page writers.
 #pragma once
 
+#include "model/saving/DownsampleOptions.h"
 #include "model/saving/FixedPageSaveOptions.h"
 #include "model/saving/OutlineOptions.h"
 #include "model/saving/PdfComplianceInfo.h"
@@ -52,6 +53,14 @@ public:
 
     // Owned by the options, never null.
     [[nodiscard]] Saving::OutlineOptions* OutlineOptions() const noexcept { return outlineOptions_.Get(); }
+    // Never null: setting null installs new default options.
+    [[nodiscard]] Saving::DownsampleOptions* DownsampleOptions() const noexcept {
+        return downsampleOptions_.Get();
+    }
+    void SetDownsampleOptions(Ref<Saving::DownsampleOptions> value) {
+        downsampleOptions_ = value ? std::move(value) : MakeRef<Saving::DownsampleOptions>();
+    }
+
     // FixedPageSaveOptions:
     [[nodiscard]] bool IsShapingSupported() const noexcept override { return true; }
     // SaveOptions:
@@ -72,6 +81,7 @@ private:
     Saving::HeaderFooterBookmarksExportMode headerFooterBookmarks_ =
         Saving::HeaderFooterBookmarksExportMode::None;
     Ref<Saving::OutlineOptions> outlineOptions_ = MakeRef<Saving::OutlineOptions>();
+    Ref<Saving::DownsampleOptions> downsampleOptions_ = MakeRef<Saving::DownsampleOptions>();
 };
 
 }  // namespace Quiren::Tarnel::Saving

@@ -16,7 +16,7 @@ public:
     [[nodiscard]] bool AddBidiMarks() const noexcept { return addBidiMarks_; }
     void SetAddBidiMarks(bool value) noexcept { addBidiMarks_ = value; }
     // Owned by the options, never null.
-    [[nodiscard]] TxtListIndentation& ListIndentation() const noexcept { return *listIndentation_; }
+    [[nodiscard]] TxtListIndentation* ListIndentation() const noexcept { return listIndentation_.Get(); }
     [[nodiscard]] bool PreserveTableLayout() const noexcept { return preserveTableLayout_; }
     void SetPreserveTableLayout(bool value) noexcept { preserveTableLayout_ = value; }
     // 0 means no limit.

@@ -77,3 +77,16 @@ test('the other families carry their defaults', () => {
   assert.strictEqual(outline.headingsOutlineLevels, 3);
   assert.throws(() => { outline.headingsOutlineLevels = 10; });
 });
+
+test('owned option objects are reachable and checked', () => {
+  const tiff = new Saving.ImageSaveOptions(SaveFormat.Tiff);
+  assert.strictEqual(tiff.pageLayout.mode, Saving.MultiPageLayoutMode.TiffFrames);
+  tiff.pageLayout = Saving.MultiPageLayout.vertical(4);
+  assert.strictEqual(tiff.pageLayout.verticalGap, 4);
+  const text = new Saving.TxtSaveOptions();
+  text.listIndentation.count = 2;
+  assert.strictEqual(text.listIndentation.count, 2);
+  const pdf = new Saving.PdfSaveOptions();
+  assert.strictEqual(pdf.downsampleOptions.resolution, 220);
+  assert.throws(() => { pdf.downsampleOptions.resolution = 0; });
+});

@@ -21,6 +21,16 @@ TEST(ImageSaveOptionsTest, Defaults) {
     EXPECT_EQ(static_cast<int>(options->TiffCompression()), 2);
     EXPECT_EQ(options->GetTiffCompressionCore(), 5);
     EXPECT_EQ(options->GetPixelFormatCore(), 0x26200A);
+    options->SetPixelFormat(ImagePixelFormat::Format1bppIndexed);
+    EXPECT_EQ(options->GetPixelFormatCore(), 0x30101);
+    options->SetPixelFormat(static_cast<ImagePixelFormat>(11));
+    EXPECT_THROW((void)options->GetPixelFormatCore(), ArgumentOutOfRangeException);
+    options->SetPixelFormat(ImagePixelFormat::Format32BppArgb);
+    options->SetTiffCompression(TiffCompression::Rle);
+    EXPECT_EQ(options->GetTiffCompressionCore(), 2);
+    options->SetTiffCompression(TiffCompression::Lzw);
+    EXPECT_EQ(options->GetTiffBinarizationMethodCore(), 0);
+    EXPECT_EQ(options->GetImageColorModeCore(), 0);
     EXPECT_FLOAT_EQ(options->ImageBrightness(), 0.5f);
     EXPECT_FLOAT_EQ(options->ImageContrast(), 0.5f);
     EXPECT_EQ(options->Scale(), 1);
@@ -30,16 +40,16 @@ TEST(ImageSaveOptionsTest, Defaults) {
     EXPECT_TRUE(options->ImageSize().IsEmpty());
     EXPECT_EQ(options->PaperColor().ToArgb(), 0xFFFFFFFFu);
     EXPECT_EQ(static_cast<int>(options->MetafileRenderingOptions()->RenderingMode()), 2);
-    EXPECT_EQ(options->PageLayout().Mode(), MultiPageLayoutMode::SinglePage);
+    EXPECT_EQ(options->PageLayout()->Mode(), MultiPageLayoutMode::SinglePage);
 }
 
 TEST(ImageSaveOptionsTest, TiffSelectsTiffFrames) {
-    EXPECT_EQ(MakeRef<ImageSaveOptions>(SaveFormat::Tiff)->PageLayout().Mode(),
+    EXPECT_EQ(MakeRef<ImageSaveOptions>(SaveFormat::Tiff)->PageLayout()->Mode(),
               MultiPageLayoutMode::TiffFrames);
     auto options = MakeRef<ImageSaveOptions>(SaveFormat::Png);
     SaveOptions& base = *options;
     base.SetSaveFormat(SaveFormat::Tiff);
-    EXPECT_EQ(options->PageLayout().Mode(), MultiPageLayoutMode::TiffFrames);
+    EXPECT_EQ(options->PageLayout()->Mode(), MultiPageLayoutMode::TiffFrames);
     EXPECT_THROW(base.SetSaveFormat(SaveFormat::Pdf), ArgumentException);
 }
 

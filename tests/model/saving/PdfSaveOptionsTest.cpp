@@ -48,5 +48,18 @@ TEST(PdfSaveOptionsTest, StructureOptionStandsWhenComplianceAsksNothing) {
     EXPECT_EQ(options->SaveFormat(), SaveFormat::Pdf);
 }
 
+TEST(PdfSaveOptionsTest, DownsampleOptionsAreNeverNull) {
+    auto options = MakeRef<PdfSaveOptions>();
+    DownsampleOptions* defaults = options->DownsampleOptions();
+    EXPECT_TRUE(defaults->DownsampleImages());
+    EXPECT_EQ(defaults->Resolution(), 220);
+    EXPECT_EQ(defaults->ResolutionThreshold(), 0);
+    EXPECT_THROW(defaults->SetResolution(0), ArgumentOutOfRangeException);
+    EXPECT_THROW(defaults->SetResolutionThreshold(-1), ArgumentOutOfRangeException);
+    options->SetDownsampleOptions(nullptr);
+    ASSERT_NE(options->DownsampleOptions(), nullptr);
+    EXPECT_EQ(options->DownsampleOptions()->Resolution(), 220);
+}
+
 }  // namespace
 }  // namespace Quiren::Tarnel::Saving

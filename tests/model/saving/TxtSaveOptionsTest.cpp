@@ -41,8 +41,8 @@ TEST(TxtSaveOptionsTest, TextDefaults) {
         EXPECT_FALSE(options->ForcePageBreaks());
         EXPECT_EQ(options->ExportHeadersFootersMode(), TxtExportHeadersFootersMode::PrimaryOnly);
     }
-    EXPECT_EQ(text->ListIndentation().Count(), 0);
-    EXPECT_EQ(text->ListIndentation().Character(), u'\0');
+    EXPECT_EQ(text->ListIndentation()->Count(), 0);
+    EXPECT_EQ(text->ListIndentation()->Character(), u'\0');
     EXPECT_EQ(text->MaxCharactersPerLine(), 0);
     EXPECT_EQ(text->OfficeMathExportMode(), TxtOfficeMathExportMode::Text);
 }
