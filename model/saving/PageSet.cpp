@@ -11,6 +11,16 @@ PageSet::PageSet(std::vector<int32_t> pages) : isAll_(false) {
     pages_ = std::move(pages);
 }
 
+namespace {
+std::vector<int32_t> ToVector(const Array<int32_t>& pages) {
+    if (pages.IsNull())
+        throw ArgumentNullException(u"pages");
+    return std::vector<int32_t>(pages.begin(), pages.end());
+}
+}  // namespace
+
+PageSet::PageSet(const Array<int32_t>& pages) : PageSet(ToVector(pages)) {}
+
 std::vector<int32_t> PageSet::GetPageIndices(int32_t pageCount) const {
     std::vector<int32_t> result;
     if (isAll_) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/core/Array.h"
 #include "base/core/Object.h"
 
 namespace Quiren::Tarnel::Saving {
@@ -16,6 +17,8 @@ public:
     // The given pages in the given order; a negative index raises ArgumentOutOfRangeException
     // naming "pages".
     explicit PageSet(std::vector<int32_t> pages);
+    // The same from an array; a null array raises ArgumentNullException naming "pages".
+    explicit PageSet(const Array<int32_t>& pages);
 
     [[nodiscard]] static Ref<PageSet> All() { return MakeRef<PageSet>(); }
     [[nodiscard]] bool IsAll() const noexcept { return isAll_; }

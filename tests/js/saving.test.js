@@ -90,3 +90,10 @@ test('owned option objects are reachable and checked', () => {
   assert.strictEqual(pdf.downsampleOptions.resolution, 220);
   assert.throws(() => { pdf.downsampleOptions.resolution = 0; });
 });
+
+test('a page set lists zero-based pages', () => {
+  const pdf = new Saving.PdfSaveOptions();
+  pdf.pageSet = new Saving.PageSet([2, 0]);
+  assert.ok(pdf.pageSet instanceof Saving.PageSet);
+  assert.throws(() => new Saving.PageSet([-1]));
+});

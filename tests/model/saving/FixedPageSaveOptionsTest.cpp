@@ -39,8 +39,10 @@ TEST(FixedPageSaveOptionsTest, DefaultsAndChecks) {
 
 TEST(FixedPageSaveOptionsTest, PageSetKeepsItsOrderAndDropsMissingPages) {
     EXPECT_EQ(PageSet::All()->GetPageIndices(3), (std::vector<int32_t>{0, 1, 2}));
-    EXPECT_EQ(PageSet({2, 0, 7, 2}).GetPageIndices(3), (std::vector<int32_t>{2, 0, 2}));
-    EXPECT_THROW(PageSet({-1}), ArgumentOutOfRangeException);
+    EXPECT_EQ(PageSet(std::vector<int32_t>{2, 0, 7, 2}).GetPageIndices(3), (std::vector<int32_t>{2, 0, 2}));
+    EXPECT_THROW(PageSet(std::vector<int32_t>{-1}), ArgumentOutOfRangeException);
+    EXPECT_EQ(PageSet(Array<int32_t>{1, 0}).GetPageIndices(2), (std::vector<int32_t>{1, 0}));
+    EXPECT_THROW(PageSet(Array<int32_t>()), ArgumentNullException);
 }
 
 }  // namespace
