@@ -410,8 +410,8 @@ std::unique_ptr<EncodingBackend> CreateBackend(const CodePageEntry& entry) {
 }
 }  // namespace
 
-Encoding::Encoding(const CodePageEntry& entry, std::unique_ptr<EncodingBackend> backend)
-    : entry_(entry), backend_(std::move(backend)) {}
+Encoding::Encoding(const CodePageEntry& entry, std::unique_ptr<EncodingBackend> backend, bool emitsPreamble)
+    : entry_(entry), backend_(std::move(backend)), emitsPreamble_(emitsPreamble) {}
 
 Encoding::~Encoding() = default;
 
@@ -479,6 +479,17 @@ Encoding& Encoding::Utf8() {
     return utf8;
 }
 
+Encoding& Encoding::Utf8NoBom() {
+    // Immortal like the cached pages; it shares their table entry.
+    static Encoding& utf8 = []() -> Encoding& {
+        const CodePageEntry* entry = Detail::FindCodePage(65001);
+        auto* encoding = new Encoding(*entry, CreateBackend(*entry), false);
+        encoding->MakeImmortal();
+        return *encoding;
+    }();
+    return utf8;
+}
+
 int32_t Encoding::CodePage() const noexcept {
     return entry_.codePage;
 }
@@ -492,6 +503,8 @@ bool Encoding::IsSingleByte() const noexcept {
 }
 
 ByteArray Encoding::GetPreamble() const {
+    if (!emitsPreamble_)
+        return ByteArray::Empty();
     switch (entry_.codePage) {
         case 65001:
             return ByteArray{0xEF, 0xBB, 0xBF};

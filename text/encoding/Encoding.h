@@ -45,6 +45,9 @@ public:
     static Ref<Encoding> TryGetEncoding(const String& name) noexcept;
     // Code page 65001.
     static Encoding& Utf8();
+    // Code page 65001 with an empty preamble, for outputs that must not start with a byte-order
+    // mark. Equal to `Utf8()`: only `GetPreamble` differs.
+    static Encoding& Utf8NoBom();
 
     [[nodiscard]] int32_t CodePage() const noexcept;
     // The preferred name of the page, e.g. "windows-1252", "utf-8", "shift_jis".
@@ -73,11 +76,13 @@ public:
     String ToString() const override { return WebName(); }
 
 private:
-    Encoding(const Detail::CodePageEntry& entry, std::unique_ptr<Detail::EncodingBackend> backend);
+    Encoding(const Detail::CodePageEntry& entry, std::unique_ptr<Detail::EncodingBackend> backend,
+             bool emitsPreamble = true);
     static Ref<Encoding> Lookup(const Detail::CodePageEntry& entry);
 
     const Detail::CodePageEntry& entry_;
     std::unique_ptr<Detail::EncodingBackend> backend_;
+    bool emitsPreamble_ = true;
 };
 
 }  // namespace Quiren

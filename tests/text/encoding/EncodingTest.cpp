@@ -170,3 +170,19 @@ TEST(EncodingTest, Preambles) {
 
 }  // namespace
 }  // namespace Quiren
+
+namespace Quiren {
+namespace {
+
+TEST(EncodingTest, Utf8WithoutPreambleDiffersOnlyInThePreamble) {
+    Encoding& plain = Encoding::Utf8NoBom();
+    EXPECT_EQ(plain.GetPreamble().Length(), 0);
+    EXPECT_EQ(Encoding::Utf8().GetPreamble().Length(), 3);
+    EXPECT_TRUE(plain.Equals(&Encoding::Utf8()));
+    EXPECT_EQ(plain.WebName(), u"utf-8");
+    EXPECT_EQ(plain.GetBytes(u"\u00e9").Length(), 2);
+    EXPECT_EQ(&Encoding::Utf8NoBom(), &plain);
+}
+
+}  // namespace
+}  // namespace Quiren
