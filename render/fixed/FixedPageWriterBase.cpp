@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/document/BuildVersionInfo.h"
+#include "model/rw/BuildVersionInfo.h"
 #include "model/document/Document.h"
 #include "model/document/SaveInfo.h"
 #include "model/properties/BuiltInDocumentProperties.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/core/MemoryStream.h"
-#include "model/document/BuildVersionInfo.h"
+#include "model/rw/BuildVersionInfo.h"
 #include "model/document/Document.h"
 #include "model/document/SaveInfo.h"
 #include "model/properties/BuiltInDocumentProperties.h"
