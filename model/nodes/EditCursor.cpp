@@ -90,8 +90,7 @@ void EditCursor::WriteText(std::u16string_view text) {
 Paragraph* EditCursor::InsertParagraph() {
     Paragraph& current = Current();
     Ref<RunPr> mark = AttrCollection::Clone(*runPr_);
-    for (int32_t key : kRevisionKeys)
-        mark->Remove(key);
+    RemoveRevisionAttrs(*mark);
     auto paragraph = MakeRef<Paragraph>(document_, AttrCollection::Clone(*current.ParaPr()), mark);
     current.ParentNode()->InsertBefore(paragraph.Get(), &current);
     Revisions::SuspendTrackRevisionsDocument suspend(document_);
@@ -99,6 +98,11 @@ Paragraph* EditCursor::InsertParagraph() {
     while (current.FirstChild() && current.FirstChild() != stop)
         paragraph->AppendChild(current.FirstChild());
     return paragraph.Get();
+}
+
+void EditCursor::RemoveRevisionAttrs(WordAttrCollection& attrs) {
+    for (int32_t key : kRevisionKeys)
+        attrs.Remove(key);
 }
 
 void EditCursor::InsertPageBreak(bool withParagraph) {

@@ -52,6 +52,10 @@ public:
     // A page break character (12) before the cursor, after splitting the paragraph when asked.
     void InsertPageBreak(bool withParagraph);
 
+    // Drops the insertion, deletion, move-from and move-to marks, which formatting copied for new
+    // content must not carry.
+    static void RemoveRevisionAttrs(WordAttrCollection& attrs);
+
 private:
     [[nodiscard]] Paragraph& Current() const;
     // The child of the current paragraph that holds the cursor's node; null at the end.
