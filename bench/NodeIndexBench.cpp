@@ -59,3 +59,5 @@ BENCHMARK(BM_ChunkedStringSequentialRead)
 
 }  // namespace
 }  // namespace Quiren::Tarnel
+
+BENCHMARK_MAIN();
