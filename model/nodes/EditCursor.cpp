@@ -3,10 +3,12 @@
 #include "base/core/Exceptions.h"
 #include "model/formatting/AttrCollection.h"
 #include "model/formatting/ParaPr.h"
+#include "model/nodes/Body.h"
 #include "model/nodes/ControlChar.h"
 #include "model/nodes/DocumentBase.h"
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Run.h"
+#include "model/nodes/Section.h"
 #include "model/revisions/SuspendTrackRevisionsDocument.h"
 
 namespace Quiren::Tarnel {
@@ -38,6 +40,13 @@ void EditCursor::MoveTo(Node* node) {
         throw InvalidOperationException(u"There is no paragraph next to the specified node.");
     paragraph_ = Ref<Paragraph>(paragraph);
     node_ = Ref<Node>(node);
+}
+
+void EditCursor::MoveToParagraphStart(Paragraph* paragraph) {
+    if (!paragraph)
+        throw ArgumentNullException(u"paragraph");
+    paragraph_ = Ref<Paragraph>(paragraph);
+    node_ = Ref<Node>(paragraph->FirstChild());
 }
 
 void EditCursor::SetFont(Ref<RunPr> value) {
@@ -111,6 +120,24 @@ void EditCursor::InsertPageBreak(bool withParagraph) {
     Ref<RunPr> saved = runPr_;
     Write(ControlChar::PageBreak().View());
     runPr_ = saved;
+}
+
+void EditCursor::InsertSectionBreak(SectionStart start) {
+    Paragraph& current = Current();
+    CompositeNode* body = current.ParentNode();
+    if (!body || body->NodeType() != NodeType::Body || !body->ParentNode())
+        throw InvalidOperationException();
+    auto* section = static_cast<Section*>(body->ParentNode());
+    if (CursorChild() != current.FirstChild())
+        InsertParagraph();
+    auto previous = MakeRef<Section>(document_, AttrCollection::Clone(*section->SectPr()));
+    auto previousBody = MakeRef<Body>(document_);
+    previous->AppendChild(previousBody.Get());
+    section->ParentNode()->InsertBefore(previous.Get(), section);
+    Revisions::SuspendTrackRevisionsDocument suspend(document_);
+    while (body->FirstChild() && body->FirstChild() != &current)
+        previousBody->AppendChild(body->FirstChild());
+    section->SectPr()->SetSectionStart(start);
 }
 
 }  // namespace Quiren::Tarnel

@@ -11,6 +11,7 @@
 
 #include "base/core/Object.h"
 #include "model/formatting/RunPr.h"
+#include "model/formatting/SectionEnums.h"
 #include "model/nodes/Paragraph.h"
 
 namespace Quiren::Tarnel {
@@ -29,6 +30,8 @@ public:
     // it. Anything else (a block, a row, a marker between blocks) raises InvalidOperationException
     // "There is no paragraph next to the specified node."; ArgumentNullException ("node") for null.
     void MoveTo(Node* node);
+    // The cursor at the start of `paragraph` (ArgumentNullException "paragraph" for null).
+    void MoveToParagraphStart(Paragraph* paragraph);
     [[nodiscard]] Paragraph* CurrentParagraph() const noexcept { return paragraph_.Get(); }
     // The node the cursor stands before; null at the paragraph's end.
     [[nodiscard]] Node* CurrentNode() const noexcept { return node_.Get(); }
@@ -51,6 +54,12 @@ public:
     Paragraph* InsertParagraph();
     // A page break character (12) before the cursor, after splitting the paragraph when asked.
     void InsertPageBreak(bool withParagraph);
+    // Splits the section before the cursor (splitting its paragraph first unless the cursor is at
+    // the paragraph's start): the body content before the cursor moves into a new section, with a
+    // copy of the current section's formatting, put before it; the current section then starts as
+    // `start` says. InvalidOperationException when the paragraph is not directly in a section's
+    // body.
+    void InsertSectionBreak(SectionStart start);
 
     // Drops the insertion, deletion, move-from and move-to marks, which formatting copied for new
     // content must not carry.
