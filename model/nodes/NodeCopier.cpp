@@ -309,7 +309,9 @@ void NodeCopier::OnEndNodeAncestor() {
         StopTraverse();
         return;
     }
-    if (currentReferenceParent_ || NeedsEdgeCopy(node)) {
+    // A container of the reference node's own level cannot be split around the reference node, so
+    // its covered part is copied into a new container of that kind, as an edge ancestor.
+    if (currentReferenceParent_ || NeedsEdgeCopy(node) || node->NodeLevel() == referenceNode_->NodeLevel()) {
         CopyEdgeAncestor(node);
         return;
     }

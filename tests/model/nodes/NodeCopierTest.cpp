@@ -131,6 +131,26 @@ TEST(NodeCopierTest, TwoSectionsCopiedIntoAFootnoteSplitWithAPageBreak) {
     EXPECT_EQ(Runs(first), u"one");
 }
 
+TEST(NodeCopierTest, RangeFromInsideACellRecreatesTheTableFromTheStartCell) {
+    RangeDocument d;
+    Tables::Table* table = d.AddTable(2, 3);
+    Paragraph* after = d.AddParagraph({u"after", u"more"});
+    Paragraph* target = d.AddParagraph({u"T"});
+    auto* firstRow = static_cast<CompositeNode*>(table->FirstChild());
+    auto* startCell = static_cast<CompositeNode*>(firstRow->FirstChild()->NextSibling());
+    Node* startRun = static_cast<CompositeNode*>(startCell->FirstChild())->FirstChild();
+    NodeRange range(DocumentPosition(startRun, 1), DocumentPosition(after->LastChild(), 2));
+    NodeCopier::Copy(range, target);
+    auto* copy = Node::As<Tables::Table>(target->PreviousSibling()->PreviousSibling());
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy, table);
+    auto* copiedRow = static_cast<CompositeNode*>(copy->FirstChild());
+    EXPECT_EQ(copiedRow->GetChildNodes(NodeType::Cell, false)->Count(), 2);  // not the cell before
+    EXPECT_EQ(copiedRow->GetText(), u"0c1\ar0c2\a\a");
+    EXPECT_EQ(copy->GetChildNodes(NodeType::Row, false)->Count(), 2);
+    EXPECT_EQ(target->PreviousSibling()->GetText(), u"aftermo\r");
+}
+
 TEST(NodeCopierTest, ReferenceInsideTheRangeCopiesEachNodeOnce) {
     RangeDocument d;
     Paragraph* p = d.AddParagraph({u"a", u"b", u"c"});
