@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "model/nodes/CompositeNode.h"
+#include "model/nodes/NodeUtil.h"
 
 namespace Quiren::Tarnel {
 
@@ -11,6 +12,10 @@ void NodeIndexer::Update() {
     text_.reset();
     positions_->Clear();
     InvalidateCache();
+    if (range_) {
+        BuildRangeIndex();
+        return;
+    }
     if (roots_.empty()) {
         BuildIndex(rootNode_.Get(), 0);
         return;
@@ -97,6 +102,51 @@ int32_t NodeIndexer::BuildIndex(Node* root, int32_t offset) {
         }
     }
     return offset - rootOffset;
+}
+
+void NodeIndexer::BuildRangeIndex() {
+    if (range_->IsVoid())
+        return;
+    Node* root = rootNode_.Get();
+    DocumentPosition cursor = root ? DocumentPosition(root, 0) : range_->Start();
+    if (!root && !range_->IsStartIncluded())
+        cursor.Move(nullptr, true, true, true, false, true);
+    Node* endNode = range_->End().Node();
+    Ref<Node> skipped;
+    // The node the walk starts on is asked too, so that a node to skip at the range start is not
+    // indexed (the first step would otherwise pass its start unasked).
+    if (!cursor.IsVoid() && !cursor.IsEnd() && cursor.Node() != root) {
+        int32_t action = OnNode(cursor.Node());
+        if (action == kSkip || action == kWholeText)
+            skipped = Ref<Node>(cursor.Node());
+    }
+    int32_t offset = 0;
+    while (true) {
+        if (cursor.Node() == endNode && (!range_->IsEndIncluded() || cursor.IsEnd()))
+            return;
+        if (!cursor.Move(root, true, true, true, false, true))
+            return;
+        Node* node = cursor.Node();
+        if (root && !NodeUtil::IsAncestorOrSelf(node, root))
+            return;
+        if (skipped) {
+            if (NodeUtil::IsAncestorOrSelf(node, skipped.Get()))
+                continue;
+            skipped = nullptr;
+        }
+        if (cursor.IsEnd()) {
+            String text = node->IsComposite() ? GetEndText(static_cast<CompositeNode*>(node)) : GetText(node);
+            if (!text.IsEmpty()) {
+                Add(offset, node, text);
+                offset += text.Length();
+            }
+            continue;
+        }
+        int32_t action = OnNode(node);
+        // In a range walk a whole-text node contributes nothing: it is skipped like action 1.
+        if (action == kSkip || action == kWholeText)
+            skipped = Ref<Node>(node);
+    }
 }
 
 int32_t NodeIndexer::OnNode(Node*) {

@@ -16,6 +16,7 @@
 #include "base/core/StringBuilder.h"
 #include "model/nodes/ChunkedString.h"
 #include "model/nodes/NodeIndex.h"
+#include "model/nodes/NodeRange.h"
 
 namespace Quiren::Tarnel {
 
@@ -29,6 +30,11 @@ public:
 
     explicit NodeIndexer(Node* rootNode) : rootNode_(rootNode) {}
     explicit NodeIndexer(std::vector<Ref<Node>> roots) : roots_(std::move(roots)) {}
+    // Indexes a range instead of a subtree; with a root, the walk starts at the root and keeps
+    // inside it, ending at the range end.
+    explicit NodeIndexer(NodeRange range) : range_(std::make_unique<NodeRange>(std::move(range))) {}
+    NodeIndexer(NodeRange range, Node* rootNode)
+        : rootNode_(rootNode), range_(std::make_unique<NodeRange>(std::move(range))) {}
     virtual ~NodeIndexer() = default;
     NodeIndexer(const NodeIndexer&) = delete;
     NodeIndexer& operator=(const NodeIndexer&) = delete;
@@ -65,6 +71,7 @@ protected:
 
 private:
     int32_t BuildIndex(Node* node, int32_t offset);
+    void BuildRangeIndex();
     int32_t GetIndexFromPosition(int32_t offset) const;
     int32_t GetCachedIndexFromPosition(int32_t offset);
 
@@ -73,6 +80,7 @@ private:
     StringBuilder builder_;
     std::unique_ptr<ChunkedString> text_;
     std::vector<Ref<Node>> roots_;
+    std::unique_ptr<NodeRange> range_;
     int32_t cachedPosition_ = -1;
     int32_t cachedEntry_ = -1;
 };

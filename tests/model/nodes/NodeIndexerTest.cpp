@@ -99,6 +99,36 @@ TEST(NodeIndexerTest, InsertAndUpdateShiftsLaterEntries) {
     EXPECT_EQ(indexer.GetNodeStartByPosition(6), 6);
 }
 
+TEST(NodeIndexerTest, RangeWalkIndexesTheCoveredNodesAndEndTexts) {
+    SmallDocument d;
+    d.AddRun(u"ab");
+    Tarnel::Run* second = d.AddRun(u"cd");
+    Tarnel::Run* third = d.AddRun(u"ef");
+    auto next = MakeRef<Paragraph>(d.doc.Get());
+    d.body->AppendChildForLoad(next);
+    Tarnel::Run* last = next->AppendChildForLoad(MakeRef<Tarnel::Run>(d.doc.Get(), String(u"gh")));
+
+    NodeIndexer within(NodeRange(second, true, third, true));
+    within.Update();
+    EXPECT_EQ(within.Text().AsString(), u"cdef");
+    EXPECT_EQ(within.GetNodeByPosition(2), third);
+
+    NodeIndexer across(NodeRange(third, true, last, true));
+    across.Update();
+    EXPECT_EQ(across.Text().AsString(), u"ef\rgh");
+    EXPECT_EQ(across.GetNodeByPosition(2), d.paragraph);
+
+    // With a root the walk starts at the root and ends at the range end.
+    NodeIndexer rooted(NodeRange(third, true, third, true), d.paragraph);
+    rooted.Update();
+    EXPECT_EQ(rooted.Text().AsString(), u"abcdef");
+
+    // Whole-text and skipped nodes contribute nothing in a range walk.
+    WholeRunIndexer whole(NodeRange(second, true, third, true));
+    whole.Update();
+    EXPECT_EQ(whole.Text().AsString(), u"");
+}
+
 TEST(NodeIndexTest, ReplaceChecksKeyAndNeighbours) {
     SmallDocument d;
     Tarnel::Run* run = d.AddRun(u"a");
