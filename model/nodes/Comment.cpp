@@ -47,6 +47,7 @@ Comment::Comment(DocumentBase* document, int32_t id)
 Comment::Comment(const Comment& other)
     : CompositeNodeOf(other),
       INodeWithAnnotationId(other),
+      IMoveTrackableNode(other),
       id_(other.id_),
       parentId_(other.parentId_),
       author_(other.author_),
@@ -55,9 +56,15 @@ Comment::Comment(const Comment& other)
       dateTimeUtc_(other.dateTimeUtc_),
       done_(other.done_),
       durableId_(other.durableId_),
-      isIntelligentPlaceholder_(other.isIntelligentPlaceholder_) {}
+      isIntelligentPlaceholder_(other.isIntelligentPlaceholder_),
+      reactions_(other.reactions_ ? other.reactions_->Clone() : nullptr) {}
 
 Comment::~Comment() = default;
+
+void Comment::RemoveMoveRevisions() {
+    RunPr()->Remove(WordAttrCollection::kMoveFromRevisionKey);
+    RunPr()->Remove(WordAttrCollection::kMoveToRevisionKey);
+}
 
 void Comment::SetId(int32_t value) {
     id_ = value;

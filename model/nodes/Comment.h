@@ -12,9 +12,11 @@
 #include "base/core/DateTime.h"
 #include "base/core/OwnedObject.h"
 #include "base/core/String.h"
+#include "model/nodes/CommentReaction.h"
 #include "model/nodes/INodeWithAnnotationId.h"
 #include "model/nodes/InlineStory.h"
 #include "model/nodes/NodeClass.h"
+#include "model/revisions/ITrackableNode.h"
 
 namespace Quiren::Tarnel {
 
@@ -23,7 +25,8 @@ class CommentCollection;
 class Comment
     : public CompositeNodeOf<Comment, InlineStory, NodeType::Comment, &DocumentVisitor::VisitCommentStart,
                              &DocumentVisitor::VisitCommentEnd>,
-      public INodeWithAnnotationId {
+      public INodeWithAnnotationId,
+      public Revisions::IMoveTrackableNode {
 public:
     // Takes the document's next annotation id; empty author and initial, minimum date-time.
     explicit Comment(DocumentBase* document);
@@ -66,6 +69,11 @@ public:
     [[nodiscard]] bool IsIntelligentPlaceholder() const noexcept { return isIntelligentPlaceholder_; }
     void SetIsIntelligentPlaceholder(bool value) noexcept { isIntelligentPlaceholder_ = value; }
 
+    // Reactions read from a file; null when there are none.
+    [[nodiscard]] CommentReactionCollection* Reactions() const noexcept { return reactions_.Get(); }
+    void SetReactions(Ref<CommentReactionCollection> value) noexcept { reactions_ = std::move(value); }
+    [[nodiscard]] bool HasReactions() const noexcept { return reactions_ && reactions_->Count() > 0; }
+
     // The comment this one answers: the first comment of the document whose Id is ParentId; null
     // for a top-level comment or when there is none.
     [[nodiscard]] Comment* Ancestor() const;
@@ -94,6 +102,13 @@ public:
     [[nodiscard]] int32_t ParentIdInternal() const noexcept override { return parentId_; }
     void SetParentIdInternal(int32_t value) noexcept override { parentId_ = value; }
 
+    // IMoveTrackableNode: the move marks of the comment's own formatting.
+    [[nodiscard]] Object* MoveFromRevision() const override { return RunPr()->MoveFromRevision(); }
+    void SetMoveFromRevision(Ref<Object> value) override { RunPr()->SetMoveFromRevision(std::move(value)); }
+    [[nodiscard]] Object* MoveToRevision() const override { return RunPr()->MoveToRevision(); }
+    void SetMoveToRevision(Ref<Object> value) override { RunPr()->SetMoveToRevision(std::move(value)); }
+    void RemoveMoveRevisions() override;
+
     // InlineStory:
     Tarnel::StoryType StoryType() const override { return StoryType::Comments; }
 
@@ -112,6 +127,7 @@ private:
     bool done_ = false;
     int32_t durableId_ = 0;
     bool isIntelligentPlaceholder_ = false;
+    Ref<CommentReactionCollection> reactions_;
     OwnedPtr<CommentCollection> replies_;
 };
 

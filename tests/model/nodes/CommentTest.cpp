@@ -261,6 +261,32 @@ TEST(CommentTest, SetTextWritesOneCommentTextParagraph) {
     EXPECT_EQ(d.comment->GetCommentText(), u"a\rb\r");
 }
 
+TEST(CommentTest, MoveMarksAndReactionsLiveWithTheComment) {
+    SmallDocument d;
+    auto comment = MakeRef<Comment>(d.doc.Get());
+    comment->SetMoveFromRevision(MakeRef<Object>());
+    comment->SetMoveToRevision(MakeRef<Object>());
+    EXPECT_NE(comment->RunPr()->MoveFromRevision(), nullptr);
+    comment->RemoveMoveRevisions();
+    EXPECT_EQ(comment->MoveFromRevision(), nullptr);
+    EXPECT_EQ(comment->MoveToRevision(), nullptr);
+
+    EXPECT_FALSE(comment->HasReactions());
+    auto reactions = MakeRef<CommentReactionCollection>();
+    comment->SetReactions(reactions);
+    EXPECT_FALSE(comment->HasReactions());  // set but empty
+    auto reaction = MakeRef<CommentReaction>();
+    reaction->ReactionType = 1;
+    reaction->ReactionInfos()->Add(MakeRef<CommentReactionInfo>());
+    reactions->Add(reaction);
+    EXPECT_TRUE(comment->HasReactions());
+    Ref<Node> copy = comment->Clone(true);
+    auto* copied = static_cast<Comment*>(copy.Get());
+    ASSERT_TRUE(copied->HasReactions());
+    EXPECT_NE(copied->Reactions(), reactions.Get());  // a clone has its own list
+    EXPECT_EQ((*copied->Reactions()->begin())->ReactionType, 1);
+}
+
 TEST(PersonCollectionInternalTest, CloneCopiesEveryPerson) {
     SmallDocument d;
     auto person = MakeRef<PersonInternal>();
