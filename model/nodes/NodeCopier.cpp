@@ -4,6 +4,7 @@
 #include "model/formatting/AttrCollection.h"
 #include "model/nodes/Body.h"
 #include "model/nodes/DocumentBase.h"
+#include "model/nodes/NodeFinder.h"
 #include "model/nodes/NodeUtil.h"
 #include "model/nodes/OfficeMath.h"
 #include "model/nodes/Paragraph.h"
@@ -94,7 +95,11 @@ NodeCopier::NodeCopier(NodeRange range, Node* referenceNode, int32_t options, IN
     blockAnnotationInline_ = Has(kProcessBoundBlockAnnotationAsInline) &&
                              referenceNode->NodeLevel() == kLevelInline &&
                              start->NodeLevel() == kLevelBlock && NodeUtil::IsCrossStructureAnnotation(start);
-    // FIXME: frame attributes of the destination paragraph are not carried over to the copies yet.
+    Ref<ParaPr> frame = FetchFrameAttrs(referenceNode->NodeType() == NodeType::Paragraph
+                                            ? static_cast<Paragraph*>(referenceNode)
+                                            : referenceNode->GetAncestorOf<Paragraph>());
+    if (frame->ContainsAnyKey(ParaPr::kFrameKeys) || IsRangeWithinSingleFrame())
+        frameAttrs_ = std::move(frame);
 }
 
 void NodeCopier::Run() {
@@ -116,6 +121,13 @@ bool NodeCopier::NeedSkipRangeNodeExtract(Node* node) {
 }
 
 Ref<Node> NodeCopier::Extract(Node* node, bool whole) {
+    Ref<Node> copy = ExtractCopy(node, whole);
+    if (copy && frameAttrs_ && copy->NodeType() == NodeType::Paragraph)
+        MirrorFrameAttrs(*frameAttrs_, *static_cast<Paragraph*>(copy.Get())->ParaPr());
+    return copy;
+}
+
+Ref<Node> NodeCopier::ExtractCopy(Node* node, bool whole) {
     if (Has(kCloneNode))
         return ExtractRangeNode(node, modifier_, cloningListener_, true, whole);
     // Moving: a stand-in copy keeps the walk in the source; a whole node replaces it at the end.
@@ -442,8 +454,67 @@ void NodeCopier::ApplyStartParagraphFormatting(Paragraph* target) {
         source = start->GetAncestorOf<Paragraph>();
     if (!source)
         return;
+    Ref<ParaPr> frame = frameAttrs_ ? FetchFrameAttrs(target) : nullptr;
     target->SetParaPr(AttrCollection::Clone(*source->ParaPr()));
+    if (frame)
+        MirrorFrameAttrs(*frame, *target->ParaPr());
     target->SetParagraphBreakRunPr(AttrCollection::Clone(*source->ParagraphBreakRunPr()));
+}
+
+// Frame attributes.
+
+Ref<ParaPr> NodeCopier::FetchFrameAttrs(const Paragraph* paragraph) {
+    Ref<ParaPr> frame = ParaPr::Create();
+    if (!paragraph)
+        return frame;
+    auto copyKeys = [&](std::span<const int32_t> keys) {
+        for (int32_t key : keys) {
+            AttrValue direct = paragraph->ParaPr()->GetDirectAttr(key);
+            if (direct) {
+                frame->SetAttr(key, direct);
+                continue;
+            }
+            AttrValue inherited = paragraph->FetchParaAttr(key);
+            if (inherited && !(inherited == ParaPr::FetchDefaultAttr(key)))
+                frame->SetAttr(key, inherited);
+        }
+    };
+    copyKeys(ParaPr::kFrameKeys);
+    copyKeys(ParaPr::kBorderKeys);
+    return frame;
+}
+
+void NodeCopier::MirrorFrameAttrs(const ParaPr& frame, ParaPr& target) {
+    if (frame.ContainsAnyKey(ParaPr::kFrameKeys) || target.ContainsAnyKey(ParaPr::kFrameKeys))
+        frame.MirrorTo(target, ParaPr::kBorderKeys);
+    frame.MirrorTo(target, ParaPr::kFrameKeys);
+}
+
+bool NodeCopier::IsRangeWithinSingleFrame() const {
+    Node* start = Range().Start().Node();
+    Node* end = Range().End().Node();
+    std::vector<Ref<Node>> paragraphs = NodeFinder::FindNodes(Range(), {NodeType::Paragraph});
+    if (auto* enclosing = start->GetAncestorOf<Paragraph>())
+        paragraphs.insert(paragraphs.begin(), Ref<Node>(enclosing));
+    if (!paragraphs.empty()) {
+        auto* last = static_cast<CompositeNode*>(paragraphs.back().Get());
+        if (end && NodeUtil::IsAncestorOrSelf(end, last) && last->FirstChild() == end &&
+            end->GetTextLength() > 0)
+            paragraphs.pop_back();
+    }
+    if (paragraphs.empty())
+        return false;
+    Ref<ParaPr> first;
+    for (const Ref<Node>& node : paragraphs) {
+        Ref<ParaPr> frame = FetchFrameAttrs(static_cast<Paragraph*>(node.Get()));
+        if (!frame->ContainsAnyKey(ParaPr::kFrameKeys))
+            return false;
+        if (!first)
+            first = frame;
+        else if (!first->Equals(frame.Get()))
+            return false;
+    }
+    return true;
 }
 
 void NodeCopier::ApplyStartSectionFormatting(Section* section) {

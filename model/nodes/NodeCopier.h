@@ -14,6 +14,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "model/formatting/ParaPr.h"
 #include "model/nodes/EditCursor.h"
 #include "model/nodes/NodeTraverser.h"
 
@@ -60,6 +61,7 @@ private:
 
     // Extraction and insertion.
     [[nodiscard]] Ref<Node> Extract(Node* node, bool whole);
+    [[nodiscard]] Ref<Node> ExtractCopy(Node* node, bool whole);
     void Insert(Node* source, Node* copy);
     void CopyAndInsert(Node* node, bool whole);
     void CopyEdgeAncestor(Node* node);
@@ -78,6 +80,11 @@ private:
     void SplitWithPageBreak(bool withParagraph);
     void SplitAt(Node* node);
     void ApplyStartParagraphFormatting(Paragraph* target);
+
+    // Frame attributes.
+    [[nodiscard]] static Ref<ParaPr> FetchFrameAttrs(const Paragraph* paragraph);
+    static void MirrorFrameAttrs(const ParaPr& frame, ParaPr& target);
+    [[nodiscard]] bool IsRangeWithinSingleFrame() const;
     void ApplyStartSectionFormatting(Section* section);
 
     Ref<Node> referenceNode_;
@@ -92,6 +99,8 @@ private:
     bool separated_ = false;
     bool pageBreakSeparated_ = false;
     bool blockAnnotationInline_ = false;
+    // The destination's frame, mirrored onto copied paragraphs; null when framing is left alone.
+    Ref<ParaPr> frameAttrs_;
     // Without kCloneNode the walk still copies (so that it never walks the destination); each copy
     // that stands for a whole source node is swapped for that node when the walk is done.
     std::vector<std::pair<Ref<Node>, Ref<Node>>> moves_;

@@ -151,6 +151,34 @@ TEST(NodeCopierTest, RangeFromInsideACellRecreatesTheTableFromTheStartCell) {
     EXPECT_EQ(target->PreviousSibling()->GetText(), u"aftermo\r");
 }
 
+TEST(NodeCopierTest, CopiedParagraphsTakeTheDestinationsFrame) {
+    struct Case {
+        const char* label;
+        int32_t sourceWidth;
+        int32_t targetWidth;
+        bool copyFramed;
+    };
+    for (const Case& c : {Case{"framed destination", 0, 100, true}, Case{"framed source only", 50, 0, false},
+                          Case{"no frames", 0, 0, false}}) {
+        SCOPED_TRACE(c.label);
+        RangeDocument d;
+        Paragraph* source = d.AddParagraph({u"s"});
+        Paragraph* target = d.AddParagraph({u"t"});
+        if (c.sourceWidth)
+            source->ParaPr()->SetAttr(ParaPr::kFrameWidth, AttrValue::FromInt32(c.sourceWidth));
+        if (c.targetWidth)
+            target->ParaPr()->SetAttr(ParaPr::kFrameWidth, AttrValue::FromInt32(c.targetWidth));
+        NodeCopier::Copy(NodeRange(source, source), target);
+        auto* copy = static_cast<Paragraph*>(target->PreviousSibling());
+        ASSERT_NE(copy, source);
+        AttrValue width = copy->ParaPr()->GetDirectAttr(ParaPr::kFrameWidth);
+        EXPECT_EQ(static_cast<bool>(width), c.copyFramed);
+        if (c.copyFramed)
+            EXPECT_EQ(width.AsInt32(), c.targetWidth);
+        EXPECT_EQ(source->ParaPr()->GetDirectAttr(ParaPr::kFrameWidth).IsNull(), c.sourceWidth == 0);
+    }
+}
+
 TEST(NodeCopierTest, ReferenceInsideTheRangeCopiesEachNodeOnce) {
     RangeDocument d;
     Paragraph* p = d.AddParagraph({u"a", u"b", u"c"});
