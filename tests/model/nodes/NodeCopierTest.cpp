@@ -186,6 +186,31 @@ TEST(NodeCopierTest, ReferenceInsideTheRangeCopiesEachNodeOnce) {
     EXPECT_EQ(Runs(p), u"a|b|a|b|c|c");  // the reference itself is in the range
 }
 
+TEST(NodeCopierTest, TwoSectionsCopiedIntoTheBodySplitTheSection) {
+    RangeDocument d;
+    Paragraph* first = d.AddParagraph({u"one"});
+    auto addSection = [&](std::initializer_list<const char16_t*> texts) {
+        auto section = MakeRef<Section>(d.doc.Get());
+        d.doc->AppendChildForLoad(section);
+        auto* body = section->AppendChildForLoad(MakeRef<Body>(d.doc.Get()));
+        auto* p = body->AppendChildForLoad(MakeRef<Paragraph>(d.doc.Get()));
+        for (const char16_t* text : texts)
+            p->AppendChildForLoad(MakeRef<Tarnel::Run>(d.doc.Get(), String(std::u16string_view(text))));
+        return p;
+    };
+    Paragraph* last = addSection({u"two"});
+    last->ParentSection()->SectPr()->SetSectionStart(SectionStart::OddPage);
+    Paragraph* target = addSection({u"X", u"Y"});
+
+    NodeCopier::Copy(NodeRange(first, last), target->LastChild());
+    ASSERT_EQ(Count(d.doc.Get(), NodeType::Section), 4);  // one more than before
+    auto* inserted = static_cast<Section*>(target->ParentSection()->PreviousSibling());
+    EXPECT_EQ(inserted->Body()->GetText(), u"X\rone\f");
+    EXPECT_EQ(target->ParentSection()->Body()->GetText(), u"two\rY\f");
+    EXPECT_EQ(target->ParentSection()->SectPr()->SectionStart(), SectionStart::OddPage);
+    EXPECT_EQ(first->GetText(), u"one\f");  // the source stays
+}
+
 TEST(NodeCopierTest, CopyWithoutFieldsWaitsForTheFieldRemover) {
     CopyDocument d;
     EXPECT_THROW(NodeCopier::CopyWithoutFields(NodeRange(d.source, d.source), d.target, 6),
