@@ -214,6 +214,9 @@ String Comment::GetCommentText() const {
     std::u16string_view text = builder.View();
     if (!text.empty() && text.front() == kAnnotationReference)
         text.remove_prefix(1);
+    // The last paragraph's mark is not part of what was written (SetText reads back unchanged).
+    if (!text.empty() && text.back() == u'\r')
+        text.remove_suffix(1);
     return String(text);
 }
 

@@ -254,11 +254,12 @@ TEST(CommentTest, SetTextWritesOneCommentTextParagraph) {
     auto* mark = Node::As<SpecialChar>(paragraph->FirstChild());
     ASSERT_NE(mark, nullptr);
     EXPECT_EQ(mark->GetText(), u"\x05");
-    // The paragraph mark ends the comment's text, as it ends every paragraph's.
-    EXPECT_EQ(d.comment->GetCommentText(), u"hello\r");
+    // The text reads back as written: the reference mark and the last paragraph mark are not
+    // part of it.
+    EXPECT_EQ(d.comment->GetCommentText(), u"hello");
     d.comment->SetText(u"a\rb");
     EXPECT_EQ(d.comment->GetChildNodes(NodeType::Paragraph, false)->Count(), 2);
-    EXPECT_EQ(d.comment->GetCommentText(), u"a\rb\r");
+    EXPECT_EQ(d.comment->GetCommentText(), u"a\rb");
 }
 
 TEST(CommentTest, MoveMarksAndReactionsLiveWithTheComment) {
