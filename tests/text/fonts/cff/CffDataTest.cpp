@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
+#include <tuple>
 
 #include "base/core/MemoryStream.h"
 #include "base/io/BigEndianBinaryReader.h"
@@ -259,6 +261,89 @@ TEST(CffDataTest, AllFanwoodGlyphsRun) {
     EXPECT_EQ(static_cast<int32_t>(outlines.size()), 925);
     for (const auto& [id, path] : outlines)
         EXPECT_NE(path, nullptr) << id;
+}
+
+}  // namespace
+}  // namespace Quiren::Fonts
+
+namespace Quiren::Fonts {
+namespace {
+
+// A name-keyed CFF block: .notdef, then glyphs whose charstrings are given; glyph i has SID 33 + i
+// ("A" is SID 34). `topExtra` adds operators to the Top DICT.
+ByteArray SmallCff(const std::vector<ByteArray>& charStrings,
+                   const std::function<void(CffDict&)>& topExtra = nullptr) {
+    std::vector<ByteArray> glyphs{ByteArray{14}};
+    glyphs.insert(glyphs.end(), charStrings.begin(), charStrings.end());
+    ByteArray privateDict = CffDict().WriteToBytes();
+    auto build = [&](int32_t charset, int32_t charStringsAt, int32_t privateAt) {
+        CffDict top;
+        top.UpdateOperand(CffDict::kCharset, charset, 0, 1);
+        top.UpdateOperand(CffDict::kCharStrings, charStringsAt, 0, 1);
+        top.UpdateOperand(CffDict::kPrivate, privateDict.Length(), 0, 2);
+        top.UpdateOperand(CffDict::kPrivate, privateAt, 1, 2);
+        if (topExtra)
+            topExtra(top);
+        Ref<MemoryStream> stream = MemoryStream::Create();
+        IO::BigEndianBinaryWriter w(stream.Get());
+        for (uint8_t b : {1, 0, 4, 4})
+            w.WriteByte(b);
+        CffIndex(std::vector<ByteArray>{ByteArray{'X'}}).Write(w);
+        CffIndex(std::vector<ByteArray>{top.WriteToBytes()}).Write(w);
+        CffIndex(std::vector<ByteArray>{}).Write(w);
+        CffIndex(std::vector<ByteArray>{}).Write(w);
+        int32_t charsetAt = static_cast<int32_t>(stream->Position());
+        w.WriteByte(0);
+        for (size_t i = 1; i < glyphs.size(); ++i)
+            w.WriteUInt16(static_cast<uint16_t>(33 + i));
+        int32_t stringsAt = static_cast<int32_t>(stream->Position());
+        CffIndex(glyphs).Write(w);
+        int32_t privAt = static_cast<int32_t>(stream->Position());
+        w.WriteBytes(privateDict);
+        return std::tuple{stream->ToArray(), charsetAt, stringsAt, privAt};
+    };
+    auto [first, c, s, p] = build(0, 0, 0);
+    auto [bytes, c2, s2, p2] = build(c, s, p);
+    return bytes;
+}
+
+Ref<CffData> ReadCff(const ByteArray& bytes) {
+    Ref<MemoryStream> stream = MemoryStream::Create(bytes, false);
+    IO::BigEndianBinaryReader reader(stream.Get());
+    return CffData::Read(reader);
+}
+
+TEST(CffDataTest, AccentReachingItsOwnGlyphHasNoOutline) {
+    // Glyph 1 ("A") composes itself from "A" and "A"; glyph 2 composes "A" over "A" and fails too.
+    ByteArray self{N(0), N(0), N(65), N(65), 14};
+    Ref<CffData> cff = ReadCff(SmallCff({self, ByteArray{N(10), N(0), 21, N(5), 6, 14}}));
+    auto outlines = cff->GetGlyphOutlines({1, 2});
+    EXPECT_EQ(outlines[1], nullptr);
+    ASSERT_NE(outlines[2], nullptr);
+    EXPECT_EQ(static_cast<Type1FontCffData*>(cff.Get())->SeacCharToGid(65), 1);
+}
+
+TEST(CffDataTest, DamagedTopDicts) {
+    // A real where an offset belongs, and a predefined expert charset that carries no data.
+    try {
+        (void)ReadCff(SmallCff({}, [](CffDict& top) {
+            top.DeleteOperator(CffDict::kCharStrings);
+            top.Add(CffDict::kCharStrings, {CffOperand(2.5)});
+        }));
+        FAIL();
+    } catch (const InvalidOperationException& e) {
+        EXPECT_EQ(e.Message(), u"Unsupported operand type.");
+    }
+    Ref<CffDict> parsed = CffDictDecoder::Parse(ByteArray{30, 0x2A, 0x5F, 17});
+    try {
+        (void)parsed->CharStringsOffset();
+        FAIL();
+    } catch (const InvalidOperationException& e) {
+        EXPECT_EQ(e.Message(), u"Invalid CFF data.");
+    }
+    Ref<CffData> expert =
+        ReadCff(SmallCff({}, [](CffDict& top) { top.UpdateOperand(CffDict::kCharset, 1, 0, 1); }));
+    EXPECT_EQ(expert->Charset, nullptr);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "text/fonts/sfnt/HorizontalMetrics.h"
 #include "text/fonts/sfnt/MaximumProfile.h"
 #include "text/fonts/sfnt/SfntReader.h"
+#include "text/fonts/sfnt/TTEncoding.h"
 #include "text/fonts/sfnt/TTGlyphHashtable.h"
 
 namespace Quiren::Fonts {
@@ -203,6 +204,34 @@ TEST(CmapTest, Format4SegmentsMapEveryCode) {
     EXPECT_EQ(cmap->GetCharMap()->GetSafe(0x21, -1), 0x24);
     EXPECT_EQ(cmap->GetCharMap()->GetSafe(0xFFFE, -1), 0);
     EXPECT_THROW((void)ReadCmap(segments({{0, 0xFFFF, 0}, {0, 0xFFFF, 0}})), InvalidOperationException);
+}
+
+// A (3, 3) format-2 subtable: one-byte codes through subheader 0, and 0xB0 0xA1 (GB 2312 for
+// U+554A) through subheader 1.
+TEST(CmapTest, Format2DecodesLegacyCodesToUnicode) {
+    ByteArray table = CmapTable(3, 3, [](auto& w) {
+        w.WriteUInt16(2);
+        w.WriteUInt16(0);
+        w.WriteUInt16(0);
+        for (int32_t b = 0; b < 256; ++b)
+            w.WriteUInt16(b == 0xB0 ? 8 : 0);
+        for (int32_t v : {0, 256, 0, 10, 0xA1, 1, 0, 514})
+            w.WriteUInt16(static_cast<uint16_t>(v));
+        for (int32_t b = 0; b < 256; ++b)
+            w.WriteUInt16(static_cast<uint16_t>(b));
+        w.WriteUInt16(500);
+    });
+    Ref<Cmap> cmap = ReadCmap(table);
+    const CharMap& map = *cmap->GetCharMap();
+    EXPECT_EQ(map.GetSafe(0x41, -1), 0x41);
+    EXPECT_EQ(map.GetSafe(0x554A, -1), 500);
+    // Bytes that decode to the same replacement character keep the first glyph.
+    int32_t firstUnmapped = 0x80;
+    while (TTEncoding::GetEncoding(3, 3)->GetString(ByteArray{static_cast<uint8_t>(firstUnmapped)}) !=
+           u"\uFFFD")
+        ++firstUnmapped;
+    EXPECT_EQ(map.GetSafe(0xFFFD, -1), firstUnmapped);
+    EXPECT_EQ(map.GetSafe(0xB0, -1), -1);
 }
 
 TEST(CmapTest, BuildsTheGlyphStore) {
