@@ -8,6 +8,7 @@
 #include "base/io/BigEndianBinaryReader.h"
 #include "base/io/BigEndianBinaryWriter.h"
 #include "tests/text/fonts/FontTestFiles.h"
+#include "text/fonts/sfnt/Cmap.h"
 #include "text/fonts/sfnt/FontHeader.h"
 #include "text/fonts/sfnt/GlyphDataFiler.h"
 #include "text/fonts/sfnt/HorizontalHeader.h"
@@ -247,6 +248,16 @@ for gid, name in enumerate(f.getGlyphOrder()):
         ++glyphs;
     }
     EXPECT_EQ(glyphs, maxp.NumGlyphs);
+
+    sfnt.SeekToTable(u"cmap");
+    int32_t adieresis = Cmap::Read(r)->GetCharMap()->GetSafe(0xC4, -1);
+    Ref<GlyfTableRecord> record = filer.ReadGlyph(adieresis);
+    ASSERT_TRUE(record->IsComposite());
+    const auto& components = static_cast<const CompositeGlyfTableRecord&>(*record).Components;
+    ASSERT_EQ(components.size(), 2u);
+    EXPECT_EQ(components[0].GlyphIndex, 36);  // A
+    EXPECT_EQ(components[1].Arg1, 364);       // dieresis.uc
+    EXPECT_EQ(components[1].Arg2, 0);
 }
 
 TEST(GlyfTableTest, PushInstructions) {
