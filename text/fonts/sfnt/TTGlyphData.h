@@ -2,6 +2,7 @@
 // conversion that reads them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <vector>
