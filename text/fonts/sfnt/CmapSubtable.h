@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "base/collections/SortedIntegerListGeneric.h"
 #include "base/core/Array.h"
