@@ -101,3 +101,5 @@ void FanwoodCharStrings(benchmark::State& state) {
 BENCHMARK(FanwoodCharStrings)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
