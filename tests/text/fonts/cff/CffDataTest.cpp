@@ -346,5 +346,47 @@ TEST(CffDataTest, DamagedTopDicts) {
     EXPECT_EQ(expert->Charset, nullptr);
 }
 
+// A CID-keyed font of three empty glyphs and one FDArray entry whose FDSelect is read from
+// `fdSelect` for `selectGlyphs` glyphs.
+Ref<CidFontCffData> CidWithFdSelect(const ByteArray& fdSelect, int32_t selectGlyphs) {
+    Ref<MemoryStream> stream = MemoryStream::Create(fdSelect, false);
+    IO::BigEndianBinaryReader binary(stream.Get());
+    CffReader reader(binary);
+    Ref<CidFontCffData> cid = MakeRef<CidFontCffData>();
+    cid->FdSelect = CffFdSelect::Read(reader, selectGlyphs);
+    cid->CharStringsIndex = MakeRef<CffIndex>(std::vector<ByteArray>(3, ByteArray{14}));
+    cid->GlobalSubrIndex = MakeRef<CffIndex>(std::vector<ByteArray>{});
+    cid->LocalSubrIndexes.push_back(nullptr);
+    return cid;
+}
+
+TEST(CffDataTest, FdSelectFaultsAreInvalidData) {
+    struct Row {
+        const char* what;
+        ByteArray fdSelect;
+        int32_t selectGlyphs;
+    } rows[] = {{"format 0 names FD 1", ByteArray{0, 0, 1, 0}, 3},
+                {"format 3 names FD 5", ByteArray{3, 0, 2, 0, 0, 0, 0, 1, 5, 0, 3}, 3},
+                {"format 0 without an entry for glyph 2", ByteArray{0, 0, 0}, 2}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Ref<CidFontCffData> cid = CidWithFdSelect(row.fdSelect, row.selectGlyphs);
+        EXPECT_EQ(cid->GetGlyphOutlines({0}).size(), 1u);  // glyph 0 uses FD 0
+        try {
+            (void)cid->GetGlyphOutlines({0, 1, 2});
+            ADD_FAILURE();
+        } catch (const InvalidOperationException& e) {
+            EXPECT_EQ(e.Message(), u"Invalid CFF data.");
+        }
+    }
+    // A format-0 FDSelect shorter than the glyph count fails as it is read.
+    try {
+        (void)CidWithFdSelect(ByteArray{0, 0, 0}, 3);
+        FAIL();
+    } catch (const InvalidOperationException& e) {
+        EXPECT_EQ(e.Message(), u"Invalid CFF data.");
+    }
+}
+
 }  // namespace
 }  // namespace Quiren::Fonts

@@ -206,22 +206,26 @@ TEST(CmapTest, Format4SegmentsMapEveryCode) {
     EXPECT_THROW((void)ReadCmap(segments({{0, 0xFFFF, 0}, {0, 0xFFFF, 0}})), InvalidOperationException);
 }
 
-// A (3, 3) format-2 subtable: one-byte codes through subheader 0, and 0xB0 0xA1 (GB 2312 for
-// U+554A) through subheader 1.
-TEST(CmapTest, Format2DecodesLegacyCodesToUnicode) {
-    ByteArray table = CmapTable(3, 3, [](auto& w) {
+// A (3, 3) format-2 subtable: one-byte codes b through subheader 0 to glyph b, and the GB 2312
+// codes 0xB0 0xA1 onwards through subheader 1 to `rowGlyphs`.
+ByteArray Format2(const std::vector<int32_t>& rowGlyphs) {
+    return CmapTable(3, 3, [&](auto& w) {
         w.WriteUInt16(2);
         w.WriteUInt16(0);
         w.WriteUInt16(0);
         for (int32_t b = 0; b < 256; ++b)
             w.WriteUInt16(b == 0xB0 ? 8 : 0);
-        for (int32_t v : {0, 256, 0, 10, 0xA1, 1, 0, 514})
+        for (int32_t v : {0, 256, 0, 10, 0xA1, static_cast<int32_t>(rowGlyphs.size()), 0, 514})
             w.WriteUInt16(static_cast<uint16_t>(v));
         for (int32_t b = 0; b < 256; ++b)
             w.WriteUInt16(static_cast<uint16_t>(b));
-        w.WriteUInt16(500);
+        for (int32_t glyph : rowGlyphs)
+            w.WriteUInt16(static_cast<uint16_t>(glyph));
     });
-    Ref<Cmap> cmap = ReadCmap(table);
+}
+
+TEST(CmapTest, Format2DecodesLegacyCodesToUnicode) {
+    Ref<Cmap> cmap = ReadCmap(Format2({500}));
     const CharMap& map = *cmap->GetCharMap();
     EXPECT_EQ(map.GetSafe(0x41, -1), 0x41);
     EXPECT_EQ(map.GetSafe(0x554A, -1), 500);
@@ -232,6 +236,21 @@ TEST(CmapTest, Format2DecodesLegacyCodesToUnicode) {
         ++firstUnmapped;
     EXPECT_EQ(map.GetSafe(0xFFFD, -1), firstUnmapped);
     EXPECT_EQ(map.GetSafe(0xB0, -1), -1);
+}
+
+TEST(CmapTest, Format2MapIsSortedWhateverTheDecodingOrder) {
+    // 0xB0 0xA1 .. 0xA5 decode to U+554A, U+963F, U+57C3, U+6328, U+54CE: not in code order. The
+    // third entry is 0 (no glyph).
+    Ref<Cmap> cmap = ReadCmap(Format2({600, 601, 0, 603, 604}));
+    const CharMap& map = *cmap->GetCharMap();
+    for (int32_t i = 1; i < map.Count(); ++i)
+        ASSERT_LT(map.GetKey(i - 1), map.GetKey(i)) << i;
+    EXPECT_EQ(map.GetSafe(0x554A, -1), 600);
+    EXPECT_EQ(map.GetSafe(0x963F, -1), 601);
+    EXPECT_EQ(map.GetSafe(0x57C3, -1), -1);
+    EXPECT_EQ(map.GetSafe(0x6328, -1), 603);
+    EXPECT_EQ(map.GetSafe(0x54CE, -1), 604);
+    EXPECT_EQ(map.GetKey(map.Count() - 1), 0xFFFD);
 }
 
 TEST(CmapTest, BuildsTheGlyphStore) {

@@ -70,48 +70,34 @@ TEST(GlyfTableTest, LocaFormChoice) {
     EXPECT_EQ(builder.LocaTable().GlyphLocations, (std::vector<int32_t>{0, 6}));
 }
 
-// A small font of hand-made glyphs: 0 empty, 1 a square, 2 a triangle, 3 composite of 7 and 9,
-// 4 composite of itself, 5-6 squares, 7 square, 8 an inverted loca range, 9 composite of 7.
-struct SmallFont {
-    SmallFont() {
-        GlyfTableBuilder glyf(false);
-        auto simple = [&](std::vector<SimpleGlyfPoint> points) {
-            Ref<SimpleGlyfTableRecord> r = MakeRef<SimpleGlyfTableRecord>();
-            r->NumContours = 1;
-            r->Points = std::move(points);
-            r->Instructions = ByteArray(0);
-            r->CalculateBoundingBox();
-            return r->ToByteArray();
-        };
-        auto composite = [&](std::vector<std::pair<int32_t, int32_t>> parts) {
-            Ref<CompositeGlyfTableRecord> r = MakeRef<CompositeGlyfTableRecord>();
-            r->NumContours = -1;
-            for (size_t i = 0; i < parts.size(); ++i) {
-                ComponentGlyphRecord c;
-                c.Flags = ComponentGlyphRecord::kArgsAreXYValues | ComponentGlyphRecord::kArg1And2AreWords |
-                          (i + 1 < parts.size() ? ComponentGlyphRecord::kMoreComponents : 0);
-                c.GlyphIndex = static_cast<uint16_t>(parts[i].first);
-                c.Arg1 = parts[i].second;
-                r->Components.push_back(c);
-            }
-            return r->ToByteArray();
-        };
-        ByteArray square = simple(
-            {{0, 0, true, false}, {100, 0, true, false}, {0, 100, true, false}, {-100, 0, true, true}});
-        glyf.WriteEmptyGlyph();
-        glyf.WriteGlyph(square);
-        glyf.WriteGlyph(simple({{0, 0, true, false}, {50, 100, false, false}, {50, -100, true, true}}));
-        glyf.WriteGlyph(composite({{7, 0}, {9, 364}}));
-        glyf.WriteGlyph(composite({{4, 0}}));
-        glyf.WriteGlyph(square);
-        glyf.WriteGlyph(square);
-        glyf.WriteGlyph(square);
-        glyf.WriteEmptyGlyph();
-        glyf.WriteGlyph(composite({{7, 10}}));
-        glyf.EndTable();
-        glyf.LocaTable().GlyphLocations[8] = glyf.LocaTable().GlyphLocations[9] + 4;  // inverted
-        glyf.LocaTable().IsLocaShort = false;
-        glyf.BuildLocaStream();
+ByteArray SimpleGlyph(std::vector<SimpleGlyfPoint> points) {
+    Ref<SimpleGlyfTableRecord> r = MakeRef<SimpleGlyfTableRecord>();
+    r->NumContours = 1;
+    r->Points = std::move(points);
+    r->Instructions = ByteArray(0);
+    r->CalculateBoundingBox();
+    return r->ToByteArray();
+}
+
+// Components (glyph, x offset).
+ByteArray CompositeGlyph(std::vector<std::pair<int32_t, int32_t>> parts) {
+    Ref<CompositeGlyfTableRecord> r = MakeRef<CompositeGlyfTableRecord>();
+    r->NumContours = -1;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        ComponentGlyphRecord c;
+        c.Flags = ComponentGlyphRecord::kArgsAreXYValues | ComponentGlyphRecord::kArg1And2AreWords |
+                  (i + 1 < parts.size() ? ComponentGlyphRecord::kMoreComponents : 0);
+        c.GlyphIndex = static_cast<uint16_t>(parts[i].first);
+        c.Arg1 = parts[i].second;
+        r->Components.push_back(c);
+    }
+    return r->ToByteArray();
+}
+
+// A font of 'glyf' and 'loca' only, opened for the filer.
+struct GlyphFont {
+    // `glyf` has ended its table and built its loca stream.
+    void Open(GlyfTableBuilder& glyf, int32_t glyphCount) {
         SfntBuilder sfnt;
         sfnt.AddTable(u"glyf", glyf.GlyfStream()->ToArray());
         sfnt.AddTable(u"loca", glyf.LocaStream()->ToArray());
@@ -119,15 +105,40 @@ struct SmallFont {
         stream = MemoryStream::Create(bytes, false);
         reader = std::make_unique<SfntReader>(stream.Get());
         reader->ReadHeader();
-        Array<HorizontalMetric> metrics(10);
+        Array<HorizontalMetric> metrics(glyphCount);
         filer = MakeRef<GlyphDataFiler>(reader->BinaryReader(), *reader->FindEntry(u"loca"),
-                                        *reader->FindEntry(u"glyf"), false,
+                                        *reader->FindEntry(u"glyf"), glyf.LocaTable().IsLocaShort,
                                         MakeRef<HorizontalMetrics>(metrics, Array<int16_t>(0)));
     }
     ByteArray bytes;
     Ref<MemoryStream> stream;
     std::unique_ptr<SfntReader> reader;
     Ref<GlyphDataFiler> filer;
+};
+
+// A small font of hand-made glyphs: 0 empty, 1 a square, 2 a triangle, 3 composite of 7 and 9,
+// 4 composite of itself, 5-6 squares, 7 square, 8 an inverted loca range, 9 composite of 7.
+struct SmallFont : GlyphFont {
+    SmallFont() {
+        GlyfTableBuilder glyf(false);
+        ByteArray square = SimpleGlyph(
+            {{0, 0, true, false}, {100, 0, true, false}, {0, 100, true, false}, {-100, 0, true, true}});
+        glyf.WriteEmptyGlyph();
+        glyf.WriteGlyph(square);
+        glyf.WriteGlyph(SimpleGlyph({{0, 0, true, false}, {50, 100, false, false}, {50, -100, true, true}}));
+        glyf.WriteGlyph(CompositeGlyph({{7, 0}, {9, 364}}));
+        glyf.WriteGlyph(CompositeGlyph({{4, 0}}));
+        glyf.WriteGlyph(square);
+        glyf.WriteGlyph(square);
+        glyf.WriteGlyph(square);
+        glyf.WriteEmptyGlyph();
+        glyf.WriteGlyph(CompositeGlyph({{7, 10}}));
+        glyf.EndTable();
+        glyf.LocaTable().GlyphLocations[8] = glyf.LocaTable().GlyphLocations[9] + 4;  // inverted
+        glyf.LocaTable().IsLocaShort = false;
+        glyf.BuildLocaStream();
+        Open(glyf, 10);
+    }
 };
 
 TEST(GlyfTableTest, ClosureFollowsComponentsOnce) {
@@ -155,6 +166,28 @@ TEST(GlyfTableTest, OutlinesOfCompositesAndDamagedGlyphs) {
     ASSERT_EQ(outlines[3]->Count(), 2);
     EXPECT_EQ(outlines[3]->Figures()[1]->GetFirstPoint().X, 474.0f);
     EXPECT_EQ(outlines[3]->Figures()[1]->GetLastPoint().X, 374.0f);
+}
+
+TEST(GlyfTableTest, OneOutlineTakesAtMostTheCappedPoints) {
+    // Glyph 1 has the most points a simple glyph can hold; glyph 2 places it 17 times and glyph 3
+    // places glyph 2 four times (4.4 million points uncapped).
+    std::vector<SimpleGlyfPoint> many(65535, SimpleGlyfPoint{0, 0, true, false});
+    many.back() = {0, 0, true, true};
+    GlyfTableBuilder glyf(false);
+    glyf.WriteEmptyGlyph();
+    glyf.WriteGlyph(SimpleGlyph(many));
+    glyf.WriteGlyph(CompositeGlyph(std::vector<std::pair<int32_t, int32_t>>(17, {1, 0})));
+    glyf.WriteGlyph(CompositeGlyph(std::vector<std::pair<int32_t, int32_t>>(4, {2, 0})));
+    glyf.EndTable();
+    glyf.BuildLocaStream();
+    GlyphFont font;
+    font.Open(glyf, 4);
+    for (int32_t glyph : {1, 2, 3}) {
+        Ref<TTGlyphData> data = MakeRef<TTGlyphData>();
+        font.filer->ParseGlyphData(glyph, *data, nullptr);
+        int32_t expected = glyph == 1 ? 65535 : GlyphDataFilerBase::kMaxOutlinePoints;
+        EXPECT_EQ(data->Points().Count(), expected) << glyph;
+    }
 }
 
 TEST(GlyfTableTest, SquareBecomesFivePolylines) {
