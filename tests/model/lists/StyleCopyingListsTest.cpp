@@ -1,6 +1,9 @@
 // Lists travelling with styles copied or imported between documents.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "base/core/Format.h"
 #include "model/document/Document.h"
 #include "model/editing/ImportContext.h"
 #include "model/formatting/ParaPr.h"
@@ -74,6 +77,26 @@ TEST(StyleCopyingListsTest, ImportKeepingSourceFormattingImportsTheListOnce) {
     EXPECT_NE(listCopy->List(), listStyle->List());
     EXPECT_EQ(listCopy->List()->ListDef()->ListStyleIstd(), listCopy->Istd());
     EXPECT_TRUE(listCopy->List()->IsListStyleDefinition());
+}
+
+TEST(StyleCopyingListsTest, ALongChainOfStylesAndListsEndsTheImport) {
+    // Each style's list links its first level to the next style, so every imported list imports
+    // the next style and its list in turn.
+    auto source = MakeRef<Document>();
+    auto target = MakeRef<Document>();
+    constexpr int32_t kChain = 300;
+    std::vector<Style*> chain;
+    for (int32_t i = 0; i < kChain; ++i) {
+        Style* style = source->Styles()->Add(StyleType::Paragraph, Format(u"Chained {0}", i));
+        style->ParaPr()->SetListId(source->Lists()->Add(ListTemplate::NumberDefault)->ListId());
+        chain.push_back(style);
+    }
+    for (int32_t i = 0; i + 1 < kChain; ++i)
+        chain[i]->GetListInternal()->ListDef()->Levels()->Item(0)->SetParaStyleIstd(chain[i + 1]->Istd());
+    ImportContext context(source.Get(), target.Get(), ImportFormatMode::KeepSourceFormatting);
+    Style* copy = target->Styles()->ImportStyle(context, chain[0]);
+    EXPECT_NE(target->Lists()->GetListByListId(ListIdOf(copy)), nullptr);
+    EXPECT_EQ(target->Styles()->GetByName(Format(u"Chained {0}", kChain - 1)), nullptr);
 }
 
 TEST(StyleCopyingListsTest, ATemplateCopyBringsListStylesAndLinkedStyles) {
