@@ -210,8 +210,7 @@ Style* StyleCollection::ImportKeepSourceFormatting(ImportContext& context, Style
     context.ImportedIstds().SetItem(srcStyle->Istd(), copy->Istd());
     if (srcStyle->BaseStyle())
         copy->SetBaseIstd(GetDstBasedOnIstd(context, srcStyle));
-    // FIXME: a paragraph or list style's list is imported with it (ImportListDefinition, lists
-    // issue).
+    ImportListDefinition(context, srcStyle, copy.Get());
     const StyleCollection* sourceStyles = srcStyle->Collection();
     if (!sourceStyles || !sourceStyles->IsBuiltinStylesTemplate())
         CalculateDifference(context, srcStyle, copy.Get());

@@ -64,6 +64,9 @@ public:
     [[nodiscard]] bool IsThemeColorsDifferent() const;
     // Nesting of imports that compare their copies (KeepDifferentStyles) before going on.
     int32_t& ComparisonDepth() noexcept { return comparisonDepth_; }
+    // Nesting of style imports started by the lists imported with styles (a list's style and
+    // linked styles, their lists in turn).
+    int32_t& ListImportDepth() noexcept { return listImportDepth_; }
 
 private:
     DocumentBase* srcDoc_ = nullptr;        // not owned: lives for the import
@@ -78,6 +81,7 @@ private:
     std::optional<int32_t> nonReusableListDefId_;
     bool keepSourceNumbering_ = false;
     int32_t comparisonDepth_ = 0;
+    int32_t listImportDepth_ = 0;
 };
 
 }  // namespace Quiren::Tarnel

@@ -157,8 +157,10 @@ void StyleCollection::CopyParaPr(const Style* src, Style* dst, ImportContext* co
     Ref<ParaPr> result = ExpandParagraph(src, false);
     Ref<ParaPr> inherited = ExpandParagraph(dst, true);
     DropDefaultsMissingFrom(*inherited, *result);
-    // FIXME: a source in a list has its direct list level expanded into the inherited part
-    // (ListCollection.ExpandDirectList, lists issue).
+    // The copy's list brings its level's formatting itself.
+    AttrValue srcListId = result->GetDirectAttr(ParaPr::kListId);
+    if (!srcListId.IsNull() && srcListId.AsInt32() != 0)
+        ExpandDirectList(src, *result, *inherited);
     std::vector<int32_t> kept = KeptKeys(*src->ParaPr(), context);
     result->Collapse(inherited.Get(), kept);
     AttrValue listId = result->GetDirectAttr(ParaPr::kListId);
@@ -237,9 +239,9 @@ Style* StyleCollection::AddCopyCore(Style* source, ImportContext* context) {
     // The source's link names a style of its own sheet; AddCopy links the copies itself.
     copy->linkedIstd_ = Style::kNil;
     Add(copy);
-    // FIXME: a paragraph or list style in a list has that list copied with it
-    // (ListCollection.AddCopy, lists issue); format revisions of the copy are registered with the
-    // document's revisions once style revisions exist.
+    CopyListOf(source, copy.Get());
+    // FIXME: format revisions of the copy are registered with the document's revisions once style
+    // revisions exist.
     const StyleCollection* sourceStyles = source->Collection();
     if (sourceStyles && dynamic_cast<const Tarnel::Document*>(sourceStyles->Document()) &&
         !sourceStyles->IsBuiltinStylesTemplate())
@@ -293,26 +295,40 @@ void StyleCollection::CopyStylesFromTemplate(StyleCollection* templateStyles) {
     defaultRunPr_ = AttrCollection::Clone(*templateStyles->DefaultRunPr());
     defaultParaPr_ = AttrCollection::Clone(*templateStyles->DefaultParaPr());
     ImportContext context(templateStyles, this);
-    // Each copied style is queued for its base, linked and next styles instead of recursing:
-    // chains of them come from files and may be long.
+    for (auto styles = templateStyles->GetEnumerator(); styles.MoveNext();)
+        (void)CopyStyle(styles.Current(), context);
+}
+
+int32_t StyleCollection::CopyStyle(Style* source, ImportContext& context) {
+    if (!source)
+        throw ArgumentNullException(u"source");
+    // A copy under way (a list copied with its style asks for its list style and linked styles)
+    // queues the style with the others, so nothing recurses.
+    if (pendingCopies_)
+        return CopyStyleShallow(source, context, *pendingCopies_);
+    // Each copied style is queued for its base, linked and next styles and its list instead of
+    // recursing: chains of them come from files and may be long.
     std::vector<CopyTask> tasks;
-    for (auto styles = templateStyles->GetEnumerator(); styles.MoveNext();) {
-        (void)CopyStyleShallow(styles.Current(), context, tasks);
-        while (!tasks.empty()) {
-            CopyTask task = std::move(tasks.back());
-            tasks.pop_back();
-            Style* source = task.source;
-            Style* destination = task.destination.Get();
-            if (Style* base = source->BaseStyle())
-                destination->SetBaseIstd(CopyStyleShallow(base, context, tasks));
-            if (Style* linked = source->GetLinkedStyle())
-                destination->SetLinkedIstd(CopyStyleShallow(linked, context, tasks));
-            if (Style* next = source->GetNextStyle())
-                destination->SetNextIstd(CopyStyleShallow(next, context, tasks));
-            // FIXME: a paragraph or list style in a list takes the id of the list copied with it
-            // (ListCollection.CopyList, lists issue).
-        }
+    pendingCopies_ = &tasks;
+    struct ClearPending {
+        std::vector<CopyTask>*& pending;
+        ~ClearPending() { pending = nullptr; }
+    } clearPending{pendingCopies_};
+    const int32_t result = CopyStyleShallow(source, context, tasks);
+    while (!tasks.empty()) {
+        CopyTask task = std::move(tasks.back());
+        tasks.pop_back();
+        Style* copied = task.source;
+        Style* destination = task.destination.Get();
+        if (Style* base = copied->BaseStyle())
+            destination->SetBaseIstd(CopyStyleShallow(base, context, tasks));
+        if (Style* linked = copied->GetLinkedStyle())
+            destination->SetLinkedIstd(CopyStyleShallow(linked, context, tasks));
+        if (Style* next = copied->GetNextStyle())
+            destination->SetNextIstd(CopyStyleShallow(next, context, tasks));
+        CopyListOf(context, copied, destination);
     }
+    return result;
 }
 
 int32_t StyleCollection::CopyStyleShallow(Style* source, ImportContext& context,
@@ -407,8 +423,7 @@ void StyleCollection::UpdateFromTemplate(Tarnel::Document* templateDocument) {
         if (style->StyleIdentifier() != static_cast<int32_t>(StyleIdentifier::Normal)) {
             style->runPr_ = AttrCollection::Clone(*match->RunPr());
             style->paraPr_ = AttrCollection::Clone(*match->ParaPr());
-            // FIXME: a paragraph list id names the template's list, which is imported here
-            // (ListCollection.ImportList, lists issue).
+            ImportTemplateList(context, style);
             const auto* sourceTable = dynamic_cast<const TableStyle*>(match);
             if (auto* target = dynamic_cast<TableStyle*>(style); target && sourceTable) {
                 CloneTableProperties(*sourceTable, *target);

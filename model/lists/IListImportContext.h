@@ -1,8 +1,6 @@
 // What importing lists between two documents needs from the import context: the two documents,
 // the id maps of the import, the reuse rule for definition ids and the style import.
-//
-// FIXME: the editing subsystem's ImportContext carries these members; once it is on the main line,
-// an adapter here forwards to it and AddCopy imports foreign lists through it.
+// ImportContextLists forwards to the editing subsystem's ImportContext.
 #pragma once
 
 #include <cstdint>

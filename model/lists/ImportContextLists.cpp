@@ -64,8 +64,9 @@ Style* ImportContextLists::ImportStyle(Style* srcStyle) {
     return styles ? styles->ImportStyle(context_, srcStyle) : nullptr;
 }
 
-int32_t ImportContextLists::CopyStyle(Style*) {
-    return Style::kNil;
+int32_t ImportContextLists::CopyStyle(Style* srcStyle) {
+    StyleCollection* styles = context_.DstStyles();
+    return styles ? styles->CopyStyle(srcStyle, context_) : Style::kNil;
 }
 
 }  // namespace Quiren::Tarnel::Lists

@@ -24,8 +24,6 @@ public:
     void SetNonReusableListDefId(int32_t id) override;
     [[nodiscard]] bool IsImported(const Style* style) const override;
     Style* ImportStyle(Style* srcStyle) override;
-    // FIXME: style copying between sheets (the editing issue's CopyStyle) is not built; the copy
-    // keeps no list style or linked paragraph style until then.
     int32_t CopyStyle(Style* srcStyle) override;
 
 private:

@@ -102,8 +102,11 @@ List* ListCollection::AddCopy(List* srcList, bool importWhenForeign) {
         imported->ListDef()->SetListStyleIstd(ListDef::kNoStyleIstd);
         return imported;
     }
+    // Definition ids are only unique within a document: a list here with the source's id stands
+    // for the source only when its definition is also equal.
     if (srcList->Document() != document_) {
-        if (List* equal = FindListWithEqualDefIdAndOverrides(*srcList))
+        List* equal = FindListWithEqualDefIdAndOverrides(*srcList);
+        if (equal && equal->ListDef()->EqualsCore(srcList->ListDef()))
             return equal;
     }
     Ref<List> copy = srcList->Clone(document_, GetNextAvailableListId());

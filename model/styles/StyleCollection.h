@@ -203,6 +203,9 @@ public:
     // whose match is of another type is skipped with a DataLoss warning to the document's callback.
     // ArgumentNullException ("templateStyles").
     void CopyStylesFromTemplate(StyleCollection* templateStyles);
+    // The destination istd of a template style (0x2FFF when it cannot be copied), copying it when
+    // the context has not recorded it yet; its base, linked and next styles and its list follow.
+    int32_t CopyStyle(Style* source, ImportContext& context);
     // Refreshes the formatting of the styles the template also has (by identifier, then name):
     // each takes the template style's formatting, Normal the template's defaults with its Normal
     // expanded onto them; the template's theme fonts are applied when the themes' fonts differ.
@@ -256,9 +259,26 @@ private:
     int32_t CopyStyleShallow(Style* source, ImportContext& context, std::vector<CopyTask>& tasks);
     Style* CopyStyleCore(Style* source, ImportContext& context);
     void CloneFormatting(Style* dst, const Style* src);
+    // Copies queued by a template copy under way, which CopyStyle joins; null otherwise.
+    std::vector<CopyTask>* pendingCopies_ = nullptr;
     static void CopyRunPr(const Style* src, Style* dst, ImportContext* context);
     static void CopyParaPr(const Style* src, Style* dst, ImportContext* context);
     static void CopyTableStyle(const Style* src, Style* dst, ImportContext* context);
+    // Lists travelling with styles. Defined with the list model (model/lists/StyleCopyingLists.cpp),
+    // which sits above the style sheet.
+    // Import: the source's list (its ListId through its bases, when not 0) imported into this
+    // document, named by the copy; a list style's copy becomes its list's style.
+    void ImportListDefinition(ImportContext& context, const Style* srcStyle, Style* copy);
+    // AddCopy: the source's list copied here without import, named by the copy; levels linked to
+    // the source link to the copy.
+    void CopyListOf(const Style* source, Style* copy);
+    // Template copy: the source's own list copied with CopyList, named by the destination.
+    void CopyListOf(ImportContext& context, const Style* source, Style* destination);
+    // Template refresh: the template list the style now names is imported and named instead.
+    void ImportTemplateList(ImportContext& context, Style* style);
+    // The level of the source's list that `source` (its expanded paragraph attributes) names,
+    // expanded into `inherited`.
+    static void ExpandDirectList(const Style* src, const Tarnel::ParaPr& source, Tarnel::ParaPr& inherited);
     void EraseNames(const Style* style);
     void Detach(Style* style);
     void InvalidateAliases() noexcept { aliases_.reset(); }
