@@ -33,6 +33,7 @@ enum class MemberKind : uint8_t {
     StaticMethod,
     ConstChar,
     ConstString,
+    ConstShared,
     Iterator,
 };
 

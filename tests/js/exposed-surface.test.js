@@ -509,7 +509,7 @@ Quiren.Tarnel.Saving.PdfZoomBehavior Quiren.Tarnel.Saving.SvgTextOutputMode
 Quiren.Tarnel.Saving.TableContentAlignment Quiren.Tarnel.Saving.TiffCompression
 Quiren.Tarnel.Saving.TxtExportHeadersFootersMode Quiren.Tarnel.Saving.TxtOfficeMathExportMode
 Quiren.Tarnel.Saving.XlsxDateTimeParsingMode Quiren.Tarnel.Saving.XlsxSectionMode
-Quiren.Tarnel.Settings.Compatibility Quiren.Tarnel.Tables.PreferredWidth
+Quiren.Tarnel.Settings.Compatibility
 Quiren.Tarnel.Tables.AutoFitBehavior Quiren.Tarnel.Themes.Theme Quiren.Tarnel.Themes.ThemeColors
 Quiren.Tarnel.Themes.ThemeFonts Quiren.Tarnel.Vba.VbaModule Quiren.Tarnel.Vba.VbaModuleCollection
 Quiren.Tarnel.Vba.VbaProject Quiren.Tarnel.Vba.VbaReference Quiren.Tarnel.Vba.VbaReferenceCollection

@@ -120,6 +120,23 @@ public:
     }
 };
 
+// An immutable value with a shared instance and a text form.
+class Gauge : public Object {
+public:
+    explicit Gauge(int32_t level) : level_(level) {}
+    static Gauge* Empty() {
+        static const Ref<Gauge> empty = MakeRef<Gauge>(0);
+        return empty.Get();
+    }
+    static Ref<Gauge> Of(int32_t level) { return MakeRef<Gauge>(level); }
+    [[nodiscard]] int32_t Level() const noexcept { return level_; }
+    [[nodiscard]] bool Same(const Gauge* other) const noexcept { return other && other->level_ == level_; }
+    String ToString() const override { return Format(u"level {0}", level_); }
+
+private:
+    int32_t level_;
+};
+
 // Only static members: exposed as a plain object.
 class Units {
 public:
