@@ -309,9 +309,8 @@ const DELEGATES = ['Action_int', 'Comparison_int', 'Predicate_int'];
 const MISSING = new Set(`
 Quiren.Tarnel.AbsolutePositionTab Quiren.Tarnel.CleanupOptions Quiren.Tarnel.CommentCollection
 Quiren.Tarnel.DocumentBuilder Quiren.Tarnel.DocumentBuilderOptions Quiren.Tarnel.FrameFormat
-Quiren.Tarnel.ImageWatermarkOptions Quiren.Tarnel.InlineStory Quiren.Tarnel.JSImage
-Quiren.Tarnel.JSPoint Quiren.Tarnel.JSPointF Quiren.Tarnel.JSRectangle Quiren.Tarnel.JSRectangleF
-Quiren.Tarnel.JSSize Quiren.Tarnel.JSSizeF Quiren.Tarnel.NodeChangingArgs Quiren.Tarnel.NodeImporter
+Quiren.Tarnel.ImageWatermarkOptions Quiren.Tarnel.InlineStory
+Quiren.Tarnel.NodeChangingArgs Quiren.Tarnel.NodeImporter
 Quiren.Tarnel.PageExtractOptions Quiren.Tarnel.Revision Quiren.Tarnel.RevisionCollection
 Quiren.Tarnel.RevisionGroup Quiren.Tarnel.RevisionGroupCollection Quiren.Tarnel.SignatureLineOptions
 Quiren.Tarnel.TextWatermarkOptions Quiren.Tarnel.VariableCollection Quiren.Tarnel.Watermark

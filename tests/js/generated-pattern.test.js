@@ -131,8 +131,8 @@ test('arrays of library objects and of strings cross element by element, after s
 });
 
 test('runs: classes, enumerations, delegates, each in case-insensitive order', () => {
-  assert.deepStrictEqual(surface.order, ['Quiren.Shapes.Chooser', 'Quiren.Shapes.Gauge', 'Quiren.Shapes.Names', 'Quiren.Shapes.Shape',
-    'Quiren.Shapes.Sorter', 'Quiren.Shapes.Square', 'Quiren.Shapes.Units', 'Quiren.Tarnel.Border', 'Quiren.Shapes.ProbeKind',
+  assert.deepStrictEqual(surface.order, ['Quiren.Shapes.Chooser', 'Quiren.Shapes.Gauge', 'Quiren.Shapes.Loader', 'Quiren.Shapes.Names', 'Quiren.Shapes.Shape',
+    'Quiren.Shapes.Sorter', 'Quiren.Shapes.Square', 'Quiren.Shapes.Units', 'Quiren.Tarnel.Border', 'Quiren.Tarnel.JSImage', 'Quiren.Shapes.ProbeKind',
     'Comparison_int']);
   assert.ok(Object.isFrozen(ProbeKind));
 });
@@ -208,4 +208,15 @@ test('a shared instance is wrapped anew on each read; toString is registered las
   assert.strictEqual(typeof toString.call(new Shape(4)), 'string');
   assert.strictEqual(toString.call({}), undefined);
   assert.strictEqual(Object.prototype.propertyIsEnumerable.call(Gauge.prototype, 'toString'), false);
+});
+
+test('an image parameter ranks after streams and byte arrays', () => {
+  const { Loader } = probe.Quiren.Shapes;
+  const { JSImage } = probe.Quiren.Tarnel;
+  const take = surface.classes.find((c) => c.name === 'Loader').methods.find((m) => m.js === 'take');
+  assert.deepStrictEqual(take.overloads, [['stream'], ['bytes'], ['JSImage']]);
+  const loader = new Loader();
+  assert.strictEqual(loader.take(new JSImage(__filename)), `image ${fs.statSync(__filename).size}`);
+  assert.strictEqual(loader.take(null), 'null stream');
+  assert.throws(() => loader.take(1), TypeError);
 });

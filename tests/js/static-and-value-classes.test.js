@@ -106,3 +106,33 @@ test('PreferredWidth: factories in fiftieths and twentieths, text forms, range, 
   assert.deepStrictEqual(Object.keys(PreferredWidth), ['auto']);
   assert.deepStrictEqual(Object.getOwnPropertyNames(PreferredWidth.prototype), ['constructor', 'type', 'value', 'equals', 'toString']);
 });
+
+test('the binding value types: exact constructors, read-only fields, rectangle containment, images from files', () => {
+  const { JSPoint, JSPointF, JSRectangle, JSRectangleF, JSSize, JSSizeF, JSImage } = T;
+  assert.throws(() => new JSPoint(1),
+    { name: 'TypeError', message: "Impossible to construct 'Quiren.Tarnel.JSPoint' using supplied arguments!" });
+  assert.throws(() => new JSSizeF('a', 1),
+    { name: 'TypeError', message: "Impossible to construct 'Quiren.Tarnel.JSSizeF' using supplied arguments!" });
+  const p = new JSPoint(1, 2);
+  assert.throws(() => { p.X = 3; }, isError("Unable to set read-only property 'X'."));
+  assert.strictEqual(p.X, 1);
+  assert.throws(() => { new JSSize(4, 5).width = 1; }, isError("Unable to set read-only property 'Width'."));
+  assert.deepStrictEqual(Object.keys(JSRectangleF.prototype), ['X', 'Y', 'width', 'height']);
+  // Single precision: the value comes back as its nearest float.
+  assert.strictEqual(new JSPointF(0.1, 2).X, Math.fround(0.1));
+  assert.deepStrictEqual([new JSSizeF(-1, 2.5).width, new JSSize(-3, 4).width], [-1, -3]);
+
+  const r = new JSRectangle(0, 0, 10, 5);
+  for (const [x, y, inside] of [[0, 0, true], [9, 4, true], [10, 0, false], [0, 5, false]]) {
+    assert.strictEqual(r.contains(new JSPoint(x, y)), inside, `${x},${y}`);
+  }
+  assert.strictEqual(new JSRectangle(0, 0, 0, 5).contains(new JSPoint(0, 0)), false);
+  assert.throws(() => r.contains({}), {
+    name: 'TypeError',
+    message: "Impossible to call instance method 'Quiren.Tarnel.JSRectangle.contains' using supplied arguments!",
+  });
+
+  assert.throws(() => new JSImage('nope.png'), isError('File not found: nope.png'));
+  assert.ok(new JSImage(__filename) instanceof JSImage);
+  assert.deepStrictEqual(Object.keys(JSImage.prototype), []);
+});

@@ -51,6 +51,9 @@ class DeclError(Exception):
 # written `Node[]`, of strings written `string[]`).
 RANK_ENUM, RANK_OBJECT, RANK_BOOL, RANK_INT, RANK_COLOR, RANK_STRING, RANK_DOUBLE, RANK_DATE, RANK_ANY = range(9)
 
+# The binding's stand-in for a raster image: an object type of its own rank.
+IMAGE_CLASS = '::Quiren::Tarnel::JSImage'
+
 # The primitive declaration types; their converters From_<id>/To_<id> are the X-macro list
 # QUIREN_GENERATED_PRIMITIVES of binding/marshal/GeneratedSupport.h (plus seq_int32), kept in step.
 PRIMITIVES = {
@@ -58,6 +61,7 @@ PRIMITIVES = {
     'bool': ('bool', RANK_BOOL, 0),
     'int32': ('int32_t', RANK_INT, 0),
     'double': ('double', RANK_DOUBLE, 0),
+    'float': ('float', RANK_DOUBLE, 0),
     'string': ('::Quiren::String', RANK_STRING, 0),
     'color': ('::Quiren::Drawing::Color', RANK_COLOR, 0),
     'datetime': ('::Quiren::DateTime', RANK_DATE, 0),
@@ -243,7 +247,9 @@ class Surface:
         elif decl.kind == 'delegate':
             t = Type(name, '::Quiren::Ref<%s>' % decl.cpp, RANK_OBJECT, 0, 'delegate')
         else:
-            t = Type(name, '::Quiren::Ref<%s>' % decl.cpp, RANK_OBJECT, 0, 'class')
+            # The binding's image class ranks after byte arrays, before arrays and sequences.
+            sub = 3 if decl.cpp.strip() == IMAGE_CLASS else 0
+            t = Type(name, '::Quiren::Ref<%s>' % decl.cpp, RANK_OBJECT, sub, 'class')
         t.id = decl.struct
         return t
 

@@ -8,9 +8,11 @@
 #include "base/core/Exceptions.h"
 #include "base/core/Format.h"
 #include "base/core/Object.h"
+#include "base/core/Stream.h"
 #include "base/core/String.h"
 #include "base/core/StringBuilder.h"
 #include "base/drawing/Color.h"
+#include "binding/marshal/JSImage.h"
 
 namespace Quiren::Probe::Shapes {
 
@@ -135,6 +137,22 @@ public:
 
 private:
     int32_t level_;
+};
+
+// Takes a stream, bytes or an image and says which it got.
+class Loader : public Object {
+public:
+    [[nodiscard]] String TakeImage(const Tarnel::JSImage* image) const {
+        return Format(u"image {0}", image ? image->Bytes().Length() : -1);
+    }
+    [[nodiscard]] String TakeBytes(const Array<uint8_t>& data) const {
+        return Format(u"bytes {0}", data.Length());
+    }
+    [[nodiscard]] String TakeStream(const Ref<Stream>& data) const {
+        if (!data)
+            return u"null stream";
+        return u"stream";
+    }
 };
 
 // Only static members: exposed as a plain object.
