@@ -36,6 +36,15 @@ TEXTS = {
     "rtf.rtf": b"{\\rtf1\\ansi Hello}",
 }
 
+WORDML = [
+    "<w:ind w:val='1.5in'/>",
+    "<w:body><w:b/><w:b w:val='00'/><w:sz w:val='12pt'/><w:tblW w:w='50%' w:type='dxa'/>"
+    "<w:tblCellSpacing w:w='20' w:type='dxa'/><w:top w:val='single' w:sz='4' w:color='FF0000' w:space='1'/>"
+    "<w:shd w:val='clear' w:color='auto' w:fill='FFFF00'/><w:sym w:font='Wingdings' w:char='F04A'/>"
+    "<w:ext w:w='1cm'/></w:body>",
+    "<w:p><w:pPr><w:ind w:val='12UL'/><w:b w:val='yes'/><w:top w:val='nil'/></w:pPr></w:p>",
+]
+
 NUMBER_PICTURES = ["#,##0.00;(#,##0.00)", "0%", "$#,##0", "0.00E+00", "x##0", "'text' 0", "#.##0,00", "00000"]
 NUMBER_VALUES = [0.0, -1234.5, 0.125, 1e21, 3.0e-9, float("nan"), float("inf")]
 DATES = ["2024-03-05T14:07:09.5+01:00", "2024-03-05", "3/5/2024", "05.03.24", "5 March 2024",
@@ -216,6 +225,25 @@ def make(target, folder, cache):
     elif target == "xpath":
         for i, expression in enumerate(XPATHS):
             write(folder, f"{i}.txt", text(expression))
+    elif target == "wordml_reader":
+        for i, xml in enumerate(WORDML):
+            write(folder, f"{i}.txt", text(xml))
+    elif target == "word_binary_strings":
+        def vt_i4(v):
+            return struct.pack("<HHi", 3, 0, v)
+        def vt_string(s):
+            units = (s + "\0").encode("utf-16-le")
+            count = len(units) // 2
+            return struct.pack("<HHi", 31, 0, count) + units + (b"\0\0" if count % 2 else b"")
+        links = b"".join(vt_i4(0) + vt_i4(key) + vt_i4(0) + vt_i4(5) + vt_string("http://x/%d" % key) + vt_string("")
+                         for key in (5, 3, 1, 4, 2))
+        write(folder, "hlinks.bin", b"\x07" + struct.pack("<i", 30) + links)
+        word = "Word string".encode("utf-16-le")
+        write(folder, "word.bin", b"\x08" + struct.pack("<H", 11) + word + b"\0\0")
+        write(folder, "ansi.bin", b"\x01" + b"\x05hello" + b"\x03abc")
+        write(folder, "pad.bin", bytes([2 | (18 << 3)]) + struct.pack("<H", 3) + "abc".encode("utf-16-le") + bytes(12))
+        write(folder, "wchar.bin", b"\x04" + struct.pack("<i", 4) + "abc\0".encode("utf-16-le"))
+        write(folder, "lpstr.bin", b"\x06" + struct.pack("<h", 4) + b"abc\0")
     elif target == "css_color":
         for i, color in enumerate(COLORS):
             write(folder, f"{i}.txt", text(color))

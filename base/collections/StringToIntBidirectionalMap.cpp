@@ -12,4 +12,12 @@ void StringToIntBidirectionalMap::AddEntry(const String& key, int32_t value) {
     indirectMap_.Add(value, key);
 }
 
+Ref<StringToIntBidirectionalMap> StringToIntBidirectionalMap::CreateImmortal(std::span<const Row> rows) {
+    auto map = MakeRef<StringToIntBidirectionalMap>();
+    for (const Row& row : rows)
+        map->AddEntry(String::MakeImmortal(row.key), row.value);
+    map->MakeImmortal();
+    return map;
+}
+
 }  // namespace Quiren::Collections

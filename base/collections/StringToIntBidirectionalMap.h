@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 #include "base/collections/BidirectionalMapUtil.h"
 #include "base/collections/ChainedDictionary.h"
@@ -16,6 +18,14 @@ class StringToIntBidirectionalMap : public Object {
 public:
     StringToIntBidirectionalMap() : StringToIntBidirectionalMap(true) {}
     explicit StringToIntBidirectionalMap(bool caseSensitive) : directMap_(caseSensitive) {}
+
+    struct Row {
+        std::u16string_view key;
+        int32_t value;
+    };
+    // A process-wide, case-sensitive table filled from the rows: the map and its keys are immortal,
+    // so any thread may read it once it is built. Repeated keys or values raise as `AddEntry` does.
+    [[nodiscard]] static Ref<StringToIntBidirectionalMap> CreateImmortal(std::span<const Row> rows);
 
     // Adds (key, value) and (value, key). A null key raises the argument-null error naming "key";
     // a key or a value already present raises "A value with the specified key has already been

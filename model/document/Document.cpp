@@ -16,6 +16,7 @@
 #include "model/saving/OoxmlComplianceInfo.h"
 #include "model/settings/DocPr.h"
 #include "model/styles/StyleCollection.h"
+#include "model/themes/Theme.h"
 
 namespace Quiren::Tarnel {
 
@@ -47,6 +48,10 @@ Document::Document(const Document& other)
       originalFileName_(other.originalFileName_),
       baseUri_(other.baseUri_),
       complianceInfo_(other.complianceInfo_ ? other.complianceInfo_->Clone() : nullptr) {
+    if (other.theme_) {
+        theme_ = other.theme_->Clone();
+        theme_->Attach(this);
+    }
     if (other.editSession_)
         editSession_ =
             MakeRef<Revisions::EditSession>(other.editSession_->Author(), other.editSession_->DateTime());
@@ -126,6 +131,8 @@ void Saving::OoxmlComplianceInfo::MarkAsHasDocxExtensionsOf(Tarnel::Document& do
 }
 
 Document::~Document() {
+    if (theme_)
+        theme_->Detach(this);
     if (glossaryDocument_)
         glossaryDocument_->SetMainDocument(nullptr);
     DocumentBase::ReleaseKept(glossaryDocument_);

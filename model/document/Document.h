@@ -72,6 +72,9 @@ namespace Quiren::Tarnel {
 
 class IDocumentWriter;
 class Section;
+namespace Themes {
+class Theme;
+}
 class SectionCollection;
 
 // The document is the section attribute source of its document-wide note options: it reads the
@@ -194,6 +197,21 @@ public:
     // Joins the runs of every paragraph (see Paragraph::JoinRunsWithSameFormatting) and returns
     // the number of joins. Defined with the run joiner.
     int32_t JoinRunsWithSameFormatting();
+
+    // The document's theme: the one its reader built, else a copy of the built-in theme attached
+    // on first request. Defined with the theme colour passes.
+    [[nodiscard]] Themes::Theme* Theme();
+    // The theme as held, or null; creates nothing.
+    [[nodiscard]] Themes::Theme* ThemeIfAny() const noexcept { return theme_.Get(); }
+    // Replaces the theme and attaches the new one (null: none); the previous one is let go.
+    void SetTheme(Ref<Themes::Theme> value);
+
+    // Takes the document defaults and the styles of a template: styles this document has (by
+    // identifier, then name) take the template's formatting in place, the others are added. The
+    // file-name form loads the template first. ArgumentNullException ("template"). Defined with
+    // style copying.
+    void CopyStylesFromTemplate(Document* templateDocument);
+    void CopyStylesFromTemplate(const String& fileName);
 
     // Numbers the automatic footnotes and endnotes.
     void UpdateActualReferenceMarks();
@@ -347,6 +365,7 @@ private:
     String baseUri_;
     Ref<Saving::OoxmlComplianceInfo> complianceInfo_;
     Ref<Revisions::EditSession> editSession_;
+    Ref<Themes::Theme> theme_;
     int32_t suspendAllRevisions_ = 0;
     bool isTrackingRevisions_ = false;
     int32_t suspendMoveRevisions_ = 0;

@@ -4,15 +4,31 @@
 #include <vector>
 
 #include "base/core/Exceptions.h"
+#include "model/document/Document.h"
 #include "model/nodes/DocumentBase.h"
 #include "model/styles/StyleCollection.h"
 #include "model/styles/StyleIndex.h"
+#include "model/themes/Theme.h"
+#include "model/themes/update/ThemeColorUpdater.h"
 
 namespace Quiren::Tarnel {
 
 namespace {
 
 constexpr int32_t kLastReservedIstd = 14;
+// KeepDifferentStyles compares a copy only once its next and linked styles are in, which nests one
+// import inside another; chains from files can be long, so beyond this depth copies are kept
+// without comparison.
+constexpr int32_t kMaxComparisonDepth = 64;
+
+const Themes::Theme* EffectiveTheme(const DocumentBase* document) {
+    if (!document)
+        return nullptr;
+    const auto* owner = dynamic_cast<const Document*>(document);
+    if (owner && owner->ThemeIfAny())
+        return owner->ThemeIfAny();
+    return Themes::Theme::BuiltInTheme();
+}
 
 bool IsRecorded(int32_t istd) noexcept {
     return istd != Collections::BidirectionalMapUtil::kNullSubstitute;
@@ -37,6 +53,22 @@ ImportContext::ImportContext(StyleCollection* srcStyles, StyleCollection* dstSty
 
 bool ImportContext::IsImported(const Style* style) const {
     return style && IsRecorded(importedIstds_.TryGetValueDirect(style->Istd()));
+}
+
+const Themes::Theme* ImportContext::SrcTheme() const {
+    return EffectiveTheme(srcDoc_);
+}
+
+const Themes::Theme* ImportContext::DstTheme() const {
+    return EffectiveTheme(dstDoc_);
+}
+
+bool ImportContext::IsThemeFontsDifferent() const {
+    return !Themes::Theme::ThemeFontsEquals(SrcTheme(), DstTheme());
+}
+
+bool ImportContext::IsThemeColorsDifferent() const {
+    return !Themes::Theme::ThemeColorsEquals(SrcTheme(), DstTheme());
 }
 
 // The import members of StyleCollection are declared with it: the context sits above the style
@@ -66,6 +98,8 @@ int32_t StyleCollection::GetDstBasedOnIstd(ImportContext& context, const Style* 
     const Style* match = StyleIndex::IsNonModifiable(static_cast<StyleIdentifier>(base->StyleIdentifier()))
                              ? GetBySti(base->StyleIdentifier())
                              : FindLocaleIndependentMatch(base);
+    if (!match && context.ImportFormatMode() == Tarnel::ImportFormatMode::KeepDifferentStyles)
+        match = FindEqualStyle(base);
     return match ? match->Istd() : Style::kNil;
 }
 
@@ -87,7 +121,12 @@ Style* StyleCollection::ImportStyle(ImportContext& context, Style* srcStyle) {
     // come from files and may be thousands of styles long.
     std::vector<ImportTask> tasks;
     Style* result = ImportWithBases(context, srcStyle, tasks);
-    while (!tasks.empty()) {
+    RunImportTasks(context, tasks, 0);
+    return result;
+}
+
+void StyleCollection::RunImportTasks(ImportContext& context, std::vector<ImportTask>& tasks, size_t floor) {
+    while (tasks.size() > floor) {
         ImportTask& task = tasks.back();
         Ref<Style> copy = task.copy;
         Style* source = task.source;
@@ -103,7 +142,6 @@ Style* StyleCollection::ImportStyle(ImportContext& context, Style* srcStyle) {
             if (Style* linked = sourceStyles->GetByIstd(source->LinkedIstd()))
                 copy->SetLinkedIstd(ImportWithBases(context, linked, tasks)->Istd());
     }
-    return result;
 }
 
 Style* StyleCollection::ImportWithBases(ImportContext& context, Style* srcStyle,
@@ -138,10 +176,9 @@ Style* StyleCollection::ImportSingle(ImportContext& context, Style* srcStyle,
         case Tarnel::ImportFormatMode::KeepSourceFormatting:
             return ImportKeepSourceFormatting(context, srcStyle, tasks);
         case Tarnel::ImportFormatMode::KeepDifferentStyles:
-            // FIXME: comparing the copy with the destination's styles needs the formatting
-            // recomputation of the style import issue.
-            throw NotSupportedException(
-                u"Importing styles in the KeepDifferentStyles mode is not supported yet.");
+            if (!FindLocaleIndependentMatch(srcStyle))
+                return ImportKeepSourceFormatting(context, srcStyle, tasks);
+            return ImportKeepDifferentStyles(context, srcStyle, tasks);
         default:
             throw InvalidOperationException(u"Unknown import format action.");
     }
@@ -153,9 +190,11 @@ Style* StyleCollection::ImportKeepSourceFormatting(ImportContext& context, Style
     if (StyleIndex::IsNonModifiable(identifier))
         if (Style* present = GetBySti(srcStyle->StyleIdentifier()))
             return present;
-    // FIXME: the source theme's fonts and colours are applied to the copy when the two documents'
-    // themes differ (theme issue).
     Ref<Style> copy = srcStyle->Clone();
+    if (context.IsThemeFontsDifferent())
+        Themes::Theme::Apply(context.SrcTheme(), *copy->RunPr());
+    if (context.IsThemeColorsDifferent())
+        Themes::ThemeColorUpdater::Update(copy.Get(), context.DstTheme());
     if (FindLocaleIndependentMatch(srcStyle)) {
         copy->name_ = GetUniqueStyleName(srcStyle->Name());
         copy->istd_ = GetNextFreeIstd();
@@ -171,11 +210,49 @@ Style* StyleCollection::ImportKeepSourceFormatting(ImportContext& context, Style
     context.ImportedIstds().SetItem(srcStyle->Istd(), copy->Istd());
     if (srcStyle->BaseStyle())
         copy->SetBaseIstd(GetDstBasedOnIstd(context, srcStyle));
-    // FIXME: a paragraph or list style's list is imported with it (lists issue).
-    // FIXME: a copy from a document that is not a built-in set has its formatting recomputed
-    // against what it inherits here (style import issue); prototypes keep theirs as they are.
+    // FIXME: a paragraph or list style's list is imported with it (ImportListDefinition, lists
+    // issue).
+    const StyleCollection* sourceStyles = srcStyle->Collection();
+    if (!sourceStyles || !sourceStyles->IsBuiltinStylesTemplate())
+        CalculateDifference(context, srcStyle, copy.Get());
     tasks.push_back(ImportTask{copy, srcStyle});
     return copy.Get();
+}
+
+Style* StyleCollection::ImportKeepDifferentStyles(ImportContext& context, Style* srcStyle,
+                                                  std::vector<ImportTask>& tasks) {
+    const size_t floor = tasks.size();
+    Style* copy = ImportKeepSourceFormatting(context, srcStyle, tasks);
+    // FIXME: with the import option KeepSourceNumbering the copy is kept as it is (node import).
+    if (context.ComparisonDepth() >= kMaxComparisonDepth)
+        return copy;
+    // The copy's next and linked styles take part in the comparison: bring them over first.
+    ++context.ComparisonDepth();
+    RunImportTasks(context, tasks, floor);
+    --context.ComparisonDepth();
+    Style* equal = FindEqualStyle(copy);
+    if (!equal)
+        return copy;
+    const int32_t equalIstd = equal->Istd();
+    const int32_t equalLinkedIstd = equal->LinkedIstd();
+    Ref<Style> equalRef(equal);
+    copy->Remove();
+    context.ImportedIstds().SetItem(srcStyle->Istd(), equalIstd);
+    if (srcStyle->LinkedIstd() != Style::kNil)
+        context.ImportedIstds().SetItem(srcStyle->LinkedIstd(), equalLinkedIstd);
+    return GetByIstd(equalIstd) ? GetByIstd(equalIstd) : equalRef.Get();
+}
+
+void StyleCollection::CalculateDifference(ImportContext& context, const Style* srcStyle, Style* copy) {
+    if (StyleIndex::IsNonModifiable(static_cast<StyleIdentifier>(copy->StyleIdentifier())))
+        return;
+    if (const Style* base = srcStyle->BaseStyle()) {
+        const Style* match = FindLocaleIndependentMatch(base);
+        // A match of another type cannot be a base; the type's default base stands in.
+        copy->SetBaseIstd(match && match->Type() == copy->Type() ? match->Istd()
+                                                                 : DefaultBaseIstd(copy->Type()));
+    }
+    CopyStyleAttributes(srcStyle, copy, &context);
 }
 
 }  // namespace Quiren::Tarnel

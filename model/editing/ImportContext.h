@@ -2,8 +2,7 @@
 // which source styles have been brought over already, so that each is imported once and
 // references between styles resolve to the same destination styles.
 //
-// FIXME: the import options (beyond keeping the source numbering) and the theme comparisons come
-// with the editing and theme issues.
+// FIXME: the remaining import options (ForceCopyStyles) come with node import.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +15,9 @@
 namespace Quiren::Tarnel {
 
 class DocumentBase;
+namespace Themes {
+class Theme;
+}
 class Style;
 class StyleCollection;
 
@@ -53,6 +55,15 @@ public:
         return !keepSourceNumbering_ && nonReusableListDefId_ != id;
     }
     void SetNonReusableListDefId(int32_t id) noexcept { nonReusableListDefId_ = id; }
+    // The themes the documents' formatting resolves against: a document's own, else the built-in
+    // theme (no theme is created). Null for a missing document.
+    [[nodiscard]] const Themes::Theme* SrcTheme() const;
+    [[nodiscard]] const Themes::Theme* DstTheme() const;
+    // Whether the two themes differ in their fonts, or in their colours.
+    [[nodiscard]] bool IsThemeFontsDifferent() const;
+    [[nodiscard]] bool IsThemeColorsDifferent() const;
+    // Nesting of imports that compare their copies (KeepDifferentStyles) before going on.
+    int32_t& ComparisonDepth() noexcept { return comparisonDepth_; }
 
 private:
     DocumentBase* srcDoc_ = nullptr;        // not owned: lives for the import
@@ -66,6 +77,7 @@ private:
     IdMap importedPictureBulletIds_;
     std::optional<int32_t> nonReusableListDefId_;
     bool keepSourceNumbering_ = false;
+    int32_t comparisonDepth_ = 0;
 };
 
 }  // namespace Quiren::Tarnel

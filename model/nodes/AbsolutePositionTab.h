@@ -13,7 +13,7 @@ QUIREN_ENUM(AbsolutePositionTabAlignment, QUIREN_ABSOLUTE_POSITION_TAB_ALIGNMENT
 #define QUIREN_ABSOLUTE_POSITION_TAB_LEADER_CHAR(X) \
     X(Dot, 0) X(Hyphen, 1) X(MiddleDot, 2) X(None, 3) X(Underscore, 4)
 QUIREN_ENUM(AbsolutePositionTabLeaderChar, QUIREN_ABSOLUTE_POSITION_TAB_LEADER_CHAR)
-#define QUIREN_ABSOLUTE_POSITION_TAB_POSITIONING_BASE(X) X(Margin, 0) X(Indent, 1)
+#define QUIREN_ABSOLUTE_POSITION_TAB_POSITIONING_BASE(X) X(Indent, 0) X(Margin, 1)
 QUIREN_ENUM(AbsolutePositionTabPositioningBase, QUIREN_ABSOLUTE_POSITION_TAB_POSITIONING_BASE)
 
 class AbsolutePositionTab : public LeafNodeOf<AbsolutePositionTab, SpecialChar, NodeType::SpecialChar,

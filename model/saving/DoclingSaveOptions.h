@@ -1,4 +1,4 @@
-// Save options of the structured JSON output; the format is always Docling.
+// Save options of the Docling JSON output.
 #pragma once
 
 #include "model/saving/SaveOptions.h"
@@ -8,6 +8,12 @@ namespace Quiren::Tarnel::Saving {
 class DoclingSaveOptions : public SingleFormatSaveOptions<Tarnel::SaveFormat::Docling> {
 public:
     DoclingSaveOptions() noexcept = default;
+
+    [[nodiscard]] bool RenderNonImageShapes() const noexcept { return renderNonImageShapes_; }
+    void SetRenderNonImageShapes(bool value) noexcept { renderNonImageShapes_ = value; }
+
+private:
+    bool renderNonImageShapes_ = false;
 };
 
 }  // namespace Quiren::Tarnel::Saving

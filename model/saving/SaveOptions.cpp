@@ -102,6 +102,7 @@ void SaveOptions::SetSaveFormat(Tarnel::SaveFormat value) {
     if (!IsSaveFormatAllowed(value))
         throw ArgumentException(u"An invalid SaveFormat for this options type was chosen.");
     saveFormat_ = value;
+    OnSaveFormatChanged();
 }
 
 bool SaveOptions::IsFlowFormat(Tarnel::SaveFormat saveFormat) noexcept {
@@ -121,6 +122,32 @@ bool SaveOptions::IsFlowFormat(Tarnel::SaveFormat saveFormat) noexcept {
 }
 
 SaveOptions::SaveOptions(Tarnel::SaveFormat saveFormat) noexcept : saveFormat_(saveFormat) {}
+
+SaveOptions::SaveOptions(const SaveOptions& other) noexcept
+    : Object(),
+      saveFormat_(other.saveFormat_),
+      exportGeneratorName_(other.exportGeneratorName_),
+      tempFolder_(other.tempFolder_),
+      updateOleControlImages_(other.updateOleControlImages_),
+      prettyFormat_(other.prettyFormat_),
+      useAntiAliasing_(other.useAntiAliasing_),
+      useHighQualityRendering_(other.useHighQualityRendering_),
+      dmlRenderingMode_(other.dmlRenderingMode_),
+      dmlEffectsRenderingMode_(other.dmlEffectsRenderingMode_),
+      imlRenderingMode_(other.imlRenderingMode_),
+      defaultTemplate_(other.defaultTemplate_),
+      updateFields_(other.updateFields_),
+      updateLastSavedTimeProperty_(other.updateLastSavedTimeProperty_),
+      updateLastPrintedProperty_(other.updateLastPrintedProperty_),
+      updateCreatedTimeProperty_(other.updateCreatedTimeProperty_),
+      memoryOptimization_(other.memoryOptimization_),
+      updateAmbiguousTextFont_(other.updateAmbiguousTextFont_),
+      dml3DEffectsRenderingMode_(other.dml3DEffectsRenderingMode_),
+      allowEmbeddingPostScriptFonts_(other.allowEmbeddingPostScriptFonts_),
+      writeRsidTable_(other.writeRsidTable_),
+      writeW14DocId_(other.writeW14DocId_),
+      updateXmlMapping_(other.updateXmlMapping_),
+      progressCallback_(other.progressCallback_) {}
 
 SaveOptions::~SaveOptions() = default;
 

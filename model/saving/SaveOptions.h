@@ -101,8 +101,12 @@ public:
 
 protected:
     explicit SaveOptions(Tarnel::SaveFormat saveFormat) noexcept;
+    // For the subclasses' `Clone`: copies every base value (callbacks are shared).
+    SaveOptions(const SaveOptions& other) noexcept;
     // Whether the subclass takes this format.
     [[nodiscard]] virtual bool IsSaveFormatAllowed(Tarnel::SaveFormat saveFormat) const noexcept = 0;
+    // Called after the format was set; the page-image options pick their page layout here.
+    virtual void OnSaveFormatChanged() {}
 
 private:
     Tarnel::SaveFormat saveFormat_;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/saving/FixedPageSaveOptions.h"
+#include "model/saving/OutlineOptions.h"
 
 namespace Quiren::Tarnel::Saving {
 
@@ -13,10 +14,21 @@ public:
         SetSaveFormat(saveFormat);
     }
 
+    [[nodiscard]] bool UseBookFoldPrintingSettings() const noexcept { return useBookFold_; }
+    void SetUseBookFoldPrintingSettings(bool value) noexcept { useBookFold_ = value; }
+    // Owned by the options, never null.
+    [[nodiscard]] Saving::OutlineOptions* OutlineOptions() const noexcept { return outlineOptions_.Get(); }
+    // FixedPageSaveOptions:
+    [[nodiscard]] bool IsShapingSupported() const noexcept override { return true; }
+
 protected:
     [[nodiscard]] bool IsSaveFormatAllowed(Tarnel::SaveFormat saveFormat) const noexcept override {
         return saveFormat == Tarnel::SaveFormat::Xps || saveFormat == Tarnel::SaveFormat::OpenXps;
     }
+
+private:
+    bool useBookFold_ = false;
+    Ref<Saving::OutlineOptions> outlineOptions_ = MakeRef<Saving::OutlineOptions>();
 };
 
 }  // namespace Quiren::Tarnel::Saving

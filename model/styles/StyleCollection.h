@@ -23,6 +23,7 @@
 
 namespace Quiren::Tarnel {
 
+class Document;
 class DocumentBase;
 class ImportContext;
 class IWarningCallback;
@@ -180,6 +181,35 @@ public:
     // The style of this sheet that stands for `style` of another: a built-in style by identifier
     // (whatever its name), else the style under the same name or alias; null when none.
     [[nodiscard]] Style* FindLocaleIndependentMatch(const Style* style) const;
+    // The same restricted to styles of the style's type: the identifier match when its type
+    // agrees, else GetByNameSameType.
+    [[nodiscard]] Style* FindLocaleIndependentMatchSameType(const Style* style) const;
+    // The first name-map entry under the style's name or one of its aliases whose style has the
+    // style's type, or null.
+    [[nodiscard]] Style* GetByNameSameType(const Style* style) const;
+    // The first style in istd order, other than `style`, equal to it (Style::Equals), or null.
+    [[nodiscard]] Style* FindEqualStyle(const Style* style) const;
+
+    // Adds a copy of a style of any document (with its linked style, the two copies linked to each
+    // other), formatted to look as it did in its own document: a taken name becomes unique, a
+    // built-in name makes a built-in style on its reserved istd when free. ArgumentException
+    // "Style can not be null.".
+    Style* AddCopy(Style* style);
+    Style* AddCopy(Style* style, ImportContext* context);
+    // Recomputes `dst`'s formatting so that it looks like `src` in src's document: src's full
+    // formatting expressed as a difference from what dst inherits here. ArgumentException "Unknown
+    // style type" for a type outside the four.
+    static void CopyStyleAttributes(const Style* src, Style* dst, ImportContext* context);
+    // Takes the template's document defaults and every template style: a match here (by identifier,
+    // then name) takes the template style's formatting in place, other styles are added. A style
+    // whose match is of another type is skipped with a DataLoss warning to the document's callback.
+    // ArgumentNullException ("templateStyles").
+    void CopyStylesFromTemplate(StyleCollection* templateStyles);
+    // Refreshes the formatting of the styles the template also has (by identifier, then name):
+    // each takes the template style's formatting, Normal the template's defaults with its Normal
+    // expanded onto them; the template's theme fonts are applied when the themes' fonts differ.
+    // Styles without a match stay; nothing is added. ArgumentNullException ("templateDocument").
+    void UpdateFromTemplate(Tarnel::Document* templateDocument);
 
     // The repairs after a load: base istds naming no style, then base chains that loop or mix
     // types, lose their base.
@@ -218,6 +248,19 @@ private:
     Style* ImportKeepSourceFormatting(ImportContext& context, Style* srcStyle,
                                       std::vector<ImportTask>& tasks);
     int32_t GetDstBasedOnIstd(ImportContext& context, const Style* srcStyle) const;
+    void RunImportTasks(ImportContext& context, std::vector<ImportTask>& tasks, size_t floor);
+    Style* ImportKeepDifferentStyles(ImportContext& context, Style* srcStyle, std::vector<ImportTask>& tasks);
+    void CalculateDifference(ImportContext& context, const Style* srcStyle, Style* copy);
+    Style* AddCopyCore(Style* source, ImportContext* context);
+    // Template copying: the source's destination istd, copying the style when it is not recorded
+    // yet; a copied style is queued for its base, linked and next styles.
+    struct CopyTask;
+    int32_t CopyStyleShallow(Style* source, ImportContext& context, std::vector<CopyTask>& tasks);
+    Style* CopyStyleCore(Style* source, ImportContext& context);
+    void CloneFormatting(Style* dst, const Style* src);
+    static void CopyRunPr(const Style* src, Style* dst, ImportContext* context);
+    static void CopyParaPr(const Style* src, Style* dst, ImportContext* context);
+    static void CopyTableStyle(const Style* src, Style* dst, ImportContext* context);
     void EraseNames(const Style* style);
     void Detach(Style* style);
     void InvalidateAliases() noexcept { aliases_.reset(); }

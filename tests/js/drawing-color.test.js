@@ -55,3 +55,10 @@ test('a run\'s font colour converts from and to CSS text', () => {
   assert.strictEqual(font.highlightColor, '#FFFF00');
   assert.strictEqual(font.underlineColor, '');
 });
+
+test('a theme colour keeps the red, green and blue of what it is given, made opaque', () => {
+  const { Document } = lib.Quiren.Tarnel;
+  const theme = new Document().theme;
+  theme.colors.accent1 = 'rgba(255, 128, 0, 0.5)';
+  assert.strictEqual(theme.colors.accent1, '#FF8000');
+});

@@ -24,7 +24,8 @@ class EncodingBackend {
 public:
     virtual ~EncodingBackend() = default;
     virtual bool IsSingleByte() const noexcept { return false; }
-    virtual void Encode(std::u16string_view text, std::string& out) const = 0;
+    // A null fallback writes the page's default substitute ('?', or U+FFFD for Unicode pages).
+    virtual void Encode(std::u16string_view text, std::string& out, EncodingFallback* fallback) const = 0;
     virtual std::unique_ptr<Decoder> CreateDecoder() const = 0;
 };
 
@@ -46,14 +47,51 @@ struct ConverterCloser {
 using ConverterPtr = std::unique_ptr<UConverter, ConverterCloser>;
 
 // Every malformed or unmapped sequence becomes one U+FFFD (ICU's own substitute would give U+001A
-// for some single-byte pages).
-void ToUnicodeReplacement(const void*, UConverterToUnicodeArgs* args, const char*, int32_t,
+// for some single-byte pages), or what the conversion's fallback (the context, may be null) says.
+void ToUnicodeReplacement(const void* context, UConverterToUnicodeArgs* args, const char*, int32_t,
                           UConverterCallbackReason reason, UErrorCode* status) {
     if (reason > UCNV_IRREGULAR)
         return;  // reset, close and clone need nothing
     *status = U_ZERO_ERROR;
-    const UChar replacement = kReplacement;
-    ucnv_cbToUWriteUChars(args, &replacement, 1, 0, status);
+    auto* fallback = static_cast<EncodingFallback*>(const_cast<void*>(context));
+    if (fallback == nullptr) {
+        const UChar replacement = kReplacement;
+        ucnv_cbToUWriteUChars(args, &replacement, 1, 0, status);
+    } else if (fallback->Drops()) {
+        fallback->MarkDropped();
+    } else if (!fallback->Replacement().empty()) {
+        const std::u16string& text = fallback->Replacement();
+        ucnv_cbToUWriteUChars(args, text.data(), static_cast<int32_t>(text.size()), 0, status);
+    }
+}
+
+// An encoding fallback and its replacement already in the target page's bytes.
+struct FromUnicodeContext {
+    EncodingFallback* fallback;
+    std::string replacement;
+};
+
+void FromUnicodeReplacement(const void* context, UConverterFromUnicodeArgs* args, const UChar*, int32_t,
+                            UChar32, UConverterCallbackReason reason, UErrorCode* status) {
+    if (reason > UCNV_IRREGULAR)
+        return;
+    *status = U_ZERO_ERROR;
+    const auto* target = static_cast<const FromUnicodeContext*>(context);
+    if (target->fallback->Drops()) {
+        target->fallback->MarkDropped();
+        return;
+    }
+    if (!target->replacement.empty())
+        ucnv_cbFromUWriteBytes(args, target->replacement.data(),
+                               static_cast<int32_t>(target->replacement.size()), 0, status);
+}
+
+// The replacement of an encoding fallback in the page's bytes, written with the page's defaults.
+std::string ReplacementBytes(const EncodingBackend& backend, const EncodingFallback& fallback) {
+    std::string bytes;
+    if (!fallback.Drops())
+        backend.Encode(fallback.Replacement(), bytes, nullptr);
+    return bytes;
 }
 
 ConverterPtr OpenConverter(const char* name) {
@@ -97,6 +135,11 @@ class IcuDecoder final : public Decoder {
 public:
     explicit IcuDecoder(ConverterPtr converter) : converter_(std::move(converter)) {}
     void Decode(std::span<const uint8_t> bytes, bool flush, std::u16string& out) override {
+        if (Fallback() != context_) {
+            context_ = Fallback();
+            UErrorCode status = U_ZERO_ERROR;
+            ucnv_setToUCallBack(converter_.get(), ToUnicodeReplacement, context_, nullptr, nullptr, &status);
+        }
         const char* source = reinterpret_cast<const char*>(bytes.data());
         const char* sourceLimit = source + bytes.size();
         ConvertInChunks(out, [&](char16_t** target, char16_t* limit, UErrorCode* status) {
@@ -109,13 +152,21 @@ public:
 
 private:
     ConverterPtr converter_;
+    // The fallback the converter's callback was last given.
+    EncodingFallback* context_ = nullptr;
 };
 
 class IcuBackend final : public EncodingBackend {
 public:
     explicit IcuBackend(const char* name) : name_(name) {}
-    void Encode(std::u16string_view text, std::string& out) const override {
+    void Encode(std::u16string_view text, std::string& out, EncodingFallback* fallback) const override {
         ConverterPtr converter = OpenConverterOrThrow(name_);
+        FromUnicodeContext context{fallback, fallback ? ReplacementBytes(*this, *fallback) : std::string()};
+        if (fallback != nullptr) {
+            UErrorCode status = U_ZERO_ERROR;
+            ucnv_setFromUCallBack(converter.get(), FromUnicodeReplacement, &context, nullptr, nullptr,
+                                  &status);
+        }
         const UChar* source = text.data();
         const UChar* sourceLimit = source + text.size();
         ConvertInChunks(out, [&](char** target, char* limit, UErrorCode* status) {
@@ -136,10 +187,19 @@ class SingleByteDecoder final : public Decoder {
 public:
     explicit SingleByteDecoder(const std::array<char16_t, 256>& table) : table_(table) {}
     void Decode(std::span<const uint8_t> bytes, bool, std::u16string& out) override {
-        size_t start = out.size();
-        out.resize(start + bytes.size());
-        for (size_t i = 0; i < bytes.size(); ++i)
-            out[start + i] = table_[bytes[i]];
+        if (Fallback() == nullptr) {
+            size_t start = out.size();
+            out.resize(start + bytes.size());
+            for (size_t i = 0; i < bytes.size(); ++i)
+                out[start + i] = table_[bytes[i]];
+            return;
+        }
+        for (uint8_t b : bytes) {
+            if (table_[b] == kReplacement)
+                Substitute(out);
+            else
+                out.push_back(table_[b]);
+        }
     }
     void Reset() noexcept override {}
 
@@ -172,22 +232,29 @@ public:
         // Where two bytes decode to one character, the lower byte is the one written back.
         std::stable_sort(backend->encode_.begin(), backend->encode_.end(),
                          [](const auto& x, const auto& y) { return x.first < y.first; });
-        backend->latin_.fill(static_cast<uint8_t>('?'));
+        backend->latin_.fill(kUnmapped);
         for (auto it = backend->encode_.rbegin(); it != backend->encode_.rend(); ++it)
             if (it->first < backend->latin_.size())
                 backend->latin_[it->first] = it->second;
         return backend;
     }
     bool IsSingleByte() const noexcept override { return true; }
-    void Encode(std::u16string_view text, std::string& out) const override {
+    void Encode(std::u16string_view text, std::string& out, EncodingFallback* fallback) const override {
         out.reserve(out.size() + text.size());
+        std::string replacement = fallback ? ReplacementBytes(*this, *fallback) : std::string("?");
         for (size_t i = 0; i < text.size(); ++i) {
             char16_t c = text[i];
-            // A surrogate pair is one character and gets one '?'.
+            // A surrogate pair is one character and gets one replacement.
             if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
                 text[i + 1] <= 0xDFFF)
                 ++i;
-            out.push_back(static_cast<char>(Lookup(c)));
+            int32_t byte = Lookup(c);
+            if (byte != kUnmapped)
+                out.push_back(static_cast<char>(byte));
+            else if (fallback != nullptr && fallback->Drops())
+                fallback->MarkDropped();
+            else
+                out.append(replacement);
         }
     }
     std::unique_ptr<Decoder> CreateDecoder() const override {
@@ -196,18 +263,20 @@ public:
 
 private:
     SingleByteBackend() = default;
-    uint8_t Lookup(char16_t c) const noexcept {
+    static constexpr int16_t kUnmapped = -1;
+    // The byte of the character, or kUnmapped.
+    int32_t Lookup(char16_t c) const noexcept {
         if (c < latin_.size())
-            return static_cast<uint8_t>(latin_[c]);
+            return latin_[c];
         auto it = std::lower_bound(encode_.begin(), encode_.end(), c,
                                    [](const auto& entry, char16_t key) { return entry.first < key; });
-        return it != encode_.end() && it->first == c ? it->second : static_cast<uint8_t>('?');
+        return it != encode_.end() && it->first == c ? it->second : kUnmapped;
     }
 
     std::array<char16_t, 256> decode_{};
     std::vector<std::pair<char16_t, uint8_t>> encode_;
     // The bytes of U+0000-U+00FF directly, as most text stays there.
-    std::array<uint8_t, 256> latin_{};
+    std::array<int16_t, 256> latin_{};
 };
 
 // glibc iconv, for the pages ICU lacks -------------------------------------------------------
@@ -253,8 +322,8 @@ public:
             if (errno == E2BIG)
                 continue;
             if (errno == EINVAL && !flush)
-                break;                    // an incomplete character waits for more bytes
-            out.push_back(kReplacement);  // EILSEQ, or EINVAL at the end
+                break;        // an incomplete character waits for more bytes
+            Substitute(out);  // EILSEQ, or EINVAL at the end
             ++in;
             --inLeft;
         }
@@ -276,8 +345,9 @@ class IconvBackend final : public EncodingBackend {
 public:
     explicit IconvBackend(const char* name) : name_(name) {}
     bool Available() const { return IconvDecoder(name_).valid(); }
-    void Encode(std::u16string_view text, std::string& out) const override {
+    void Encode(std::u16string_view text, std::string& out, EncodingFallback* fallback) const override {
         IconvHandle handle(name_, "UTF-16LE");
+        std::string replacement = fallback ? ReplacementBytes(*this, *fallback) : std::string("?");
         if (!handle.valid())
             throw InvalidOperationException(u"The converter of the encoding could not be opened.");
         std::string units;
@@ -296,7 +366,11 @@ public:
             out.append(buffer, static_cast<size_t>(target - buffer));
             if (result != static_cast<size_t>(-1) || errno == E2BIG)
                 continue;
-            out.push_back('?');  // a character the page lacks, or a lone surrogate
+            // A character the page lacks, or a lone surrogate.
+            if (fallback != nullptr && fallback->Drops())
+                fallback->MarkDropped();
+            else
+                out.append(replacement);
             size_t skip = std::min<size_t>(inLeft, IsLeadSurrogateAt(in, inLeft) ? 4 : 2);
             in += skip;
             inLeft -= skip;
@@ -336,8 +410,8 @@ std::unique_ptr<EncodingBackend> CreateBackend(const CodePageEntry& entry) {
 }
 }  // namespace
 
-Encoding::Encoding(const CodePageEntry& entry, std::unique_ptr<EncodingBackend> backend)
-    : entry_(entry), backend_(std::move(backend)) {}
+Encoding::Encoding(const CodePageEntry& entry, std::unique_ptr<EncodingBackend> backend, bool emitsPreamble)
+    : entry_(entry), backend_(std::move(backend)), emitsPreamble_(emitsPreamble) {}
 
 Encoding::~Encoding() = default;
 
@@ -405,6 +479,17 @@ Encoding& Encoding::Utf8() {
     return utf8;
 }
 
+Encoding& Encoding::Utf8NoBom() {
+    // Immortal like the cached pages; it shares their table entry.
+    static Encoding& utf8 = []() -> Encoding& {
+        const CodePageEntry* entry = Detail::FindCodePage(65001);
+        auto* encoding = new Encoding(*entry, CreateBackend(*entry), false);
+        encoding->MakeImmortal();
+        return *encoding;
+    }();
+    return utf8;
+}
+
 int32_t Encoding::CodePage() const noexcept {
     return entry_.codePage;
 }
@@ -418,6 +503,8 @@ bool Encoding::IsSingleByte() const noexcept {
 }
 
 ByteArray Encoding::GetPreamble() const {
+    if (!emitsPreamble_)
+        return ByteArray::Empty();
     switch (entry_.codePage) {
         case 65001:
             return ByteArray{0xEF, 0xBB, 0xBF};
@@ -435,7 +522,21 @@ ByteArray Encoding::GetPreamble() const {
 }
 
 void Encoding::Encode(std::u16string_view text, std::string& out) const {
-    backend_->Encode(text, out);
+    backend_->Encode(text, out, nullptr);
+}
+
+ByteArray Encoding::GetBytes(std::u16string_view text, EncodingFallback& fallback) const {
+    std::string bytes;
+    backend_->Encode(text, bytes, &fallback);
+    return ByteArray(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+}
+
+String Encoding::GetString(std::span<const uint8_t> bytes, EncodingFallback& fallback) const {
+    std::u16string text;
+    std::unique_ptr<Decoder> decoder = CreateDecoder();
+    decoder->SetFallback(&fallback);
+    decoder->Decode(bytes, true, text);
+    return String(text);
 }
 
 ByteArray Encoding::GetBytes(std::u16string_view text) const {

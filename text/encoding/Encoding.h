@@ -6,7 +6,8 @@
 // the same code page, from any thread.
 //
 // Decoding replaces malformed or unmapped bytes by U+FFFD; encoding replaces characters the page
-// cannot represent by '?' (the Unicode encodings write U+FFFD for an unpaired surrogate). The
+// cannot represent by '?' (the Unicode encodings write U+FFFD for an unpaired surrogate). A
+// conversion given an `EncodingFallback` follows that policy instead. The
 // Windows single-byte pages decode their unassigned bytes 0x80-0x9F to the C1 control of the same
 // value, so 0x81 in code page 1252 is U+0081 and encodes back to 0x81.
 #pragma once
@@ -44,6 +45,9 @@ public:
     static Ref<Encoding> TryGetEncoding(const String& name) noexcept;
     // Code page 65001.
     static Encoding& Utf8();
+    // Code page 65001 with an empty preamble, for outputs that must not start with a byte-order
+    // mark. Equal to `Utf8()`: only `GetPreamble` differs.
+    static Encoding& Utf8NoBom();
 
     [[nodiscard]] int32_t CodePage() const noexcept;
     // The preferred name of the page, e.g. "windows-1252", "utf-8", "shift_jis".
@@ -57,6 +61,9 @@ public:
     // Appends the bytes to `out`.
     void Encode(std::u16string_view text, std::string& out) const;
     [[nodiscard]] String GetString(std::span<const uint8_t> bytes) const;
+    // The same conversions with a policy of their own for what cannot be converted.
+    [[nodiscard]] ByteArray GetBytes(std::u16string_view text, EncodingFallback& fallback) const;
+    [[nodiscard]] String GetString(std::span<const uint8_t> bytes, EncodingFallback& fallback) const;
     // Null bytes raise the argument-null error naming "bytes"; a range outside the array the
     // argument-out-of-range error.
     [[nodiscard]] String GetString(const ByteArray& bytes) const;
@@ -69,11 +76,13 @@ public:
     String ToString() const override { return WebName(); }
 
 private:
-    Encoding(const Detail::CodePageEntry& entry, std::unique_ptr<Detail::EncodingBackend> backend);
+    Encoding(const Detail::CodePageEntry& entry, std::unique_ptr<Detail::EncodingBackend> backend,
+             bool emitsPreamble = true);
     static Ref<Encoding> Lookup(const Detail::CodePageEntry& entry);
 
     const Detail::CodePageEntry& entry_;
     std::unique_ptr<Detail::EncodingBackend> backend_;
+    bool emitsPreamble_ = true;
 };
 
 }  // namespace Quiren

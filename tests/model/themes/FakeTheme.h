@@ -4,6 +4,9 @@
 #include <map>
 
 #include "drawing/dml/format/DmlColor.h"
+#include "drawing/dml/format/DmlFill.h"
+#include "drawing/dml/format/DmlOutline.h"
+#include "model/themes/FormatScheme.h"
 #include "model/themes/IThemeProvider.h"
 #include "model/themes/ThemeColors.h"
 
@@ -26,6 +29,11 @@ public:
         Ref<Drawing::Core::Dml::DmlColor> found = colors_->GetColor(color);
         return found ? found->Clone() : nullptr;
     }
+    Ref<Drawing::Core::Dml::DmlFill> GetBackgroundFillStyle(int32_t) const override { return nullptr; }
+    Ref<Drawing::Core::Dml::DmlFill> GetFillStyle(int32_t) const override { return nullptr; }
+    Ref<Drawing::Core::Dml::DmlOutline> GetLineStyle(int32_t) const override { return nullptr; }
+    Ref<Themes::EffectStyle> GetEffectStyle(int32_t) const override { return nullptr; }
+    void OnChange() override {}
 
 private:
     std::map<Themes::ThemeFontCore, String> fonts_;

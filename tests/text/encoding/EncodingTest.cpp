@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "base/core/Exceptions.h"
 #include "text/encoding/CodePageTable.h"
 
@@ -10,6 +12,10 @@ namespace {
 
 ByteArray Bytes(std::initializer_list<uint8_t> bytes) {
     return ByteArray(bytes);
+}
+
+std::vector<uint8_t> Vector(const ByteArray& bytes) {
+    return std::vector<uint8_t>(bytes.Span().begin(), bytes.Span().end());
 }
 
 TEST(EncodingTest, Windows1252KeepsEveryByte) {
@@ -58,6 +64,49 @@ TEST(EncodingTest, RoundTripsAcrossBackends) {
         ASSERT_TRUE(encoding);
         EXPECT_EQ(encoding->CodePage(), c.codePage);
         EXPECT_EQ(encoding->GetString(encoding->GetBytes(c.text)).View(), c.text);
+    }
+}
+
+// Each conversion follows its own policy: a replacement restarts for every bad piece, a dropping
+// policy leaves the piece out and remembers it; the default conversions stay as they were.
+TEST(EncodingTest, FallbackPoliciesPerConversion) {
+    Ref<Encoding> utf16 = Encoding::GetEncoding(1200);
+    EncodingFallback one = EncodingFallback::Replace(u"\u0001");
+    EXPECT_EQ(
+        utf16->GetString(std::span<const uint8_t>(Bytes({0x00, 0xD8, 0x61, 0x00, 0x00, 0xDC}).Span()), one),
+        u"\u0001a\u0001");
+    EXPECT_FALSE(one.IsError());
+    EncodingFallback question = EncodingFallback::Replace(u"?");
+    EXPECT_EQ(Vector(utf16->GetBytes(u"a\xD800", question)), std::vector<uint8_t>({0x61, 0x00, 0x3F, 0x00}));
+    EXPECT_EQ(Vector(utf16->GetBytes(u"a\xD800")), std::vector<uint8_t>({0x61, 0x00, 0xFD, 0xFF}));
+
+    struct Row {
+        int32_t codePage;
+        std::u16string unencodable;
+        ByteArray undecodable;
+    } rows[] = {
+        {1253, u"\u4E00", Bytes({0x41, 0xD2})},   // single-byte table
+        {65001, u"\xDC00", Bytes({0x41, 0xFF})},  // ICU
+        {1361, u"\u00E9", Bytes({0x41, 0x84})},   // iconv
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.codePage);
+        Ref<Encoding> encoding = Encoding::TryGetEncoding(row.codePage);
+        if (!encoding)
+            continue;
+        EncodingFallback drop = EncodingFallback::Drop();
+        EXPECT_EQ(Vector(encoding->GetBytes(u"A" + row.unencodable, drop)), std::vector<uint8_t>({0x41}));
+        EXPECT_TRUE(drop.IsError());
+        EncodingFallback dropBytes = EncodingFallback::Drop();
+        EXPECT_EQ(encoding->GetString(std::span<const uint8_t>(row.undecodable.Span()), dropBytes), u"A");
+        EXPECT_TRUE(dropBytes.IsError());
+        EncodingFallback fine = EncodingFallback::Drop();
+        EXPECT_EQ(encoding->GetString(std::span<const uint8_t>(Bytes({0x41, 0x42}).Span()), fine), u"AB");
+        EXPECT_FALSE(fine.IsError());
+        EncodingFallback star = EncodingFallback::Replace(u"**");
+        EXPECT_EQ(Vector(encoding->GetBytes(u"A" + row.unencodable, star)),
+                  std::vector<uint8_t>({0x41, 0x2A, 0x2A}));
+        EXPECT_EQ(encoding->GetString(row.undecodable), u"A\uFFFD");
     }
 }
 
@@ -117,6 +166,22 @@ TEST(EncodingTest, Preambles) {
     EXPECT_TRUE(Encoding::Utf8().GetPreamble().ContentEquals(Bytes({0xEF, 0xBB, 0xBF})));
     EXPECT_TRUE(Encoding::GetEncoding(1201)->GetPreamble().ContentEquals(Bytes({0xFE, 0xFF})));
     EXPECT_EQ(Encoding::GetEncoding(1252)->GetPreamble().Length(), 0);
+}
+
+}  // namespace
+}  // namespace Quiren
+
+namespace Quiren {
+namespace {
+
+TEST(EncodingTest, Utf8WithoutPreambleDiffersOnlyInThePreamble) {
+    Encoding& plain = Encoding::Utf8NoBom();
+    EXPECT_EQ(plain.GetPreamble().Length(), 0);
+    EXPECT_EQ(Encoding::Utf8().GetPreamble().Length(), 3);
+    EXPECT_TRUE(plain.Equals(&Encoding::Utf8()));
+    EXPECT_EQ(plain.WebName(), u"utf-8");
+    EXPECT_EQ(plain.GetBytes(u"\u00e9").Length(), 2);
+    EXPECT_EQ(&Encoding::Utf8NoBom(), &plain);
 }
 
 }  // namespace

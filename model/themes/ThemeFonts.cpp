@@ -1,0 +1,45 @@
+#include "model/themes/ThemeFonts.h"
+
+#include "base/core/Exceptions.h"
+
+namespace Quiren::Tarnel::Themes {
+
+void ThemeFonts::SetFontsForLoad(String latin, String eastAsian, String complexScript) noexcept {
+    latin_ = std::move(latin);
+    eastAsian_ = std::move(eastAsian);
+    complexScript_ = std::move(complexScript);
+}
+
+void ThemeFonts::SetFont(String& font, const String& value) {
+    if (NameOf(font).View() == (value.IsNull() ? std::u16string_view(u"") : value.View()))
+        return;
+    if (IsImmortal())
+        throw InvalidOperationException(u"The built-in theme cannot be changed.");
+    font = value.IsEmpty() ? String() : value;
+    modified_ = true;
+}
+
+void ThemeFonts::AddSupplementalFont(Ref<ThemeSupplementalFont> font) {
+    std::u16string key = font->Script().ToU16String();
+    supplemental_[std::move(key)] = std::move(font);
+}
+
+const ThemeSupplementalFont* ThemeFonts::GetSupplementalFont(const String& script) const {
+    if (script.IsNull())
+        return nullptr;
+    auto found = supplemental_.find(std::u16string(script.View()));
+    return found == supplemental_.end() ? nullptr : found->second.Get();
+}
+
+Ref<ThemeFonts> ThemeFonts::Clone() const {
+    auto copy = MakeRef<ThemeFonts>();
+    copy->complexScript_ = complexScript_;
+    copy->eastAsian_ = eastAsian_;
+    copy->latin_ = latin_;
+    for (const auto& [script, font] : supplemental_)
+        copy->supplemental_.emplace(script, font->Clone());
+    copy->modified_ = modified_;
+    return copy;
+}
+
+}  // namespace Quiren::Tarnel::Themes
