@@ -309,18 +309,17 @@ const DELEGATES = ['Action_int', 'Comparison_int', 'Predicate_int'];
 const MISSING = new Set(`
 Quiren.Tarnel.AbsolutePositionTab Quiren.Tarnel.CleanupOptions Quiren.Tarnel.CommentCollection
 Quiren.Tarnel.DocumentBuilder Quiren.Tarnel.DocumentBuilderOptions Quiren.Tarnel.FrameFormat
-Quiren.Tarnel.ImageWatermarkOptions Quiren.Tarnel.InlineStory
-Quiren.Tarnel.NodeChangingArgs Quiren.Tarnel.NodeImporter
-Quiren.Tarnel.PageExtractOptions Quiren.Tarnel.Revision Quiren.Tarnel.RevisionCollection
-Quiren.Tarnel.RevisionGroup Quiren.Tarnel.RevisionGroupCollection Quiren.Tarnel.SignatureLineOptions
-Quiren.Tarnel.TextWatermarkOptions Quiren.Tarnel.VariableCollection Quiren.Tarnel.Watermark
-Quiren.Tarnel.IDocumentConverterPlugin Quiren.Tarnel.IDocumentMergerPlugin
-Quiren.Tarnel.IDocumentProcessorPlugin Quiren.Tarnel.IDocumentReaderPlugin
-Quiren.Tarnel.IIndexFilter Quiren.Tarnel.IRevisionCriteria Quiren.Tarnel.BreakType
-Quiren.Tarnel.ContentDisposition Quiren.Tarnel.HtmlInsertOptions Quiren.Tarnel.MeasurementUnits
-Quiren.Tarnel.NodeChangingAction Quiren.Tarnel.RevisionType Quiren.Tarnel.VisitorAction
-Quiren.Tarnel.WatermarkLayout Quiren.Tarnel.WatermarkType Quiren.Tarnel.AI.AiModel
-Quiren.Tarnel.AI.AnthropicAiModel Quiren.Tarnel.AI.CheckGrammarOptions
+Quiren.Tarnel.ImageWatermarkOptions Quiren.Tarnel.InlineStory Quiren.Tarnel.NodeChangingArgs
+Quiren.Tarnel.NodeImporter Quiren.Tarnel.PageExtractOptions Quiren.Tarnel.Revision
+Quiren.Tarnel.RevisionCollection Quiren.Tarnel.RevisionGroup Quiren.Tarnel.RevisionGroupCollection
+Quiren.Tarnel.SignatureLineOptions Quiren.Tarnel.TextWatermarkOptions
+Quiren.Tarnel.VariableCollection Quiren.Tarnel.Watermark Quiren.Tarnel.IDocumentConverterPlugin
+Quiren.Tarnel.IDocumentMergerPlugin Quiren.Tarnel.IDocumentProcessorPlugin
+Quiren.Tarnel.IDocumentReaderPlugin Quiren.Tarnel.IIndexFilter Quiren.Tarnel.IRevisionCriteria
+Quiren.Tarnel.BreakType Quiren.Tarnel.ContentDisposition Quiren.Tarnel.HtmlInsertOptions
+Quiren.Tarnel.MeasurementUnits Quiren.Tarnel.NodeChangingAction Quiren.Tarnel.RevisionType
+Quiren.Tarnel.VisitorAction Quiren.Tarnel.WatermarkLayout Quiren.Tarnel.WatermarkType
+Quiren.Tarnel.AI.AiModel Quiren.Tarnel.AI.AnthropicAiModel Quiren.Tarnel.AI.CheckGrammarOptions
 Quiren.Tarnel.AI.GoogleAiModel Quiren.Tarnel.AI.OpenAiModel Quiren.Tarnel.AI.SummarizeOptions
 Quiren.Tarnel.AI.AiModelType Quiren.Tarnel.AI.Language Quiren.Tarnel.AI.SummaryLength
 Quiren.Tarnel.Bibliography.Bibliography Quiren.Tarnel.Bibliography.Contributor
@@ -442,76 +441,51 @@ Quiren.Tarnel.Fields.IFieldUpdatingCallback Quiren.Tarnel.Fields.IFieldUpdatingP
 Quiren.Tarnel.Fields.IFieldUserPromptRespondent Quiren.Tarnel.Fields.FieldIfComparisonResult
 Quiren.Tarnel.Fields.FieldIndexFormat Quiren.Tarnel.Fields.FieldType
 Quiren.Tarnel.Fields.FieldUpdateCultureSource Quiren.Tarnel.Fields.GeneralFormat
-Quiren.Tarnel.Fields.MergeFieldImageDimensionUnit Quiren.Tarnel.Fields.TextFormFieldType
-Quiren.Tarnel.Fonts.DefaultFontSubstitutionRule Quiren.Tarnel.Fonts.FileFontSource
-Quiren.Tarnel.Fonts.FolderFontSource Quiren.Tarnel.Fonts.FontConfigSubstitutionRule
-Quiren.Tarnel.Fonts.FontEmbeddingLicensingRights Quiren.Tarnel.Fonts.FontFallbackSettings
-Quiren.Tarnel.Fonts.FontInfo Quiren.Tarnel.Fonts.FontInfoSubstitutionRule
-Quiren.Tarnel.Fonts.FontNameSubstitutionRule Quiren.Tarnel.Fonts.FontSourceBase
-Quiren.Tarnel.Fonts.FontSubstitutionRule Quiren.Tarnel.Fonts.FontSubstitutionSettings
-Quiren.Tarnel.Fonts.MemoryFontSource Quiren.Tarnel.Fonts.StreamFontSource
-Quiren.Tarnel.Fonts.SystemFontSource Quiren.Tarnel.Fonts.TableSubstitutionRule
-Quiren.Tarnel.Fonts.EmbeddedFontFormat Quiren.Tarnel.Fonts.EmbeddedFontStyle
-Quiren.Tarnel.Fonts.FontFamily Quiren.Tarnel.Fonts.FontPitch Quiren.Tarnel.Fonts.FontSourceType
-Quiren.Tarnel.Layout.LayoutCollector Quiren.Tarnel.Layout.LayoutEnumerator
-Quiren.Tarnel.Layout.LayoutOptions Quiren.Tarnel.Layout.PageLayoutCallbackArgs
-Quiren.Tarnel.Layout.RevisionOptions Quiren.Tarnel.Layout.IPageLayoutCallback
-Quiren.Tarnel.Layout.CommentDisplayMode Quiren.Tarnel.Layout.ContinuousSectionRestart
-Quiren.Tarnel.Layout.LayoutEntityType Quiren.Tarnel.Layout.PageLayoutEvent
-Quiren.Tarnel.Layout.RevisionColor Quiren.Tarnel.Layout.RevisionTextEffect
-Quiren.Tarnel.Layout.ShowInBalloons Quiren.Tarnel.Loading.DocumentLoadingArgs
-Quiren.Tarnel.Loading.EditingLanguage Quiren.Tarnel.Markup.CustomPart
-Quiren.Tarnel.Markup.CustomPartCollection Quiren.Tarnel.Markup.CustomXmlPart
-Quiren.Tarnel.Markup.CustomXmlPartCollection Quiren.Tarnel.Markup.CustomXmlProperty
-Quiren.Tarnel.Markup.CustomXmlPropertyCollection Quiren.Tarnel.Markup.CustomXmlSchemaCollection
-Quiren.Tarnel.Markup.SdtListItem Quiren.Tarnel.Markup.SdtListItemCollection
-Quiren.Tarnel.Markup.StructuredDocumentTagCollection Quiren.Tarnel.Markup.XmlMapping
-Quiren.Tarnel.Markup.IStructuredDocumentTag Quiren.Tarnel.Markup.MarkupLevel
-Quiren.Tarnel.Markup.SdtAppearance Quiren.Tarnel.Markup.SdtCalendarType
-Quiren.Tarnel.Markup.SdtDateStorageFormat Quiren.Tarnel.Markup.SdtType
-Quiren.Tarnel.Properties.DocumentSecurity Quiren.Tarnel.Rendering.NodeRendererBase
-Quiren.Tarnel.Rendering.OfficeMathRenderer Quiren.Tarnel.Rendering.PageInfo
-Quiren.Tarnel.Rendering.ShapeRenderer Quiren.Tarnel.Rendering.ThumbnailGeneratingOptions
-Quiren.Tarnel.Replacing.FindReplaceOptions Quiren.Tarnel.Replacing.ReplacingArgs
-Quiren.Tarnel.Replacing.IReplacingCallback Quiren.Tarnel.Replacing.FindReplaceDirection
-Quiren.Tarnel.Replacing.ReplaceAction Quiren.Tarnel.Replacing.ReplacementFormat
-Quiren.Tarnel.Saving.BookmarksOutlineLevelCollection Quiren.Tarnel.Saving.CssSavingArgs
-Quiren.Tarnel.Saving.DocumentPartSavingArgs Quiren.Tarnel.Saving.DocumentSavingArgs
-Quiren.Tarnel.Saving.DownsampleOptions Quiren.Tarnel.Saving.FontSavingArgs
-Quiren.Tarnel.Saving.ImageSavingArgs Quiren.Tarnel.Saving.MetafileRenderingOptions
-Quiren.Tarnel.Saving.MultiPageLayout Quiren.Tarnel.Saving.OutlineOptions
-Quiren.Tarnel.Saving.PageRange Quiren.Tarnel.Saving.PageSavingArgs Quiren.Tarnel.Saving.PageSet
+Quiren.Tarnel.Fields.MergeFieldImageDimensionUnit Quiren.Tarnel.Fonts.DefaultFontSubstitutionRule
+Quiren.Tarnel.Fonts.FileFontSource Quiren.Tarnel.Fonts.FolderFontSource
+Quiren.Tarnel.Fonts.FontConfigSubstitutionRule Quiren.Tarnel.Fonts.FontEmbeddingLicensingRights
+Quiren.Tarnel.Fonts.FontFallbackSettings Quiren.Tarnel.Fonts.FontInfo
+Quiren.Tarnel.Fonts.FontInfoSubstitutionRule Quiren.Tarnel.Fonts.FontNameSubstitutionRule
+Quiren.Tarnel.Fonts.FontSourceBase Quiren.Tarnel.Fonts.FontSubstitutionRule
+Quiren.Tarnel.Fonts.FontSubstitutionSettings Quiren.Tarnel.Fonts.MemoryFontSource
+Quiren.Tarnel.Fonts.StreamFontSource Quiren.Tarnel.Fonts.SystemFontSource
+Quiren.Tarnel.Fonts.TableSubstitutionRule Quiren.Tarnel.Fonts.EmbeddedFontFormat
+Quiren.Tarnel.Fonts.EmbeddedFontStyle Quiren.Tarnel.Fonts.FontPitch
+Quiren.Tarnel.Fonts.FontSourceType Quiren.Tarnel.Layout.LayoutCollector
+Quiren.Tarnel.Layout.LayoutEnumerator Quiren.Tarnel.Layout.LayoutOptions
+Quiren.Tarnel.Layout.PageLayoutCallbackArgs Quiren.Tarnel.Layout.RevisionOptions
+Quiren.Tarnel.Layout.IPageLayoutCallback Quiren.Tarnel.Layout.CommentDisplayMode
+Quiren.Tarnel.Layout.ContinuousSectionRestart Quiren.Tarnel.Layout.LayoutEntityType
+Quiren.Tarnel.Layout.PageLayoutEvent Quiren.Tarnel.Layout.RevisionColor
+Quiren.Tarnel.Layout.RevisionTextEffect Quiren.Tarnel.Layout.ShowInBalloons
+Quiren.Tarnel.Loading.DocumentLoadingArgs Quiren.Tarnel.Loading.EditingLanguage
+Quiren.Tarnel.Markup.CustomPart Quiren.Tarnel.Markup.CustomPartCollection
+Quiren.Tarnel.Markup.CustomXmlPart Quiren.Tarnel.Markup.CustomXmlPartCollection
+Quiren.Tarnel.Markup.CustomXmlProperty Quiren.Tarnel.Markup.CustomXmlPropertyCollection
+Quiren.Tarnel.Markup.CustomXmlSchemaCollection Quiren.Tarnel.Markup.SdtListItem
+Quiren.Tarnel.Markup.SdtListItemCollection Quiren.Tarnel.Markup.StructuredDocumentTagCollection
+Quiren.Tarnel.Markup.XmlMapping Quiren.Tarnel.Markup.IStructuredDocumentTag
+Quiren.Tarnel.Markup.MarkupLevel Quiren.Tarnel.Markup.SdtAppearance
+Quiren.Tarnel.Markup.SdtCalendarType Quiren.Tarnel.Markup.SdtDateStorageFormat
+Quiren.Tarnel.Markup.SdtType Quiren.Tarnel.Properties.DocumentSecurity
+Quiren.Tarnel.Rendering.NodeRendererBase Quiren.Tarnel.Rendering.OfficeMathRenderer
+Quiren.Tarnel.Rendering.PageInfo Quiren.Tarnel.Rendering.ShapeRenderer
+Quiren.Tarnel.Rendering.ThumbnailGeneratingOptions Quiren.Tarnel.Replacing.FindReplaceOptions
+Quiren.Tarnel.Replacing.ReplacingArgs Quiren.Tarnel.Replacing.IReplacingCallback
+Quiren.Tarnel.Replacing.FindReplaceDirection Quiren.Tarnel.Replacing.ReplaceAction
+Quiren.Tarnel.Replacing.ReplacementFormat Quiren.Tarnel.Saving.BookmarksOutlineLevelCollection
+Quiren.Tarnel.Saving.DocumentSavingArgs Quiren.Tarnel.Saving.PageRange
 Quiren.Tarnel.Saving.PdfDigitalSignatureDetails
 Quiren.Tarnel.Saving.PdfDigitalSignatureTimestampSettings Quiren.Tarnel.Saving.PdfEncryptionDetails
-Quiren.Tarnel.Saving.ResourceSavingArgs Quiren.Tarnel.Saving.TxtListIndentation
-Quiren.Tarnel.Saving.ICssSavingCallback Quiren.Tarnel.Saving.IDocumentPartSavingCallback
-Quiren.Tarnel.Saving.IFontSavingCallback Quiren.Tarnel.Saving.IImageSavingCallback
-Quiren.Tarnel.Saving.IPageSavingCallback Quiren.Tarnel.Saving.ColorMode
-Quiren.Tarnel.Saving.CssStyleSheetType Quiren.Tarnel.Saving.DocumentSplitCriteria
-Quiren.Tarnel.Saving.EmfPlusDualRenderingMode Quiren.Tarnel.Saving.ExportFontFormat
-Quiren.Tarnel.Saving.ExportHeadersFootersMode Quiren.Tarnel.Saving.ExportListLabels
-Quiren.Tarnel.Saving.HeaderFooterBookmarksExportMode Quiren.Tarnel.Saving.HtmlElementSizeOutputMode
-Quiren.Tarnel.Saving.HtmlFixedPageHorizontalAlignment Quiren.Tarnel.Saving.HtmlMetafileFormat
-Quiren.Tarnel.Saving.HtmlOfficeMathOutputMode Quiren.Tarnel.Saving.HtmlVersion
-Quiren.Tarnel.Saving.ImageBinarizationMethod Quiren.Tarnel.Saving.ImageColorMode
-Quiren.Tarnel.Saving.ImagePixelFormat Quiren.Tarnel.Saving.MarkdownEmptyParagraphExportMode
-Quiren.Tarnel.Saving.MarkdownExportAsHtml Quiren.Tarnel.Saving.MarkdownLinkExportMode
-Quiren.Tarnel.Saving.MarkdownListExportMode Quiren.Tarnel.Saving.MarkdownOfficeMathExportMode
-Quiren.Tarnel.Saving.MetafileRenderingMode Quiren.Tarnel.Saving.NumeralFormat
-Quiren.Tarnel.Saving.OdtSaveMeasureUnit Quiren.Tarnel.Saving.PdfAttachmentsEmbeddingMode
-Quiren.Tarnel.Saving.PdfCompliance Quiren.Tarnel.Saving.PdfCustomPropertiesExport
+Quiren.Tarnel.Saving.EmfPlusDualRenderingMode Quiren.Tarnel.Saving.NumeralFormat
 Quiren.Tarnel.Saving.PdfDigitalSignatureHashAlgorithm Quiren.Tarnel.Saving.PdfFontEmbeddingMode
 Quiren.Tarnel.Saving.PdfImageColorSpaceExportMode Quiren.Tarnel.Saving.PdfImageCompression
 Quiren.Tarnel.Saving.PdfPageLayout Quiren.Tarnel.Saving.PdfPageMode
 Quiren.Tarnel.Saving.PdfPermissions Quiren.Tarnel.Saving.PdfTextCompression
 Quiren.Tarnel.Saving.PdfZoomBehavior Quiren.Tarnel.Saving.SvgTextOutputMode
-Quiren.Tarnel.Saving.TableContentAlignment Quiren.Tarnel.Saving.TiffCompression
-Quiren.Tarnel.Saving.TxtExportHeadersFootersMode Quiren.Tarnel.Saving.TxtOfficeMathExportMode
-Quiren.Tarnel.Saving.XlsxDateTimeParsingMode Quiren.Tarnel.Saving.XlsxSectionMode
-Quiren.Tarnel.Settings.Compatibility
-Quiren.Tarnel.Tables.AutoFitBehavior Quiren.Tarnel.Themes.Theme Quiren.Tarnel.Themes.ThemeColors
-Quiren.Tarnel.Themes.ThemeFonts Quiren.Tarnel.Vba.VbaModule Quiren.Tarnel.Vba.VbaModuleCollection
-Quiren.Tarnel.Vba.VbaProject Quiren.Tarnel.Vba.VbaReference Quiren.Tarnel.Vba.VbaReferenceCollection
+Quiren.Tarnel.Settings.Compatibility Quiren.Tarnel.Tables.AutoFitBehavior
+Quiren.Tarnel.Vba.VbaModule Quiren.Tarnel.Vba.VbaModuleCollection Quiren.Tarnel.Vba.VbaProject
+Quiren.Tarnel.Vba.VbaReference Quiren.Tarnel.Vba.VbaReferenceCollection
 Quiren.Tarnel.Vba.VbaModuleType Quiren.Tarnel.Vba.VbaReferenceType
 Quiren.Tarnel.WebExtensions.TaskPane Quiren.Tarnel.WebExtensions.TaskPaneCollection
 Quiren.Tarnel.WebExtensions.WebExtension Quiren.Tarnel.WebExtensions.WebExtensionBinding
@@ -528,6 +502,10 @@ System.Collections.Generic.IList_Quiren_Tarnel_Bibliography_Source
 // Enumerations registered without members because nothing describes them; none at present. An
 // enumeration without members fails unless it is listed here.
 const MEMBERLESS = new Set([]);
+
+// Names exposed beyond the lists, to be folded away (an enumeration whose numbers a property
+// returns need not be exposed). Each must be present, so the list only shrinks.
+const UNLISTED = new Set(['Quiren.Tarnel.Saving.MultiPageLayoutMode']);
 
 // The expected surface: one entry per name, with its namespace, kind and place in the key order.
 function expectedSurface() {
@@ -567,7 +545,7 @@ function resolve(root, ns) {
 
 // Checks `root` against the expected surface; returns the faults found and, per namespace, how many
 // names are present and how many missing.
-function audit(root, missing = MISSING, memberless = MEMBERLESS) {
+function audit(root, missing = MISSING, memberless = MEMBERLESS, unlisted = UNLISTED) {
   const { byNamespace, namespaces } = expectedSurface();
   const faults = [];
   const counts = {};
@@ -616,13 +594,19 @@ function audit(root, missing = MISSING, memberless = MEMBERLESS) {
       if (namespaces.has(full)) {
         if (obj[key] !== null && typeof obj[key] === 'object') walk(obj[key], full);
         else faults.push(`namespace is not an object: ${full}`);
+      } else if (unlisted.has(full)) {
+        seenUnlisted.add(full);
       } else if (!expectedAt.has(full)) {
         const listed = nsOfName.get(key);
         faults.push(listed ? `wrong path: ${full}, expected under ${listed.join(' or ')}` : `unexpected name: ${full}`);
       }
     }
   };
+  const seenUnlisted = new Set();
   walk(root, '');
+  for (const full of unlisted) {
+    if (!seenUnlisted.has(full)) faults.push(`listed as unlisted but absent: ${full}`);
+  }
   return { faults, counts };
 }
 
