@@ -132,7 +132,7 @@ test('arrays of library objects and of strings cross element by element, after s
 
 test('runs: classes, enumerations, delegates, each in case-insensitive order', () => {
   assert.deepStrictEqual(surface.order, ['Quiren.Shapes.Chooser', 'Quiren.Shapes.Gauge', 'Quiren.Shapes.Loader', 'Quiren.Shapes.Names', 'Quiren.Shapes.Shape',
-    'Quiren.Shapes.Sorter', 'Quiren.Shapes.Square', 'Quiren.Shapes.Units', 'Quiren.Tarnel.Border', 'Quiren.Tarnel.JSImage', 'Quiren.Shapes.ProbeKind',
+    'Quiren.Shapes.Sorter', 'Quiren.Shapes.Square', 'Quiren.Shapes.Units', 'Quiren.Tarnel.Border', 'Quiren.Tarnel.JSImage', 'Quiren.Tarnel.JSSize', 'Quiren.Shapes.ProbeKind',
     'Comparison_int']);
   assert.ok(Object.isFrozen(ProbeKind));
 });
@@ -219,4 +219,21 @@ test('an image parameter ranks after streams and byte arrays', () => {
   assert.strictEqual(loader.take(new JSImage(__filename)), `image ${fs.statSync(__filename).size}`);
   assert.strictEqual(loader.take(null), 'null stream');
   assert.throws(() => loader.take(1), TypeError);
+});
+
+test('members bound to a binding-side function get the object first and convert both ways', () => {
+  const { Loader } = probe.Quiren.Shapes;
+  const { JSSize } = probe.Quiren.Tarnel;
+  const loader = new Loader();
+  assert.deepStrictEqual([loader.frame2.width, loader.frame2.height], [0, 0]);
+  loader.frame2 = new JSSize(3, 4);
+  assert.deepStrictEqual([loader.frame2.width, loader.frame2.height], [3, 4]);
+  assert.notStrictEqual(loader.frame2, loader.frame2);
+  assert.strictEqual(loader.scaled2(2).height, 8);
+  assert.throws(() => { loader.frame2 = 5; },
+    { name: 'TypeError', message: "Impossible to set 'Loader.frame2' property using supplied value" });
+  assert.strictEqual(loader.frame2.width, 3);
+  assert.throws(() => loader.scaled2(),
+    { name: 'TypeError', message: "Impossible to call instance method 'Quiren.Shapes.Loader.scaled2' using supplied arguments!" });
+  assert.strictEqual(Object.getOwnPropertyDescriptor(Loader.prototype, 'frame2').get.call({}), undefined);
 });

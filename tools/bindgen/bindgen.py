@@ -28,6 +28,8 @@ Declaration lines (one per member or overload; '#' starts a comment):
         iterator TYPE                          GetEnumerator() with MoveNext() and Current()
         const char Name = 0x0007               a constant character, written as its code point
         const string Name = CppExpression      a constant string, read at registration
+        ... = @::Ns::Function                  get/getset/method bound to a binding-side function
+                                               taking the object first: Function(*self[, ...])
         tostring                               toString(): the object's text form, registered last;
                                                any library object as `this`, arguments ignored
     end
@@ -331,9 +333,11 @@ class Surface:
             member.owner = decl
             decl.members.append(member)
             return
-        m = re.match(r'(get|getset|shared)\s+(\S+)\s+(\w+)(?:\s*=\s*(\w+))?$', line)
+        m = re.match(r'(get|getset|shared)\s+(\S+)\s+(\w+)(?:\s*=\s*(\w+|@[\w:]+))?$', line)
         if m and m.group(1) == 'shared' and not static:
             raise DeclError('%s: a shared instance is static' % where)
+        if m and static and (m.group(4) or '').startswith('@'):
+            raise DeclError('%s: a binding-side function binds instance members only' % where)
         if m:
             access, tname, name, cpp_name = m.groups()
             if self.find_member(decl, ('property', 'method'), name, static):
@@ -346,7 +350,9 @@ class Surface:
             member.owner = decl
             decl.members.append(member)
             return
-        m = re.match(r'method\s+(\S+)\s+(\w+)\s*\((.*)\)(?:\s*=\s*(\w+))?$', line)
+        m = re.match(r'method\s+(\S+)\s+(\w+)\s*\((.*)\)(?:\s*=\s*(\w+|@[\w:]+))?$', line)
+        if m and static and (m.group(4) or '').startswith('@'):
+            raise DeclError('%s: a binding-side function binds instance members only' % where)
         if m:
             tname, name, params, cpp_name = m.groups()
             member = self.find_member(decl, ('method',), name, static)
@@ -699,6 +705,8 @@ class Writer:
         S, out = d.members_ns, []
         text = self.setter_text(m)
         getter = 'self->%s()' % m.cpp_name if not m.static else '%s::%s()' % (d.cpp, m.cpp_name)
+        if m.cpp_name.startswith('@'):
+            getter = '%s(*self)' % m.cpp_name[1:]
         if m.static:
             out.append('JsValue %s::get_%s() {' % (S, m.name))
         else:
@@ -721,7 +729,10 @@ class Writer:
             else:
                 out.append('    auto* self = dynamic_cast<%s*>(&thisObject);' % d.cpp)
                 out.append('    if (self)')
-                out.append('        self->Set%s(%s);' % (m.cpp_name, m.type.arg('converted')))
+                if m.cpp_name.startswith('@'):
+                    out.append('        %s(*self, %s);' % (m.cpp_name[1:], m.type.arg('converted')))
+                else:
+                    out.append('        self->Set%s(%s);' % (m.cpp_name, m.type.arg('converted')))
             out.append('}')
         out.append('')
         return out
@@ -742,7 +753,10 @@ class Writer:
                 out.append('    JsArguments spread;')
                 out.append('    const JsArguments& args = GeneratedSupport::SpreadIndex(rawArgs, %d, spread);'
                            % (1 if m.name == 'at' else 2))
-            call = lambda o, a: result_lines(o.result, 'self->%s(%s)' % (o.cpp_name, a))
+            def call(o, a):
+                if o.cpp_name.startswith('@'):
+                    return result_lines(o.result, '%s(%s)' % (o.cpp_name[1:], '*self, ' + a if a else '*self'))
+                return result_lines(o.result, 'self->%s(%s)' % (o.cpp_name, a))
         body = dispatch(m.overloads, call,
                         ['return GeneratedSupport::Refuse(%s);' % cpp_string(text)])
         out += ['    ' + b for b in body]

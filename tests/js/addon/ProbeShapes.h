@@ -13,6 +13,7 @@
 #include "base/core/StringBuilder.h"
 #include "base/drawing/Color.h"
 #include "binding/marshal/JSImage.h"
+#include "binding/marshal/JSSize.h"
 
 namespace Quiren::Probe::Shapes {
 
@@ -153,7 +154,22 @@ public:
             return u"null stream";
         return u"stream";
     }
+    // The frame the binding-side adapters below turn into and out of a size.
+    int32_t frameWidth = 0;
+    int32_t frameHeight = 0;
 };
+
+// Adapters of the binding side, taking the object first.
+inline Ref<Tarnel::JSSize> LoaderFrame2(Loader& loader) {
+    return MakeRef<Tarnel::JSSize>(loader.frameWidth, loader.frameHeight);
+}
+inline void LoaderFrame2(Loader& loader, const Tarnel::JSSize* size) {
+    loader.frameWidth = size ? size->Width() : 0;
+    loader.frameHeight = size ? size->Height() : 0;
+}
+inline Ref<Tarnel::JSSize> LoaderScaled2(Loader& loader, int32_t factor) {
+    return MakeRef<Tarnel::JSSize>(loader.frameWidth * factor, loader.frameHeight * factor);
+}
 
 // Only static members: exposed as a plain object.
 class Units {
