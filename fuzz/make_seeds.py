@@ -154,6 +154,39 @@ def property_streams(doc, folder):
                 write(folder, name.strip("\x05") + ".bin", ole.openstream(name).read())
 
 
+FONTS = {
+    "liberation": "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
+    "dejavu": "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+    "fanwood": "/usr/share/fonts/truetype/fanwood/Fanwood.otf",
+}
+
+
+def font_subset(path, text):
+    """The font cut down to the glyphs of the text by the font tools' subsetter, as bytes."""
+    from fontTools import subset
+    from fontTools.ttLib import TTFont
+    import io
+    import logging
+    logging.getLogger("fontTools").setLevel(logging.ERROR)
+    options = subset.Options()
+    options.desubroutinize = False
+    options.name_IDs = ["*"]
+    font = TTFont(path)
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(text=text)
+    subsetter.subset(font)
+    out = io.BytesIO()
+    font.save(out)
+    return out.getvalue()
+
+
+def cff_table(data):
+    from fontTools.ttLib import TTFont
+    import io
+    font = TTFont(io.BytesIO(data))
+    return font.reader["CFF "]
+
+
 def make(target, folder, cache):
     if target in ("zip", "opc", "compound_file", "property_set", "file_format_detector"):
         docx, doc = office_files(cache)
@@ -244,6 +277,23 @@ def make(target, folder, cache):
         write(folder, "pad.bin", bytes([2 | (18 << 3)]) + struct.pack("<H", 3) + "abc".encode("utf-16-le") + bytes(12))
         write(folder, "wchar.bin", b"\x04" + struct.pack("<i", 4) + "abc\0".encode("utf-16-le"))
         write(folder, "lpstr.bin", b"\x06" + struct.pack("<h", 4) + b"abc\0")
+    elif target in ("sfnt_tables", "truetype_glyphs"):
+        write(folder, "liberation.ttf", font_subset(FONTS["liberation"], "A\u00c4\u00e9fi"))
+        write(folder, "dejavu.ttf", font_subset(FONTS["dejavu"], "a\u05d0\U0001d400"))
+        if target == "sfnt_tables":
+            write(folder, "fanwood.otf", font_subset(FONTS["fanwood"], "Ag"))
+    elif target in ("cff", "type2_charstring"):
+        from fontTools.ttLib import TTFont
+        import io
+        data = cff_table(font_subset(FONTS["fanwood"], "A\u00c4g"))
+        if target == "cff":
+            write(folder, "fanwood.cff", data)
+        else:
+            cff = TTFont(io.BytesIO(font_subset(FONTS["fanwood"], "A\u00c4g")))["CFF "].cff
+            strings = cff.topDictIndex[0].CharStrings
+            for name in strings.keys():
+                strings[name].compile()
+                write(folder, name + ".t2", strings[name].bytecode)
     elif target == "css_color":
         for i, color in enumerate(COLORS):
             write(folder, f"{i}.txt", text(color))

@@ -7,8 +7,12 @@
 #include "base/core/String.h"
 #include "model/nodes/BookmarkEnd.h"
 #include "model/nodes/BookmarkStart.h"
+#include "model/nodes/NodeRange.h"
+#include "model/nodes/RangeBound.h"
 
 namespace Quiren::Tarnel {
+
+class RunPr;
 
 class Bookmark : public Object {
 public:
@@ -35,7 +39,38 @@ public:
     // Removes the end marker, then the start; the text between stays. Fails like BookmarkEnd.
     void Remove();
 
+    // Content (every member that needs the end fails like BookmarkEnd).
+    // The text between the markers; "" when a bound cannot be found. A column bookmark reads from
+    // its start cell to its end cell in document order, intermediate rows' other cells included.
+    [[nodiscard]] String Text() { return GetText(false); }
+    [[nodiscard]] String GetText(bool isFieldResultMode);
+    // Replaces the content between the markers by `value` (CR, LF or CR LF start a new paragraph),
+    // in the formatting of the first run after the start without revisions. A column bookmark
+    // writes into its first cell of the start row, without cell marks (7). ArgumentNullException
+    // ("value") for null; InvalidOperationException "There is no paragraph next to the specified
+    // node." when the end stands between blocks with no paragraph to hold the text, raised before
+    // anything changes.
+    void SetText(const String& value);
+    // The bookmarked content as a node range: it begins at a field's start when the bookmark
+    // starts inside that field's code; void when a displaced marker's control cannot be found.
+    [[nodiscard]] NodeRange GetNodeRange();
+    // GetNodeRange widened over directly neighbouring bookmark starts and ends.
+    [[nodiscard]] NodeRange GetMostWideNodeRange();
+    [[nodiscard]] static NodeRange GetNodeRange(Tarnel::BookmarkStart* start, Tarnel::BookmarkEnd* end);
+
 private:
+    [[nodiscard]] Ref<RangeBound> GetRangeBound(bool isStart);
+    [[nodiscard]] Node* GetBookmarkStartCell() const;
+    [[nodiscard]] Node* GetBookmarkEndCell();
+    void SetTextInternal(const String& text);
+    void SetColumnBookmarkText(const String& text);
+    void UntangleStart();
+    void UntangleEnd();
+    [[nodiscard]] Ref<RunPr> GetSourceRunPr() const;
+    [[nodiscard]] bool HasTextInsertPosition();
+    void RestoreRemovedStartEnd(const RangeBound& startBound, const RangeBound& endBound);
+    [[nodiscard]] Node* PrepareTextInsertPosition();
+
     Ref<Tarnel::BookmarkStart> start_;
     Ref<Tarnel::BookmarkEnd> end_;
 };

@@ -9,6 +9,7 @@
 #include "model/nodes/BookmarkEnd.h"
 #include "model/nodes/BookmarkStart.h"
 #include "model/nodes/Comment.h"
+#include "model/nodes/CommentIdsRegenerator.h"
 #include "model/nodes/CommentRangeEnd.h"
 #include "model/nodes/CommentRangeStart.h"
 #include "model/nodes/CompositeNode.h"
@@ -123,53 +124,20 @@ int32_t Node::GetTextLength() const {
 
 namespace {
 
-// Gives the comments and comment range markers copied below the cloned node fresh annotation ids
-// of the document, the same new id for the same old id, so that copies stay paired with each
-// other and replies follow their parent. The cloned node itself keeps its ids.
+// Renumbers the comments and comment range markers copied below the cloned node (see
+// CommentIdMap); the cloned node itself keeps its ids.
 class CommentIdCloningListener : public INodeCloningListener {
 public:
     explicit CommentIdCloningListener(const Node* root) noexcept : root_(root) {}
 
     void NotifyNodeCloned(const Node* sourceNode, Node* copy) override {
-        if (sourceNode == root_)
-            return;
-        switch (copy->NodeType()) {
-            case NodeType::Comment: {
-                auto* comment = static_cast<Comment*>(copy);
-                comment->SetIdInternal(Map(*copy, comment->IdInternal()));
-                auto parent = map_.find(comment->ParentIdInternal());
-                if (parent != map_.end())
-                    comment->SetParentIdInternal(parent->second);
-                return;
-            }
-            case NodeType::CommentRangeStart: {
-                auto* start = static_cast<CommentRangeStart*>(copy);
-                start->SetIdInternal(Map(*copy, start->IdInternal()));
-                return;
-            }
-            case NodeType::CommentRangeEnd: {
-                auto* end = static_cast<CommentRangeEnd*>(copy);
-                end->SetIdInternal(Map(*copy, end->IdInternal()));
-                return;
-            }
-            default:
-                return;
-        }
+        if (sourceNode != root_)
+            map_.Renumber(copy);
     }
 
 private:
-    int32_t Map(const Node& copy, int32_t oldId) {
-        auto found = map_.find(oldId);
-        if (found != map_.end())
-            return found->second;
-        DocumentBase* document = copy.Document();
-        int32_t newId = document ? document->GetNextAnnotationId() : oldId;
-        map_.emplace(oldId, newId);
-        return newId;
-    }
-
     const Node* root_;
-    std::unordered_map<int32_t, int32_t> map_;
+    CommentIdMap map_;
 };
 
 }  // namespace

@@ -25,12 +25,16 @@ NodeCollection::NodeCollection(CompositeNode* container, Ref<NodeMatcher> matche
 
 NodeCollection::NodeCollection(const Object* owner, CompositeNode* container, Tarnel::NodeType nodeType,
                                bool isDeep)
+    : NodeCollection(owner, container, NodeTypeMatcher::GetMatcher(nodeType), isDeep) {}
+
+NodeCollection::NodeCollection(const Object* owner, CompositeNode* container, Ref<NodeMatcher> matcher,
+                               bool isDeep)
     : OwnedObject(owner), container_(container), isDeep_(isDeep) {
     if (!owner)
         containerRef_ = container;
     if (!container)
         throw ArgumentNullException(u"container");
-    Init(NodeTypeMatcher::GetMatcher(nodeType));
+    Init(std::move(matcher));
 }
 
 void NodeCollection::Init(Ref<NodeMatcher> matcher) {

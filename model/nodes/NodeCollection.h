@@ -34,6 +34,7 @@ public:
     // The form a node caches: owned by `owner` (the container), forwarding its count there.
     // A null owner makes a standalone collection.
     NodeCollection(const Object* owner, CompositeNode* container, Tarnel::NodeType nodeType, bool isDeep);
+    NodeCollection(const Object* owner, CompositeNode* container, Ref<NodeMatcher> matcher, bool isDeep);
 
     [[nodiscard]] int32_t Count();
     // A negative index counts from the end (-1 is the last node); null out of range.

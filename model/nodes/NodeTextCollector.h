@@ -30,6 +30,10 @@ public:
     [[nodiscard]] static String GetText(Node* startNode, bool includeStart, Node* endNode, bool includeEnd,
                                         const NodeTextCollectorOptions& options);
 
+    // Whether a field end closes a field that has a separator. Defined with the field characters,
+    // above this folder.
+    [[nodiscard]] static bool FieldEndHasSeparator(const Node* fieldEnd) noexcept;
+
 protected:
     // NodeEnumerator: the end text of the container the walk climbed into.
     void OnMoved(PositionMoveKind kind) override;
@@ -37,7 +41,6 @@ protected:
 private:
     // Field characters. Defined with the field characters, above this folder.
     [[nodiscard]] static bool IsDeadFieldChar(const Node* fieldChar) noexcept;
-    [[nodiscard]] static bool FieldEndHasSeparator(const Node* fieldEnd) noexcept;
     [[nodiscard]] static bool IsFieldResultInvisible(const Node* fieldChar) noexcept;
 
     void ProcessFieldChar(const Node* node);
