@@ -96,6 +96,12 @@ JsPropertiesBuilder& JsPropertiesBuilder::AddConst(const String& name, std::func
                kStatic | kEnumerable);
 }
 
+JsPropertiesBuilder& JsPropertiesBuilder::AddConst(const String& name, Ref<JsMemberDelegate> getter) {
+    RequireName(name);
+    RequireDelegate(getter, u"getter");
+    return Add(name, nullptr, std::move(getter), nullptr, JsValue(), kStatic | kEnumerable);
+}
+
 JsPropertiesBuilder& JsPropertiesBuilder::AddConst(const String& name, char16_t value) {
     return Add(name, nullptr, nullptr, nullptr, JsEnv::NewValue(String(value, 1)), kStatic | kEnumerable);
 }

@@ -118,6 +118,8 @@ public:
     JsPropertiesBuilder& AddConst(const String& name, std::function<JsValue()> factory);
     JsPropertiesBuilder& AddConst(const String& name, char16_t value);
     JsPropertiesBuilder& AddConst(const String& name, const String& value);
+    // A read-only enumerable static with a getter only, whose delegate the caller keeps for reuse.
+    JsPropertiesBuilder& AddConst(const String& name, Ref<JsMemberDelegate> getter);
 
     [[nodiscard]] bool IsStaticClass() const noexcept { return !constructor_ && className_.IsEmpty(); }
     // The sealed constructor (registered for the type) or the sealed static object.

@@ -87,6 +87,11 @@ void AddMembers(JsPropertiesBuilder& builder, std::span<const MemberSlot* const>
             case MemberKind::ConstString:
                 builder.AddConst(member, slot.text());
                 break;
+            case MemberKind::ConstShared:
+                builder.AddConst(member, Cached(slot.first, [&]() -> Ref<JsMemberDelegate> {
+                                     return MakeRef<Builder::StaticGetter>(slot.staticGetter);
+                                 }));
+                break;
             case MemberKind::Iterator:
                 builder.AddIterator(Cached(slot.first, [&] {
                     return Ref<JsMemberDelegate>(MakeRef<Builder::Method>(slot.method));

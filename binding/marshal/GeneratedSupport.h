@@ -33,6 +33,7 @@ enum class MemberKind : uint8_t {
     StaticMethod,
     ConstChar,
     ConstString,
+    ConstShared,
     Iterator,
 };
 
@@ -124,6 +125,7 @@ JsValue NewIterator(Enumerator enumerator, JsValue (*asValue)(const Element&)) {
     X(bool, bool)                                           \
     X(int32, int32_t)                                       \
     X(double, double)                                       \
+    X(float, float)                                         \
     X(string, String)                                       \
     X(datetime, DateTime)                                   \
     X(any, BoxedObject)                                     \

@@ -79,22 +79,6 @@ const Themes::Theme* ThemeOf(const Style* style, const ImportContext* context) {
     return Themes::Theme::BuiltInTheme();
 }
 
-// The style's aliases as its sheet keeps them, one by one.
-std::vector<std::u16string> AliasesOf(const Style* style) {
-    std::vector<std::u16string> aliases;
-    const StyleCollection* styles = style->Collection();
-    if (!styles)
-        return aliases;
-    String joined = styles->GetAliases(style, false);
-    std::u16string_view rest = joined.View();
-    while (!rest.empty()) {
-        size_t comma = rest.find(u',');
-        aliases.emplace_back(rest.substr(0, comma));
-        rest = comma == std::u16string_view::npos ? std::u16string_view() : rest.substr(comma + 1);
-    }
-    return aliases;
-}
-
 // The table, row and cell properties of a table style copied onto another.
 void CloneTableProperties(const TableStyle& source, TableStyle& target) {
     target.SetTablePr(AttrCollection::Clone(*source.TablePr()));
@@ -259,7 +243,11 @@ Style* StyleCollection::FindLocaleIndependentMatchSameType(const Style* style) c
 }
 
 Style* StyleCollection::GetByNameSameType(const Style* style) const {
-    std::vector<std::u16string> names = AliasesOf(style);
+    // The style's aliases as its own sheet keeps them, then its name.
+    const Array<String> aliases = style->Aliases();
+    std::vector<std::u16string> names;
+    for (int32_t i = 0; i < aliases.Length(); ++i)
+        names.push_back(aliases[i].ToU16String());
     names.push_back(style->Name().ToU16String());
     for (int32_t i = 0; i < names_->Count(); ++i) {
         Style* candidate = names_->GetByIndex(i);
@@ -389,8 +377,9 @@ void StyleCollection::CloneFormatting(Style* dst, const Style* src) {
     // The name map: the source's name and aliases now lead to the destination style, which keeps
     // its own name.
     RemoveAliases(dst);
-    for (const std::u16string& text : AliasesOf(src)) {
-        String alias(text);
+    const Array<String> aliases = src->Aliases();
+    for (int32_t i = 0; i < aliases.Length(); ++i) {
+        const String& alias = aliases[i];
         if (!GetByName(alias))
             AddAlias(dst, alias);
     }

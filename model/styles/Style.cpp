@@ -542,6 +542,17 @@ String Style::GetNameWithAliases() const {
     return collection_ ? collection_->GetAliases(this, true) : name_;
 }
 
+Array<String> Style::Aliases() const {
+    return collection_ ? collection_->AliasesOf(this) : Array<String>(0);
+}
+
+TableStyle* Style::AsTableStyle() {
+    auto* table = dynamic_cast<TableStyle*>(this);
+    if (!table)
+        throw InvalidCastException();
+    return table;
+}
+
 DocumentBase* Style::FacadeDocument() const noexcept {
     return collection_ ? collection_->Document() : nullptr;
 }

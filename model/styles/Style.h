@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <unordered_set>
 
+#include "base/core/Array.h"
 #include "base/core/Object.h"
 #include "base/core/OwnedObject.h"
 #include "base/core/String.h"
@@ -25,6 +26,7 @@ namespace Quiren::Tarnel {
 
 class IWarningCallback;
 class StyleCollection;
+class TableStyle;
 namespace Lists {
 class List;
 class ListFormat;
@@ -77,6 +79,11 @@ public:
     void AddAlias(const String& alias);
     // The name followed by the aliases the collection knows, comma-separated.
     [[nodiscard]] String GetNameWithAliases() const;
+    // The other names the collection knows the style by, in the order they were given; empty when
+    // detached.
+    [[nodiscard]] Array<String> Aliases() const;
+    // The style itself as a table style; InvalidCastException for any other style.
+    [[nodiscard]] TableStyle* AsTableStyle();
     [[nodiscard]] StyleType Type() const noexcept { return type_; }
     [[nodiscard]] int32_t StyleIdentifier() const noexcept { return styleIdentifier_; }
     [[nodiscard]] bool IsHeading() const noexcept { return styleIdentifier_ >= 1 && styleIdentifier_ <= 9; }

@@ -160,6 +160,16 @@ String StyleCollection::GetAliases(const Style* style, bool withName) const {
     return joined.View().empty() ? style->Name() : Format(u"{0},{1}", style->Name(), joined);
 }
 
+Array<String> StyleCollection::AliasesOf(const Style* style) const {
+    std::vector<String> found;
+    for (int32_t i = 0; i < names_->Count(); ++i) {
+        const String& key = names_->GetKey(i);
+        if (names_->GetByIndex(i) == style && key != style->Name())
+            found.push_back(key);
+    }
+    return Array<String>(std::span<const String>(found));
+}
+
 void StyleCollection::UpdateIstdMap(Style* style, int32_t oldIstd, int32_t newIstd) {
     if (oldIstd == newIstd)
         return;

@@ -64,6 +64,8 @@ public:
     void RemoveAliases(Style* style);
     // The style's aliases joined by commas ("" without any); with `withName`, the name first.
     [[nodiscard]] String GetAliases(const Style* style, bool withName) const;
+    // The style's aliases one by one, in the order they were entered.
+    [[nodiscard]] Array<String> AliasesOf(const Style* style) const;
     // Told by a style before it changes its istd: the style takes the new istd's place (a style
     // there leaves the sheet), and styles and nodes naming the old istd name the new one.
     void UpdateIstdMap(Style* style, int32_t oldIstd, int32_t newIstd);

@@ -36,6 +36,10 @@ test('name collisions, unknown types and ambiguous overloads are refused', () =>
     ['static class A.S = ::X\n get int32 F\nend\n', /only static members/],
     ['class A.B = ::X\n const char C = 0x110000\nend\n', /one UTF-16 code unit/],
     ['class A.B = ::X\n const string Tab = u""\n static get int32 tab\nend\n', /collides/],
+    ['class A.B = ::X\n shared A.B Empty\nend\n', /shared instance is static/],
+    ['class A.B = ::X\n static get int32 F = @::f\nend\n', /instance members only/],
+    ['class A.B = ::X\n tostring\n tostring\nend\n', /tostring declared twice/],
+    ['class A.B = ::X\n method string ToString ()\n tostring\nend\n', /collides/],
   ];
   for (const [text, message] of cases) {
     const run = generate(text);

@@ -131,8 +131,8 @@ test('arrays of library objects and of strings cross element by element, after s
 });
 
 test('runs: classes, enumerations, delegates, each in case-insensitive order', () => {
-  assert.deepStrictEqual(surface.order, ['Quiren.Shapes.Chooser', 'Quiren.Shapes.Names', 'Quiren.Shapes.Shape',
-    'Quiren.Shapes.Sorter', 'Quiren.Shapes.Square', 'Quiren.Shapes.Units', 'Quiren.Tarnel.Border', 'Quiren.Shapes.ProbeKind',
+  assert.deepStrictEqual(surface.order, ['Quiren.Shapes.Chooser', 'Quiren.Shapes.Gauge', 'Quiren.Shapes.Loader', 'Quiren.Shapes.Names', 'Quiren.Shapes.Shape',
+    'Quiren.Shapes.Sorter', 'Quiren.Shapes.Square', 'Quiren.Shapes.Units', 'Quiren.Tarnel.Border', 'Quiren.Tarnel.JSImage', 'Quiren.Tarnel.JSSize', 'Quiren.Shapes.ProbeKind',
     'Comparison_int']);
   assert.ok(Object.isFrozen(ProbeKind));
 });
@@ -179,4 +179,61 @@ test('a static class is a frozen plain object of static members and constants', 
   assert.strictEqual(Units.toPoints(96, 96), 72);
   assert.throws(() => Units.toPoints('a'),
     { name: 'TypeError', message: "Impossible to call static method 'Quiren.Shapes.Units.toPoints' using supplied arguments!" });
+});
+
+test('a shared instance is wrapped anew on each read; toString is registered last and checks no class', () => {
+  const { Gauge, Shape } = probe.Quiren.Shapes;
+  const entry = surface.classes.find((c) => c.name === 'Gauge');
+  assert.deepStrictEqual(entry.constants, [{ js: 'empty', name: 'Empty', kind: 'shared', type: 'Gauge' }]);
+  assert.strictEqual(entry.toString, true);
+  assert.deepStrictEqual(Object.getOwnPropertyNames(Gauge.prototype), ['constructor', 'level', 'same', 'toString']);
+  assert.deepStrictEqual(Object.getOwnPropertyNames(Gauge).slice(-2), ['of', 'empty']);
+
+  const first = Gauge.empty;
+  const second = Gauge.empty;
+  assert.notStrictEqual(first, second);
+  assert.ok(first instanceof Gauge);
+  assert.ok(first.same(second));
+  assert.strictEqual(first.level, 0);
+  const shared = Object.getOwnPropertyDescriptor(Gauge, 'empty');
+  assert.strictEqual(shared.set, undefined);
+  assert.strictEqual(typeof shared.get, 'function');
+  assert.throws(() => { Gauge.empty = Gauge.of(1); }, TypeError);
+
+  assert.strictEqual(String(Gauge.of(3)), 'level 3');
+  assert.strictEqual(`${Gauge.of(4)}`, 'level 4');
+  assert.strictEqual(Gauge.of(5).toString('ignored', 2), 'level 5');
+  // Any library object as `this` gives its own text form; anything else gives undefined.
+  const toString = Gauge.prototype.toString;
+  assert.strictEqual(typeof toString.call(new Shape(4)), 'string');
+  assert.strictEqual(toString.call({}), undefined);
+  assert.strictEqual(Object.prototype.propertyIsEnumerable.call(Gauge.prototype, 'toString'), false);
+});
+
+test('an image parameter ranks after streams and byte arrays', () => {
+  const { Loader } = probe.Quiren.Shapes;
+  const { JSImage } = probe.Quiren.Tarnel;
+  const take = surface.classes.find((c) => c.name === 'Loader').methods.find((m) => m.js === 'take');
+  assert.deepStrictEqual(take.overloads, [['stream'], ['bytes'], ['JSImage']]);
+  const loader = new Loader();
+  assert.strictEqual(loader.take(new JSImage(__filename)), `image ${fs.statSync(__filename).size}`);
+  assert.strictEqual(loader.take(null), 'null stream');
+  assert.throws(() => loader.take(1), TypeError);
+});
+
+test('members bound to a binding-side function get the object first and convert both ways', () => {
+  const { Loader } = probe.Quiren.Shapes;
+  const { JSSize } = probe.Quiren.Tarnel;
+  const loader = new Loader();
+  assert.deepStrictEqual([loader.frame2.width, loader.frame2.height], [0, 0]);
+  loader.frame2 = new JSSize(3, 4);
+  assert.deepStrictEqual([loader.frame2.width, loader.frame2.height], [3, 4]);
+  assert.notStrictEqual(loader.frame2, loader.frame2);
+  assert.strictEqual(loader.scaled2(2).height, 8);
+  assert.throws(() => { loader.frame2 = 5; },
+    { name: 'TypeError', message: "Impossible to set 'Loader.frame2' property using supplied value" });
+  assert.strictEqual(loader.frame2.width, 3);
+  assert.throws(() => loader.scaled2(),
+    { name: 'TypeError', message: "Impossible to call instance method 'Quiren.Shapes.Loader.scaled2' using supplied arguments!" });
+  assert.strictEqual(Object.getOwnPropertyDescriptor(Loader.prototype, 'frame2').get.call({}), undefined);
 });

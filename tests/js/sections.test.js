@@ -6,10 +6,11 @@ const assert = require('node:assert');
 const lib = require('../..');
 
 const {
-  Document, Orientation, Margins, MultiplePagesType, PaperSize, HeaderFooterType, LineStyle, NumberStyle,
+  Document, Orientation, Margins, PaperSize, HeaderFooterType, LineStyle, NumberStyle,
   RevisionsView, SectionStart, TextOrientation,
 } = lib.Quiren.Tarnel;
 const { FootnotePosition, EndnotePosition } = lib.Quiren.Tarnel.Notes;
+const { MultiplePagesType } = lib.Quiren.Tarnel.Settings;
 
 test('landscape swaps the page size once', () => {
   const doc = new Document();

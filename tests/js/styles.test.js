@@ -79,3 +79,51 @@ test('the indexer creates a missing built-in style once, from the document\'s bu
   assert.strictEqual(doc.styles.count, count + 1);
   assert.strictEqual(doc.styles.at('Heading 1 Char'), null);
 });
+
+test('the Style class: members in order, read-only and conversion errors, casts and equality', () => {
+  const { Document, Style, TableStyle, DocumentBase } = lib.Quiren.Tarnel;
+  const { List, ListFormat } = lib.Quiren.Tarnel.Lists;
+  assert.deepStrictEqual(Object.keys(Style.prototype), [
+    'styleIdentifier', 'aliases', 'isHeading', 'type', 'document', 'builtIn', 'font', 'paragraphFormat',
+    'list', 'listFormat', 'styles', 'name', 'linkedStyleName', 'baseStyleName', 'nextParagraphStyleName',
+    'semiHidden', 'unhideWhenUsed', 'priority', 'isQuickStyle', 'automaticallyUpdate', 'locked',
+  ]);
+  assert.throws(() => new Style(), { name: 'TypeError', message: 'Private constructor is not constructable!' });
+  const doc = new Document();
+  const style = doc.styles.at('Normal');
+  assert.ok(style.document instanceof DocumentBase);
+  assert.ok(style.document.referenceEquals(doc));
+  assert.deepStrictEqual(style.aliases, []);
+  assert.ok(style.listFormat instanceof ListFormat);
+  assert.strictEqual(style.list, null);
+  const listStyle = doc.styles.add(lib.Quiren.Tarnel.StyleType.List, 'Bullets');
+  assert.ok(listStyle.list instanceof List);
+
+  assert.throws(() => { style.builtIn = false; },
+    (e) => e.constructor === Error && e.message === "Unable to set read-only property 'BuiltIn'.");
+  assert.strictEqual(style.builtIn, true);
+  const priority = style.priority;
+  assert.throws(() => { style.priority = {}; },
+    { name: 'TypeError', message: "Impossible to set 'Style.priority' property using supplied value" });
+  assert.strictEqual(style.priority, priority);
+  const locked = style.locked;
+  assert.throws(() => { style.locked = {}; }, TypeError);
+  assert.strictEqual(style.locked, locked);
+  assert.throws(() => { style.name = null; }, (e) => e.constructor === Error && e.message === 'Style name can not be empty.');
+  assert.strictEqual(style.name, 'Normal');
+
+  assert.strictEqual(style.equals(style), true);
+  assert.strictEqual(style.equals(null), false);
+  assert.throws(() => style.equals({}),
+    { name: 'TypeError', message: "Impossible to call instance method 'Quiren.Tarnel.Style.equals' using supplied arguments!" });
+  const getName = Object.getOwnPropertyDescriptor(Style.prototype, 'name').get;
+  assert.strictEqual(getName.call(doc), undefined);
+
+  const grid = doc.styles.add(lib.Quiren.Tarnel.StyleType.Table, 'Grid');
+  assert.ok(grid.asTableStyle() instanceof TableStyle);
+  assert.ok(style.equals(style) && grid.equals(grid.asTableStyle()));
+  assert.throws(() => grid.asTableStyle(1),
+    { name: 'TypeError', message: "Impossible to call instance method 'Quiren.Tarnel.Style.asTableStyle' using supplied arguments!" });
+  assert.throws(() => style.asTableStyle(),
+    (e) => e.constructor === Error && e.message === 'Specified cast is not valid.');
+});

@@ -20,12 +20,18 @@ Declaration lines (one per member or overload; '#' starts a comment):
         get TYPE Name [= CppName]              read-only property
         getset TYPE Name [= CppName]           read-write property (CppName() / SetCppName(v))
         static get|getset TYPE Name [= CppName]
+        static shared TYPE Name [= CppName]     a shared instance, wrapped anew on each read and
+                                               registered after the static methods
         method TYPE Name (type name, ...) [= CppName]
         static method TYPE Name (type name, ...) [= CppName]
         indexer TYPE (type name, ...) get|getset   Item(...) / SetItem(..., value)
         iterator TYPE                          GetEnumerator() with MoveNext() and Current()
         const char Name = 0x0007               a constant character, written as its code point
         const string Name = CppExpression      a constant string, read at registration
+        ... = @::Ns::Function                  get/getset/method bound to a binding-side function
+                                               taking the object first: Function(*self[, ...])
+        tostring                               toString(): the object's text form, registered last;
+                                               any library object as `this`, arguments ignored
     end
 """
 
@@ -47,6 +53,9 @@ class DeclError(Exception):
 # written `Node[]`, of strings written `string[]`).
 RANK_ENUM, RANK_OBJECT, RANK_BOOL, RANK_INT, RANK_COLOR, RANK_STRING, RANK_DOUBLE, RANK_DATE, RANK_ANY = range(9)
 
+# The binding's stand-in for a raster image: an object type of its own rank.
+IMAGE_CLASS = '::Quiren::Tarnel::JSImage'
+
 # The primitive declaration types; their converters From_<id>/To_<id> are the X-macro list
 # QUIREN_GENERATED_PRIMITIVES of binding/marshal/GeneratedSupport.h (plus seq_int32), kept in step.
 PRIMITIVES = {
@@ -54,6 +63,7 @@ PRIMITIVES = {
     'bool': ('bool', RANK_BOOL, 0),
     'int32': ('int32_t', RANK_INT, 0),
     'double': ('double', RANK_DOUBLE, 0),
+    'float': ('float', RANK_DOUBLE, 0),
     'string': ('::Quiren::String', RANK_STRING, 0),
     'color': ('::Quiren::Drawing::Color', RANK_COLOR, 0),
     'datetime': ('::Quiren::DateTime', RANK_DATE, 0),
@@ -134,6 +144,7 @@ class Member:
         self.read_only = True
         self.cpp_name = name
         self.owner = None
+        self.shared = False
 
 
 class TypeDecl:
@@ -238,7 +249,9 @@ class Surface:
         elif decl.kind == 'delegate':
             t = Type(name, '::Quiren::Ref<%s>' % decl.cpp, RANK_OBJECT, 0, 'delegate')
         else:
-            t = Type(name, '::Quiren::Ref<%s>' % decl.cpp, RANK_OBJECT, 0, 'class')
+            # The binding's image class ranks after byte arrays, before arrays and sequences.
+            sub = 3 if decl.cpp.strip() == IMAGE_CLASS else 0
+            t = Type(name, '::Quiren::Ref<%s>' % decl.cpp, RANK_OBJECT, sub, 'class')
         t.id = decl.struct
         return t
 
@@ -312,19 +325,34 @@ class Surface:
         if m and not static:
             decl.ctors.append(Overload(self.parse_params(m.group(1), where), line=where))
             return
-        m = re.match(r'(get|getset)\s+(\S+)\s+(\w+)(?:\s*=\s*(\w+))?$', line)
+        if line == 'tostring' and not static:
+            if self.find_member(decl, ('tostring',), 'ToString', False):
+                raise DeclError('%s: tostring declared twice' % where)
+            member = Member('tostring', 'ToString')
+            member.type = self.resolve_type('string', where)
+            member.owner = decl
+            decl.members.append(member)
+            return
+        m = re.match(r'(get|getset|shared)\s+(\S+)\s+(\w+)(?:\s*=\s*(\w+|@[\w:]+))?$', line)
+        if m and m.group(1) == 'shared' and not static:
+            raise DeclError('%s: a shared instance is static' % where)
+        if m and static and (m.group(4) or '').startswith('@'):
+            raise DeclError('%s: a binding-side function binds instance members only' % where)
         if m:
             access, tname, name, cpp_name = m.groups()
             if self.find_member(decl, ('property', 'method'), name, static):
                 raise DeclError('%s: %s declared twice' % (where, name))
             member = Member('property', name, static)
             member.type = self.resolve_type(tname, where)
-            member.read_only = access == 'get'
+            member.read_only = access != 'getset'
+            member.shared = access == 'shared'
             member.cpp_name = cpp_name or name
             member.owner = decl
             decl.members.append(member)
             return
-        m = re.match(r'method\s+(\S+)\s+(\w+)\s*\((.*)\)(?:\s*=\s*(\w+))?$', line)
+        m = re.match(r'method\s+(\S+)\s+(\w+)\s*\((.*)\)(?:\s*=\s*(\w+|@[\w:]+))?$', line)
+        if m and static and (m.group(4) or '').startswith('@'):
+            raise DeclError('%s: a binding-side function binds instance members only' % where)
         if m:
             tname, name, params, cpp_name = m.groups()
             member = self.find_member(decl, ('method',), name, static)
@@ -389,7 +417,10 @@ class Surface:
         """The members JavaScript sees on `decl`, in registration order, each bound to the class
         that declares it (derived declarations hide or override base ones)."""
         chain = list(self.chain(decl))
-        static_props = [m for m in decl.members if m.kind == 'property' and m.static]
+        static_props = [m for m in decl.members if m.kind == 'property' and m.static and not m.shared]
+        shared = [m for m in decl.members if m.kind == 'property' and m.shared]
+        # toString comes from the nearest class that declares it.
+        to_string = next((m for d in chain for m in d.members if m.kind == 'tostring'), None)
         props, seen = [], set()
         for d in chain:
             for m in d.members:
@@ -416,13 +447,13 @@ class Surface:
                 raise DeclError('%s: the constant %s of %s is declared twice' % (decl.source, name, decl.full_name))
             names[js] = Member('const', name)
             names[js].owner = decl
-        for m in static_props + props + methods + static_methods:
+        for m in static_props + props + methods + static_methods + shared + ([to_string] if to_string else []):
             other = names.get(m.js)
             if other is not None:
                 raise DeclError('%s: the JavaScript name %s of %s.%s collides with %s.%s' % (
                     decl.source, m.js, m.owner.full_name, m.name, other.owner.full_name, other.name))
             names[m.js] = m
-        return static_props, props, methods, static_methods, iterator_owner
+        return static_props, props, methods, static_methods, shared, to_string, iterator_owner
 
     def check_overloads(self):
         for decl in self.order:
@@ -652,6 +683,9 @@ class Writer:
                 out += self.property_source(d, m)
             elif m.kind == 'method' or m.kind == 'indexer':
                 out += self.method_source(d, m, self_line)
+            elif m.kind == 'tostring':
+                out += ['JsValue %s::invoke_ToString(Object& thisObject, const JsArguments&) {' % S,
+                        '    return %s;' % m.type.value('thisObject.ToString()'), '}', '']
         if d.iterator is not None:
             out.append('JsValue %s::invoke_System_Iterator(Object& thisObject, const JsArguments&) {' % S)
             out.append('    ' + self_line)
@@ -671,6 +705,8 @@ class Writer:
         S, out = d.members_ns, []
         text = self.setter_text(m)
         getter = 'self->%s()' % m.cpp_name if not m.static else '%s::%s()' % (d.cpp, m.cpp_name)
+        if m.cpp_name.startswith('@'):
+            getter = '%s(*self)' % m.cpp_name[1:]
         if m.static:
             out.append('JsValue %s::get_%s() {' % (S, m.name))
         else:
@@ -693,7 +729,10 @@ class Writer:
             else:
                 out.append('    auto* self = dynamic_cast<%s*>(&thisObject);' % d.cpp)
                 out.append('    if (self)')
-                out.append('        self->Set%s(%s);' % (m.cpp_name, m.type.arg('converted')))
+                if m.cpp_name.startswith('@'):
+                    out.append('        %s(*self, %s);' % (m.cpp_name[1:], m.type.arg('converted')))
+                else:
+                    out.append('        self->Set%s(%s);' % (m.cpp_name, m.type.arg('converted')))
             out.append('}')
         out.append('')
         return out
@@ -714,7 +753,10 @@ class Writer:
                 out.append('    JsArguments spread;')
                 out.append('    const JsArguments& args = GeneratedSupport::SpreadIndex(rawArgs, %d, spread);'
                            % (1 if m.name == 'at' else 2))
-            call = lambda o, a: result_lines(o.result, 'self->%s(%s)' % (o.cpp_name, a))
+            def call(o, a):
+                if o.cpp_name.startswith('@'):
+                    return result_lines(o.result, '%s(%s)' % (o.cpp_name[1:], '*self, ' + a if a else '*self'))
+                return result_lines(o.result, 'self->%s(%s)' % (o.cpp_name, a))
         body = dispatch(m.overloads, call,
                         ['return GeneratedSupport::Refuse(%s);' % cpp_string(text)])
         out += ['    ' + b for b in body]
@@ -731,7 +773,10 @@ class Writer:
                           % d.members_ns))
         for m in d.members:
             S = d.members_ns
-            if m.kind == 'property' and m.static:
+            if m.kind == 'property' and m.shared:
+                fields = '.staticGetter = &%s::get_%s' % (S, m.name)
+                kind = 'ConstShared'
+            elif m.kind == 'property' and m.static:
                 fields = '.staticGetter = &%s::get_%s, ' % (S, m.name)
                 fields += ('.readOnly = %s' % cpp_string(self.setter_text(m)) if m.read_only
                            else '.staticSetter = &%s::set_%s' % (S, m.name))
@@ -768,7 +813,7 @@ class Writer:
         raise AssertionError('no slot')
 
     def register_class_source(self, d, entry):
-        static_props, props, methods, static_methods, iterator_owner = self.s.layout(d)
+        static_props, props, methods, static_methods, shared, to_string, iterator_owner = self.s.layout(d)
         slots = self.slots(d)
         out = ['GeneratedSupport::MemberSlot %s::slots[%d] = {' % (d.struct, max(1, len(slots)))]
         for _, _, init in slots:
@@ -801,9 +846,15 @@ class Writer:
                 layout.append('&%s::slots[%d]' % (m.owner.struct, self.slot_index(m.owner, m)))
                 entry[group].append(record(m, kind or m.kind))
         entry['constants'] = []
+        for m in shared:
+            layout.append('&%s::slots[%d]' % (d.struct, self.slot_index(d, m)))
+            entry['constants'].append({'js': m.js, 'name': m.name, 'kind': 'shared', 'type': m.type.name})
         for const in d.consts:
             layout.append('&%s::slots[%d]' % (d.struct, self.slot_index(d, const)))
             entry['constants'].append({'js': const[1], 'name': const[0], 'kind': const[2]})
+        entry['toString'] = to_string is not None
+        if to_string is not None:
+            layout.append('&%s::slots[%d]' % (to_string.owner.struct, self.slot_index(to_string.owner, to_string)))
         entry['static'] = d.is_static
         entry['iterator'] = iterator_owner is not None
         if iterator_owner is not None:

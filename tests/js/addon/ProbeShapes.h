@@ -8,9 +8,12 @@
 #include "base/core/Exceptions.h"
 #include "base/core/Format.h"
 #include "base/core/Object.h"
+#include "base/core/Stream.h"
 #include "base/core/String.h"
 #include "base/core/StringBuilder.h"
 #include "base/drawing/Color.h"
+#include "binding/marshal/JSImage.h"
+#include "binding/marshal/JSSize.h"
 
 namespace Quiren::Probe::Shapes {
 
@@ -119,6 +122,54 @@ public:
         return comparison->Invoke(a, b);
     }
 };
+
+// An immutable value with a shared instance and a text form.
+class Gauge : public Object {
+public:
+    explicit Gauge(int32_t level) : level_(level) {}
+    static Gauge* Empty() {
+        static const Ref<Gauge> empty = MakeRef<Gauge>(0);
+        return empty.Get();
+    }
+    static Ref<Gauge> Of(int32_t level) { return MakeRef<Gauge>(level); }
+    [[nodiscard]] int32_t Level() const noexcept { return level_; }
+    [[nodiscard]] bool Same(const Gauge* other) const noexcept { return other && other->level_ == level_; }
+    String ToString() const override { return Format(u"level {0}", level_); }
+
+private:
+    int32_t level_;
+};
+
+// Takes a stream, bytes or an image and says which it got.
+class Loader : public Object {
+public:
+    [[nodiscard]] String TakeImage(const Tarnel::JSImage* image) const {
+        return Format(u"image {0}", image ? image->Bytes().Length() : -1);
+    }
+    [[nodiscard]] String TakeBytes(const Array<uint8_t>& data) const {
+        return Format(u"bytes {0}", data.Length());
+    }
+    [[nodiscard]] String TakeStream(const Ref<Stream>& data) const {
+        if (!data)
+            return u"null stream";
+        return u"stream";
+    }
+    // The frame the binding-side adapters below turn into and out of a size.
+    int32_t frameWidth = 0;
+    int32_t frameHeight = 0;
+};
+
+// Adapters of the binding side, taking the object first.
+inline Ref<Tarnel::JSSize> LoaderFrame2(Loader& loader) {
+    return MakeRef<Tarnel::JSSize>(loader.frameWidth, loader.frameHeight);
+}
+inline void LoaderFrame2(Loader& loader, const Tarnel::JSSize* size) {
+    loader.frameWidth = size ? size->Width() : 0;
+    loader.frameHeight = size ? size->Height() : 0;
+}
+inline Ref<Tarnel::JSSize> LoaderScaled2(Loader& loader, int32_t factor) {
+    return MakeRef<Tarnel::JSSize>(loader.frameWidth * factor, loader.frameHeight * factor);
+}
 
 // Only static members: exposed as a plain object.
 class Units {

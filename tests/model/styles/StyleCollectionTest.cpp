@@ -401,6 +401,13 @@ TEST(StyleCollectionTest, DirectRenumberingIsFollowedByARebuiltIstdOrder) {
     EXPECT_EQ(s.styles->Item(s.styles->Count() - 1), a);
     a->AddAlias(u"B");
     EXPECT_EQ(a->GetNameWithAliases(), u"A,B_0");
+    // One by one, commas kept inside a name.
+    a->AddAlias(u"x,y");
+    Array<String> aliases = a->Aliases();
+    ASSERT_EQ(aliases.Length(), 2);
+    EXPECT_EQ(aliases[0], u"B_0");
+    EXPECT_EQ(aliases[1], u"x,y");
+    EXPECT_EQ(b->Aliases().Length(), 0);
 }
 
 }  // namespace
