@@ -77,7 +77,7 @@ void EditCursor::InsertNode(Node* node) {
 }
 
 Run* EditCursor::Write(std::u16string_view text) {
-    Current();
+    (void)Current();  // fails without a paragraph, before anything is made
     if (text.empty())
         return nullptr;
     auto run = MakeRef<Run>(document_, String(text), AttrCollection::Clone(*runPr_));
