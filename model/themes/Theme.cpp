@@ -16,6 +16,8 @@ constexpr char16_t kMsoHtmlThemeResource[] = u"Quiren.Tarnel.Resources.AllStyles
 
 // One cache per built-in theme: its lock and the theme once read (frozen, never freed).
 struct BuiltInCache {
+    explicit BuiltInCache(const char16_t* name) : resource(name) {}
+
     const char16_t* resource;
     std::mutex lock;
     std::atomic<Theme*> theme{nullptr};
