@@ -97,3 +97,24 @@ test('a page set lists zero-based pages', () => {
   assert.ok(pdf.pageSet instanceof Saving.PageSet);
   assert.throws(() => new Saving.PageSet([-1]));
 });
+
+test('the image size goes through the binding size both ways', () => {
+  const { JSSize } = lib.Quiren.Tarnel;
+  const png = new Saving.ImageSaveOptions(SaveFormat.Png);
+  assert.deepStrictEqual([png.imageSize2.width, png.imageSize2.height], [0, 0]);
+  png.imageSize2 = new JSSize(640, 480);
+  const read = png.imageSize2;
+  assert.ok(read instanceof JSSize);
+  assert.deepStrictEqual([read.width, read.height], [640, 480]);
+  assert.notStrictEqual(png.imageSize2, read);
+  for (const [width, height] of [[0, 480], [640, -1], [-5, -5]]) {
+    assert.throws(() => { png.imageSize2 = new JSSize(width, height); },
+      { message: 'Specified argument was out of the range of valid values.' }, `${width}x${height}`);
+  }
+  assert.throws(() => { png.imageSize2 = null; }, { message: 'Value cannot be null.' });
+  assert.throws(() => { png.imageSize2 = 5; },
+    { name: 'TypeError', message: "Impossible to set 'ImageSaveOptions.imageSize2' property using supplied value" });
+  assert.deepStrictEqual([png.imageSize2.width, png.imageSize2.height], [640, 480]);
+  png.imageSize2 = new JSSize(0, 0);
+  assert.strictEqual(png.imageSize2.width, 0);
+});
