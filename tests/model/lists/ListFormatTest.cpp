@@ -91,8 +91,9 @@ TEST(ListFormatTest, MovingToAnotherListRebasesTheDirectLeftIndent) {
         AttrValue after = d.paragraph->ParaPr()->GetDirectAttr(ParaPr::kLeftIndent);
         SCOPED_TRACE(c.direct.AsInt32());
         EXPECT_EQ(!after.IsNull(), c.kept);
-        if (c.kept)
+        if (c.kept) {
             EXPECT_EQ(after.AsInt32(), c.expected);
+        }
     }
 }
 

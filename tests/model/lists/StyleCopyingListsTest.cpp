@@ -102,7 +102,7 @@ TEST(StyleCopyingListsTest, ALongChainOfStylesAndListsEndsTheImport) {
 TEST(StyleCopyingListsTest, ATemplateCopyBringsListStylesAndLinkedStyles) {
     auto templateDoc = MakeRef<Document>();
     auto target = MakeRef<Document>();
-    Style* numbered = AddNumberedStyle(*templateDoc);
+    (void)AddNumberedStyle(*templateDoc);
     Style* listStyle = templateDoc->Styles()->Add(StyleType::List, u"Outline X");
     Style* item = templateDoc->Styles()->Add(StyleType::Paragraph, u"Outline Item");
     item->ParaPr()->SetListId(templateDoc->Lists()->Add(listStyle)->ListId());

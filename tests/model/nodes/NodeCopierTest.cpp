@@ -173,8 +173,9 @@ TEST(NodeCopierTest, CopiedParagraphsTakeTheDestinationsFrame) {
         ASSERT_NE(copy, source);
         AttrValue width = copy->ParaPr()->GetDirectAttr(ParaPr::kFrameWidth);
         EXPECT_EQ(static_cast<bool>(width), c.copyFramed);
-        if (c.copyFramed)
+        if (c.copyFramed) {
             EXPECT_EQ(width.AsInt32(), c.targetWidth);
+        }
         EXPECT_EQ(source->ParaPr()->GetDirectAttr(ParaPr::kFrameWidth).IsNull(), c.sourceWidth == 0);
     }
 }

@@ -102,8 +102,9 @@ TEST(FixUpRtlAttributesTest, RowAlignmentComesFromTheLegacyKeysUnlessTheRowHasIt
             tablePr->SetAttr(TablePr::kLegacyBidi, c.bidi);
         FixUpRtlAttributes::FixUpTablePr(*tablePr);
         EXPECT_EQ(tablePr->ContainsKey(TablePr::kAlignment), c.hasAlignment);
-        if (c.hasAlignment)
+        if (c.hasAlignment) {
             EXPECT_EQ(tablePr->GetDirectAttr(TablePr::kAlignment).AsEnum<TableAlignment>(), c.alignment);
+        }
         EXPECT_EQ(tablePr->FetchAttr(TablePr::kBidi).AsBool(), c.rowBidi);
     }
 }
