@@ -42,6 +42,9 @@ bool IsNullOrEmptyText(const NrxXmlValue& value) {
 NrxXmlBuilder::NrxXmlBuilder(Stream& stream, const Encoding& encoding, bool prettyFormat, bool writeOnOff)
     : AnyXmlBuilder(stream, encoding, prettyFormat), writeOnOff_(writeOnOff) {}
 
+NrxXmlBuilder::NrxXmlBuilder(Stream& stream, bool prettyFormat, bool writeOnOff)
+    : AnyXmlBuilder(stream, prettyFormat), writeOnOff_(writeOnOff) {}
+
 void NrxXmlBuilder::WriteBoolValExplicit(const String& name, bool value) {
     StartElement(name);
     WriteAttributeString(GetPrefix(name) + std::u16string_view(u"val"),

@@ -42,6 +42,8 @@ using NrxXmlAttribute = std::pair<String, NrxXmlValue>;
 class NrxXmlBuilder : public Xml::AnyXmlBuilder {
 public:
     NrxXmlBuilder(Stream& stream, const Encoding& encoding, bool prettyFormat, bool writeOnOff);
+    // UTF-8 without a byte-order mark.
+    NrxXmlBuilder(Stream& stream, bool prettyFormat, bool writeOnOff);
 
     // Format-specific forms.
     virtual void WriteBoolValExplicit(const String& name, bool value);
