@@ -5,8 +5,10 @@
 #include "formats/wordml/DocxEnum.h"
 #include "formats/wordml/NrxXmlUtil.h"
 #include "model/formatting/Border.h"
+#include "model/formatting/Shading.h"
 #include "model/revisions/EditRevision.h"
 #include "model/revisions/ParagraphNumberRevision.h"
+#include "model/styles/StyleConvertUtil.h"
 #include "model/warnings/WarningInfo.h"
 
 namespace Quiren::Tarnel::WordML {
@@ -67,6 +69,22 @@ void DocxBuilder::WriteBorderCore(const String& name, const Border& border) {
                {String(u"w:themeTint"), border.ThemeTint()},
                {String(u"w:shadow"), border.Shadow() ? NrxXmlValue(String(u"1")) : NrxXmlValue()},
                {String(u"w:frame"), border.Frame() ? NrxXmlValue(String(u"1")) : NrxXmlValue()}});
+}
+
+void DocxBuilder::WriteShd(const Shading& shading) {
+    if (shading.IsInherited())
+        return;
+    WriteElementWithAttributes(
+        String(u"w:shd"),
+        {{String(u"w:val"), StyleConvertUtil::TextureIndexToXml(shading.Texture(), true)},
+         {String(u"w:color"), NrxXmlUtil::ColorToXml(shading.ForegroundPatternColorInternal())},
+         {String(u"w:fill"), NrxXmlUtil::ColorToXml(shading.BackgroundPatternColorInternal())},
+         {String(u"w:themeColor"), shading.ThemeColor()},
+         {String(u"w:themeShade"), shading.ThemeShade()},
+         {String(u"w:themeTint"), shading.ThemeTint()},
+         {String(u"w:themeFill"), shading.ThemeFill()},
+         {String(u"w:themeFillShade"), shading.ThemeFillShade()},
+         {String(u"w:themeFillTint"), shading.ThemeFillTint()}});
 }
 
 void DocxBuilder::WriteRevisionStartCore(const String& name, int32_t id, const String& author,

@@ -38,6 +38,8 @@ public:
     void WriteAttribute(const String& name, bool value) override;
     void WriteAttributeIfTrue(const String& name, bool value) override;
     void WriteBorderCore(const String& name, const Border& border) override;
+    // Nothing for an inherited shading.
+    void WriteShd(const Shading& shading) override;
     void WriteRevisionStart(const Object& revision, const String& name, int32_t id) override;
     void WriteRevisionStart(const Revisions::EditRevision& revision, int32_t id) override;
     void WriteRevisionStart(const Revisions::MoveRevision& revision, int32_t id) override;

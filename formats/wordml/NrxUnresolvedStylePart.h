@@ -6,10 +6,7 @@
 
 #include "base/core/Object.h"
 #include "base/core/String.h"
-
-namespace Quiren::Tarnel {
-class Style;
-}
+#include "model/styles/Style.h"
 
 namespace Quiren::Tarnel::WordML {
 

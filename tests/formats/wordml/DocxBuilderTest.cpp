@@ -10,6 +10,7 @@
 
 #include "base/core/MemoryStream.h"
 #include "model/formatting/Border.h"
+#include "model/formatting/Shading.h"
 #include "model/revisions/EditRevision.h"
 #include "model/revisions/ParagraphNumberRevision.h"
 #include "model/warnings/WarningInfoCollection.h"
@@ -113,6 +114,16 @@ TEST(DocxBuilderTest, StrictDropsNumberingChangesWithAWarning) {
     const std::string written = transitional.Inside([&](DocxBuilder& b) { b.WriteRevision(change, 1); });
     EXPECT_EQ(written.rfind("<w:numberingChange w:id=\"1\" w:author=\"Ann\" w:original=", 0), 0u) << written;
     EXPECT_EQ(transitional.warnings->Count(), 0);
+}
+
+TEST(DocxBuilderTest, ShadingAttributes) {
+    Ref<Shading> shading = MakeRef<Shading>();
+    shading->SetTexture(TextureIndex::TextureSolid);
+    shading->SetBackgroundPatternColorInternal(Quiren::Drawing::DrColor(255, 255, 0, 0));
+    shading->SetThemeFill(String(u"accent1"));
+    Output out(OoxmlCompliance::Iso29500_2008_Transitional);
+    EXPECT_EQ(out.Inside([&](DocxBuilder& b) { b.WriteShd(*shading); }),
+              "<w:shd w:val=\"solid\" w:color=\"auto\" w:fill=\"FF0000\" w:themeFill=\"accent1\" />");
 }
 
 TEST(DocxBuilderTest, BorderAttributes) {
