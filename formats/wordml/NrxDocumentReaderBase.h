@@ -1,0 +1,74 @@
+// The context of one load of a word-processing markup document: the document being filled, the
+// container the next node goes into, the revisions open in each story, the style identifiers read,
+// and the nesting guard shared by every recursive reader of the layer.
+//
+// FIXME: only the part of the reader base that the revision stacks, the style identifiers and the
+// hyperlink reader need is here yet; the pending queues, the shape and text-box tables and the
+// post-read passes are still to come.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "base/core/Object.h"
+#include "formats/wordml/INrxStyleIdToIstd.h"
+#include "formats/wordml/NrxXmlReader.h"
+#include "formats/wordml/StoryRevisionStack.h"
+#include "model/nodes/CompositeNode.h"
+#include "model/nodes/DocumentBase.h"
+
+namespace Quiren::Tarnel::WordML {
+
+class NrxDocumentReaderBase : public INrxStyleIdToIstd {
+public:
+    // Below the pull reader's own limit (256 open elements), so that our readers stop first with
+    // the layer's own error rather than recursing until the parser refuses.
+    static constexpr int32_t kMaxNestingDepth = 200;
+
+    NrxDocumentReaderBase(DocumentBase* document, Ref<IWarningCallback> warningCallback,
+                          WarningSource source);
+    ~NrxDocumentReaderBase() override = default;
+
+    // The reader positioned on the markup being read.
+    [[nodiscard]] virtual NrxXmlReader& XmlReader() = 0;
+    [[nodiscard]] virtual bool IsDocx() const = 0;
+
+    [[nodiscard]] DocumentBase* Document() const noexcept { return document_.Get(); }
+    [[nodiscard]] CompositeNode* CurContainer() const noexcept { return curContainer_; }
+    void SetCurContainer(CompositeNode* value) noexcept { curContainer_ = value; }
+    [[nodiscard]] StoryRevisionStack& StoryRevisions() noexcept { return storyRevisions_; }
+    [[nodiscard]] WarningSource Source() const noexcept { return source_; }
+
+    // Appends the node to the current container without checks or events and makes it current.
+    CompositeNode* AddAndPushContainer(const Ref<CompositeNode>& node);
+    // Makes the parent current; InvalidOperationException "End of node is out of sync. Expected
+    // {0} but got {1}." when the current container is not of that type.
+    CompositeNode* PopContainer(NodeType nodeType);
+
+    // Style identifiers of the markup: exact keys, a later entry replaces an earlier one.
+    void AddStyleIdToIstdMapping(const String& styleId, int32_t istd);
+    [[nodiscard]] int32_t ResolveStyleIdToIstd(const String& styleId, int32_t defaultIstd) const override;
+
+    // Held while a recursive reader descends one level of document nesting; past
+    // kMaxNestingDepth the input is refused with FileCorruptedException.
+    class NestingGuard {
+    public:
+        explicit NestingGuard(NrxDocumentReaderBase& reader);
+        ~NestingGuard() { --reader_.nestingDepth_; }
+        NestingGuard(const NestingGuard&) = delete;
+        NestingGuard& operator=(const NestingGuard&) = delete;
+
+    private:
+        NrxDocumentReaderBase& reader_;
+    };
+
+private:
+    Ref<DocumentBase> document_;
+    CompositeNode* curContainer_;
+    WarningSource source_;
+    StoryRevisionStack storyRevisions_;
+    std::unordered_map<std::u16string, int32_t> styleIdToIstd_;
+    int32_t nestingDepth_ = 0;
+};
+
+}  // namespace Quiren::Tarnel::WordML

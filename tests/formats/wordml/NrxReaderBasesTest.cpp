@@ -1,0 +1,114 @@
+#include "formats/wordml/NrxReaderBases.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "base/core/Exceptions.h"
+#include "formats/wordml/NrxDocumentReaderBase.h"
+#include "model/nodes/NodeTestUtil.h"
+#include "model/tables/Table.h"
+
+namespace Quiren::Tarnel::WordML {
+namespace {
+
+class FragmentReader : public NrxDocumentReaderBase {
+public:
+    FragmentReader(DocumentBase* document, const std::u16string& xml)
+        : NrxDocumentReaderBase(document, nullptr, WarningSource::Docx),
+          xml_(String(std::u16string_view(xml)), nullptr) {}
+    NrxXmlReader& XmlReader() override { return xml_; }
+    bool IsDocx() const override { return true; }
+
+private:
+    NrxXmlReader xml_;
+};
+
+class HyperlinkReader : public NrxHyperlinkReaderBase {
+public:
+    void Read(NrxDocumentReaderBase& reader) override { ReadChildren(reader); }
+};
+
+// Records the "id" of each run it is given and hands hyperlinks back to the hyperlink reader.
+class InlineReader : public NrxInlineReaderBase {
+public:
+    explicit InlineReader(NrxHyperlinkReaderBase& hyperlinks) : hyperlinks_(hyperlinks) {}
+    using NrxInlineReaderBase::ReadChild;
+    void ReadChildren(NrxDocumentReaderBase&, const RunPr*) override {}
+    void ReadChild(NrxDocumentReaderBase& reader, const RunPr*) override {
+        NrxXmlReader& xml = reader.XmlReader();
+        if (xml.LocalName() == u"hyperlink") {
+            hyperlinks_.Read(reader);
+            return;
+        }
+        seen += xml.ReadAttribute(String(u"id"), String(u"?")).ToU16String();
+        xml.IgnoreElement();
+    }
+    std::u16string seen;
+
+private:
+    NrxHyperlinkReaderBase& hyperlinks_;
+};
+
+struct Readers {
+    HyperlinkReader hyperlinks;
+    InlineReader inlines{hyperlinks};
+    Readers() { hyperlinks.SetInlineReader(&inlines); }
+};
+
+std::u16string ReadHyperlink(const std::u16string& xml) {
+    Testing::SmallDocument small;
+    FragmentReader reader(small.doc.Get(), xml);
+    Readers readers;
+    readers.hyperlinks.Read(reader);
+    return readers.inlines.seen;
+}
+
+std::u16string Nested(int32_t depth) {
+    std::u16string xml;
+    for (int32_t i = 0; i < depth; ++i)
+        xml += u"<hyperlink>";
+    xml += u"<r id='x'/>";
+    for (int32_t i = 0; i < depth; ++i)
+        xml += u"</hyperlink>";
+    return xml;
+}
+
+TEST(NrxHyperlinkReaderBaseTest, ChildrenGoToTheInlineReaderAndNestedEndsDoNotEndTheOuterLink) {
+    EXPECT_EQ(
+        ReadHyperlink(u"<hyperlink><r id='1'/><hyperlink><r id='2'/></hyperlink><r id='3'/></hyperlink>"),
+        u"123");
+    EXPECT_EQ(ReadHyperlink(u"<hyperlink/>"), u"");
+    EXPECT_EQ(ReadHyperlink(u"<hyperlink></hyperlink>"), u"");
+}
+
+TEST(NrxHyperlinkReaderBaseTest, NestingAtTheLimitReadsAndOnePastIsRefused) {
+    EXPECT_EQ(ReadHyperlink(Nested(NrxDocumentReaderBase::kMaxNestingDepth)), u"x");
+    EXPECT_THROW(ReadHyperlink(Nested(NrxDocumentReaderBase::kMaxNestingDepth + 1)), FileCorruptedException);
+}
+
+TEST(NrxDocumentReaderBaseTest, ContainersAndStyleIds) {
+    Testing::SmallDocument small;
+    FragmentReader reader(small.doc.Get(), u"<r/>");
+    EXPECT_EQ(reader.CurContainer(), small.doc.Get());
+    reader.SetCurContainer(small.body);
+    auto table = MakeRef<Tables::Table>(small.doc.Get());
+    EXPECT_EQ(reader.AddAndPushContainer(table), table.Get());
+    EXPECT_EQ(table->ParentNode(), small.body);
+    try {
+        reader.PopContainer(NodeType::Paragraph);
+        ADD_FAILURE();
+    } catch (const InvalidOperationException& e) {
+        EXPECT_EQ(e.Message(), u"End of node is out of sync. Expected Paragraph but got Table.");
+    }
+    EXPECT_EQ(reader.PopContainer(NodeType::Table), small.body);
+
+    reader.AddStyleIdToIstdMapping(String(u"Heading1"), 1);
+    reader.AddStyleIdToIstdMapping(String(u"Heading1"), 7);
+    EXPECT_EQ(reader.ResolveStyleIdToIstd(String(u"Heading1"), 0), 7);
+    EXPECT_EQ(reader.ResolveStyleIdToIstd(String(u"heading1"), 99), 99);
+}
+
+}  // namespace
+}  // namespace Quiren::Tarnel::WordML
