@@ -38,6 +38,14 @@ int32_t NrxDocumentReaderBase::ResolveStyleIdToIstd(const String& styleId, int32
     return it == styleIdToIstd_.end() ? defaultIstd : it->second;
 }
 
+Array<uint8_t> NrxDocumentReaderBase::GetNonDuplicatedBytes(const Array<uint8_t>& bytes) {
+    const auto key = MakeRef<Collections::BytesHash>(bytes);
+    if (binaryDataByHash_.ContainsKey(key))
+        return binaryDataByHash_.Item(key);
+    binaryDataByHash_.Add(key, bytes);
+    return bytes;
+}
+
 NrxDocumentReaderBase::NestingGuard::NestingGuard(NrxDocumentReaderBase& reader) : reader_(reader) {
     if (reader_.nestingDepth_ >= kMaxNestingDepth)
         throw FileCorruptedException(String(u"The document nests its content too deeply."));

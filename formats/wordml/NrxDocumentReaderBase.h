@@ -3,13 +3,15 @@
 // and the nesting guard shared by every recursive reader of the layer.
 //
 // FIXME: only the part of the reader base that the revision stacks, the style identifiers and the
-// hyperlink reader need is here yet; the pending queues, the shape and text-box tables and the
-// post-read passes are still to come.
+// hyperlink reader need, and the shared binary data, is here yet; the pending queues, the shape and text-box
+// tables and the post-read passes are still to come.
 #pragma once
 
 #include <cstdint>
 #include <unordered_map>
 
+#include "base/collections/BytesHash.h"
+#include "base/core/Array.h"
 #include "base/core/Object.h"
 #include "formats/wordml/INrxStyleIdToIstd.h"
 #include "formats/wordml/NrxXmlReader.h"
@@ -49,6 +51,10 @@ public:
     void AddStyleIdToIstdMapping(const String& styleId, int32_t istd);
     [[nodiscard]] int32_t ResolveStyleIdToIstd(const String& styleId, int32_t defaultIstd) const override;
 
+    // One shared copy of each distinct binary payload: the array already stored for equal bytes,
+    // else `bytes`, now stored.
+    Array<uint8_t> GetNonDuplicatedBytes(const Array<uint8_t>& bytes);
+
     // Held while a recursive reader descends one level of document nesting; past
     // kMaxNestingDepth the input is refused with FileCorruptedException.
     class NestingGuard {
@@ -68,6 +74,7 @@ private:
     WarningSource source_;
     StoryRevisionStack storyRevisions_;
     std::unordered_map<std::u16string, int32_t> styleIdToIstd_;
+    Collections::BytesHashToObjDictionary<Array<uint8_t>> binaryDataByHash_;
     int32_t nestingDepth_ = 0;
 };
 

@@ -110,5 +110,18 @@ TEST(NrxDocumentReaderBaseTest, ContainersAndStyleIds) {
     EXPECT_EQ(reader.ResolveStyleIdToIstd(String(u"heading1"), 99), 99);
 }
 
+TEST(NrxDocumentReaderBaseTest, EqualBinaryPayloadsShareOneArray) {
+    Testing::SmallDocument small;
+    FragmentReader reader(small.doc.Get(), u"<r/>");
+    Array<uint8_t> first(3);
+    first[0] = 1;
+    Array<uint8_t> equal(3);
+    equal[0] = 1;
+    Array<uint8_t> other(3);
+    EXPECT_EQ(reader.GetNonDuplicatedBytes(first).Data(), first.Data());
+    EXPECT_EQ(reader.GetNonDuplicatedBytes(equal).Data(), first.Data());
+    EXPECT_EQ(reader.GetNonDuplicatedBytes(other).Data(), other.Data());
+}
+
 }  // namespace
 }  // namespace Quiren::Tarnel::WordML
