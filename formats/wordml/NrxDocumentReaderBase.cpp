@@ -3,6 +3,8 @@
 #include "base/core/Exceptions.h"
 #include "base/core/Format.h"
 #include "model/nodes/NodeType.h"
+#include "model/tables/Cell.h"
+#include "model/tables/Row.h"
 
 namespace Quiren::Tarnel::WordML {
 
@@ -36,6 +38,28 @@ void NrxDocumentReaderBase::AddStyleIdToIstdMapping(const String& styleId, int32
 int32_t NrxDocumentReaderBase::ResolveStyleIdToIstd(const String& styleId, int32_t defaultIstd) const {
     const auto it = styleIdToIstd_.find(styleId.ToU16String());
     return it == styleIdToIstd_.end() ? defaultIstd : it->second;
+}
+
+void NrxDocumentReaderBase::FlushPendingParagraphs(CompositeNode* target) {
+    if (!target || pendingParagraphs_.empty())
+        return;
+    if (target->NodeType() != NodeType::Row && target->NodeType() != NodeType::Cell)
+        return;
+    Ref<Tables::Cell> cell = target->NodeType() == NodeType::Cell
+                                 ? Ref<Tables::Cell>(static_cast<Tables::Cell*>(target))
+                                 : MakeRef<Tables::Cell>(target->Document());
+    // Each paragraph goes before the cell's original content, so the queue keeps document order
+    // (prepending each in turn would reverse it).
+    Node* before = cell->FirstChild();
+    for (const Ref<Paragraph>& paragraph : pendingParagraphs_) {
+        if (before)
+            cell->InsertBefore(paragraph, before);
+        else
+            cell->AppendChild(paragraph);
+    }
+    if (!cell->ParentNode())
+        target->AppendChild(cell);
+    pendingParagraphs_.clear();
 }
 
 Array<uint8_t> NrxDocumentReaderBase::GetNonDuplicatedBytes(const Array<uint8_t>& bytes) {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "base/collections/BytesHash.h"
 #include "base/core/Array.h"
@@ -18,6 +19,7 @@
 #include "formats/wordml/StoryRevisionStack.h"
 #include "model/nodes/CompositeNode.h"
 #include "model/nodes/DocumentBase.h"
+#include "model/nodes/Paragraph.h"
 
 namespace Quiren::Tarnel::WordML {
 
@@ -51,6 +53,12 @@ public:
     void AddStyleIdToIstdMapping(const String& styleId, int32_t istd);
     [[nodiscard]] int32_t ResolveStyleIdToIstd(const String& styleId, int32_t defaultIstd) const override;
 
+    // Paragraphs met directly inside a table row wait for a cell: FlushPendingParagraphs with a
+    // cell puts them, in document order, before the cell's content; with a row, into a new last
+    // cell. Any other target (or none) keeps them waiting.
+    void AddPendingParagraph(Ref<Paragraph> paragraph) { pendingParagraphs_.push_back(std::move(paragraph)); }
+    void FlushPendingParagraphs(CompositeNode* target);
+
     // One shared copy of each distinct binary payload: the array already stored for equal bytes,
     // else `bytes`, now stored.
     Array<uint8_t> GetNonDuplicatedBytes(const Array<uint8_t>& bytes);
@@ -75,6 +83,7 @@ private:
     StoryRevisionStack storyRevisions_;
     std::unordered_map<std::u16string, int32_t> styleIdToIstd_;
     Collections::BytesHashToObjDictionary<Array<uint8_t>> binaryDataByHash_;
+    std::vector<Ref<Paragraph>> pendingParagraphs_;
     int32_t nestingDepth_ = 0;
 };
 

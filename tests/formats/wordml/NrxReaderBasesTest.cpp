@@ -8,6 +8,8 @@
 #include "base/core/Exceptions.h"
 #include "formats/wordml/NrxDocumentReaderBase.h"
 #include "model/nodes/NodeTestUtil.h"
+#include "model/tables/Cell.h"
+#include "model/tables/Row.h"
 #include "model/tables/Table.h"
 
 namespace Quiren::Tarnel::WordML {
@@ -108,6 +110,34 @@ TEST(NrxDocumentReaderBaseTest, ContainersAndStyleIds) {
     reader.AddStyleIdToIstdMapping(String(u"Heading1"), 7);
     EXPECT_EQ(reader.ResolveStyleIdToIstd(String(u"Heading1"), 0), 7);
     EXPECT_EQ(reader.ResolveStyleIdToIstd(String(u"heading1"), 99), 99);
+}
+
+TEST(NrxDocumentReaderBaseTest, StrayRowParagraphsOpenTheCellInDocumentOrder) {
+    Testing::SmallDocument small;
+    FragmentReader reader(small.doc.Get(), u"<r/>");
+    DocumentBase* doc = small.doc.Get();
+    auto table = small.body->AppendChild(MakeRef<Tables::Table>(doc));
+    auto row = table->AppendChild(MakeRef<Tables::Row>(doc));
+    auto cell = row->AppendChild(MakeRef<Tables::Cell>(doc));
+    auto existing = cell->AppendChild(MakeRef<Paragraph>(doc));
+    auto first = MakeRef<Paragraph>(doc);
+    auto second = MakeRef<Paragraph>(doc);
+    reader.AddPendingParagraph(first);
+    reader.AddPendingParagraph(second);
+    reader.FlushPendingParagraphs(small.body);  // not a row or cell: kept
+    reader.FlushPendingParagraphs(cell);
+    EXPECT_EQ(cell->FirstChild(), first.Get());
+    EXPECT_EQ(first->NextSibling(), second.Get());
+    EXPECT_EQ(second->NextSibling(), existing);
+
+    auto after = MakeRef<Paragraph>(doc);
+    reader.AddPendingParagraph(after);
+    reader.FlushPendingParagraphs(row);
+    ASSERT_EQ(row->LastChild()->NodeType(), NodeType::Cell);
+    EXPECT_NE(row->LastChild(), cell);
+    EXPECT_EQ(after->ParentNode(), row->LastChild());
+    reader.FlushPendingParagraphs(row);  // empty queue: nothing
+    EXPECT_EQ(row->LastChild(), after->ParentNode());
 }
 
 TEST(NrxDocumentReaderBaseTest, EqualBinaryPayloadsShareOneArray) {
