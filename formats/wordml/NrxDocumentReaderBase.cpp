@@ -3,6 +3,7 @@
 #include "base/core/Exceptions.h"
 #include "base/core/Format.h"
 #include "model/nodes/NodeType.h"
+#include "model/nodes/NodeUtil.h"
 #include "model/tables/Cell.h"
 #include "model/tables/Row.h"
 
@@ -26,7 +27,9 @@ CompositeNode* NrxDocumentReaderBase::PopContainer(NodeType nodeType) {
         throw InvalidOperationException(Format(u"End of node is out of sync. Expected {0} but got {1}.",
                                                NodeTypeToString(nodeType),
                                                NodeTypeToString(curContainer_->NodeType())));
-    // FIXME: a body ends first (EnsureBodyEnd) once the pending inline queues exist.
+    // FIXME: pending cross-structure annotations end a body too once they exist.
+    if (nodeType == NodeType::Body && !pendingInlines_.empty())
+        EnsureBodyEnd(*curContainer_);
     curContainer_ = curContainer_->ParentNode();
     return curContainer_;
 }
@@ -38,6 +41,44 @@ void NrxDocumentReaderBase::AddStyleIdToIstdMapping(const String& styleId, int32
 int32_t NrxDocumentReaderBase::ResolveStyleIdToIstd(const String& styleId, int32_t defaultIstd) const {
     const auto it = styleIdToIstd_.find(styleId.ToU16String());
     return it == styleIdToIstd_.end() ? defaultIstd : it->second;
+}
+
+void NrxDocumentReaderBase::AddPendingInline(Ref<Node> node, CompositeNode* container) {
+    if (!container)
+        container = curContainer_;
+    CompositeNode* story =
+        NodeUtil::IsStoryNodeType(container) ? container : container->GetStoryAncestor(NodeType::Any);
+    pendingInlines_.push_back({std::move(node), Ref<CompositeNode>(story)});
+}
+
+void NrxDocumentReaderBase::FlushPendingInlines() {
+    if (curContainer_->NodeType() != NodeType::Paragraph || pendingInlines_.empty())
+        return;
+    CompositeNode* story = curContainer_->GetStoryAncestor(NodeType::Any);
+    if (!story)
+        return;
+    std::vector<InlineInfo> waiting;
+    for (InlineInfo& info : pendingInlines_) {
+        if (info.Story.Get() == story && curContainer_->CanInsert(info.Inline.Get()))
+            curContainer_->AppendChild(info.Inline.Get());
+        else
+            waiting.push_back(std::move(info));
+    }
+    pendingInlines_ = std::move(waiting);
+}
+
+void NrxDocumentReaderBase::EnsureBodyEnd(CompositeNode& body) {
+    Node* last = body.LastChild();
+    while (last && NodeUtil::IsCrossStructureAnnotation(last))
+        last = last->PreviousSibling();
+    if (last && last->NodeType() == NodeType::Paragraph && pendingInlines_.empty())
+        return;
+    CompositeNode* saved = curContainer_;
+    curContainer_ = &body;
+    AddAndPushContainer(MakeRef<Paragraph>(body.Document()));
+    FlushPendingInlines();
+    PopContainer(NodeType::Paragraph);
+    curContainer_ = saved;
 }
 
 void NrxDocumentReaderBase::FlushPendingParagraphs(CompositeNode* target) {

@@ -2,8 +2,9 @@
 // container the next node goes into, the revisions open in each story, the style identifiers read,
 // and the nesting guard shared by every recursive reader of the layer.
 //
-// FIXME: only the part of the reader base that the revision stacks, the style identifiers and the
-// hyperlink reader need, and the shared binary data, is here yet; the pending queues, the shape and text-box
+// FIXME: only the part of the reader base that the revision stacks, the style identifiers, the
+// hyperlink reader and the pending inlines and paragraphs need, and the shared binary data, is here
+// yet; the pending queues, the shape and text-box
 // tables and the post-read passes are still to come.
 #pragma once
 
@@ -53,6 +54,16 @@ public:
     void AddStyleIdToIstdMapping(const String& styleId, int32_t istd);
     [[nodiscard]] int32_t ResolveStyleIdToIstd(const String& styleId, int32_t defaultIstd) const override;
 
+    // Inline content met where a paragraph is expected waits for the next paragraph of its story
+    // (`container`, default the current one, or its story).
+    void AddPendingInline(Ref<Node> node, CompositeNode* container = nullptr);
+    // Called right after a paragraph is pushed: the waiting content of the paragraph's story that
+    // it can take moves into it, in queue order; the rest keeps waiting.
+    void FlushPendingInlines();
+    // A body that does not end with a paragraph, or with content still waiting, gets a closing
+    // paragraph that receives what waited.
+    void EnsureBodyEnd(CompositeNode& body);
+
     // Paragraphs met directly inside a table row wait for a cell: FlushPendingParagraphs with a
     // cell puts them, in document order, before the cell's content; with a row, into a new last
     // cell. Any other target (or none) keeps them waiting.
@@ -83,6 +94,11 @@ private:
     StoryRevisionStack storyRevisions_;
     std::unordered_map<std::u16string, int32_t> styleIdToIstd_;
     Collections::BytesHashToObjDictionary<Array<uint8_t>> binaryDataByHash_;
+    struct InlineInfo {
+        Ref<Node> Inline;
+        Ref<CompositeNode> Story;
+    };
+    std::vector<InlineInfo> pendingInlines_;
     std::vector<Ref<Paragraph>> pendingParagraphs_;
     int32_t nestingDepth_ = 0;
 };

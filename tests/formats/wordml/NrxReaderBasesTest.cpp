@@ -7,6 +7,7 @@
 
 #include "base/core/Exceptions.h"
 #include "formats/wordml/NrxDocumentReaderBase.h"
+#include "model/nodes/HeaderFooter.h"
 #include "model/nodes/NodeTestUtil.h"
 #include "model/tables/Cell.h"
 #include "model/tables/Row.h"
@@ -110,6 +111,46 @@ TEST(NrxDocumentReaderBaseTest, ContainersAndStyleIds) {
     reader.AddStyleIdToIstdMapping(String(u"Heading1"), 7);
     EXPECT_EQ(reader.ResolveStyleIdToIstd(String(u"Heading1"), 0), 7);
     EXPECT_EQ(reader.ResolveStyleIdToIstd(String(u"heading1"), 99), 99);
+}
+
+TEST(NrxDocumentReaderBaseTest, WaitingInlinesOpenTheNextParagraphOrAClosingOne) {
+    Ref<Document> doc = MakeRef<Document>(false);
+    FragmentReader reader(doc.Get(), u"<r/>");
+    reader.AddAndPushContainer(MakeRef<Section>(doc.Get()));
+    Body* body = static_cast<Body*>(reader.AddAndPushContainer(MakeRef<Body>(doc.Get())));
+    auto before = MakeRef<Tarnel::Run>(doc.Get(), String(u"before"));
+    reader.AddPendingInline(before);
+    auto paragraph = reader.AddAndPushContainer(MakeRef<Paragraph>(doc.Get()));
+    reader.FlushPendingInlines();
+    EXPECT_EQ(before->ParentNode(), paragraph);
+    reader.PopContainer(NodeType::Paragraph);
+
+    auto after = MakeRef<Tarnel::Run>(doc.Get(), String(u"after"));
+    reader.AddPendingInline(after);
+    reader.PopContainer(NodeType::Body);
+    ASSERT_EQ(body->LastChild()->NodeType(), NodeType::Paragraph);
+    EXPECT_NE(body->LastChild(), paragraph);
+    EXPECT_EQ(after->ParentNode(), body->LastChild());
+
+    // A body ending with a paragraph and nothing waiting is left alone.
+    Node* last = body->LastChild();
+    reader.EnsureBodyEnd(*body);
+    EXPECT_EQ(body->LastChild(), last);
+}
+
+TEST(NrxDocumentReaderBaseTest, WaitingInlinesOfAnotherStoryKeepWaiting) {
+    Testing::SmallDocument small;
+    FragmentReader reader(small.doc.Get(), u"<r/>");
+    auto header = MakeRef<HeaderFooter>(small.doc.Get(), HeaderFooterType::HeaderPrimary);
+    auto headerRun = MakeRef<Tarnel::Run>(small.doc.Get(), String(u"header"));
+    reader.AddPendingInline(headerRun, header.Get());
+    reader.SetCurContainer(small.paragraph);
+    reader.FlushPendingInlines();
+    EXPECT_EQ(headerRun->ParentNode(), nullptr);
+    auto headerParagraph = header->AppendChildForLoad(MakeRef<Paragraph>(small.doc.Get()));
+    reader.SetCurContainer(headerParagraph);
+    reader.FlushPendingInlines();
+    EXPECT_EQ(headerRun->ParentNode(), headerParagraph);
 }
 
 TEST(NrxDocumentReaderBaseTest, StrayRowParagraphsOpenTheCellInDocumentOrder) {
