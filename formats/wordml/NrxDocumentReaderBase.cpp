@@ -2,10 +2,13 @@
 
 #include "base/core/Exceptions.h"
 #include "base/core/Format.h"
+#include "model/nodes/Body.h"
 #include "model/nodes/NodeType.h"
 #include "model/nodes/NodeUtil.h"
+#include "model/nodes/Section.h"
 #include "model/tables/Cell.h"
 #include "model/tables/Row.h"
+#include "model/warnings/WarningUtil.h"
 
 namespace Quiren::Tarnel::WordML {
 
@@ -14,6 +17,7 @@ NrxDocumentReaderBase::NrxDocumentReaderBase(DocumentBase* document, Ref<IWarnin
     : document_(document),
       curContainer_(document),
       source_(source),
+      warningCallback_(warningCallback),
       storyRevisions_(std::move(warningCallback), source) {}
 
 CompositeNode* NrxDocumentReaderBase::AddAndPushContainer(const Ref<CompositeNode>& node) {
@@ -32,6 +36,21 @@ CompositeNode* NrxDocumentReaderBase::PopContainer(NodeType nodeType) {
         EnsureBodyEnd(*curContainer_);
     curContainer_ = curContainer_->ParentNode();
     return curContainer_;
+}
+
+void NrxDocumentReaderBase::StartNewSection() {
+    PopContainer(NodeType::Body);
+    PopContainer(NodeType::Section);
+    AddAndPushContainer(MakeRef<Section>(document_.Get()));
+    AddAndPushContainer(MakeRef<Body>(document_.Get()));
+}
+
+void NrxDocumentReaderBase::Warn(WarningType type, WarningSource source, const String& description) const {
+    WarningUtil::Warn(warningCallback_.Get(), type, source, description);
+}
+
+void NrxDocumentReaderBase::WarnUnexpected(const String& description) const {
+    Warn(WarningType::UnexpectedContent, WarningSource::Nrx, description);
 }
 
 void NrxDocumentReaderBase::AddStyleIdToIstdMapping(const String& styleId, int32_t istd) {

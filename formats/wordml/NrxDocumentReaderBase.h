@@ -50,6 +50,13 @@ public:
     // {0} but got {1}." when the current container is not of that type.
     CompositeNode* PopContainer(NodeType nodeType);
 
+    // Pops the body and the section, then pushes a new section and body.
+    void StartNewSection();
+
+    // To the warning callback, when there is one; WarnUnexpected as UnexpectedContent from Nrx.
+    void Warn(WarningType type, WarningSource source, const String& description) const;
+    void WarnUnexpected(const String& description) const;
+
     // Style identifiers of the markup: exact keys, a later entry replaces an earlier one.
     void AddStyleIdToIstdMapping(const String& styleId, int32_t istd);
     [[nodiscard]] int32_t ResolveStyleIdToIstd(const String& styleId, int32_t defaultIstd) const override;
@@ -91,6 +98,7 @@ private:
     Ref<DocumentBase> document_;
     CompositeNode* curContainer_;
     WarningSource source_;
+    Ref<IWarningCallback> warningCallback_;
     StoryRevisionStack storyRevisions_;
     std::unordered_map<std::u16string, int32_t> styleIdToIstd_;
     Collections::BytesHashToObjDictionary<Array<uint8_t>> binaryDataByHash_;

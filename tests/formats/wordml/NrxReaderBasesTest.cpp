@@ -12,14 +12,16 @@
 #include "model/tables/Cell.h"
 #include "model/tables/Row.h"
 #include "model/tables/Table.h"
+#include "model/warnings/WarningInfoCollection.h"
 
 namespace Quiren::Tarnel::WordML {
 namespace {
 
 class FragmentReader : public NrxDocumentReaderBase {
 public:
-    FragmentReader(DocumentBase* document, const std::u16string& xml)
-        : NrxDocumentReaderBase(document, nullptr, WarningSource::Docx),
+    FragmentReader(DocumentBase* document, const std::u16string& xml,
+                   Ref<IWarningCallback> callback = nullptr)
+        : NrxDocumentReaderBase(document, std::move(callback), WarningSource::Docx),
           xml_(String(std::u16string_view(xml)), nullptr) {}
     NrxXmlReader& XmlReader() override { return xml_; }
     bool IsDocx() const override { return true; }
@@ -136,6 +138,24 @@ TEST(NrxDocumentReaderBaseTest, WaitingInlinesOpenTheNextParagraphOrAClosingOne)
     Node* last = body->LastChild();
     reader.EnsureBodyEnd(*body);
     EXPECT_EQ(body->LastChild(), last);
+}
+
+TEST(NrxDocumentReaderBaseTest, NewSectionsAndWarnings) {
+    Ref<Document> doc = MakeRef<Document>(false);
+    auto warnings = MakeRef<WarningInfoCollection>();
+    FragmentReader reader(doc.Get(), u"<r/>", warnings);
+    auto first = reader.AddAndPushContainer(MakeRef<Section>(doc.Get()));
+    reader.AddAndPushContainer(MakeRef<Body>(doc.Get()));
+    reader.AddAndPushContainer(MakeRef<Paragraph>(doc.Get()));
+    reader.PopContainer(NodeType::Paragraph);
+    reader.StartNewSection();
+    EXPECT_EQ(reader.CurContainer()->NodeType(), NodeType::Body);
+    EXPECT_EQ(reader.CurContainer()->ParentNode()->PreviousSibling(), first);
+
+    reader.WarnUnexpected(String(u"Unexpected section break, ignored."));
+    ASSERT_EQ(warnings->Count(), 1);
+    EXPECT_EQ(warnings->Item(0)->Source(), WarningSource::Nrx);
+    EXPECT_EQ(warnings->Item(0)->WarningType(), WarningType::UnexpectedContent);
 }
 
 TEST(NrxDocumentReaderBaseTest, WaitingInlinesOfAnotherStoryKeepWaiting) {
