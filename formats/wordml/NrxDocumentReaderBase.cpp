@@ -3,9 +3,11 @@
 #include "base/core/Exceptions.h"
 #include "base/core/Format.h"
 #include "model/nodes/Body.h"
+#include "model/nodes/HeaderFooterCollection.h"
 #include "model/nodes/NodeType.h"
 #include "model/nodes/NodeUtil.h"
 #include "model/nodes/Section.h"
+#include "model/styles/StyleCollection.h"
 #include "model/tables/Cell.h"
 #include "model/tables/Row.h"
 #include "model/warnings/WarningUtil.h"
@@ -36,6 +38,22 @@ CompositeNode* NrxDocumentReaderBase::PopContainer(NodeType nodeType) {
         EnsureBodyEnd(*curContainer_);
     curContainer_ = curContainer_->ParentNode();
     return curContainer_;
+}
+
+void NrxDocumentReaderBase::InsertHeaderFooter(Section& section, const Ref<HeaderFooter>& headerFooter) {
+    HeaderFooter* existing = section.HeadersFooters()->Item(headerFooter->HeaderFooterType());
+    if (!existing) {
+        // FIXME: through InsertChildBefore with revision marking once the insert operations exist.
+        section.InsertBefore(headerFooter, section.Body());
+        return;
+    }
+    auto separator = MakeRef<Paragraph>(document_.Get());
+    separator->ParaPr()->SetIstd(
+        document_->Styles()->GetBySti(static_cast<int32_t>(StyleIdentifier::Normal), true)->Istd());
+    existing->PrependChild(separator);
+    // Last first, each in front: the new content keeps its order ahead of the separator.
+    while (Node* last = headerFooter->LastChild())
+        existing->PrependChild(last);
 }
 
 void NrxDocumentReaderBase::StartNewSection() {

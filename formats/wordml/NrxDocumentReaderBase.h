@@ -20,7 +20,9 @@
 #include "formats/wordml/StoryRevisionStack.h"
 #include "model/nodes/CompositeNode.h"
 #include "model/nodes/DocumentBase.h"
+#include "model/nodes/HeaderFooter.h"
 #include "model/nodes/Paragraph.h"
+#include "model/nodes/Section.h"
 
 namespace Quiren::Tarnel::WordML {
 
@@ -49,6 +51,10 @@ public:
     // Makes the parent current; InvalidOperationException "End of node is out of sync. Expected
     // {0} but got {1}." when the current container is not of that type.
     CompositeNode* PopContainer(NodeType nodeType);
+
+    // A header or footer of a type the section already has is put in front of the existing one's
+    // content, separated from it by an empty Normal paragraph; otherwise it goes before the body.
+    void InsertHeaderFooter(Section& section, const Ref<HeaderFooter>& headerFooter);
 
     // Pops the body and the section, then pushes a new section and body.
     void StartNewSection();

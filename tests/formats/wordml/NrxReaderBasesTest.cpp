@@ -8,6 +8,7 @@
 #include "base/core/Exceptions.h"
 #include "formats/wordml/NrxDocumentReaderBase.h"
 #include "model/nodes/HeaderFooter.h"
+#include "model/nodes/HeaderFooterCollection.h"
 #include "model/nodes/NodeTestUtil.h"
 #include "model/tables/Cell.h"
 #include "model/tables/Row.h"
@@ -156,6 +157,32 @@ TEST(NrxDocumentReaderBaseTest, NewSectionsAndWarnings) {
     ASSERT_EQ(warnings->Count(), 1);
     EXPECT_EQ(warnings->Item(0)->Source(), WarningSource::Nrx);
     EXPECT_EQ(warnings->Item(0)->WarningType(), WarningType::UnexpectedContent);
+}
+
+TEST(NrxDocumentReaderBaseTest, ASecondHeaderOfOneTypeGoesInFrontOfTheFirst) {
+    Testing::SmallDocument small;
+    FragmentReader reader(small.doc.Get(), u"<r/>");
+    const auto header = [&](const char16_t* text) {
+        auto node = MakeRef<HeaderFooter>(small.doc.Get(), HeaderFooterType::HeaderPrimary);
+        auto paragraph = node->AppendChildForLoad(MakeRef<Paragraph>(small.doc.Get()));
+        paragraph->AppendChildForLoad(
+            MakeRef<Tarnel::Run>(small.doc.Get(), String(std::u16string_view(text))));
+        return node;
+    };
+    auto first = header(u"first");
+    reader.InsertHeaderFooter(*small.section, first);
+    EXPECT_EQ(first->NextSibling(), small.body);
+    reader.InsertHeaderFooter(*small.section, header(u"second"));
+    ASSERT_EQ(small.section->HeadersFooters()->HeaderPrimary(), first.Get());
+    const Node* p1 = first->FirstChild();
+    const Node* p2 = p1->NextSibling();
+    const Node* p3 = p2->NextSibling();
+    ASSERT_NE(p3, nullptr);
+    EXPECT_EQ(p3->NextSibling(), nullptr);
+    EXPECT_EQ(p1->GetText(), u"second\r");
+    EXPECT_EQ(p2->GetText(), u"\r");
+    EXPECT_EQ(static_cast<const Paragraph*>(p2)->ParaPr()->Istd(), 0);
+    EXPECT_EQ(p3->GetText(), u"first\r");
 }
 
 TEST(NrxDocumentReaderBaseTest, WaitingInlinesOfAnotherStoryKeepWaiting) {
