@@ -93,4 +93,14 @@ bool DocxNamespaces::IsWellKnownNamespace(const String& uri) {
     return Contains(kWellKnown, uri);
 }
 
+String DocxNamespaces::Vml() {
+    return String(kVml);
+}
+String DocxNamespaces::OfficeVml() {
+    return String(kOfficeVml);
+}
+String DocxNamespaces::WordVml() {
+    return String(kWordVml);
+}
+
 }  // namespace Quiren::Tarnel::WordML

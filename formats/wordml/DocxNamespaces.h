@@ -109,6 +109,10 @@ public:
     [[nodiscard]] String W16Cex() const { return GetNamespace(DocxNamespace::W16Cex); }
     [[nodiscard]] String W16Sdtdh() const { return GetNamespace(DocxNamespace::W16Sdtdh); }
     [[nodiscard]] String CommentReaction() const { return GetNamespace(DocxNamespace::CommentReaction); }
+    // The VML namespaces, the same in both vocabularies.
+    [[nodiscard]] static String Vml();
+    [[nodiscard]] static String OfficeVml();
+    [[nodiscard]] static String WordVml();
 
 private:
     bool isStrict_ = false;

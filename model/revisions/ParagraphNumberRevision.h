@@ -26,6 +26,12 @@ public:
     void SetDateTime(Quiren::DateTime value) noexcept { dateTime_ = value; }
     [[nodiscard]] bool WasNumbered() const noexcept { return wasNumbered_; }
     void SetWasNumbered(bool value) noexcept { wasNumbered_ = value; }
+    // FIXME: plain flags until the numbering revisions set them: numbering was inserted, and the
+    // revision concerns numbering at all.
+    [[nodiscard]] bool IsInsertion() const noexcept { return isInsertion_; }
+    void SetIsInsertion(bool value) noexcept { isInsertion_ = value; }
+    [[nodiscard]] bool IsNumbering() const noexcept { return isNumbering_; }
+    void SetIsNumbering(bool value) noexcept { isNumbering_ = value; }
     [[nodiscard]] const String& NumberFormat() const noexcept { return numberFormat_; }
     void SetNumberFormat(const String& value) { numberFormat_ = value; }
     // Nine entries each, written in place.
@@ -39,6 +45,8 @@ private:
     Array<int32_t> numberStyles_;
     Array<int32_t> numberValues_;
     bool wasNumbered_ = false;
+    bool isInsertion_ = false;
+    bool isNumbering_ = false;
 };
 
 }  // namespace Quiren::Tarnel::Revisions

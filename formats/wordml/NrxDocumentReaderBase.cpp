@@ -1,0 +1,157 @@
+#include "formats/wordml/NrxDocumentReaderBase.h"
+
+#include "base/core/Exceptions.h"
+#include "base/core/Format.h"
+#include "model/nodes/Body.h"
+#include "model/nodes/HeaderFooterCollection.h"
+#include "model/nodes/NodeType.h"
+#include "model/nodes/NodeUtil.h"
+#include "model/nodes/Section.h"
+#include "model/styles/StyleCollection.h"
+#include "model/tables/Cell.h"
+#include "model/tables/Row.h"
+#include "model/warnings/WarningUtil.h"
+
+namespace Quiren::Tarnel::WordML {
+
+NrxDocumentReaderBase::NrxDocumentReaderBase(DocumentBase* document, Ref<IWarningCallback> warningCallback,
+                                             WarningSource source)
+    : document_(document),
+      curContainer_(document),
+      source_(source),
+      warningCallback_(warningCallback),
+      storyRevisions_(std::move(warningCallback), source) {}
+
+CompositeNode* NrxDocumentReaderBase::AddAndPushContainer(const Ref<CompositeNode>& node) {
+    curContainer_->AppendChildForLoad(static_cast<Node*>(node.Get()));
+    curContainer_ = node.Get();
+    return curContainer_;
+}
+
+CompositeNode* NrxDocumentReaderBase::PopContainer(NodeType nodeType) {
+    if (curContainer_->NodeType() != nodeType)
+        throw InvalidOperationException(Format(u"End of node is out of sync. Expected {0} but got {1}.",
+                                               NodeTypeToString(nodeType),
+                                               NodeTypeToString(curContainer_->NodeType())));
+    // FIXME: pending cross-structure annotations end a body too once they exist.
+    if (nodeType == NodeType::Body && !pendingInlines_.empty())
+        EnsureBodyEnd(*curContainer_);
+    curContainer_ = curContainer_->ParentNode();
+    return curContainer_;
+}
+
+void NrxDocumentReaderBase::InsertHeaderFooter(Section& section, const Ref<HeaderFooter>& headerFooter) {
+    HeaderFooter* existing = section.HeadersFooters()->Item(headerFooter->HeaderFooterType());
+    if (!existing) {
+        // FIXME: through InsertChildBefore with revision marking once the insert operations exist.
+        section.InsertBefore(headerFooter, section.Body());
+        return;
+    }
+    auto separator = MakeRef<Paragraph>(document_.Get());
+    separator->ParaPr()->SetIstd(
+        document_->Styles()->GetBySti(static_cast<int32_t>(StyleIdentifier::Normal), true)->Istd());
+    existing->PrependChild(separator);
+    // Last first, each in front: the new content keeps its order ahead of the separator.
+    while (Node* last = headerFooter->LastChild())
+        existing->PrependChild(last);
+}
+
+void NrxDocumentReaderBase::StartNewSection() {
+    PopContainer(NodeType::Body);
+    PopContainer(NodeType::Section);
+    AddAndPushContainer(MakeRef<Section>(document_.Get()));
+    AddAndPushContainer(MakeRef<Body>(document_.Get()));
+}
+
+void NrxDocumentReaderBase::Warn(WarningType type, WarningSource source, const String& description) const {
+    WarningUtil::Warn(warningCallback_.Get(), type, source, description);
+}
+
+void NrxDocumentReaderBase::WarnUnexpected(const String& description) const {
+    Warn(WarningType::UnexpectedContent, WarningSource::Nrx, description);
+}
+
+void NrxDocumentReaderBase::AddStyleIdToIstdMapping(const String& styleId, int32_t istd) {
+    styleIdToIstd_[styleId.ToU16String()] = istd;
+}
+
+int32_t NrxDocumentReaderBase::ResolveStyleIdToIstd(const String& styleId, int32_t defaultIstd) const {
+    const auto it = styleIdToIstd_.find(styleId.ToU16String());
+    return it == styleIdToIstd_.end() ? defaultIstd : it->second;
+}
+
+void NrxDocumentReaderBase::AddPendingInline(Ref<Node> node, CompositeNode* container) {
+    if (!container)
+        container = curContainer_;
+    CompositeNode* story =
+        NodeUtil::IsStoryNodeType(container) ? container : container->GetStoryAncestor(NodeType::Any);
+    pendingInlines_.push_back({std::move(node), Ref<CompositeNode>(story)});
+}
+
+void NrxDocumentReaderBase::FlushPendingInlines() {
+    if (curContainer_->NodeType() != NodeType::Paragraph || pendingInlines_.empty())
+        return;
+    CompositeNode* story = curContainer_->GetStoryAncestor(NodeType::Any);
+    if (!story)
+        return;
+    std::vector<InlineInfo> waiting;
+    for (InlineInfo& info : pendingInlines_) {
+        if (info.Story.Get() == story && curContainer_->CanInsert(info.Inline.Get()))
+            curContainer_->AppendChild(info.Inline.Get());
+        else
+            waiting.push_back(std::move(info));
+    }
+    pendingInlines_ = std::move(waiting);
+}
+
+void NrxDocumentReaderBase::EnsureBodyEnd(CompositeNode& body) {
+    Node* last = body.LastChild();
+    while (last && NodeUtil::IsCrossStructureAnnotation(last))
+        last = last->PreviousSibling();
+    if (last && last->NodeType() == NodeType::Paragraph && pendingInlines_.empty())
+        return;
+    CompositeNode* saved = curContainer_;
+    curContainer_ = &body;
+    AddAndPushContainer(MakeRef<Paragraph>(body.Document()));
+    FlushPendingInlines();
+    PopContainer(NodeType::Paragraph);
+    curContainer_ = saved;
+}
+
+void NrxDocumentReaderBase::FlushPendingParagraphs(CompositeNode* target) {
+    if (!target || pendingParagraphs_.empty())
+        return;
+    if (target->NodeType() != NodeType::Row && target->NodeType() != NodeType::Cell)
+        return;
+    Ref<Tables::Cell> cell = target->NodeType() == NodeType::Cell
+                                 ? Ref<Tables::Cell>(static_cast<Tables::Cell*>(target))
+                                 : MakeRef<Tables::Cell>(target->Document());
+    // Each paragraph goes before the cell's original content, so the queue keeps document order
+    // (prepending each in turn would reverse it).
+    Node* before = cell->FirstChild();
+    for (const Ref<Paragraph>& paragraph : pendingParagraphs_) {
+        if (before)
+            cell->InsertBefore(paragraph, before);
+        else
+            cell->AppendChild(paragraph);
+    }
+    if (!cell->ParentNode())
+        target->AppendChild(cell);
+    pendingParagraphs_.clear();
+}
+
+Array<uint8_t> NrxDocumentReaderBase::GetNonDuplicatedBytes(const Array<uint8_t>& bytes) {
+    const auto key = MakeRef<Collections::BytesHash>(bytes);
+    if (binaryDataByHash_.ContainsKey(key))
+        return binaryDataByHash_.Item(key);
+    binaryDataByHash_.Add(key, bytes);
+    return bytes;
+}
+
+NrxDocumentReaderBase::NestingGuard::NestingGuard(NrxDocumentReaderBase& reader) : reader_(reader) {
+    if (reader_.nestingDepth_ >= kMaxNestingDepth)
+        throw FileCorruptedException(String(u"The document nests its content too deeply."));
+    ++reader_.nestingDepth_;
+}
+
+}  // namespace Quiren::Tarnel::WordML
