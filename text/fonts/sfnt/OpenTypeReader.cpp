@@ -29,6 +29,8 @@ const String kTagCff = u"CFF ";
 
 OpenTypeReader::OpenTypeReader(Stream* stream) : sfnt_(stream) {}
 
+OpenTypeReader::~OpenTypeReader() = default;
+
 Ref<OpenTypeReader> OpenTypeReader::Create(Stream* stream, const PhysicalFontData& fontData) {
     if (fontData.IsTtc()) {
         auto& face = static_cast<const TtcPhysicalFontData&>(fontData);

@@ -31,6 +31,7 @@ class VerticalMetrics;
 class OpenTypeReader : public Object {
 public:
     explicit OpenTypeReader(Stream* stream);
+    ~OpenTypeReader() override;
 
     // A collection face reader for collection data, otherwise a plain reader.
     [[nodiscard]] static Ref<OpenTypeReader> Create(Stream* stream, const PhysicalFontData& fontData);

@@ -6,20 +6,17 @@
 #include <optional>
 #include <vector>
 
+#include "drawing/paths/DrPath.h"
 #include "text/fonts/sfnt/FontSearchInfo.h"
+#include "text/fonts/sfnt/GlyphMetrics.h"
 #include "text/fonts/sfnt/SfntReader.h"
 #include "text/fonts/sfnt/TTFont.h"
-
-namespace Quiren::Drawing {
-class DrPath;
-}
+#include "text/fonts/sfnt/TTFontNames.h"
 
 namespace Quiren::Fonts {
 
 class FontHeader;
 class FontMetrics;
-class GlyphMetrics;
-class TTFontNames;
 class TtcReader;
 
 // One font at a time; not for concurrent use.
