@@ -67,7 +67,7 @@ String TTFont::GetGlyphCharCodes(const String& text) const {
         if (!Glyphs->ContainsCharCode(code, false))
             if (TTGlyph* glyph = Glyphs->GetGlyphByCharCode(code))
                 code = glyph->CharCode();
-        builder.Append(UnicodeUtil::ConvertFromUtf32(code));
+        UnicodeUtil::AppendUtf32(builder, code);
     }
     return builder.ToString();
 }
