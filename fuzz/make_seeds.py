@@ -294,6 +294,16 @@ def make(target, folder, cache):
         out = io.BytesIO()
         pair.save(out)
         write(folder, "pair.ttc", out.getvalue())
+    elif target == "woff":
+        from fontTools.ttLib import TTFont
+        import io
+        for name, data in (("liberation", font_subset(FONTS["liberation"], "Hello")),
+                           ("fanwood", font_subset(FONTS["fanwood"], "Ag"))):
+            font = TTFont(io.BytesIO(data))
+            font.flavor = "woff"
+            out = io.BytesIO()
+            font.save(out)
+            write(folder, name + ".woff", out.getvalue())
     elif target in ("cff", "type2_charstring"):
         from fontTools.ttLib import TTFont
         import io

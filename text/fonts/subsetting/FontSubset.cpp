@@ -1,18 +1,21 @@
 #include "text/fonts/subsetting/FontSubset.h"
 
 #include "base/core/Exceptions.h"
+#include "base/core/MemoryStream.h"
 #include "base/core/Stream.h"
 #include "base/io/StreamUtil.h"
 #include "text/fonts/sfnt/SfntBuilder.h"
+#include "text/fonts/sfnt/SfntReader.h"
 #include "text/fonts/sfnt/TTFontFiler.h"
 #include "text/fonts/subsetting/TTFontSubsetter.h"
+#include "text/fonts/subsetting/Woff.h"
 #include "text/unicode/StringUtf32Enumerator.h"
 
 namespace Quiren::Fonts {
 
 namespace {
 
-// FIXME: WOFF and PostScript output join with their containers.
+// FIXME: PostScript output joins with its container.
 [[noreturn]] void ContainerMissing() {
     throw NotSupportedException(u"This font output is not supported yet.");
 }
@@ -87,8 +90,9 @@ void FontSubsetTrueTypeCompact::WriteToStream(Stream* output) {
     TTFontSubsetter::SubsetTrueTypeFontCompact(*font_, charMap_, *glyphs_, output, builder, fixOs2_);
 }
 
-void FontSubsetTrueTypeCompact::WriteToStreamAsWoff(Stream*) {
-    ContainerMissing();
+void FontSubsetTrueTypeCompact::WriteToStreamAsWoff(Stream* output) {
+    WoffBuilder builder;
+    TTFontSubsetter::SubsetTrueTypeFontCompact(*font_, charMap_, *glyphs_, output, builder, fixOs2_);
 }
 
 void FontSubsetTrueTypeCompact::WriteToStreamAsPostScript(Stream*) {
@@ -105,8 +109,9 @@ void FontSubsetTrueTypeSimple::WriteToStream(Stream* output) {
     TTFontSubsetter::SubsetTrueTypeFontSimple(*font_, *IdentitySet(*glyphs_), output, builder, fixOs2_);
 }
 
-void FontSubsetTrueTypeSimple::WriteToStreamAsWoff(Stream*) {
-    ContainerMissing();
+void FontSubsetTrueTypeSimple::WriteToStreamAsWoff(Stream* output) {
+    WoffBuilder builder;
+    TTFontSubsetter::SubsetTrueTypeFontSimple(*font_, *IdentitySet(*glyphs_), output, builder, fixOs2_);
 }
 
 void FontSubsetTrueTypeSimple::WriteToStreamAsPostScript(Stream*) {
@@ -151,8 +156,20 @@ void FontSubsetFull::WriteToStream(Stream* output) {
     source->Close();
 }
 
-void FontSubsetFull::WriteToStreamAsWoff(Stream*) {
-    ContainerMissing();
+void FontSubsetFull::WriteToStreamAsWoff(Stream* output) {
+    Ref<MemoryStream> sfnt = MemoryStream::Create();
+    WriteToStream(sfnt.Get());
+    sfnt->SetPosition(0);
+    WriteWoffStream(sfnt.Get(), output);
+}
+
+void FontSubsetFull::WriteWoffStream(Stream* sfntInput, Stream* output) {
+    SfntReader reader(sfntInput);
+    reader.ReadHeader();
+    WoffBuilder builder(reader.OffsetTable().Version);
+    for (const String& tag : reader.TableRecordEntries().Keys())
+        builder.AddTable(tag, reader.ReadTable(tag));
+    builder.WriteFileToStream(output);
 }
 
 void FontSubsetFull::WriteToStreamAsPostScript(Stream*) {

@@ -91,6 +91,8 @@ class FontSubsetFull final : public FontSubsetBase {
 public:
     explicit FontSubsetFull(Ref<TTFont> font);
     void CreateFullMapping();
+    // The sfnt file read from the stream's position, written as WOFF.
+    static void WriteWoffStream(Stream* sfntInput, Stream* output);
     void WriteToStream(Stream* output) override;
     void WriteToStreamAsWoff(Stream* output) override;
     void WriteToStreamAsPostScript(Stream* output) override;
