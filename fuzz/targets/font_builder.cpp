@@ -1,10 +1,11 @@
 // A font file built into the font object (as a plain font and as collection face 0), then every
-// outline and every glyph box read back through the file reader.
+// outline and every glyph box read back through the file reader, and subsets written.
 #include <numeric>
 
 #include "fuzz/FuzzStreams.h"
 #include "text/fonts/sfnt/TTFontBuilder.h"
 #include "text/fonts/sfnt/TTFontFiler.h"
+#include "text/fonts/subsetting/FontSubset.h"
 #include "text/fontsources/data/MemoryFontData.h"
 
 using namespace Quiren;
@@ -35,6 +36,27 @@ void Exercise(const Ref<PhysicalFontData>& data) {
         TTFontFiler filer;
         (void)filer.GetGlyphMetrics(font.Get(), &ids);
     } catch (const Exception&) {
+    }
+    // Compact and simple subsets of 100 characters in every container they support.
+    std::u16string text;
+    for (char16_t c = 0x20; c < 0x84; ++c)
+        text.push_back(c);
+    for (int32_t kind = 0; kind < 2; ++kind) {
+        for (int32_t container = 0; container < 3; ++container) {
+            try {
+                Ref<FontSubsetBase> subset = kind == 0 ? FontSubsetBase::Create(font, false)
+                                                       : FontSubsetBase::CreateSimple(font, false);
+                subset->AddText(String(text));
+                Ref<MemoryStream> out = MemoryStream::Create();
+                if (container == 0)
+                    subset->WriteToStream(out.Get());
+                else if (container == 1)
+                    subset->WriteToStreamAsWoff(out.Get());
+                else
+                    subset->WriteToStreamAsPostScript(out.Get());
+            } catch (const Exception&) {
+            }
+        }
     }
 }
 

@@ -15,7 +15,7 @@ namespace Quiren::Fonts {
 
 namespace {
 
-// FIXME: PostScript output joins with its container.
+// FIXME: the whole font as PostScript joins with the variable-font and CFF work.
 [[noreturn]] void ContainerMissing() {
     throw NotSupportedException(u"This font output is not supported yet.");
 }
@@ -95,8 +95,8 @@ void FontSubsetTrueTypeCompact::WriteToStreamAsWoff(Stream* output) {
     TTFontSubsetter::SubsetTrueTypeFontCompact(*font_, charMap_, *glyphs_, output, builder, fixOs2_);
 }
 
-void FontSubsetTrueTypeCompact::WriteToStreamAsPostScript(Stream*) {
-    ContainerMissing();
+void FontSubsetTrueTypeCompact::WriteToStreamAsPostScript(Stream* output) {
+    TTFontSubsetter::SubsetTrueTypeFontType42(font_, charMap_, *glyphs_, output);
 }
 
 FontSubsetTrueTypeSimple::FontSubsetTrueTypeSimple(Ref<TTFont> font, bool fixOs2Compatibility)

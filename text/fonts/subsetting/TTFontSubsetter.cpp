@@ -8,6 +8,7 @@
 #include "text/fonts/sfnt/HorizontalHeader.h"
 #include "text/fonts/sfnt/MaximumProfile.h"
 #include "text/fonts/sfnt/PostScript.h"
+#include "text/fonts/subsetting/PsUtil.h"
 
 namespace Quiren::Fonts {
 
@@ -49,6 +50,21 @@ void TTFontSubsetter::SubsetTrueTypeFontSimple(const TTFont& font, const GlyphMa
         subsetter.InitReader();
         subsetter.SubsetTrueTypeTablesSimple(glyphSet);
         subsetter.AddCommonTablesToSubset(fixOs2);
+        subsetter.AddTrueTypeSpecificTablesToSubset();
+        builder.WriteFileToStream(output);
+    });
+}
+
+void TTFontSubsetter::SubsetTrueTypeFontType42(const Ref<TTFont>& font, const Ref<GlyphMap>& charMap,
+                                               GlyphMap& glyphMap, Stream* output) {
+    WithReader(*font, [&](OpenTypeReader& reader) {
+        reader.ReadHeader();
+        std::vector<PsCMapEntry> entries = PsUtil::GetUsedIndices(*charMap);
+        Type42Builder builder(font, Ref<PostScript>(&reader.Post()), std::move(entries));
+        TTFontSubsetter subsetter(reader, builder);
+        subsetter.InitReader();
+        subsetter.SubsetTrueTypeTablesCompact(charMap, glyphMap);
+        subsetter.AddCommonTablesToSubset(false);
         subsetter.AddTrueTypeSpecificTablesToSubset();
         builder.WriteFileToStream(output);
     });

@@ -19,6 +19,10 @@ public:
     static void SubsetTrueTypeFontSimple(const TTFont& font, const GlyphMap& glyphSet, Stream* output,
                                          IFontBuilder& builder, bool fixOs2);
 
+    // The compact tables as a Type 42 font text.
+    static void SubsetTrueTypeFontType42(const Ref<TTFont>& font, const Ref<GlyphMap>& charMap,
+                                         GlyphMap& glyphMap, Stream* output);
+
     void InitReader();
     void SubsetTrueTypeTablesCompact(const Ref<GlyphMap>& charMap, GlyphMap& glyphMap);
     void SubsetTrueTypeTablesSimple(const GlyphMap& glyphSet);

@@ -1,6 +1,7 @@
 #include "text/fontsources/data/FontUtil.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace Quiren {
@@ -35,6 +36,18 @@ bool IsListed(const std::array<std::u16string_view, N>& names, const String& nam
 }
 
 }  // namespace
+
+bool FontUtil::IsPostscriptCharAllowed(char16_t c) noexcept {
+    return c >= u'!' && c <= u'~' && std::u16string_view(u"%()/<>[]{}").find(c) == std::u16string_view::npos;
+}
+
+String FontUtil::ValidatePostscriptName(const String& name) {
+    std::u16string kept;
+    for (char16_t c : name.View())
+        if (IsPostscriptCharAllowed(c))
+            kept.push_back(c);
+    return String(kept);
+}
 
 bool FontUtil::IsMonospacedFont(const String& familyName) {
     return IsListed(kMonospacedFontNames, familyName);
