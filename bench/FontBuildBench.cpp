@@ -76,3 +76,5 @@ void ListFaces(benchmark::State& state) {
 BENCHMARK(ListFaces)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
