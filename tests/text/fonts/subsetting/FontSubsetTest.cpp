@@ -96,8 +96,9 @@ TEST(FontSubsetTest, SimpleKeepsEverySlotAndFullCopiesTheFile) {
     Ref<TTFont> back = TTFontBuilder::Read(MakeRef<PhysicalFontData>(MakeRef<MemoryFontData>(simpleBytes)));
     EXPECT_EQ(back->Glyphs->Glyphs().size(), 2620u);
     EXPECT_EQ(back->GetCharAdvanceWidthDesignUnits(u'H'), 1479);
-    if (Testing::HasFontTools())
+    if (Testing::HasFontTools()) {
         EXPECT_EQ(Judge(simpleBytes).substr(0, 5), "2620\n");
+    }
 
     ByteArray original = Testing::ReadFile(Testing::kLiberationSans);
     ByteArray copied = Write(*FontSubsetBase::Create(font, true));
