@@ -282,6 +282,28 @@ def make(target, folder, cache):
         write(folder, "dejavu.ttf", font_subset(FONTS["dejavu"], "a\u05d0\U0001d400"))
         if target == "sfnt_tables":
             write(folder, "fanwood.otf", font_subset(FONTS["fanwood"], "Ag"))
+    elif target in ("font_builder", "font_search"):
+        from fontTools.ttLib import TTFont, TTCollection
+        import io
+        regular = font_subset(FONTS["liberation"], "Hello\u00c4")
+        fanwood = font_subset(FONTS["fanwood"], "Ag")
+        write(folder, "liberation.ttf", regular)
+        write(folder, "fanwood.otf", fanwood)
+        pair = TTCollection()
+        pair.fonts = [TTFont(io.BytesIO(regular)), TTFont(io.BytesIO(font_subset(FONTS["dejavu"], "ab")))]
+        out = io.BytesIO()
+        pair.save(out)
+        write(folder, "pair.ttc", out.getvalue())
+    elif target == "woff":
+        from fontTools.ttLib import TTFont
+        import io
+        for name, data in (("liberation", font_subset(FONTS["liberation"], "Hello")),
+                           ("fanwood", font_subset(FONTS["fanwood"], "Ag"))):
+            font = TTFont(io.BytesIO(data))
+            font.flavor = "woff"
+            out = io.BytesIO()
+            font.save(out)
+            write(folder, name + ".woff", out.getvalue())
     elif target in ("cff", "type2_charstring"):
         from fontTools.ttLib import TTFont
         import io

@@ -16,8 +16,10 @@ namespace {
 // The largest output an array can hold; decompression stops with an error beyond it.
 constexpr size_t kMaxOutput = 0x7FFFFFC7;
 
-ByteArray InflateSpan(std::span<const uint8_t> input, int32_t expectedLength, int32_t kind) {
-    if (input.empty()) {
+// Without a ceiling, output beyond the largest array is an error; with one, inflating stops there.
+ByteArray InflateSpan(std::span<const uint8_t> input, int32_t expectedLength, int32_t kind,
+                      size_t ceiling = kMaxOutput) {
+    if (input.empty() || ceiling == 0) {
         if (kind != 0 && kind != 1)
             throw InvalidOperationException(u"Unknown compression method specified.");
         return ByteArray(0);
@@ -25,15 +27,18 @@ ByteArray InflateSpan(std::span<const uint8_t> input, int32_t expectedLength, in
     ZlibInflater inflater(kind, input);
     size_t capacity = expectedLength > 0 ? static_cast<size_t>(expectedLength) : input.size();
     // The expected length is a hint from the caller, never trusted beyond a sane first buffer.
-    std::vector<uint8_t> out(std::clamp<size_t>(capacity, 256, 1u << 24));
+    std::vector<uint8_t> out(std::min(std::clamp<size_t>(capacity, 256, 1u << 24), ceiling));
     size_t used = 0;
     for (;;) {
         used += inflater.Read(std::span<uint8_t>(out).subspan(used));
         if (inflater.Finished() || used < out.size())
             break;
-        if (out.size() >= kMaxOutput)
-            throw ZipException(u"The decompressed data is too large.");
-        out.resize(std::min(out.size() * 2, kMaxOutput));
+        if (out.size() >= ceiling) {
+            if (ceiling == kMaxOutput)
+                throw ZipException(u"The decompressed data is too large.");
+            break;
+        }
+        out.resize(std::min(out.size() * 2, ceiling));
     }
     return ByteArray(std::span<const uint8_t>(out.data(), used));
 }
@@ -84,6 +89,13 @@ ByteArray ZipUtilPal::Inflate(const ByteArray& bytes, int32_t expectedLength, in
     if (bytes.IsNull())
         throw ArgumentNullException(u"bytes");
     return InflateSpan(bytes.Span(), expectedLength, kind);
+}
+
+ByteArray ZipUtilPal::InflateAtMost(const ByteArray& bytes, int32_t maxLength, int32_t kind) {
+    if (bytes.IsNull())
+        throw ArgumentNullException(u"bytes");
+    size_t ceiling = std::min(static_cast<size_t>(std::max(maxLength, 0)), kMaxOutput);
+    return InflateSpan(bytes.Span(), maxLength, kind, ceiling);
 }
 
 ByteArray ZipUtilPal::Inflate(Stream* stream, int32_t expectedLength, int32_t kind) {

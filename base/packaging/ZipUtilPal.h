@@ -26,6 +26,9 @@ public:
     // "Unknown compression method specified.".
     static ByteArray Inflate(const ByteArray& bytes, int32_t expectedLength, int32_t kind);
     static ByteArray Inflate(Stream* stream, int32_t expectedLength, int32_t kind);
+    // As `Inflate`, but decompression stops once `maxLength` bytes are out (the rest is not read),
+    // so a declared size bounds what the data can make.
+    static ByteArray InflateAtMost(const ByteArray& bytes, int32_t maxLength, int32_t kind);
 
     // Compresses at zlib's default level. An empty input gives an empty output (no header).
     static ByteArray Deflate(const ByteArray& bytes, int32_t kind);

@@ -5,7 +5,7 @@
 #include "drawing/dml/styles/ThemeFontConverter.h"
 #include "model/formatting/RunPr.h"
 #include "model/themes/IThemeProvider.h"
-#include "text/fontsources/FontUtil.h"
+#include "text/fontsources/data/FontUtil.h"
 
 namespace Quiren::Tarnel {
 

@@ -31,6 +31,12 @@ void TTGlyphHashtable::AddCharCodeMapping(int32_t charCode, int32_t glyphIndex) 
         glyph->SetCharCode(charCode);
 }
 
+void TTGlyphHashtable::RemoveCharCodesOfGlyphs(const std::unordered_set<int32_t>& glyphIndices) {
+    std::erase_if(charMap_, [&glyphIndices](const auto& entry) {
+        return glyphIndices.contains(entry.second->GlyphIndex());
+    });
+}
+
 TTGlyph* TTGlyphHashtable::GetGlyphByIndex(int32_t glyphIndex) const {
     auto found = glyphs_.find(glyphIndex);
     return found == glyphs_.end() ? nullptr : found->second.Get();

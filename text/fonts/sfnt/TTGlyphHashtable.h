@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "base/core/Object.h"
@@ -22,6 +23,9 @@ public:
     // The glyph keeps the first non-zero code mapped to it as its own. An index never added raises
     // the key-not-found error.
     void AddCharCodeMapping(int32_t charCode, int32_t glyphIndex);
+
+    // Drops every character code mapped to one of the glyphs, in one pass over the map.
+    void RemoveCharCodesOfGlyphs(const std::unordered_set<int32_t>& glyphIndices);
 
     [[nodiscard]] TTGlyph* GetGlyphByIndex(int32_t glyphIndex) const;
     [[nodiscard]] TTGlyph* FetchGlyphByIndex(int32_t glyphIndex) const;

@@ -1,4 +1,4 @@
-#include "text/fontsources/FontUtil.h"
+#include "text/fontsources/data/FontUtil.h"
 
 #include <initializer_list>
 

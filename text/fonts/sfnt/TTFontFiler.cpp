@@ -1,0 +1,205 @@
+#include "text/fonts/sfnt/TTFontFiler.h"
+
+#include <algorithm>
+
+#include "base/core/Exceptions.h"
+#include "base/core/Format.h"
+#include "base/core/Stream.h"
+#include "text/fonts/cff/CffData.h"
+#include "text/fonts/sfnt/FontHeader.h"
+#include "text/fonts/sfnt/FontMetrics.h"
+#include "text/fonts/sfnt/GlyfTable.h"
+#include "text/fonts/sfnt/GlyphDataFiler.h"
+#include "text/fonts/sfnt/GlyphMetrics.h"
+#include "text/fonts/sfnt/OpenTypeReader.h"
+#include "text/fonts/sfnt/SfntBuilder.h"
+#include "text/fonts/sfnt/TTFontBuilder.h"
+#include "text/fonts/sfnt/TTFontNames.h"
+#include "text/fonts/sfnt/TtcReader.h"
+
+namespace Quiren::Fonts {
+
+namespace {
+
+const String kInvalidTtc = u"The TTC font is invalid.";
+
+// Closes the stream however the scope ends.
+struct StreamCloser {
+    Stream* stream;
+    ~StreamCloser() {
+        try {
+            stream->Close();
+        } catch (...) {
+        }
+    }
+};
+
+// Unique ignoring case (the first spelling stays), sorted ordinally ignoring case.
+std::vector<String> SortedUnique(const std::vector<String>& names) {
+    std::vector<String> sorted;
+    sorted.reserve(names.size());
+    for (const String& name : names)
+        sorted.push_back(name);
+    auto less = [](const String& a, const String& b) { return String::CompareOrdinalIgnoreCase(a, b) < 0; };
+    std::stable_sort(sorted.begin(), sorted.end(), less);
+    auto same = [](const String& a, const String& b) { return String::CompareOrdinalIgnoreCase(a, b) == 0; };
+    sorted.erase(std::unique(sorted.begin(), sorted.end(), same), sorted.end());
+    return sorted;
+}
+
+}  // namespace
+
+void TTFontFiler::ExtractFontSearchInfo(std::vector<Ref<FontSearchInfo>>& result,
+                                        const Ref<IFontData>& fontData, int32_t sourcePriority) {
+    try {
+        Ref<Stream> stream = fontData->OpenStream();
+        StreamCloser closer{stream.Get()};
+        reader_.emplace(stream.Get());
+        TtcReader ttc(reader_->BinaryReader());
+        if (ttc.TryReadHeader()) {
+            for (int32_t i = 0; i < ttc.NumberOfFonts(); ++i) {
+                ttc.SeekToFont(i);
+                reader_->ReadHeader();
+                reader_->SeekToTable(u"name");
+                names_ = TTFontNames::Read(reader_->BinaryReader());
+                auto face = MakeRef<TtcPhysicalFontData>(fontData, i, names_->FullFontName());
+                result.push_back(ReadFontSearchInfo(face, sourcePriority));
+            }
+        } else if (TryReadTtfTableDirectoryEntries(0)) {
+            result.push_back(ReadFontSearchInfo(MakeRef<PhysicalFontData>(fontData), sourcePriority));
+        }
+    } catch (const std::exception&) {
+        // A file that fails part-way keeps the faces listed before the failure.
+    }
+    // The stream is closed: no reader may outlive it.
+    reader_.reset();
+}
+
+Ref<FontSearchInfo> TTFontFiler::ReadFontSearchInfo(Ref<PhysicalFontData> fontData, int32_t sourcePriority) {
+    reader_->SeekToTable(u"head");
+    Ref<FontHeader> head = FontHeader::Read(reader_->BinaryReader());
+    reader_->SeekToTable(u"name");
+    names_ = TTFontNames::Read(reader_->BinaryReader());
+    reader_->SeekToTable(u"OS/2");
+    auto os2 = MakeRef<FontMetrics>(reader_->BinaryReader());
+
+    auto info = MakeRef<FontSearchInfo>();
+    info->FontData = std::move(fontData);
+    info->FontFullName = names_->FullFontName();
+    info->FontFamilyName = names_->FamilyName();
+    info->FontFullNamesAllLanguages = SortedUnique(names_->FullFontNamesAllLanguages());
+    info->FontFamilyNamesAllLanguages = SortedUnique(names_->FamilyNamesAllLanguages());
+    info->Style = TTFontBuilder::SelectFontStyle(*os2, *head, names_->FamilyName());
+    info->IsCff = reader_->HasTable(u"CFF ");
+    info->FontSourcePriority = sourcePriority;
+    info->Version = names_->VersionString();
+    info->Panose = os2->Panose;
+    info->UnicodeRanges = os2->UnicodeRanges;
+    info->CodepageRanges = os2->CodepageRanges;
+    info->FsType = os2->FsType;
+    return info;
+}
+
+bool TTFontFiler::TryReadTtfTableDirectoryEntries(int64_t position) {
+    reader_->BaseStream()->SetPosition(position);
+    if (!reader_->TryReadHeader())
+        return false;
+    return (reader_->HasTable(u"glyf") && reader_->HasTable(u"loca")) || reader_->HasTable(u"CFF ");
+}
+
+void TTFontFiler::ReadFontEntries(Stream* stream, const PhysicalFontData& fontData) {
+    reader_.emplace(stream);
+    int64_t position = 0;
+    String failure = u"The file is not recognized as a TTF or TTC font.";
+    if (fontData.IsTtc()) {
+        failure = kInvalidTtc;
+        auto& face = static_cast<const TtcPhysicalFontData&>(fontData);
+        TtcReader ttc(reader_->BinaryReader());
+        if (!ttc.TryReadHeader())
+            throw InvalidOperationException(failure);
+        int32_t index = face.TtcIndexPresent() ? face.TtcIndex() : FindTtcFontIndex(ttc, face.FullFontName());
+        if (index >= ttc.NumberOfFonts())
+            throw ArgumentOutOfRangeException(u"index");
+        position = ttc.OffsetTables()[index];
+    }
+    if (!TryReadTtfTableDirectoryEntries(position))
+        throw InvalidOperationException(failure);
+}
+
+int32_t TTFontFiler::FindTtcFontIndex(TtcReader& ttc, const String& fullName) {
+    for (int32_t i = 0; i < ttc.NumberOfFonts(); ++i) {
+        ttc.SeekToFont(i);
+        if (CheckFontName(fullName))
+            return i;
+    }
+    throw InvalidOperationException(kInvalidTtc);
+}
+
+bool TTFontFiler::CheckFontName(const String& fullName) {
+    reader_->ReadHeader();
+    reader_->SeekToTable(u"name");
+    names_ = TTFontNames::Read(reader_->BinaryReader());
+    for (const String& name : names_->FullFontNamesAllLanguages())
+        if (String::CompareOrdinalIgnoreCase(name, fullName) == 0)
+            return true;
+    return false;
+}
+
+void TTFontFiler::ExtractFontFromTtc(const TTFont& font, Stream* output) {
+    Ref<Stream> stream = font.Data()->OpenStream();
+    StreamCloser closer{stream.Get()};
+    Ref<OpenTypeReader> reader = OpenTypeReader::Create(stream.Get(), *font.PhysicalData);
+    reader->ReadHeader();
+    SfntBuilder builder(reader->Sfnt().OffsetTable().Version);
+    for (const String& tag : reader->Sfnt().TableRecordEntries().Keys())
+        builder.AddTable(tag, reader->Sfnt().ReadTable(tag));
+    builder.WriteFileToStream(output);
+}
+
+std::map<int32_t, Ref<Drawing::DrPath>> TTFontFiler::GetGlyphOutlines(const TTFont& font,
+                                                                      const std::vector<int32_t>& glyphIds) {
+    Ref<Stream> stream = font.Data()->OpenStream();
+    StreamCloser closer{stream.Get()};
+    Ref<OpenTypeReader> reader = OpenTypeReader::Create(stream.Get(), *font.PhysicalData);
+    reader->ReadHeader();
+    if (CffData* cff = reader->Cff())
+        return cff->GetGlyphOutlines(glyphIds);
+    return reader->CreateGlyphDataFiler()->GetGlyphOutlines(glyphIds);
+}
+
+std::optional<std::map<int32_t, Ref<GlyphMetrics>>> TTFontFiler::GetGlyphMetrics(
+    const TTFont* font, const std::vector<int32_t>* glyphIds) {
+    if (font == nullptr)
+        throw ArgumentNullException(u"font");
+    if (glyphIds == nullptr)
+        throw ArgumentNullException(u"glyphs");
+    if (font->IsCff)
+        return std::nullopt;
+    Ref<Stream> stream = font->Data()->OpenStream();
+    StreamCloser closer{stream.Get()};
+    struct ReaderReset {
+        std::optional<SfntReader>& reader;
+        ~ReaderReset() { reader.reset(); }
+    } readerReset{reader_};
+    ReadFontEntries(stream.Get(), *font->PhysicalData);
+    reader_->SeekToTable(u"head");
+    Ref<FontHeader> head = FontHeader::Read(reader_->BinaryReader());
+    const SfntTableRecordEntry* loca = reader_->FindEntry(u"loca");
+    const SfntTableRecordEntry* glyf = reader_->FindEntry(u"glyf");
+    if (loca == nullptr || glyf == nullptr)
+        throw InvalidOperationException(
+            Format(u"Cannot find table '{0}' in the font file.", loca == nullptr ? u"loca" : u"glyf"));
+    GlyfTableReader table(reader_->BinaryReader(), *loca, *glyf, head->IsLocaShort());
+    std::map<int32_t, Ref<GlyphMetrics>> result;
+    for (int32_t id : *glyphIds) {
+        TTGlyph* glyph = font->Glyphs->GetGlyphByIndex(id);
+        if (glyph == nullptr || id >= table.GlyphCount())
+            continue;
+        Drawing::Rectangle box = table.ReadGlyphBox(id);
+        result[id] = MakeRef<GlyphMetrics>(head->UnitsPerEm, glyph->AdvanceWidth(), glyph->LeftSideBearing(),
+                                           box.X, box.X + box.Width, box.Y, box.Y + box.Height);
+    }
+    return result;
+}
+
+}  // namespace Quiren::Fonts

@@ -1,0 +1,28 @@
+// A font at a size in points with a requested style.
+#pragma once
+
+#include "base/core/Exceptions.h"
+#include "text/fonts/sfnt/TTFont.h"
+
+namespace Quiren {
+
+class DrFont : public Object {
+public:
+    // A null font is the argument-null error.
+    DrFont(float sizePoints, int32_t style, Ref<Fonts::TTFont> font)
+        : sizePoints_(sizePoints), style_(style), font_(std::move(font)) {
+        if (!font_)
+            throw ArgumentNullException(u"font");
+    }
+
+    [[nodiscard]] float SizePoints() const noexcept { return sizePoints_; }
+    [[nodiscard]] int32_t Style() const noexcept { return style_; }
+    [[nodiscard]] Fonts::TTFont* TrueTypeFont() const noexcept { return font_.Get(); }
+
+private:
+    float sizePoints_;
+    int32_t style_;
+    Ref<Fonts::TTFont> font_;
+};
+
+}  // namespace Quiren

@@ -1,0 +1,26 @@
+// Fixed decisions about fonts taken by their names alone.
+#pragma once
+
+#include "base/core/String.h"
+
+namespace Quiren {
+
+class FontUtil {
+public:
+    FontUtil() = delete;
+
+    // Whether the name (ordinal, with case) is one of the common East Asian system fonts.
+    // FIXME: a name outside the table is answered by the font's own metrics once font files can
+    // be read; until then it is not Asian. A null name is not Asian.
+    [[nodiscard]] static bool IsAsianFont(const String& name);
+    // The name with every character removed that a PostScript name may not hold: outside "!" to
+    // "~", or one of % ( ) / < > [ ] { }.
+    [[nodiscard]] static String ValidatePostscriptName(const String& name);
+    [[nodiscard]] static bool IsPostscriptCharAllowed(char16_t c) noexcept;
+    // Family names (ordinal, with case) whose faces all have one advance width.
+    [[nodiscard]] static bool IsMonospacedFont(const String& familyName);
+    // Families whose weight-600 faces are semibold designs rather than bold ones.
+    [[nodiscard]] static bool IsBoldSimulationAllowedOnSemibold(const String& familyName);
+};
+
+}  // namespace Quiren

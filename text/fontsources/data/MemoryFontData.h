@@ -1,0 +1,49 @@
+// Font data over a byte array, and font data read from a file.
+#pragma once
+
+#include "text/fontsources/data/IFontData.h"
+
+namespace Quiren {
+
+// Keeps the array it is given (not a copy).
+class MemoryFontData final : public IFontData {
+public:
+    explicit MemoryFontData(ByteArray bytes) : bytes_(std::move(bytes)) {}
+    MemoryFontData(ByteArray bytes, String cacheKey, bool isEmbedded)
+        : bytes_(std::move(bytes)), cacheKey_(std::move(cacheKey)), isEmbedded_(isEmbedded) {}
+
+    [[nodiscard]] Ref<Stream> OpenStream() const override;
+    [[nodiscard]] int32_t GetSize() const override { return bytes_.Length(); }
+    [[nodiscard]] String GetFilePath() const override { return String(); }
+    [[nodiscard]] String GetCacheKeyInternal() const override { return cacheKey_; }
+    [[nodiscard]] ByteArray GetFontBytes() const override { return bytes_; }
+    [[nodiscard]] bool IsEmbedded() const override { return isEmbedded_; }
+
+private:
+    ByteArray bytes_;
+    String cacheKey_;
+    bool isEmbedded_ = false;
+};
+
+// The file is opened read-only for every stream; the cache key is the file name unless given.
+class FileFontData final : public IFontData, public IFileFontData {
+public:
+    explicit FileFontData(String fileName) : fileName_(fileName), cacheKey_(std::move(fileName)) {}
+    FileFontData(String fileName, String cacheKey)
+        : fileName_(std::move(fileName)), cacheKey_(std::move(cacheKey)) {}
+
+    [[nodiscard]] Ref<Stream> OpenStream() const override;
+    // The file length truncated to 32 bits.
+    [[nodiscard]] int32_t GetSize() const override;
+    [[nodiscard]] String GetFilePath() const override { return fileName_; }
+    [[nodiscard]] String GetCacheKeyInternal() const override { return cacheKey_; }
+    [[nodiscard]] ByteArray GetFontBytes() const override;
+    [[nodiscard]] bool IsEmbedded() const override { return false; }
+    [[nodiscard]] String FileName() const override { return fileName_; }
+
+private:
+    String fileName_;
+    String cacheKey_;
+};
+
+}  // namespace Quiren
