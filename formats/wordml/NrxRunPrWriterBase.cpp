@@ -97,9 +97,6 @@ struct Kept {
     std::optional<String> lang[3];  // val, east asia, bidi
 };
 
-NrxXmlValue IntOrNull(const AttrValue& v) {
-    return v.IsNull() ? NrxXmlValue() : NrxXmlValue(v.AsInt32());
-}
 NrxXmlValue TextOrNull(const AttrValue& v) {
     return v.IsNull() ? NrxXmlValue() : NrxXmlValue(v.AsString());
 }
