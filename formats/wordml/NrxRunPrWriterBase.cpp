@@ -82,7 +82,6 @@ bool IsCountedWithoutElement(int32_t key) {
 
 // What the visit of the collection keeps for the elements.
 struct Kept {
-    std::optional<int32_t> rsid;
     String styleId;
     const ComplexFontName* fonts[4] = {};  // ASCII, far east, other, complex script
     std::optional<bool> toggles[kToggles.size()];
