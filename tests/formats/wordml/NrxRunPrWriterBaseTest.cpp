@@ -1,0 +1,260 @@
+#include "formats/wordml/NrxRunPrWriterBase.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "base/core/MemoryStream.h"
+#include "base/packaging/OpcContentTypesWriter.h"
+#include "base/packaging/OpcPackage.h"
+#include "base/packaging/OpcRelsWriter.h"
+#include "drawing/dml/format/DmlColor.h"
+#include "drawing/dml/format/DmlFill.h"
+#include "drawing/dml/format/DmlOutline.h"
+#include "formats/wordml/DocxBuilder.h"
+#include "formats/wordml/DocxRelationshipTypes.h"
+#include "formats/wordml/INrxWriterContext.h"
+#include "model/formatting/AttrBoolEx.h"
+#include "model/formatting/ComplexFontName.h"
+#include "model/formatting/FormatRevision.h"
+#include "model/formatting/RunPr.h"
+#include "model/themes/FormatScheme.h"
+#include "model/themes/IThemeProvider.h"
+#include "model/warnings/WarningInfoCollection.h"
+
+namespace Quiren::Tarnel::WordML {
+namespace {
+
+using Saving::OoxmlCompliance;
+using Themes::ThemeFontCore;
+
+class FakeTheme final : public Drawing::Core::Dml::Themes::IThemeProvider {
+public:
+    String GetFontName(ThemeFontCore font) const override {
+        return font == ThemeFontCore::MinorHAnsi ? String(u"Minor Sans") : String();
+    }
+    Ref<Drawing::Core::Dml::DmlColor> GetThemeColor(Themes::ThemeColor) const override { return {}; }
+    Ref<Drawing::Core::Dml::DmlFill> GetBackgroundFillStyle(int32_t) const override { return {}; }
+    Ref<Drawing::Core::Dml::DmlFill> GetFillStyle(int32_t) const override { return {}; }
+    Ref<Drawing::Core::Dml::DmlOutline> GetLineStyle(int32_t) const override { return {}; }
+    Ref<Themes::EffectStyle> GetEffectStyle(int32_t) const override { return {}; }
+    void OnChange() override {}
+};
+
+class RunPrWriter final : public NrxRunPrWriterBase {
+protected:
+    const IThemeProvider* ThemeOf(INrxWriterContext&) const override { return &theme_; }
+
+private:
+    FakeTheme theme_;
+};
+
+// A DOCX or WordprocessingML 2003 context writing into memory; the 2003 one uses the base
+// builder, whose booleans are "on"/"off".
+class Context final : public INrxWriterContext {
+public:
+    explicit Context(bool isDocx, OoxmlCompliance compliance = OoxmlCompliance::Iso29500_2008_Transitional)
+        : isDocx_(isDocx), compliance_(compliance) {
+        if (isDocx) {
+            part_ = OpcPackaging::OpcPackagePart::Create(String(u"/word/document.xml"),
+                                                         String(u"application/xml"));
+            part_->SetStream(MemoryStream::Create());
+            builder_ =
+                std::make_unique<DocxBuilder>(part_, false, compliance, 0, MakeRef<WarningInfoCollection>());
+        } else {
+            stream_ = MemoryStream::Create();
+            builder_ = std::make_unique<NrxXmlBuilder>(*stream_, false, true);
+        }
+        builder_->StartDocument(u"r");
+        builder_->WriteAttributeString(u"x", u"1");
+    }
+    // DOCX into a part of a package; the caller writes the root.
+    explicit Context(Ref<OpcPackaging::OpcPackagePart> part)
+        : isDocx_(true), compliance_(OoxmlCompliance::Iso29500_2008_Transitional), part_(std::move(part)) {
+        builder_ =
+            std::make_unique<DocxBuilder>(part_, false, compliance_, 0, MakeRef<WarningInfoCollection>());
+    }
+    DocumentBase* Document() const override { return nullptr; }
+    String GetStyleId(int32_t istd) override { return String::FromAscii("S" + std::to_string(istd)); }
+    NrxXmlBuilder& Builder() override { return *builder_; }
+    bool IsDocx() const override { return isDocx_; }
+    OoxmlCompliance Compliance() const override { return compliance_; }
+    void Warn(WarningType, const String&) override {}
+    int32_t GetNextAnnotationId() override { return ++lastId_; }
+    void WriteHeaderFooter(HeaderFooter&) override {}
+    void WriteFootnotePr(const SectPr&, bool) override {}
+    void WriteW14Attributes(const WordAttrCollection&) override {}
+    String CurrentParagraphListLabelString() const override { return {}; }
+    String CurrentParagraphListLabelFontName() const override { return {}; }
+
+    // What was written inside the root.
+    std::string Inside() {
+        builder_->EndDocument();
+        builder_->Flush();
+        MemoryStream& stream = isDocx_ ? static_cast<MemoryStream&>(*part_->GetStream()) : *stream_;
+        ByteArray content = stream.ToArray();
+        std::string text(reinterpret_cast<const char*>(content.Data()),
+                         static_cast<size_t>(content.Length()));
+        const size_t start = text.find("x=\"1\"") + 5;
+        const size_t end = text.rfind("</r>");
+        return end == std::string::npos ? "" : text.substr(start + 1, end - start - 1);
+    }
+
+private:
+    bool isDocx_;
+    OoxmlCompliance compliance_;
+    int32_t lastId_ = 41;
+    Ref<OpcPackaging::OpcPackagePart> part_;
+    Ref<MemoryStream> stream_;
+    std::unique_ptr<NrxXmlBuilder> builder_;
+};
+
+std::string WriteRun(const RunPr& pr, bool isDocx,
+                     OoxmlCompliance compliance = OoxmlCompliance::Iso29500_2008_Transitional) {
+    Context context(isDocx, compliance);
+    RunPrWriter().WriteForNodes(&pr, nullptr, false, context);
+    return context.Inside();
+}
+
+Ref<ComplexFontName> Theme(ThemeFontCore core) {
+    return ComplexFontName::FromTheme(core);
+}
+
+TEST(NrxRunPrWriterBaseTest, WhatOpensTheRunProperties) {
+    Ref<RunPr> rsids = RunPr::Create();
+    rsids->SetAttr(RunPr::kRsidR, AttrValue::FromInt32(7));
+    rsids->SetAttr(RunPr::kRsidRPr, AttrValue::FromInt32(8));
+    EXPECT_EQ(WriteRun(*rsids, true), "");
+
+    Ref<RunPr> inherited = RunPr::Create();
+    inherited->SetBold(AttrBoolEx(AttrBoolEx::kSameAsInherited));
+    EXPECT_EQ(WriteRun(*inherited, true), "<w:rPr />");
+
+    // 2003 has no theme fonts, so a theme font alone is not worth an element there.
+    Ref<RunPr> themeOnly = RunPr::Create();
+    themeOnly->SetAttr(RunPr::kNameAscii, AttrValue::FromObject(Theme(ThemeFontCore::MinorHAnsi)));
+    EXPECT_EQ(WriteRun(*themeOnly, false), "");
+
+    Ref<RunPr> unknown = RunPr::Create();
+    unknown->SetAttr(RunPr::kItalic, AttrValue::FromBoolEx(AttrBoolEx(5)));
+    Context context(true);
+    EXPECT_THROW(
+        {
+            try {
+                RunPrWriter().WriteForNodes(unknown.Get(), nullptr, false, context);
+            } catch (const InvalidOperationException& e) {
+                EXPECT_EQ(String(e.Message()), String(u"Unknown BoolEx value."));
+                throw;
+            }
+        },
+        InvalidOperationException);
+}
+
+TEST(NrxRunPrWriterBaseTest, TogglesFontsLocalesAndScalingPerFormat) {
+    Ref<RunPr> pr = RunPr::Create();
+    pr->SetBold(AttrBoolEx::FromBool(false));
+    pr->SetItalic(AttrBoolEx::FromBool(true));
+    EXPECT_EQ(WriteRun(*pr, true), "<w:rPr><w:b w:val=\"0\" /><w:i /></w:rPr>");
+    EXPECT_EQ(WriteRun(*pr, false), "<w:rPr><w:b w:val=\"off\" /><w:i /></w:rPr>");
+
+    Ref<RunPr> font = RunPr::Create();
+    font->SetAttr(RunPr::kNameAscii, AttrValue::FromObject(Theme(ThemeFontCore::MinorHAnsi)));
+    font->SetAttr(RunPr::kNameOther, AttrValue::FromObject(ComplexFontName::Create(u"Plain")));
+    EXPECT_EQ(WriteRun(*font, true),
+              "<w:rPr><w:rFonts w:hAnsi=\"Plain\" w:asciiTheme=\"minorHAnsi\" /></w:rPr>");
+    EXPECT_EQ(WriteRun(*font, false),
+              "<w:rPr><w:rFonts w:ascii=\"Minor Sans\" w:h-ansi=\"Plain\" /></w:rPr>");
+
+    Ref<RunPr> lang = RunPr::Create();
+    lang->SetLocaleId(0);
+    EXPECT_EQ(WriteRun(*lang, true), "<w:rPr><w:lang w:val=\"x-none\" /></w:rPr>");
+
+    Ref<RunPr> scaling = RunPr::Create();
+    scaling->SetAttr(RunPr::kScaling, AttrValue::FromInt32(150));
+    EXPECT_EQ(WriteRun(*scaling, true), "<w:rPr><w:w w:val=\"150\" /></w:rPr>");
+    EXPECT_EQ(WriteRun(*scaling, true, OoxmlCompliance::Iso29500_2008_Strict),
+              "<w:rPr><w:w w:val=\"150%\" /></w:rPr>");
+}
+
+TEST(NrxRunPrWriterBaseTest, UnderlineCarriesItsThemeColourInDocxOnly) {
+    Ref<RunPr> pr = RunPr::Create();
+    pr->SetUnderline(Underline::Double);
+    pr->SetAttr(RunPr::kUnderlineThemeColor, AttrValue::FromString(u"accent1"));
+    pr->SetAttr(RunPr::kUnderlineThemeShade, AttrValue::FromString(u"BF"));
+    pr->SetAttr(RunPr::kUnderlineThemeTint, AttrValue::FromString(u"99"));
+    EXPECT_EQ(WriteRun(*pr, true),
+              "<w:rPr><w:u w:val=\"double\" w:themeColor=\"accent1\" w:themeShade=\"BF\" "
+              "w:themeTint=\"99\" /></w:rPr>");
+    EXPECT_EQ(WriteRun(*pr, false), "<w:rPr><w:u w:val=\"double\" /></w:rPr>");
+}
+
+TEST(NrxRunPrWriterBaseTest, FormatChangeOfAStyleHasIdentifierZeroAndOfARunAFreshOne) {
+    Ref<RunPr> before = RunPr::Create();
+    before->SetItalic(AttrBoolEx::FromBool(true));
+    Ref<RunPr> changed = RunPr::Create();
+    changed->SetBold(AttrBoolEx::FromBool(true));
+    before->SetFormatRevision(MakeRef<FormatRevision>(changed, String(u"Ann")));
+
+    Context style(true);
+    EXPECT_TRUE(RunPrWriter().WriteForStyles(before.Get(), nullptr, style));
+    const std::string styleText = style.Inside();
+    EXPECT_NE(styleText.find("<w:rPrChange w:id=\"0\""), std::string::npos) << styleText;
+    EXPECT_NE(styleText.find("<w:rPr><w:b />"), std::string::npos) << styleText;
+    EXPECT_NE(styleText.find("<w:rPr><w:i /></w:rPr></w:rPrChange></w:rPr>"), std::string::npos) << styleText;
+
+    const std::string runText = WriteRun(*before, true);
+    EXPECT_NE(runText.find("<w:rPrChange w:id=\"42\""), std::string::npos) << runText;
+}
+
+// An independent reader of the format sees what the writer meant.
+TEST(NrxRunPrWriterBaseTest, ARunOpensElsewhereWithItsFormatting) {
+    OpcPackaging::OpcPackage package;
+    OpcPackaging::OpcPackagePart* part = package.CreateChildPart(
+        nullptr, u"/word/document.xml",
+        u"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml",
+        DocxRelationshipTypes(false).OfficeDocument());
+    part->SetStream(MemoryStream::Create());
+    Context context{Ref<OpcPackaging::OpcPackagePart>(part)};
+    auto& b = static_cast<DocxBuilder&>(context.Builder());
+    b.StartDocumentWithStandardNamespaces(u"w:document");
+    b.StartElement(u"w:body");
+    b.StartElement(u"w:p");
+    b.StartElement(u"w:r");
+    Ref<RunPr> pr = RunPr::Create();
+    pr->SetBold(AttrBoolEx::FromBool(true));
+    pr->SetItalic(AttrBoolEx::FromBool(true));
+    pr->SetSize(24);
+    pr->SetUnderline(Underline::Double);
+    pr->SetColor(::Quiren::Drawing::DrColor::FromArgb(255, 0, 0));
+    ASSERT_TRUE(RunPrWriter().WriteForNodes(pr.Get(), nullptr, false, context));
+    b.WriteElement(u"w:t", u"Hi");
+    b.EndDocument();
+    b.Flush();
+    OpcPackaging::OpcRelsWriter::Write(package, false);
+    OpcPackaging::OpcContentTypesWriter::Write(package, false);
+    Ref<MemoryStream> zip = MemoryStream::Create();
+    package.Save(*zip);
+    ByteArray bytes = zip->ToArray();
+
+    const std::string dir = ::testing::TempDir();
+    const std::string docx = dir + "run_properties_judge.docx";
+    const std::string result = dir + "run_properties_judge.txt";
+    std::ofstream(docx, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.Data()), static_cast<std::streamsize>(bytes.Length()));
+    const std::string script =
+        "import docx,sys; r=docx.Document(sys.argv[1]).paragraphs[0].runs[0]; "
+        "print(r.bold, r.italic, r.font.size.pt, r.underline, r.font.color.rgb)";
+    ASSERT_EQ(std::system(("/usr/bin/python3 -c \"" + script + "\" " + docx + " > " + result).c_str()), 0);
+    std::string line;
+    std::getline(std::ifstream(result), line);
+    EXPECT_EQ(line, "True True 12.0 DOUBLE (3) FF0000");
+    std::remove(docx.c_str());
+    std::remove(result.c_str());
+}
+
+}  // namespace
+}  // namespace Quiren::Tarnel::WordML
