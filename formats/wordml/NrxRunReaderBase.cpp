@@ -1,0 +1,363 @@
+#include "formats/wordml/NrxRunReaderBase.h"
+
+#include <unordered_set>
+
+#include "base/core/Exceptions.h"
+#include "base/core/Format.h"
+#include "base/core/StringBuilder.h"
+#include "formats/wordml/DocxEnum.h"
+#include "formats/wordml/NrxDocumentReaderBase.h"
+#include "formats/wordml/NrxReaderBases.h"
+#include "formats/wordml/NrxRunEnum.h"
+#include "formats/wordml/NrxXmlUtil.h"
+#include "model/formatting/AttrCollection.h"
+#include "model/nodes/AbsolutePositionTab.h"
+#include "model/nodes/Comment.h"
+#include "model/nodes/Footnote.h"
+#include "model/nodes/Inline.h"
+#include "model/nodes/InlineStory.h"
+#include "model/nodes/Run.h"
+#include "model/nodes/SpecialChar.h"
+
+namespace Quiren::Tarnel::WordML {
+namespace {
+
+constexpr char16_t kEnSpace = u'\x2002';
+
+Ref<RunPr> Copy(const Ref<RunPr>& runPr) {
+    return AttrCollection::Clone(*runPr);
+}
+
+template <typename T>
+void Add(NrxDocumentReaderBase& reader, const Ref<T>& node) {
+    reader.CurContainer()->AppendChildForLoad(Ref<Node>(node));
+}
+
+bool IsTrimChar(char16_t c) {
+    return c == u' ' || c == u'\t';
+}
+
+// Line ends become spaces (a CR LF pair one space, leading LFs nothing); in trim mode spaces and
+// tabs at both ends go and the tabs left become spaces.
+String NormalizeText(const String& value, bool trim) {
+    std::u16string text = value.ToU16String();
+    std::u16string out;
+    out.reserve(text.size());
+    bool leading = true;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char16_t c = text[i];
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+            out += u' ';
+            ++i;
+            leading = false;
+            continue;
+        }
+        if (c == u'\n' && leading)
+            continue;
+        leading = false;
+        out += (c == u'\n' || c == u'\r') ? u' ' : c;
+    }
+    if (trim) {
+        size_t begin = 0;
+        size_t end = out.size();
+        while (begin < end && IsTrimChar(out[begin]))
+            ++begin;
+        while (end > begin && IsTrimChar(out[end - 1]))
+            --end;
+        out = out.substr(begin, end - begin);
+        for (char16_t& c : out) {
+            if (c == u'\t')
+                c = u' ';
+        }
+    }
+    return String(std::u16string_view(out));
+}
+
+}  // namespace
+
+void NrxRunReaderBase::Read(NrxDocumentReaderBase& reader, Ref<RunPr> runPr) {
+    if (!runPr)
+        runPr = RunPr::Create();
+    NrxXmlReader& xml = reader.XmlReader();
+    // FIXME: the load options' SkipFormatting is not available yet; the rsids are always read.
+    const int32_t rsidR = NrxXmlUtil::TryHexToInt(xml.ReadAttribute(u"rsidR", String()));
+    if (rsidR != INT32_MIN && rsidR != xml.RsidRDefault())
+        runPr->SetAttr(RunPr::kRsidR, AttrValue::FromInt32(rsidR));
+    const int32_t rsidRPr = NrxXmlUtil::TryHexToInt(xml.ReadAttribute(u"rsidRPr", String()));
+    if (rsidRPr != INT32_MIN)
+        runPr->SetAttr(RunPr::kRsidRPr, AttrValue::FromInt32(rsidRPr));
+    ReadRunChildren(reader, runPr, false);
+    FlushRun(reader, runPr);
+}
+
+void NrxRunReaderBase::ReadRunChildren(NrxDocumentReaderBase& reader, const Ref<RunPr>& runPr, bool nested) {
+    NrxDocumentReaderBase::NestingGuard guard(reader);
+    NrxXmlReader& xml = reader.XmlReader();
+    xml.MoveToElement();
+    const String name = xml.LocalName();
+    Ref<RunPr> current = runPr;
+    bool textSeen = false;
+    bool replaced = false;
+    StringBuilder& text = xml.RunTextBuilder();
+    while (xml.ReadChild(name)) {
+        const String local = xml.LocalName();
+        if (local == u"t" || local == u"delText" || local == u"instrText" || local == u"delInstrText") {
+            ReadText(reader, current);
+            textSeen = true;
+        } else if (local == u"tab") {
+            if (!nested) {
+                text.Append(u'\t');
+                textSeen = true;
+            }
+            xml.IgnoreElementNoWarn();
+        } else if (local == u"cr") {
+            text.Append(u'\r');
+            xml.IgnoreElementNoWarn();
+        } else if (local == u"softHyphen") {
+            text.Append(u'\x1f');
+            xml.IgnoreElementNoWarn();
+        } else if (local == u"noBreakHyphen") {
+            text.Append(u'\x1e');
+            xml.IgnoreElementNoWarn();
+        } else if (local == u"rPr") {
+            if (textSeen) {
+                FlushRun(reader, current);
+                current = RunPr::Create();
+                textSeen = false;
+                replaced = true;
+            }
+            runPrReader_.Read(reader, *current);
+        } else if (local == u"ptab") {
+            ReadAbsolutePositionTab(reader, current);
+        } else if (local == u"separator") {
+            ReadSpecialChar(reader, u'\x03', current);
+        } else if (local == u"continuationSeparator") {
+            ReadSpecialChar(reader, u'\x04', current);
+        } else if (local == u"footnoteRef" || local == u"endnoteRef") {
+            ReadSpecialChar(reader, u'\x02', current);
+        } else if (local == u"annotationRef") {
+            ReadSpecialChar(reader, u'\x05', current);
+        } else if (local == u"footnote" || local == u"footnoteReference") {
+            if (ReadNoteReference(reader, Notes::FootnoteType::Footnote, name, current))
+                break;
+        } else if (local == u"endnote" || local == u"endnoteReference") {
+            if (ReadNoteReference(reader, Notes::FootnoteType::Endnote, name, current))
+                break;
+        } else if (local == u"commentReference" || local == u"annotation" || local == u"content") {
+            ReadCommentReference(reader, current);
+        } else if (!ReadTextLevelElement(reader, current)) {
+            ReadRunChildren(reader, current, true);
+        }
+    }
+    if (replaced)
+        FlushRun(reader, current);
+}
+
+void NrxRunReaderBase::ReadText(NrxDocumentReaderBase& reader, const Ref<RunPr>& runPr) {
+    NrxXmlReader& xml = reader.XmlReader();
+    xml.MoveToElement();
+    const String name = xml.LocalName();
+    // FIXME: the document reader's PreserveSpace setting is not available yet; it counts as off.
+    const bool trim = name == u"t" && xml.ReadAttribute(u"space", String()) != u"preserve";
+    const auto readContent = [&](const auto& self, const String& elementName) -> void {
+        NrxDocumentReaderBase::NestingGuard guard(reader);
+        while (xml.ReadChildWithTextValues(
+            elementName, Xml::ChildNodeKinds::Text | Xml::ChildNodeKinds::SignificantWhitespace)) {
+            if (xml.NodeType() != Xml::XmlNodeType::Element) {
+                AppendText(reader, xml.Value(), trim, runPr);
+                continue;
+            }
+            const String local = xml.LocalName();
+            if (local == u"noBreakHyphen") {
+                xml.RunTextBuilder().Append(u'\x1e');
+                xml.IgnoreElementNoWarn();
+            } else if (!ReadTextLevelElement(reader, runPr)) {
+                // An unknown element inside text is transparent.
+                self(self, local);
+            }
+        }
+    };
+    readContent(readContent, name);
+}
+
+void NrxRunReaderBase::AppendText(NrxDocumentReaderBase& reader, String text, bool trim,
+                                  const Ref<RunPr>& runPr) {
+    text = NormalizeText(text, trim);
+    if (text.Length() == 1 && text[0] == kEnSpace) {
+        ReadSpecialChar(reader, kEnSpace, runPr);
+        return;
+    }
+    reader.XmlReader().RunTextBuilder().Append(text);
+}
+
+bool NrxRunReaderBase::ReadTextLevelElement(NrxDocumentReaderBase& reader, const Ref<RunPr>& runPr) {
+    NrxXmlReader& xml = reader.XmlReader();
+    const String local = xml.LocalName();
+    if (local == u"r") {
+        Read(reader, Copy(runPr));
+    } else if (local == u"t") {
+        ReadText(reader, runPr);
+        FlushRun(reader, runPr);
+    } else if (local == u"br") {
+        xml.RunTextBuilder().Append(ReadBreak(reader, *runPr));
+    } else if (local == u"rPr") {
+        runPrReader_.Read(reader, *runPr);
+    } else if (local == u"sect") {
+        ReadRunChildren(reader, runPr, false);
+    } else {
+        return ReadFormatSpecific(local, reader, runPr);
+    }
+    return true;
+}
+
+void NrxRunReaderBase::FlushRun(NrxDocumentReaderBase& reader, const Ref<RunPr>& runPr) {
+    StringBuilder& text = reader.XmlReader().RunTextBuilder();
+    // FIXME: a ruby's empty run, the positive-difference revision pass and the toggle check
+    // are still to come.
+    if (text.Length() == 0)
+        return;
+    Add(reader, MakeRef<Run>(reader.Document(), text.ToString(), runPr));
+    text.Clear();
+}
+
+char16_t NrxRunReaderBase::ReadBreak(NrxDocumentReaderBase& reader, RunPr& runPr) {
+    NrxXmlReader& xml = reader.XmlReader();
+    char16_t character = u'\x0b';
+    while (xml.MoveToNextAttribute()) {
+        const String local = xml.LocalName();
+        if (local == u"type")
+            character = NrxRunEnum::XmlToBreak(xml.Value());
+        else if (local == u"clear")
+            runPr.SetLineBreakClear(NrxRunEnum::XmlToLineBreakClear(xml.Value()));
+    }
+    xml.MoveToElement();
+    xml.IgnoreElementNoWarn();
+    return character;
+}
+
+void NrxRunReaderBase::ReadSpecialChar(NrxDocumentReaderBase& reader, char16_t character,
+                                       const Ref<RunPr>& runPr) {
+    FlushRun(reader, runPr);
+    Add(reader, MakeRef<SpecialChar>(reader.Document(), character, runPr));
+    NrxXmlReader& xml = reader.XmlReader();
+    if (xml.NodeType() == Xml::XmlNodeType::Element)
+        xml.IgnoreElementNoWarn();
+}
+
+void NrxRunReaderBase::ReadAbsolutePositionTab(NrxDocumentReaderBase& reader, const Ref<RunPr>& runPr) {
+    FlushRun(reader, runPr);
+    auto tab = MakeRef<AbsolutePositionTab>(reader.Document(), runPr);
+    NrxXmlReader& xml = reader.XmlReader();
+    while (xml.MoveToNextAttribute()) {
+        const String local = xml.LocalName();
+        if (local == u"alignment")
+            tab->SetAlignment(static_cast<AbsolutePositionTabAlignment>(
+                DocxEnum::DocxToAbsolutePositionTabAlignment(xml.Value())));
+        else if (local == u"leader")
+            tab->SetLeaderChar(static_cast<AbsolutePositionTabLeaderChar>(
+                DocxEnum::DocxToAbsolutePositionTabLeaderChar(xml.Value())));
+        else if (local == u"relativeTo")
+            tab->SetPositioningBase(static_cast<AbsolutePositionTabPositioningBase>(
+                DocxEnum::DocxToAbsolutePositionTabPositioningBase(xml.Value())));
+    }
+    xml.MoveToElement();
+    xml.IgnoreElementNoWarn();
+    Add(reader, tab);
+}
+
+bool NrxRunReaderBase::ReadNoteReference(NrxDocumentReaderBase& reader, Notes::FootnoteType type,
+                                         const String& runName, const Ref<RunPr>& runPr) {
+    FlushRun(reader, runPr);
+    NrxXmlReader& xml = reader.XmlReader();
+    bool customMark = false;
+    while (xml.MoveToNextAttribute()) {
+        const String local = xml.LocalName();
+        if (local == u"customMarkFollows" || local == u"suppressRef")
+            customMark = xml.ValueAsBool();
+    }
+    xml.MoveToElement();
+    const int32_t id = xml.ReadIntAttribute(u"id", -1);
+    Ref<Notes::Footnote> note = GetFootnote(reader, id, type, runPr);
+    xml.MoveToElement();
+    if (xml.NodeType() == Xml::XmlNodeType::Element)
+        xml.IgnoreElementNoWarn();
+    if (!note)
+        return false;
+    note->SetIsAuto(!customMark);
+    note->SetRunPrInternal(runPr);
+    const bool ended = customMark && ReadCustomMark(reader, *note, id, runName, runPr);
+    Add(reader, note);
+    return ended;
+}
+
+bool NrxRunReaderBase::ReadCustomMark(NrxDocumentReaderBase& reader, Notes::Footnote& note, int32_t id,
+                                      const String& runName, const Ref<RunPr>& runPr) {
+    NrxXmlReader& xml = reader.XmlReader();
+    if (!xml.ReadChild(runName)) {
+        reader.Warn(WarningType::DataLoss, WarningSource::Docx,
+                    Format(u"Custom footnote mark '{0}' without reference mark, ignored.", id));
+        return true;
+    }
+    const String local = xml.LocalName();
+    if (local == u"t" || local == u"delText" || local == u"instrText") {
+        bool found = false;
+        while (xml.ReadChildWithTextValues(local, Xml::ChildNodeKinds::Text |
+                                                      Xml::ChildNodeKinds::SignificantWhitespace |
+                                                      Xml::ChildNodeKinds::Whitespace)) {
+            if (xml.NodeType() == Xml::XmlNodeType::Element) {
+                xml.IgnoreElementNoWarn();
+            } else if (!found) {
+                note.SetReferenceMark(xml.Value());
+                found = true;
+            }
+        }
+        if (!found)
+            reader.Warn(WarningType::DataLoss, WarningSource::Docx,
+                        Format(u"Custom footnote mark '{0}' with empty reference mark, ignored.", id));
+    } else if (local == u"br") {
+        note.SetReferenceMark(String(std::u16string(1, ReadBreak(reader, *runPr))));
+    } else if (local == u"sym") {
+        note.SetReferenceMark(String(std::u16string(1, static_cast<char16_t>(xml.ReadSymbol(*runPr)))));
+        xml.IgnoreElementNoWarn();
+    } else if (local == u"tab") {
+        note.SetReferenceMark(String(u"\t"));
+        xml.IgnoreElementNoWarn();
+    } else {
+        throw InvalidOperationException(String(u"Unsupported footnote reference mark."));
+    }
+    return false;
+}
+
+void NrxRunReaderBase::ReadCommentReference(NrxDocumentReaderBase& reader, const Ref<RunPr>& runPr) {
+    // FIXME: an equation document's reader skips comment references; that flag is still to come.
+    FlushRun(reader, runPr);
+    NrxXmlReader& xml = reader.XmlReader();
+    Ref<Comment> comment = GetComment(reader, runPr);
+    xml.MoveToElement();
+    if (xml.NodeType() == Xml::XmlNodeType::Element)
+        xml.IgnoreElementNoWarn();
+    if (!comment)
+        return;
+    if (comment->ParentNode()) {
+        reader.Warn(WarningType::DataLoss, WarningSource::Docx,
+                    Format(u"Custom comment with id={0} was already added", comment->Id()));
+        return;
+    }
+    comment->SetRunPrInternal(runPr);
+    Add(reader, comment);
+}
+
+void NrxRunReaderBase::UnshareRunPrs(CompositeNode& root) {
+    std::unordered_set<const RunPr*> seen;
+    for (Node* node = root.NextPreOrder(&root); node; node = node->NextPreOrder(&root)) {
+        if (auto* item = dynamic_cast<Inline*>(node)) {
+            if (!seen.insert(item->RunPr()).second)
+                item->SetRunPr(AttrCollection::Clone(*item->RunPr()));
+        } else if (auto* story = dynamic_cast<InlineStory*>(node)) {
+            if (!seen.insert(story->RunPr()).second)
+                story->SetRunPrInternal(AttrCollection::Clone(*story->RunPr()));
+        }
+    }
+}
+
+}  // namespace Quiren::Tarnel::WordML
