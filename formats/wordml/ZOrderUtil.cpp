@@ -1,5 +1,6 @@
 #include "formats/wordml/ZOrderUtil.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace Quiren::Tarnel::WordML {
@@ -23,11 +24,8 @@ int32_t ZOrderUtil::ZOrderToZIndex(int32_t zOrder, bool behindText) noexcept {
 }
 
 int32_t ZOrderUtil::TruncateLongToInt(int64_t value) noexcept {
-    if (value > std::numeric_limits<int32_t>::max())
-        return std::numeric_limits<int32_t>::max();
-    if (value < std::numeric_limits<int32_t>::min())
-        return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(value);
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace Quiren::Tarnel::WordML

@@ -4,15 +4,18 @@
 
 #include <cstdint>
 
+#include "drawing/shapes/ZOrderUtil.h"
+
 namespace Quiren::Tarnel::WordML {
 
 class ZOrderUtil {
 public:
     ZOrderUtil() = delete;
 
-    // The offset between the bands of shapes in front of and behind the text.
-    static constexpr int64_t kFrontOffset = 0x0F000000;
-    static constexpr int64_t kZOrderStep = 1024;
+    // The drawing model's front base and step; unlike the model's positions, the markup values
+    // wrap instead of clamping.
+    static constexpr int64_t kFrontOffset = Drawing::ZOrderUtil::kFrontBase;
+    static constexpr int64_t kZOrderStep = Drawing::ZOrderUtil::kStep;
 
     [[nodiscard]] static int32_t ZIndexToZOrder(int32_t zIndex, bool behindText) noexcept;
     [[nodiscard]] static int32_t ZOrderToZIndex(int32_t zOrder, bool behindText) noexcept;
