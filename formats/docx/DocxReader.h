@@ -1,6 +1,6 @@
 // The package-level reader of WordprocessingML packages. For now it offers what format detection
 // needs: three probes that look into single entries of a ZIP archive without opening it as a
-// document. FIXME: the reader itself (package opening, conformance, properties, the main part)
+// document. FIXME: the reader itself (package opening, conformance, properties, the main document entry)
 // comes with the DOCX reader.
 #pragma once
 
@@ -17,12 +17,12 @@ class DocxReader {
 public:
     DocxReader() = delete;
 
-    // The load format the first main-part content type of a "[Content_Types].xml" names (Docx,
+    // The load format the first main-document content type of a "[Content_Types].xml" names (Docx,
     // Docm, Dotx, Dotm, compared exactly, in document order); Unknown when none does.
     [[nodiscard]] static LoadFormat DetectLoadFormat(Stream& contentTypes);
     // Whether the package relationships ("_rels/.rels") hold a digital-signature origin.
     [[nodiscard]] static bool IsDigitalSignaturePresent(Stream& packageRelationships);
-    // Whether the main part's relationships ("word/_rels/document.xml.rels") hold a VBA project.
+    // Whether the main document's relationships ("word/_rels/document.xml.rels") hold a VBA project.
     [[nodiscard]] static bool IsVbaProjectPresent(Stream& documentRelationships);
     // Whether a relationships file holds a relationship of exactly that type.
     [[nodiscard]] static bool ContainsRelationshipOfType(Stream& relationships, const String& type);

@@ -1,5 +1,5 @@
-// The XML builder of one part of a DOCX package: booleans as "1"/"0", border elements, revision
-// elements with their ids, authors and dates, and the root element of each kind of part with the
+// The XML builder of one entry of a DOCX package: booleans as "1"/"0", border elements, revision
+// elements with their ids, authors and dates, and the root element of each kind of entry with the
 // namespaces that the target compliance and Word extension level call for.
 #pragma once
 
@@ -17,7 +17,7 @@ public:
     static constexpr std::u16string_view kStylesContentType =
         u"application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml";
 
-    // Writes UTF-8 without a byte-order mark into the part's stream.
+    // Writes UTF-8 without a byte-order mark into the package entry's stream.
     DocxBuilder(Ref<OpcPackaging::OpcPackagePart> part, bool prettyFormat, Saving::OoxmlCompliance compliance,
                 int32_t wordExtensionLevel, Ref<IWarningCallback> warningCallback);
 
@@ -57,7 +57,7 @@ public:
     using NrxXmlBuilder::WriteAttribute;
     using NrxXmlBuilder::WriteVal;
 
-    // Part roots.
+    // Root elements of the package entries.
     void StartDocumentWithStandardNamespaces(const String& rootName);
     void StartFontTableDocumentPart();
     void StartStylesDocumentPart();

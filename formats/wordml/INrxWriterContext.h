@@ -1,4 +1,4 @@
-// What the shared property and part writers of both word-processing markup writers need from the
+// What the shared property and entry writers of both word-processing markup writers need from the
 // document writer that drives them. They know the format they write only through IsDocx and
 // Compliance.
 #pragma once
@@ -27,7 +27,7 @@ public:
     [[nodiscard]] virtual DocumentBase* Document() const = 0;
     // The identifier the markup uses for the style with that index.
     [[nodiscard]] virtual String GetStyleId(int32_t istd) = 0;
-    // The builder of the part being written.
+    // The builder of the package entry being written.
     [[nodiscard]] virtual NrxXmlBuilder& Builder() = 0;
     // True for DOCX; false chooses the WordprocessingML 2003 spellings.
     [[nodiscard]] virtual bool IsDocx() const = 0;

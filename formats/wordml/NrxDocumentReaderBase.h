@@ -2,10 +2,9 @@
 // container the next node goes into, the revisions open in each story, the style identifiers read,
 // and the nesting guard shared by every recursive reader of the layer.
 //
-// FIXME: only the part of the reader base that the revision stacks, the style identifiers, the
-// hyperlink reader and the pending inlines and paragraphs need, and the shared binary data, is here
-// yet; the pending queues, the shape and text-box
-// tables and the post-read passes are still to come.
+// FIXME: only what the revision stacks, the style identifiers, the hyperlink reader and the
+// pending inlines and paragraphs need of the reader base, and the shared binary data, is here yet;
+// the pending queues, the shape and text-box tables and the post-read passes are still to come.
 #pragma once
 
 #include <cstdint>

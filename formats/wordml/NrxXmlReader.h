@@ -1,7 +1,7 @@
 // The pull reader of every WordprocessingML read: the base XML reader plus the strict on/off parse,
 // element skipping with warnings, readers of the common attribute forms (val, universal measures,
 // percentages, preferred widths) and of borders, shading and symbols, and the per-read state that
-// the part readers share.
+// the readers of one package entry share.
 //
 // Input is hostile: numbers that do not read give 0 (or NaN / the caller's default in the "Try"
 // forms); an on/off text outside the table raises InvalidOperationException and an unknown unit
@@ -52,7 +52,7 @@ class NrxXmlReader : public Xml::AnyXmlReader {
 public:
     using ComplianceInfo = Saving::OoxmlComplianceInfo;
 
-    // A part read from its stream (rewound first).
+    // A package entry read from its stream (rewound first).
     explicit NrxXmlReader(const Ref<Stream>& stream);
     NrxXmlReader(const Ref<Stream>& stream, IWarningCallback* callback, WarningSource source);
     // A fragment whose prefixes in `namespaces` (prefix to URI, may be null) are bound in advance.

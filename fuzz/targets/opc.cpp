@@ -1,4 +1,4 @@
-// An OPC package in a ZIP archive: loaded, its relationship and content-types parts written again
+// An OPC package in a ZIP archive: loaded, its relationship and content-types entries written again
 // from the model, and saved to memory.
 #include "base/packaging/OpcPackage.h"
 #include "fuzz/FuzzStreams.h"

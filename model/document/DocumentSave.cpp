@@ -24,7 +24,7 @@ namespace {
     throw ArgumentException(u"The arguments Stream and fileName cannot be null or empty string.");
 }
 
-// Only an HTML save may split into several main parts and so go without a file name.
+// Only an HTML save may split into several main files and so go without a file name.
 bool AllowsSeveralMainParts(const Saving::SaveOptions& saveOptions) noexcept {
     return saveOptions.SaveFormat() == SaveFormat::Html;
 }

@@ -1,4 +1,4 @@
-// Transforms each node that a range walk extracts (Part of copying and of applying a change to
+// Transforms each node that a range walk extracts (used by copying and by applying a change to
 // every node of a range).
 #pragma once
 

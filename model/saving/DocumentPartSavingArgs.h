@@ -1,5 +1,5 @@
-// What a split HTML save tells the caller's part callback about one document part, and what the
-// callback may change: the part's file name (a plain name, never a path) and its stream.
+// What a split HTML save tells the caller's callback about one of the files it writes, and what
+// the callback may change: that file's name (a plain name, never a path) and its stream.
 #pragma once
 
 #include "base/core/String.h"
@@ -21,7 +21,7 @@ public:
     [[nodiscard]] const String& DocumentPartFileName() const noexcept { return documentPartFileName_; }
     // A null or empty name raises ArgumentException naming "value"; a name holding a folder
     // separator, or one that is "." or "..", raises ArgumentException "DocumentPartFileName must be
-    // a file name without path.", so a part never lands outside the caller's folder.
+    // a file name without path.", so no output file lands outside the caller's folder.
     void SetDocumentPartFileName(String value);
     [[nodiscard]] Quiren::Stream* DocumentPartStream() const noexcept { return UserStream(); }
     void SetDocumentPartStream(Ref<Quiren::Stream> value) noexcept { SetUserStream(std::move(value)); }

@@ -1,4 +1,4 @@
-// Where an HTML save splits its output into document parts; the values combine as flags.
+// Where an HTML save splits its output into several files; the values combine as flags.
 #pragma once
 
 #include "base/core/Enum.h"

@@ -9,8 +9,8 @@
 // and defined in model/themes/update, above the node tree.
 //
 // FIXME: the DrawingML extension list joins with the DrawingML model; `CreateThemeOverride`
-// rewrites the part as an override once the theme writer exists (now a clone with a copy of the
-// part).
+// rewrites the theme's package entry as an override once the theme writer exists (now a clone
+// with a copy of the entry).
 #pragma once
 
 #include <cstdint>
@@ -41,7 +41,7 @@ class Theme final : public Object, public Drawing::Core::Dml::Themes::IThemeProv
 public:
     using RelatedPartMap = std::map<std::u16string, Ref<OpcPackaging::OpcPackagePart>>;
 
-    // An empty theme: no colours, fonts, format scheme, part or font languages.
+    // An empty theme: no colours, fonts, format scheme, package entry or font languages.
     Theme();
     ~Theme() override;
 
@@ -86,9 +86,9 @@ public:
     // Brings the colours into the attached document's styles (nothing when detached).
     void UpdateDocument();
 
-    // A deep copy: colours, fonts, format scheme, object defaults, the part and related parts,
-    // the font languages. The copy starts detached: a link to this theme's document could outlive
-    // the document, which only detaches its own theme.
+    // A deep copy: colours, fonts, format scheme, object defaults, the package entry and the entries
+    // related to it, the font languages. The copy starts detached: a link to this theme's document
+    // could outlive the document, which only detaches its own theme.
     [[nodiscard]] Ref<Theme> Clone() const;
     [[nodiscard]] Ref<Theme> CreateThemeOverride() const;
 

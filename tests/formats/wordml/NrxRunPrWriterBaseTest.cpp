@@ -72,7 +72,7 @@ public:
         builder_->StartDocument(u"r");
         builder_->WriteAttributeString(u"x", u"1");
     }
-    // DOCX into a part of a package; the caller writes the root.
+    // DOCX into an entry of a package; the caller writes the root.
     explicit Context(Ref<OpcPackaging::OpcPackagePart> part)
         : isDocx_(true), compliance_(OoxmlCompliance::Iso29500_2008_Transitional), part_(std::move(part)) {
         builder_ =
