@@ -1,0 +1,52 @@
+#include "formats/wordml/NrxSettingsReader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "formats/wordml/NrxDocumentReaderBase.h"
+#include "model/nodes/NodeTestUtil.h"
+#include "model/settings/DocPr.h"
+
+namespace Quiren::Tarnel::WordML {
+namespace {
+
+class SettingsFragmentReader : public NrxDocumentReaderBase {
+public:
+    SettingsFragmentReader(DocumentBase* document, const std::u16string& xml, Ref<IWarningCallback> callback)
+        : NrxDocumentReaderBase(document, std::move(callback), WarningSource::Docx),
+          xml_(String(std::u16string_view(xml)), nullptr) {}
+    NrxXmlReader& XmlReader() override { return xml_; }
+    bool IsDocx() const override { return true; }
+
+private:
+    NrxXmlReader xml_;
+};
+
+TEST(NrxSettingsReaderTest, PrintingFlagsLastOnWins) {
+    struct Case {
+        const char16_t* xml;
+        MultiplePagesType expected;
+    };
+    const Case cases[] = {
+        {u"<s><mirrorMargins/></s>", MultiplePagesType::MirrorMargins},
+        {u"<s><printTwoOnOne w:val=''/></s>", MultiplePagesType::TwoPagesPerSheet},
+        {u"<s><bookFoldPrinting/><bookFoldRevPrinting/></s>", MultiplePagesType::BookFoldPrintingReverse},
+        // An off flag leaves the earlier value.
+        {u"<s><mirrorMargins/><bookFoldPrinting w:val='0'/></s>", MultiplePagesType::MirrorMargins},
+        {u"<s><gutterAtTop/><printTwoOnOne w:val='off'/></s>", MultiplePagesType::Normal},
+    };
+    for (const Case& c : cases) {
+        Testing::SmallDocument small;
+        std::u16string xml = c.xml;
+        xml.insert(2, u" xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'");
+        SettingsFragmentReader reader(small.doc.Get(), xml, nullptr);
+        NrxXmlReader& x = reader.XmlReader();
+        while (x.ReadChild(String(u"s")))
+            NrxSettingsReader::ReadMultiplePagesType(reader, *small.doc->DocPr());
+        EXPECT_EQ(small.doc->DocPr()->MultiplePages(), c.expected) << std::u16string(c.xml).size();
+    }
+}
+
+}  // namespace
+}  // namespace Quiren::Tarnel::WordML
