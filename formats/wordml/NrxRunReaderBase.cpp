@@ -7,6 +7,8 @@
 #include "base/core/StringBuilder.h"
 #include "formats/wordml/DocxEnum.h"
 #include "formats/wordml/NrxDocumentReaderBase.h"
+#include "formats/wordml/NrxFldCharReaderBase.h"
+#include "formats/wordml/NrxFldSimpleReader.h"
 #include "formats/wordml/NrxReaderBases.h"
 #include "formats/wordml/NrxRunEnum.h"
 #include "formats/wordml/NrxXmlUtil.h"
@@ -145,6 +147,11 @@ void NrxRunReaderBase::ReadRunChildren(NrxDocumentReaderBase& reader, const Ref<
                 break;
         } else if (local == u"commentReference" || local == u"annotation" || local == u"content") {
             ReadCommentReference(reader, current);
+        } else if (local == u"fldChar") {
+            FlushRun(reader, current);
+            Ref<RunPr> fieldPr = Copy(current);
+            fldCharReader_.Read(reader, fieldPr);
+            current = Copy(fieldPr);
         } else if (!ReadTextLevelElement(reader, current)) {
             ReadRunChildren(reader, current, true);
         }
@@ -202,6 +209,14 @@ bool NrxRunReaderBase::ReadTextLevelElement(NrxDocumentReaderBase& reader, const
         xml.RunTextBuilder().Append(ReadBreak(reader, *runPr));
     } else if (local == u"rPr") {
         runPrReader_.Read(reader, *runPr);
+    } else if (local == u"fldChar") {
+        FlushRun(reader, runPr);
+        fldCharReader_.Read(reader, runPr);
+    } else if (local == u"fldSimple") {
+        fldSimpleReader_.Read(reader, runPr.Get());
+    } else if (local == u"hyperlink" || local == u"hlink") {
+        FlushRun(reader, runPr);
+        hyperlinkReader_.Read(reader);
     } else if (local == u"sect") {
         ReadRunChildren(reader, runPr, false);
     } else {

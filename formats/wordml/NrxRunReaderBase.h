@@ -3,9 +3,9 @@
 // Holds no per-load state; the text of a run collects in the XML reader's run text builder until
 // a flush turns it into one Run.
 //
-// FIXME: field characters, simple fields, bookmarks, comment ranges, math, symbols, drawings,
-// VML objects, ruby, alternate content and block content met inside runs are not read yet; such
-// elements are read through as unknown wrappers.
+// FIXME: bookmarks, comment ranges, math, symbols, drawings, VML objects, legacy page numbers,
+// ruby, alternate content, section properties and block content met inside runs are not read
+// yet; such elements are read through as unknown wrappers.
 #pragma once
 
 #include <cstdint>
@@ -25,12 +25,30 @@ class Footnote;
 
 namespace Quiren::Tarnel::WordML {
 
+class INrxVmlReader;
 class NrxDocumentReaderBase;
+class NrxFldCharReaderBase;
+class NrxFldSimpleReader;
+class NrxHyperlinkReaderBase;
+class NrxParaReaderBase;
 class NrxRunPrReaderBase;
+class NrxStoryReaderBase;
 
 class NrxRunReaderBase {
 public:
-    explicit NrxRunReaderBase(NrxRunPrReaderBase& runPrReader) : runPrReader_(runPrReader) {}
+    // The format's own readers of each kind; `vmlReader` may be null, and then VML objects in
+    // run content are not handled.
+    NrxRunReaderBase(NrxStoryReaderBase& storyReader, NrxRunPrReaderBase& runPrReader,
+                     NrxParaReaderBase& paraReader, NrxFldCharReaderBase& fldCharReader,
+                     NrxFldSimpleReader& fldSimpleReader, NrxHyperlinkReaderBase& hyperlinkReader,
+                     INrxVmlReader* vmlReader)
+        : storyReader_(storyReader),
+          runPrReader_(runPrReader),
+          paraReader_(paraReader),
+          fldCharReader_(fldCharReader),
+          fldSimpleReader_(fldSimpleReader),
+          hyperlinkReader_(hyperlinkReader),
+          vmlReader_(vmlReader) {}
     virtual ~NrxRunReaderBase() = default;
 
     // Reads the current run element; null run properties start it with empty ones.
@@ -67,7 +85,13 @@ private:
     void ReadCommentReference(NrxDocumentReaderBase& reader, const Ref<RunPr>& runPr);
     void AppendText(NrxDocumentReaderBase& reader, String text, bool trim, const Ref<RunPr>& runPr);
 
+    NrxStoryReaderBase& storyReader_;
     NrxRunPrReaderBase& runPrReader_;
+    NrxParaReaderBase& paraReader_;
+    NrxFldCharReaderBase& fldCharReader_;
+    NrxFldSimpleReader& fldSimpleReader_;
+    NrxHyperlinkReaderBase& hyperlinkReader_;
+    INrxVmlReader* vmlReader_;
 };
 
 }  // namespace Quiren::Tarnel::WordML

@@ -6,6 +6,8 @@
 
 #include "base/core/Exceptions.h"
 #include "formats/wordml/NrxDocumentReaderBase.h"
+#include "formats/wordml/NrxFldCharReaderBase.h"
+#include "formats/wordml/NrxFldSimpleReader.h"
 #include "formats/wordml/NrxReaderBases.h"
 #include "model/nodes/AbsolutePositionTab.h"
 #include "model/nodes/Comment.h"
@@ -42,10 +44,54 @@ public:
     }
 };
 
-// Every note reference gets a new note; comment references find comment 7.
-class RunReader : public NrxRunReaderBase {
+// The collaborators that these tests do not reach skip what they are given.
+class StoryReader : public NrxStoryReaderBase {
 public:
-    explicit RunReader(NrxRunPrReaderBase& runPrReader) : NrxRunReaderBase(runPrReader) {}
+    void Read(NrxDocumentReaderBase& reader, CompositeNode&) override { ReadChildren(reader); }
+    void ReadChildren(NrxDocumentReaderBase& reader) override { reader.XmlReader().IgnoreElementNoWarn(); }
+    void ReadChild(NrxDocumentReaderBase& reader) override { reader.XmlReader().IgnoreElementNoWarn(); }
+};
+class ParaReader : public NrxParaReaderBase {
+public:
+    bool Read(NrxDocumentReaderBase& reader) override {
+        reader.XmlReader().IgnoreElementNoWarn();
+        return false;
+    }
+};
+class FldCharReader : public NrxFldCharReaderBase {
+public:
+    void Read(NrxDocumentReaderBase& reader, const Ref<RunPr>&) override {
+        reader.XmlReader().IgnoreElementNoWarn();
+    }
+};
+class InlineReader : public NrxInlineReaderBase {
+public:
+    void ReadChildren(NrxDocumentReaderBase& reader, const RunPr*) override {
+        reader.XmlReader().IgnoreElementNoWarn();
+    }
+    void ReadChild(NrxDocumentReaderBase& reader, const RunPr*) override {
+        reader.XmlReader().IgnoreElementNoWarn();
+    }
+};
+class HyperlinkReader : public NrxHyperlinkReaderBase {
+public:
+    void Read(NrxDocumentReaderBase& reader) override { reader.XmlReader().IgnoreElementNoWarn(); }
+};
+
+struct Collaborators {
+    StoryReader story;
+    ParaReader para;
+    FldCharReader fldChar;
+    InlineReader inlines;
+    NrxFldSimpleReader fldSimple{inlines};
+    HyperlinkReader hyperlink;
+};
+
+// Every note reference gets a new note; comment references find comment 7.
+class RunReader : private Collaborators, public NrxRunReaderBase {
+public:
+    explicit RunReader(NrxRunPrReaderBase& runPrReader)
+        : NrxRunReaderBase(story, runPrReader, para, fldChar, fldSimple, hyperlink, nullptr) {}
     Ref<Comment> comment;
 
 protected:
