@@ -14,13 +14,23 @@
 
 namespace Quiren::Tarnel::WordML {
 
-NrxDocumentReaderBase::NrxDocumentReaderBase(DocumentBase* document, Ref<IWarningCallback> warningCallback,
-                                             WarningSource source)
+NrxDocumentReaderBase::NrxDocumentReaderBase(DocumentBase* document, Ref<Loading::LoadOptions> loadOptions,
+                                             WarningSource source,
+                                             Ref<Saving::OoxmlComplianceInfo> complianceInfo,
+                                             NrxStoryReaderBase* storyReader,
+                                             NrxSectPrReaderBase* sectPrReader)
     : document_(document),
       curContainer_(document),
       source_(source),
-      warningCallback_(warningCallback),
-      storyRevisions_(std::move(warningCallback), source) {}
+      loadOptions_(loadOptions ? std::move(loadOptions) : MakeRef<Loading::LoadOptions>()),
+      warningCallback_(loadOptions_->WarningCallback()),
+      complianceInfo_(std::move(complianceInfo)),
+      storyReader_(storyReader),
+      sectPrReader_(sectPrReader),
+      storyRevisions_(warningCallback_, source) {
+    if (loadOptions_->UseSystemLcid())
+        globalSectPr_->UpdateDefaultsByLcid();
+}
 
 CompositeNode* NrxDocumentReaderBase::AddAndPushContainer(const Ref<CompositeNode>& node) {
     curContainer_->AppendChildForLoad(static_cast<Node*>(node.Get()));

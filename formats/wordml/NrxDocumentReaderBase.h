@@ -2,13 +2,13 @@
 // container the next node goes into, the revisions open in each story, the style identifiers read,
 // and the nesting guard shared by every recursive reader of the layer.
 //
-// FIXME: only what the revision stacks, the style identifiers, the hyperlink reader and the
-// pending inlines and paragraphs need of the reader base, and the shared binary data, is here yet;
-// the pending queues, the shape and text-box tables and the post-read passes are still to come.
+// FIXME: the insert operations with revision marking, stories, global section properties, pending
+// blocks and annotations, the shape and text-box tables and the post-read passes are still to come.
 #pragma once
 
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "base/collections/BytesHash.h"
@@ -17,13 +17,23 @@
 #include "formats/wordml/INrxStyleIdToIstd.h"
 #include "formats/wordml/NrxXmlReader.h"
 #include "formats/wordml/StoryRevisionStack.h"
+#include "model/formatting/ParaPr.h"
+#include "model/formatting/RunPr.h"
+#include "model/formatting/SectPr.h"
+#include "model/loading/LoadOptions.h"
 #include "model/nodes/CompositeNode.h"
 #include "model/nodes/DocumentBase.h"
 #include "model/nodes/HeaderFooter.h"
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Section.h"
+#include "model/saving/OoxmlComplianceInfo.h"
+#include "model/tables/Table.h"
+#include "model/tables/properties/TablePr.h"
 
 namespace Quiren::Tarnel::WordML {
+
+class NrxSectPrReaderBase;
+class NrxStoryReaderBase;
 
 class NrxDocumentReaderBase : public INrxStyleIdToIstd {
 public:
@@ -31,13 +41,56 @@ public:
     // the layer's own error rather than recursing until the parser refuses.
     static constexpr int32_t kMaxNestingDepth = 200;
 
-    NrxDocumentReaderBase(DocumentBase* document, Ref<IWarningCallback> warningCallback,
-                          WarningSource source);
+    // `loadOptions` null reads with defaults; the compliance record, the story reader and the
+    // section properties reader may be null where a format or a test has none.
+    NrxDocumentReaderBase(DocumentBase* document, Ref<Loading::LoadOptions> loadOptions, WarningSource source,
+                          Ref<Saving::OoxmlComplianceInfo> complianceInfo = nullptr,
+                          NrxStoryReaderBase* storyReader = nullptr,
+                          NrxSectPrReaderBase* sectPrReader = nullptr);
     ~NrxDocumentReaderBase() override = default;
 
     // The reader positioned on the markup being read.
     [[nodiscard]] virtual NrxXmlReader& XmlReader() = 0;
     [[nodiscard]] virtual bool IsDocx() const = 0;
+    // The reader converts equation markup rather than loading a document.
+    [[nodiscard]] virtual bool IsEquationXmlReader() const { return false; }
+
+    [[nodiscard]] const Loading::LoadOptions& LoadOptions() const noexcept { return *loadOptions_; }
+    // Null for a dialect without one.
+    [[nodiscard]] Saving::OoxmlComplianceInfo* ComplianceInfo() const noexcept {
+        return complianceInfo_.Get();
+    }
+    [[nodiscard]] NrxStoryReaderBase* StoryReader() const noexcept { return storyReader_; }
+    [[nodiscard]] NrxSectPrReaderBase* SectPrReader() const noexcept { return sectPrReader_; }
+
+    // Read state that the part readers share; see each user for its meaning.
+    [[nodiscard]] std::vector<int32_t>& UsedListIds() noexcept { return usedListIds_; }
+    [[nodiscard]] std::vector<Ref<Tables::Table>>& TablesWithMissingGrid() noexcept {
+        return tablesWithMissingGrid_;
+    }
+    [[nodiscard]] SectPr& GlobalSectPr() noexcept { return *globalSectPr_; }
+    [[nodiscard]] SectPr& LastSectPr() noexcept { return *lastSectPr_; }
+    [[nodiscard]] ParaPr& PendingParaPr() noexcept { return *pendingParaPr_; }
+    [[nodiscard]] Tables::TablePr& PendingRowPr() noexcept { return *pendingRowPr_; }
+    [[nodiscard]] RunPr& PendingParagraphBreakRunPr() noexcept { return *pendingParagraphBreakRunPr_; }
+    [[nodiscard]] String& ClickAndTypeStyleId() noexcept { return clickAndTypeStyleId_; }
+    [[nodiscard]] String& DefaultTableStyleId() noexcept { return defaultTableStyleId_; }
+    [[nodiscard]] std::unordered_set<int32_t>& ToggleIssueStyles() noexcept { return toggleIssueStyles_; }
+
+    [[nodiscard]] bool IsInAlternateContent() const noexcept { return isInAlternateContent_; }
+    void SetIsInAlternateContent(bool value) noexcept { isInAlternateContent_ = value; }
+    [[nodiscard]] bool IsBlockLevelGlobalSectPr() const noexcept { return isBlockLevelGlobalSectPr_; }
+    void SetIsBlockLevelGlobalSectPr(bool value) noexcept { isBlockLevelGlobalSectPr_ = value; }
+    [[nodiscard]] bool IsInHeaderFooter() const noexcept { return isInHeaderFooter_; }
+    void SetIsInHeaderFooter(bool value) noexcept { isInHeaderFooter_ = value; }
+    [[nodiscard]] bool PreserveSpace() const noexcept { return preserveSpace_; }
+    void SetPreserveSpace(bool value) noexcept { preserveSpace_ = value; }
+    [[nodiscard]] bool IsLastSectPrRead() const noexcept { return isLastSectPrRead_; }
+    void SetIsLastSectPrRead(bool value) noexcept { isLastSectPrRead_ = value; }
+
+    // Notes a run whose toggle properties may need converting after the read.
+    // FIXME: nothing is noted until the post-read fix-ups exist.
+    void DetectToggleIssue(Node& run) { (void)run; }
 
     [[nodiscard]] DocumentBase* Document() const noexcept { return document_.Get(); }
     [[nodiscard]] CompositeNode* CurContainer() const noexcept { return curContainer_; }
@@ -103,7 +156,26 @@ private:
     Ref<DocumentBase> document_;
     CompositeNode* curContainer_;
     WarningSource source_;
+    Ref<Loading::LoadOptions> loadOptions_;
     Ref<IWarningCallback> warningCallback_;
+    Ref<Saving::OoxmlComplianceInfo> complianceInfo_;
+    NrxStoryReaderBase* storyReader_;
+    NrxSectPrReaderBase* sectPrReader_;
+    std::vector<int32_t> usedListIds_;
+    std::vector<Ref<Tables::Table>> tablesWithMissingGrid_;
+    Ref<SectPr> globalSectPr_ = SectPr::Create();
+    Ref<SectPr> lastSectPr_ = SectPr::Create();
+    Ref<ParaPr> pendingParaPr_ = ParaPr::Create();
+    Ref<Tables::TablePr> pendingRowPr_ = Tables::TablePr::Create();
+    Ref<RunPr> pendingParagraphBreakRunPr_ = RunPr::Create();
+    String clickAndTypeStyleId_;
+    String defaultTableStyleId_;
+    std::unordered_set<int32_t> toggleIssueStyles_;
+    bool isInAlternateContent_ = false;
+    bool isBlockLevelGlobalSectPr_ = false;
+    bool isInHeaderFooter_ = false;
+    bool preserveSpace_ = false;
+    bool isLastSectPrRead_ = false;
     StoryRevisionStack storyRevisions_;
     std::unordered_map<std::u16string, int32_t> styleIdToIstd_;
     Collections::BytesHashToObjDictionary<Array<uint8_t>> binaryDataByHash_;

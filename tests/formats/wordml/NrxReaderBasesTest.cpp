@@ -7,6 +7,7 @@
 
 #include "base/core/Exceptions.h"
 #include "formats/wordml/NrxDocumentReaderBase.h"
+#include "formats/wordml/NrxTestUtil.h"
 #include "model/nodes/HeaderFooter.h"
 #include "model/nodes/HeaderFooterCollection.h"
 #include "model/nodes/NodeTestUtil.h"
@@ -17,19 +18,6 @@
 
 namespace Quiren::Tarnel::WordML {
 namespace {
-
-class FragmentReader : public NrxDocumentReaderBase {
-public:
-    FragmentReader(DocumentBase* document, const std::u16string& xml,
-                   Ref<IWarningCallback> callback = nullptr)
-        : NrxDocumentReaderBase(document, std::move(callback), WarningSource::Docx),
-          xml_(String(std::u16string_view(xml)), nullptr) {}
-    NrxXmlReader& XmlReader() override { return xml_; }
-    bool IsDocx() const override { return true; }
-
-private:
-    NrxXmlReader xml_;
-};
 
 class HyperlinkReader : public NrxHyperlinkReaderBase {
 public:
@@ -65,7 +53,7 @@ struct Readers {
 
 std::u16string ReadHyperlink(const std::u16string& xml) {
     Testing::SmallDocument small;
-    FragmentReader reader(small.doc.Get(), xml);
+    Testing::NrxFragmentReader reader(small.doc.Get(), xml);
     Readers readers;
     readers.hyperlinks.Read(reader);
     return readers.inlines.seen;
@@ -96,7 +84,7 @@ TEST(NrxHyperlinkReaderBaseTest, NestingAtTheLimitReadsAndOnePastIsRefused) {
 
 TEST(NrxDocumentReaderBaseTest, ContainersAndStyleIds) {
     Testing::SmallDocument small;
-    FragmentReader reader(small.doc.Get(), u"<r/>");
+    Testing::NrxFragmentReader reader(small.doc.Get(), u"<r/>");
     EXPECT_EQ(reader.CurContainer(), small.doc.Get());
     reader.SetCurContainer(small.body);
     auto table = MakeRef<Tables::Table>(small.doc.Get());
@@ -118,7 +106,7 @@ TEST(NrxDocumentReaderBaseTest, ContainersAndStyleIds) {
 
 TEST(NrxDocumentReaderBaseTest, WaitingInlinesOpenTheNextParagraphOrAClosingOne) {
     Ref<Document> doc = MakeRef<Document>(false);
-    FragmentReader reader(doc.Get(), u"<r/>");
+    Testing::NrxFragmentReader reader(doc.Get(), u"<r/>");
     reader.AddAndPushContainer(MakeRef<Section>(doc.Get()));
     Body* body = static_cast<Body*>(reader.AddAndPushContainer(MakeRef<Body>(doc.Get())));
     auto before = MakeRef<Tarnel::Run>(doc.Get(), String(u"before"));
@@ -144,7 +132,7 @@ TEST(NrxDocumentReaderBaseTest, WaitingInlinesOpenTheNextParagraphOrAClosingOne)
 TEST(NrxDocumentReaderBaseTest, NewSectionsAndWarnings) {
     Ref<Document> doc = MakeRef<Document>(false);
     auto warnings = MakeRef<WarningInfoCollection>();
-    FragmentReader reader(doc.Get(), u"<r/>", warnings);
+    Testing::NrxFragmentReader reader(doc.Get(), u"<r/>", warnings);
     auto first = reader.AddAndPushContainer(MakeRef<Section>(doc.Get()));
     reader.AddAndPushContainer(MakeRef<Body>(doc.Get()));
     reader.AddAndPushContainer(MakeRef<Paragraph>(doc.Get()));
@@ -161,7 +149,7 @@ TEST(NrxDocumentReaderBaseTest, NewSectionsAndWarnings) {
 
 TEST(NrxDocumentReaderBaseTest, ASecondHeaderOfOneTypeGoesInFrontOfTheFirst) {
     Testing::SmallDocument small;
-    FragmentReader reader(small.doc.Get(), u"<r/>");
+    Testing::NrxFragmentReader reader(small.doc.Get(), u"<r/>");
     const auto header = [&](const char16_t* text) {
         auto node = MakeRef<HeaderFooter>(small.doc.Get(), HeaderFooterType::HeaderPrimary);
         auto paragraph = node->AppendChildForLoad(MakeRef<Paragraph>(small.doc.Get()));
@@ -187,7 +175,7 @@ TEST(NrxDocumentReaderBaseTest, ASecondHeaderOfOneTypeGoesInFrontOfTheFirst) {
 
 TEST(NrxDocumentReaderBaseTest, WaitingInlinesOfAnotherStoryKeepWaiting) {
     Testing::SmallDocument small;
-    FragmentReader reader(small.doc.Get(), u"<r/>");
+    Testing::NrxFragmentReader reader(small.doc.Get(), u"<r/>");
     auto header = MakeRef<HeaderFooter>(small.doc.Get(), HeaderFooterType::HeaderPrimary);
     auto headerRun = MakeRef<Tarnel::Run>(small.doc.Get(), String(u"header"));
     reader.AddPendingInline(headerRun, header.Get());
@@ -202,7 +190,7 @@ TEST(NrxDocumentReaderBaseTest, WaitingInlinesOfAnotherStoryKeepWaiting) {
 
 TEST(NrxDocumentReaderBaseTest, StrayRowParagraphsOpenTheCellInDocumentOrder) {
     Testing::SmallDocument small;
-    FragmentReader reader(small.doc.Get(), u"<r/>");
+    Testing::NrxFragmentReader reader(small.doc.Get(), u"<r/>");
     DocumentBase* doc = small.doc.Get();
     auto table = small.body->AppendChild(MakeRef<Tables::Table>(doc));
     auto row = table->AppendChild(MakeRef<Tables::Row>(doc));
@@ -230,7 +218,7 @@ TEST(NrxDocumentReaderBaseTest, StrayRowParagraphsOpenTheCellInDocumentOrder) {
 
 TEST(NrxDocumentReaderBaseTest, EqualBinaryPayloadsShareOneArray) {
     Testing::SmallDocument small;
-    FragmentReader reader(small.doc.Get(), u"<r/>");
+    Testing::NrxFragmentReader reader(small.doc.Get(), u"<r/>");
     Array<uint8_t> first(3);
     first[0] = 1;
     Array<uint8_t> equal(3);

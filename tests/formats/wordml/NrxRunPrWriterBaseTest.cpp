@@ -18,6 +18,7 @@
 #include "formats/wordml/DocxBuilder.h"
 #include "formats/wordml/DocxRelationshipTypes.h"
 #include "formats/wordml/INrxWriterContext.h"
+#include "formats/wordml/NrxTestUtil.h"
 #include "model/formatting/AttrBoolEx.h"
 #include "model/formatting/ComplexFontName.h"
 #include "model/formatting/FormatRevision.h"
@@ -53,69 +54,9 @@ private:
     FakeTheme theme_;
 };
 
-// A DOCX or WordprocessingML 2003 context writing into memory; the 2003 one uses the base
-// builder, whose booleans are "on"/"off".
-class Context final : public INrxWriterContext {
-public:
-    explicit Context(bool isDocx, OoxmlCompliance compliance = OoxmlCompliance::Iso29500_2008_Transitional)
-        : isDocx_(isDocx), compliance_(compliance) {
-        if (isDocx) {
-            part_ = OpcPackaging::OpcPackagePart::Create(String(u"/word/document.xml"),
-                                                         String(u"application/xml"));
-            part_->SetStream(MemoryStream::Create());
-            builder_ =
-                std::make_unique<DocxBuilder>(part_, false, compliance, 0, MakeRef<WarningInfoCollection>());
-        } else {
-            stream_ = MemoryStream::Create();
-            builder_ = std::make_unique<NrxXmlBuilder>(*stream_, false, true);
-        }
-        builder_->StartDocument(u"r");
-        builder_->WriteAttributeString(u"x", u"1");
-    }
-    // DOCX into an entry of a package; the caller writes the root.
-    explicit Context(Ref<OpcPackaging::OpcPackagePart> part)
-        : isDocx_(true), compliance_(OoxmlCompliance::Iso29500_2008_Transitional), part_(std::move(part)) {
-        builder_ =
-            std::make_unique<DocxBuilder>(part_, false, compliance_, 0, MakeRef<WarningInfoCollection>());
-    }
-    DocumentBase* Document() const override { return nullptr; }
-    String GetStyleId(int32_t istd) override { return String::FromAscii("S" + std::to_string(istd)); }
-    NrxXmlBuilder& Builder() override { return *builder_; }
-    bool IsDocx() const override { return isDocx_; }
-    OoxmlCompliance Compliance() const override { return compliance_; }
-    void Warn(WarningType, const String&) override {}
-    int32_t GetNextAnnotationId() override { return ++lastId_; }
-    void WriteHeaderFooter(HeaderFooter&) override {}
-    void WriteFootnotePr(const SectPr&, bool) override {}
-    void WriteW14Attributes(const WordAttrCollection&) override {}
-    String CurrentParagraphListLabelString() const override { return {}; }
-    String CurrentParagraphListLabelFontName() const override { return {}; }
-
-    // What was written inside the root.
-    std::string Inside() {
-        builder_->EndDocument();
-        builder_->Flush();
-        MemoryStream& stream = isDocx_ ? static_cast<MemoryStream&>(*part_->GetStream()) : *stream_;
-        ByteArray content = stream.ToArray();
-        std::string text(reinterpret_cast<const char*>(content.Data()),
-                         static_cast<size_t>(content.Length()));
-        const size_t start = text.find("x=\"1\"") + 5;
-        const size_t end = text.rfind("</r>");
-        return end == std::string::npos ? "" : text.substr(start + 1, end - start - 1);
-    }
-
-private:
-    bool isDocx_;
-    OoxmlCompliance compliance_;
-    int32_t lastId_ = 41;
-    Ref<OpcPackaging::OpcPackagePart> part_;
-    Ref<MemoryStream> stream_;
-    std::unique_ptr<NrxXmlBuilder> builder_;
-};
-
 std::string WriteRun(const RunPr& pr, bool isDocx,
                      OoxmlCompliance compliance = OoxmlCompliance::Iso29500_2008_Transitional) {
-    Context context(isDocx, compliance);
+    Testing::NrxMemoryWriterContext context(isDocx, compliance);
     RunPrWriter().WriteForNodes(&pr, nullptr, false, context);
     return context.Inside();
 }
@@ -141,7 +82,7 @@ TEST(NrxRunPrWriterBaseTest, WhatOpensTheRunProperties) {
 
     Ref<RunPr> unknown = RunPr::Create();
     unknown->SetAttr(RunPr::kItalic, AttrValue::FromBoolEx(AttrBoolEx(5)));
-    Context context(true);
+    Testing::NrxMemoryWriterContext context(true);
     EXPECT_THROW(
         {
             try {
@@ -199,7 +140,7 @@ TEST(NrxRunPrWriterBaseTest, FormatChangeOfAStyleHasIdentifierZeroAndOfARunAFres
     changed->SetBold(AttrBoolEx::FromBool(true));
     before->SetFormatRevision(MakeRef<FormatRevision>(changed, String(u"Ann")));
 
-    Context style(true);
+    Testing::NrxMemoryWriterContext style(true);
     EXPECT_TRUE(RunPrWriter().WriteForStyles(before.Get(), nullptr, style));
     const std::string styleText = style.Inside();
     EXPECT_NE(styleText.find("<w:rPrChange w:id=\"0\""), std::string::npos) << styleText;
@@ -218,7 +159,7 @@ TEST(NrxRunPrWriterBaseTest, ARunOpensElsewhereWithItsFormatting) {
         u"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml",
         DocxRelationshipTypes(false).OfficeDocument());
     part->SetStream(MemoryStream::Create());
-    Context context{Ref<OpcPackaging::OpcPackagePart>(part)};
+    Testing::NrxMemoryWriterContext context{Ref<OpcPackaging::OpcPackagePart>(part)};
     auto& b = static_cast<DocxBuilder&>(context.Builder());
     b.StartDocumentWithStandardNamespaces(u"w:document");
     b.StartElement(u"w:body");

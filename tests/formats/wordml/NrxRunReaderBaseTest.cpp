@@ -9,6 +9,7 @@
 #include "formats/wordml/NrxFldCharReaderBase.h"
 #include "formats/wordml/NrxFldSimpleReader.h"
 #include "formats/wordml/NrxReaderBases.h"
+#include "formats/wordml/NrxTestUtil.h"
 #include "model/nodes/AbsolutePositionTab.h"
 #include "model/nodes/Comment.h"
 #include "model/nodes/Footnote.h"
@@ -18,18 +19,6 @@
 
 namespace Quiren::Tarnel::WordML {
 namespace {
-
-class RunFragmentReader : public NrxDocumentReaderBase {
-public:
-    RunFragmentReader(DocumentBase* document, const std::u16string& xml, Ref<IWarningCallback> callback)
-        : NrxDocumentReaderBase(document, std::move(callback), WarningSource::Docx),
-          xml_(String(std::u16string_view(xml)), nullptr) {}
-    NrxXmlReader& XmlReader() override { return xml_; }
-    bool IsDocx() const override { return true; }
-
-private:
-    NrxXmlReader xml_;
-};
 
 // Knows only "b".
 class RunPrReader : public NrxRunPrReaderBase {
@@ -118,7 +107,7 @@ struct Load {
     RunReader runReader{runPrReader};
 
     explicit Load(const std::u16string& xml, int32_t rsidRDefault = 0) {
-        RunFragmentReader reader(small.doc.Get(), xml, warnings);
+        Testing::NrxFragmentReader reader(small.doc.Get(), xml, warnings);
         reader.XmlReader().SetRsidRDefault(rsidRDefault);
         reader.SetCurContainer(small.paragraph);
         runReader.Read(reader);

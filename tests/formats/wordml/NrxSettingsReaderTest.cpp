@@ -5,23 +5,12 @@
 #include <string>
 
 #include "formats/wordml/NrxDocumentReaderBase.h"
+#include "formats/wordml/NrxTestUtil.h"
 #include "model/nodes/NodeTestUtil.h"
 #include "model/settings/DocPr.h"
 
 namespace Quiren::Tarnel::WordML {
 namespace {
-
-class SettingsFragmentReader : public NrxDocumentReaderBase {
-public:
-    SettingsFragmentReader(DocumentBase* document, const std::u16string& xml, Ref<IWarningCallback> callback)
-        : NrxDocumentReaderBase(document, std::move(callback), WarningSource::Docx),
-          xml_(String(std::u16string_view(xml)), nullptr) {}
-    NrxXmlReader& XmlReader() override { return xml_; }
-    bool IsDocx() const override { return true; }
-
-private:
-    NrxXmlReader xml_;
-};
 
 TEST(NrxSettingsReaderTest, PrintingFlagsLastOnWins) {
     struct Case {
@@ -40,7 +29,7 @@ TEST(NrxSettingsReaderTest, PrintingFlagsLastOnWins) {
         Testing::SmallDocument small;
         std::u16string xml = c.xml;
         xml.insert(2, u" xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'");
-        SettingsFragmentReader reader(small.doc.Get(), xml, nullptr);
+        Testing::NrxFragmentReader reader(small.doc.Get(), xml, nullptr);
         NrxXmlReader& x = reader.XmlReader();
         while (x.ReadChild(String(u"s")))
             NrxSettingsReader::ReadMultiplePagesType(reader, *small.doc->DocPr());

@@ -1,0 +1,110 @@
+// A document reader over a markup fragment and a writer context over memory, shared by the tests
+// of the markup readers and writers.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "base/core/MemoryStream.h"
+#include "base/packaging/OpcPackagePart.h"
+#include "formats/wordml/DocxBuilder.h"
+#include "formats/wordml/INrxWriterContext.h"
+#include "formats/wordml/NrxDocumentReaderBase.h"
+#include "model/loading/LoadOptions.h"
+#include "model/warnings/WarningInfoCollection.h"
+
+namespace Quiren::Tarnel::Testing {
+
+// Reads `xml` (namespaces as declared in it) into `document`; warnings go to `callback` when
+// given. The reader stands on the fragment's root element.
+class NrxFragmentReader : public WordML::NrxDocumentReaderBase {
+public:
+    NrxFragmentReader(DocumentBase* document, const std::u16string& xml,
+                      Ref<IWarningCallback> callback = nullptr, bool isDocx = true,
+                      Ref<Loading::LoadOptions> loadOptions = nullptr)
+        : NrxDocumentReaderBase(document, WithCallback(std::move(loadOptions), std::move(callback)),
+                                isDocx ? WarningSource::Docx : WarningSource::WordML),
+          xml_(String(std::u16string_view(xml)), nullptr),
+          isDocx_(isDocx) {}
+    WordML::NrxXmlReader& XmlReader() override { return xml_; }
+    bool IsDocx() const override { return isDocx_; }
+
+private:
+    static Ref<Loading::LoadOptions> WithCallback(Ref<Loading::LoadOptions> options,
+                                                  Ref<IWarningCallback> callback) {
+        if (!options)
+            options = MakeRef<Loading::LoadOptions>();
+        if (callback)
+            options->SetWarningCallback(std::move(callback));
+        return options;
+    }
+
+    WordML::NrxXmlReader xml_;
+    bool isDocx_;
+};
+
+// A DOCX or WordprocessingML 2003 context writing into memory; the 2003 one uses the base
+// builder, whose booleans are "on"/"off". The root is "r"; Inside() gives what was written in it.
+class NrxMemoryWriterContext final : public WordML::INrxWriterContext {
+public:
+    explicit NrxMemoryWriterContext(
+        bool isDocx, Saving::OoxmlCompliance compliance = Saving::OoxmlCompliance::Iso29500_2008_Transitional)
+        : isDocx_(isDocx), compliance_(compliance) {
+        if (isDocx) {
+            part_ = OpcPackaging::OpcPackagePart::Create(String(u"/word/document.xml"),
+                                                         String(u"application/xml"));
+            part_->SetStream(MemoryStream::Create());
+            builder_ = std::make_unique<WordML::DocxBuilder>(part_, false, compliance, 0,
+                                                             MakeRef<WarningInfoCollection>());
+        } else {
+            stream_ = MemoryStream::Create();
+            builder_ = std::make_unique<WordML::NrxXmlBuilder>(*stream_, false, true);
+        }
+        builder_->StartDocument(u"r");
+        builder_->WriteAttributeString(u"x", u"1");
+    }
+    // DOCX into an entry of a package; the caller writes the root.
+    explicit NrxMemoryWriterContext(Ref<OpcPackaging::OpcPackagePart> part)
+        : isDocx_(true),
+          compliance_(Saving::OoxmlCompliance::Iso29500_2008_Transitional),
+          part_(std::move(part)) {
+        builder_ = std::make_unique<WordML::DocxBuilder>(part_, false, compliance_, 0,
+                                                         MakeRef<WarningInfoCollection>());
+    }
+    DocumentBase* Document() const override { return nullptr; }
+    String GetStyleId(int32_t istd) override { return String::FromAscii("S" + std::to_string(istd)); }
+    WordML::NrxXmlBuilder& Builder() override { return *builder_; }
+    bool IsDocx() const override { return isDocx_; }
+    Saving::OoxmlCompliance Compliance() const override { return compliance_; }
+    void Warn(WarningType, const String&) override {}
+    int32_t GetNextAnnotationId() override { return ++lastId_; }
+    void WriteHeaderFooter(HeaderFooter&) override {}
+    void WriteFootnotePr(const SectPr&, bool) override {}
+    void WriteW14Attributes(const WordAttrCollection&) override {}
+    String CurrentParagraphListLabelString() const override { return {}; }
+    String CurrentParagraphListLabelFontName() const override { return {}; }
+
+    // What was written inside the root.
+    std::string Inside() {
+        builder_->EndDocument();
+        builder_->Flush();
+        MemoryStream& stream = isDocx_ ? static_cast<MemoryStream&>(*part_->GetStream()) : *stream_;
+        ByteArray content = stream.ToArray();
+        std::string text(reinterpret_cast<const char*>(content.Data()),
+                         static_cast<size_t>(content.Length()));
+        const size_t start = text.find("x=\"1\"") + 5;
+        const size_t end = text.rfind("</r>");
+        return end == std::string::npos ? "" : text.substr(start + 1, end - start - 1);
+    }
+
+private:
+    bool isDocx_;
+    Saving::OoxmlCompliance compliance_;
+    int32_t lastId_ = 41;
+    Ref<OpcPackaging::OpcPackagePart> part_;
+    Ref<MemoryStream> stream_;
+    std::unique_ptr<WordML::NrxXmlBuilder> builder_;
+};
+
+}  // namespace Quiren::Tarnel::Testing
