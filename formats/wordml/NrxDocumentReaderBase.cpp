@@ -2,8 +2,11 @@
 
 #include "base/core/Exceptions.h"
 #include "base/core/Format.h"
+#include "formats/wordml/NrxSectPrReaderBase.h"
 #include "model/nodes/Body.h"
 #include "model/nodes/HeaderFooterCollection.h"
+#include "model/nodes/Inline.h"
+#include "model/nodes/InlineStory.h"
 #include "model/nodes/NodeType.h"
 #include "model/nodes/NodeUtil.h"
 #include "model/nodes/Section.h"
@@ -36,6 +39,30 @@ CompositeNode* NrxDocumentReaderBase::AddAndPushContainer(const Ref<CompositeNod
     curContainer_->AppendChildForLoad(static_cast<Node*>(node.Get()));
     curContainer_ = node.Get();
     return curContainer_;
+}
+
+void NrxDocumentReaderBase::AddChild(const Ref<Node>& node) {
+    // FIXME: validated insertion when the reference is not the container's last child comes with
+    // the insert operations.
+    curContainer_->AppendChildForLoad(node);
+    RunPr* runPr = nullptr;
+    if (auto* inlineNode = dynamic_cast<Inline*>(node.Get()))
+        runPr = inlineNode->RunPr();
+    else if (auto* inlineStory = dynamic_cast<InlineStory*>(node.Get()))
+        runPr = inlineStory->RunPr();
+    // FIXME: shapes take the open revisions too once they carry run properties.
+    if (runPr)
+        storyRevisions_.Apply(*runPr, *node);
+}
+
+void NrxDocumentReaderBase::ReadGlobalSectPr(bool isFinal) {
+    if (sectPrReader_)
+        sectPrReader_->Read(*this, *globalSectPr_);
+    else
+        XmlReader().IgnoreElementNoWarn();
+    if (isFinal)
+        isLastSectPrRead_ = true;
+    isBlockLevelGlobalSectPr_ = curContainer_->NodeType() == NodeType::Body;
 }
 
 CompositeNode* NrxDocumentReaderBase::PopContainer(NodeType nodeType) {

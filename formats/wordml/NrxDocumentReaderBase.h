@@ -98,6 +98,12 @@ public:
     [[nodiscard]] StoryRevisionStack& StoryRevisions() noexcept { return storyRevisions_; }
     [[nodiscard]] WarningSource Source() const noexcept { return source_; }
 
+    // Appends the node to the current container; an inline takes the revisions open in the story.
+    void AddChild(const Ref<Node>& node);
+    // Lets the section properties reader read the current element into GlobalSectPr; `isFinal`
+    // marks the body's own, last section properties.
+    void ReadGlobalSectPr(bool isFinal);
+
     // Appends the node to the current container without checks or events and makes it current.
     CompositeNode* AddAndPushContainer(const Ref<CompositeNode>& node);
     // Makes the parent current; InvalidOperationException "End of node is out of sync. Expected

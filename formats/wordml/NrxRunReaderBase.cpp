@@ -32,7 +32,7 @@ Ref<RunPr> Copy(const Ref<RunPr>& runPr) {
 
 template <typename T>
 void Add(NrxDocumentReaderBase& reader, const Ref<T>& node) {
-    reader.CurContainer()->AppendChildForLoad(Ref<Node>(node));
+    reader.AddChild(Ref<Node>(node));
 }
 
 bool IsTrimChar(char16_t c) {
