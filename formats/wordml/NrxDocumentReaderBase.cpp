@@ -70,8 +70,8 @@ CompositeNode* NrxDocumentReaderBase::PopContainer(NodeType nodeType) {
         throw InvalidOperationException(Format(u"End of node is out of sync. Expected {0} but got {1}.",
                                                NodeTypeToString(nodeType),
                                                NodeTypeToString(curContainer_->NodeType())));
-    // FIXME: pending cross-structure annotations end a body too once they exist.
-    if (nodeType == NodeType::Body && !pendingInlines_.empty())
+    if (nodeType == NodeType::Body &&
+        (!pendingInlines_.empty() || !pendingCrossStructureAnnotations_.empty()))
         EnsureBodyEnd(*curContainer_);
     curContainer_ = curContainer_->ParentNode();
     return curContainer_;
@@ -145,12 +145,14 @@ void NrxDocumentReaderBase::EnsureBodyEnd(CompositeNode& body) {
     Node* last = body.LastChild();
     while (last && NodeUtil::IsCrossStructureAnnotation(last))
         last = last->PreviousSibling();
-    if (last && last->NodeType() == NodeType::Paragraph && pendingInlines_.empty())
+    if (last && last->NodeType() == NodeType::Paragraph && pendingInlines_.empty() &&
+        pendingCrossStructureAnnotations_.empty())
         return;
     CompositeNode* saved = curContainer_;
     curContainer_ = &body;
     AddAndPushContainer(MakeRef<Paragraph>(body.Document()));
     FlushPendingInlines();
+    FlushPendingCrossStructureAnnotations();
     PopContainer(NodeType::Paragraph);
     curContainer_ = saved;
 }

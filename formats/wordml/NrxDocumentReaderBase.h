@@ -21,6 +21,7 @@
 #include "model/formatting/RunPr.h"
 #include "model/formatting/SectPr.h"
 #include "model/loading/LoadOptions.h"
+#include "model/markup/MarkupResolver.h"
 #include "model/nodes/CompositeNode.h"
 #include "model/nodes/DocumentBase.h"
 #include "model/nodes/HeaderFooter.h"
@@ -29,6 +30,7 @@
 #include "model/saving/OoxmlComplianceInfo.h"
 #include "model/tables/Table.h"
 #include "model/tables/properties/TablePr.h"
+#include "text/encoding/Encoding.h"
 
 namespace Quiren::Tarnel::WordML {
 
@@ -158,6 +160,35 @@ public:
         NrxDocumentReaderBase& reader_;
     };
 
+    // Annotation markers (bookmark, comment-range, editable-range and move-range starts and ends)
+    // arrive anywhere in the markup. AddCrossStructureAnnotation puts one where the tree can take
+    // it: a marker displaced by the content control just ended goes into that control's last
+    // paragraph; otherwise into the current container; otherwise it waits for the next paragraph.
+    void AddCrossStructureAnnotation(const Ref<Node>& marker);
+    // Called right after a paragraph is pushed, and at the end of a body or story: the waiting
+    // markers go, in order, into the current paragraph, else the current container's last
+    // paragraph child, else a new paragraph appended to the container.
+    void FlushPendingCrossStructureAnnotations();
+    // Waiting markers displaced by the next element move into the ended control's last paragraph
+    // (they stay waiting when it has none).
+    void FlushDisplacedCrossStructureAnnotationsOnSdtEnd(Markup::StructuredDocumentTag& control);
+    [[nodiscard]] const std::vector<Ref<Node>>& PendingCrossStructureAnnotations() const noexcept {
+        return pendingCrossStructureAnnotations_;
+    }
+
+    // Content controls, placed by the resolver after the story: an inline-level control is pushed
+    // as a container at its start and popped at its end; `possibleEnd` is the last node read in it.
+    // FIXME: the owners of the content-control readers may extend these.
+    [[nodiscard]] Markup::MarkupResolver& MarkupResolver() noexcept { return markupResolver_; }
+    void MarkupStart(const Ref<Markup::StructuredDocumentTag>& control);
+    void FlushPendingMarkup(Node* node) { markupResolver_.FlushPendingStarts(node); }
+    void MarkupEnd(Markup::StructuredDocumentTag& control, Node* possibleEnd);
+
+    // The code page that repaired mis-decoded math text last (null until then); shared by every
+    // equation of the load.
+    [[nodiscard]] Encoding* DetectedEncoding() const noexcept { return detectedEncoding_.Get(); }
+    void SetDetectedEncoding(Ref<Encoding> value) noexcept { detectedEncoding_ = std::move(value); }
+
 private:
     Ref<DocumentBase> document_;
     CompositeNode* curContainer_;
@@ -192,6 +223,9 @@ private:
     std::vector<InlineInfo> pendingInlines_;
     std::vector<Ref<Paragraph>> pendingParagraphs_;
     int32_t nestingDepth_ = 0;
+    std::vector<Ref<Node>> pendingCrossStructureAnnotations_;
+    Markup::MarkupResolver markupResolver_{loadOptions_.Get(), source_};
+    Ref<Encoding> detectedEncoding_;
 };
 
 }  // namespace Quiren::Tarnel::WordML

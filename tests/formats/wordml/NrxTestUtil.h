@@ -23,9 +23,10 @@ public:
     NrxFragmentReader(DocumentBase* document, const std::u16string& xml,
                       Ref<IWarningCallback> callback = nullptr, bool isDocx = true,
                       Ref<Loading::LoadOptions> loadOptions = nullptr)
-        : NrxDocumentReaderBase(document, WithCallback(std::move(loadOptions), std::move(callback)),
+        : NrxDocumentReaderBase(document, WithCallback(std::move(loadOptions), callback),
                                 isDocx ? WarningSource::Docx : WarningSource::WordML),
-          xml_(String(std::u16string_view(xml)), nullptr),
+          xml_(String(std::u16string_view(xml)), nullptr, callback.Get(),
+               isDocx ? WarningSource::Docx : WarningSource::WordML),
           isDocx_(isDocx) {}
     WordML::NrxXmlReader& XmlReader() override { return xml_; }
     bool IsDocx() const override { return isDocx_; }
