@@ -221,25 +221,11 @@ TEST(NrxAnnotationTest, OriginalNumberingText) {
     }
 }
 
-// Reads "b" elements as bold.
-class BoldRunPrReader final : public NrxRunPrReaderBase {
-public:
-    void Read(NrxDocumentReaderBase& reader, RunPr& runPr) override {
-        NrxXmlReader& xml = reader.XmlReader();
-        const String name = xml.LocalName();
-        while (xml.ReadChild(name)) {
-            if (xml.LocalName() == u"b")
-                runPr.SetBold(AttrBoolEx::FromBool(true));
-            xml.IgnoreElementNoWarn();
-        }
-    }
-};
-
 TEST(NrxAnnotationTest, RunPropertyChangeKeepsMarksAndSaveIdsAndRecordsTheCurrentProperties) {
     Testing::SmallDocument small;
     Testing::NrxFragmentReader reader(small.doc.Get(),
                                       u"<rPrChange author='ann'><rPr><b/></rPr></rPrChange>");
-    BoldRunPrReader runPrReader;
+    Testing::NrxBoldRunPrReader runPrReader;
     const NrxAnnotation annotation(reader.XmlReader());
     reader.XmlReader().ReadChild(String(u"rPrChange"));
     Ref<RunPr> target = RunPr::Create();

@@ -11,6 +11,9 @@
 #include "formats/wordml/DocxBuilder.h"
 #include "formats/wordml/INrxWriterContext.h"
 #include "formats/wordml/NrxDocumentReaderBase.h"
+#include "formats/wordml/NrxReaderBases.h"
+#include "model/formatting/AttrBoolEx.h"
+#include "model/formatting/RunPr.h"
 #include "model/loading/LoadOptions.h"
 #include "model/warnings/WarningInfoCollection.h"
 
@@ -43,6 +46,20 @@ private:
 
     WordML::NrxXmlReader xml_;
     bool isDocx_;
+};
+
+// A run-properties reader that knows one element: "b" sets bold.
+class NrxBoldRunPrReader final : public WordML::NrxRunPrReaderBase {
+public:
+    void Read(WordML::NrxDocumentReaderBase& reader, RunPr& runPr) override {
+        WordML::NrxXmlReader& xml = reader.XmlReader();
+        const String name = xml.LocalName();
+        while (xml.ReadChild(name)) {
+            if (xml.LocalName() == u"b")
+                runPr.SetBold(AttrBoolEx::FromBool(true));
+            xml.IgnoreElementNoWarn();
+        }
+    }
 };
 
 // A DOCX or WordprocessingML 2003 context writing into memory; the 2003 one uses the base
