@@ -90,7 +90,9 @@ public:
         builder_ = std::make_unique<WordML::DocxBuilder>(part_, false, compliance_, 0,
                                                          MakeRef<WarningInfoCollection>());
     }
-    DocumentBase* Document() const override { return nullptr; }
+    // The document the writers are told they write; none unless a test sets one.
+    void SetDocument(DocumentBase* document) noexcept { document_ = document; }
+    DocumentBase* Document() const override { return document_; }
     String GetStyleId(int32_t istd) override { return String::FromAscii("S" + std::to_string(istd)); }
     WordML::NrxXmlBuilder& Builder() override { return *builder_; }
     bool IsDocx() const override { return isDocx_; }
@@ -120,6 +122,7 @@ private:
     bool isDocx_;
     Saving::OoxmlCompliance compliance_;
     int32_t lastId_ = 41;
+    DocumentBase* document_ = nullptr;  // the test's, outlives the context
     Ref<OpcPackaging::OpcPackagePart> part_;
     Ref<MemoryStream> stream_;
     std::unique_ptr<WordML::NrxXmlBuilder> builder_;
