@@ -45,6 +45,17 @@ WORDML = [
     "<w:p><w:pPr><w:ind w:val='12UL'/><w:b w:val='yes'/><w:top w:val='nil'/></w:pPr></w:p>",
 ]
 
+WORDML_MATH = [
+    "<m:oMathPara><m:oMathParaPr><m:jc m:val='left'/></m:oMathParaPr><m:oMath><m:r><m:t>x</m:t></m:r>"
+    "</m:oMath></m:oMathPara>",
+    "<m:oMath w:original='%1:1:0:.%2:3:0:.'><m:sSub><m:e><m:r><m:t>a</m:t></m:r></m:e><m:sub/></m:sSub>"
+    "<m:f><m:fPr><m:type m:val='lin'/></m:fPr><m:num><m:argPr><m:argSz m:val='3'/></m:argPr></m:num><m:den/></m:f>"
+    "<m:d><m:dPr><m:begChr m:val='&#xE2;&#x2020;&#x2019;'/></m:dPr><m:e/></m:d></m:oMath>",
+    "<m:oMath><m:m><m:mPr><m:mcs><m:mc><m:mcPr><m:count m:val='300'/><m:mcJc m:val='left'/></m:mcPr></m:mc>"
+    "</m:mcs><m:cGpRule m:val='7'/></m:mPr><m:mr><m:e/><m:e/></m:mr></m:m><m:e><m:oMath><m:r><m:t>b</m:t>"
+    "</m:r></m:oMath></m:e></m:oMath>",
+]
+
 NUMBER_PICTURES = ["#,##0.00;(#,##0.00)", "0%", "$#,##0", "0.00E+00", "x##0", "'text' 0", "#.##0,00", "00000"]
 NUMBER_VALUES = [0.0, -1234.5, 0.125, 1e21, 3.0e-9, float("nan"), float("inf")]
 DATES = ["2024-03-05T14:07:09.5+01:00", "2024-03-05", "3/5/2024", "05.03.24", "5 March 2024",
@@ -260,6 +271,9 @@ def make(target, folder, cache):
             write(folder, f"{i}.txt", text(expression))
     elif target == "wordml_reader":
         for i, xml in enumerate(WORDML):
+            write(folder, f"{i}.txt", text(xml))
+    elif target == "wordml_math":
+        for i, xml in enumerate(WORDML_MATH):
             write(folder, f"{i}.txt", text(xml))
     elif target == "word_binary_strings":
         def vt_i4(v):
