@@ -176,13 +176,15 @@ public:
         return pendingCrossStructureAnnotations_;
     }
 
-    // Content controls, placed by the resolver after the story: an inline-level control is pushed
-    // as a container at its start and popped at its end; `possibleEnd` is the last node read in it.
-    // FIXME: the owners of the content-control readers may extend these.
-    [[nodiscard]] Markup::MarkupResolver& MarkupResolver() noexcept { return markupResolver_; }
+    // Content controls. An inline-level control becomes the current container until its end;
+    // every control starts at the next node given to FlushPendingMarkup and ends at the node the
+    // XML reader holds as the possible end; markers displaced by the next element then move into
+    // a control that is not inline-level.
+    // FIXME: the smallest form, for the annotations; the document reader's own remainder brings
+    // these with the same signatures.
     void MarkupStart(const Ref<Markup::StructuredDocumentTag>& control);
     void FlushPendingMarkup(Node* node) { markupResolver_.FlushPendingStarts(node); }
-    void MarkupEnd(Markup::StructuredDocumentTag& control, Node* possibleEnd);
+    void MarkupEnd(Markup::StructuredDocumentTag& control);
 
     // The code page that repaired mis-decoded math text last (null until then); shared by every
     // equation of the load.

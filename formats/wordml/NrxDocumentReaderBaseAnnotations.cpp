@@ -106,10 +106,10 @@ void NrxDocumentReaderBase::MarkupStart(const Ref<Markup::StructuredDocumentTag>
     markupResolver_.PendingStart(control.Get());
 }
 
-void NrxDocumentReaderBase::MarkupEnd(Markup::StructuredDocumentTag& control, Node* possibleEnd) {
+void NrxDocumentReaderBase::MarkupEnd(Markup::StructuredDocumentTag& control) {
     if (control.Level() == Markup::MarkupLevel::Inline)
         PopContainer(control.NodeType());
-    markupResolver_.ProcessEnd(&control, possibleEnd);
+    markupResolver_.ProcessEnd(&control, XmlReader().PossibleSdtEnd());
     if (control.Level() != Markup::MarkupLevel::Inline)
         FlushDisplacedCrossStructureAnnotationsOnSdtEnd(control);
 }

@@ -113,7 +113,8 @@ struct Placement {
         reader.FlushPendingMarkup(paragraph);
         reader.FlushPendingCrossStructureAnnotations();
         reader.PopContainer(NodeType::Paragraph);
-        reader.MarkupEnd(*control, paragraph);
+        reader.XmlReader().SetPossibleSdtEnd(paragraph);
+        reader.MarkupEnd(*control);
         return control;
     }
 };
@@ -169,7 +170,8 @@ TEST(NrxAnnotationTest, MarkersDisplacedByAControlGoIntoItsLastParagraph) {
     q.reader.AddCrossStructureAnnotation(q.Start(u"n", DisplacedByType::Next));
     q.reader.AddCrossStructureAnnotation(q.Start(u"k"));
     q.reader.SetCurContainer(q.small.body);
-    q.reader.MarkupEnd(*control2, inside);
+    q.reader.XmlReader().SetPossibleSdtEnd(inside);
+    q.reader.MarkupEnd(*control2);
     ASSERT_EQ(q.reader.PendingCrossStructureAnnotations().size(), 1u);
     EXPECT_EQ(static_cast<BookmarkStart*>(inside->LastChild())->Name(), u"n");
     EXPECT_EQ(static_cast<BookmarkStart*>(inside->LastChild())->DisplacedByCustomXml(),

@@ -54,7 +54,7 @@ TEST(NrxRunWriterTest, RubyRunHoldsItsPropertiesTextAndBase) {
     run->RunPr()->SetAttr(RunPr::kRuby, AttrValue::FromObject(ruby));
 
     Testing::NrxMemoryWriterContext docx(true);
-    docx.SetDocument(small.doc.Get());
+    docx.document = small.doc.Get();
     RubyRunWriter(docx).WriteRuby(docx, *run);
     EXPECT_EQ(docx.Inside(),
               "<w:r><w:ruby><w:rubyPr><w:rubyAlign w:val=\"distributeSpace\" /><w:hps w:val=\"10\" />"
@@ -63,14 +63,14 @@ TEST(NrxRunWriterTest, RubyRunHoldsItsPropertiesTextAndBase) {
               "<w:rubyBase><w:r><w:t>K</w:t></w:r><w:r><w:t>J</w:t></w:r></w:rubyBase></w:ruby></w:r>");
 
     Testing::NrxMemoryWriterContext wml(false);
-    wml.SetDocument(small.doc.Get());
+    wml.document = small.doc.Get();
     RubyRunWriter(wml).WriteRuby(wml, *run);
     const std::string text = wml.Inside();
     EXPECT_NE(text.find("<w:lid w:val=\"JA\" />"), std::string::npos) << text;
 
     // A run without a guide writes nothing.
     Testing::NrxMemoryWriterContext none(true);
-    none.SetDocument(small.doc.Get());
+    none.document = small.doc.Get();
     RubyRunWriter(none).WriteRuby(none, *small.AddRun(String(u"x")));
     EXPECT_EQ(none.Inside(), "");
 }

@@ -19,16 +19,16 @@
 
 namespace Quiren::Tarnel::Testing {
 
-// Reads `xml` (namespaces as declared in it) into `document`; warnings go to `callback` when
-// given. The reader stands on the fragment's root element.
+// Reads `xml` (namespaces as declared in it) into `document`; warnings of the document reader and
+// of its XML reader go to `callback` when given. The reader stands on the fragment's root element.
 class NrxFragmentReader : public WordML::NrxDocumentReaderBase {
 public:
     NrxFragmentReader(DocumentBase* document, const std::u16string& xml,
                       Ref<IWarningCallback> callback = nullptr, bool isDocx = true,
                       Ref<Loading::LoadOptions> loadOptions = nullptr)
-        : NrxDocumentReaderBase(document, WithCallback(std::move(loadOptions), callback),
+        : NrxDocumentReaderBase(document, WithCallback(std::move(loadOptions), std::move(callback)),
                                 isDocx ? WarningSource::Docx : WarningSource::WordML),
-          xml_(String(std::u16string_view(xml)), nullptr, callback.Get(),
+          xml_(String(std::u16string_view(xml)), nullptr, LoadOptions().WarningCallback(),
                isDocx ? WarningSource::Docx : WarningSource::WordML),
           isDocx_(isDocx) {}
     WordML::NrxXmlReader& XmlReader() override { return xml_; }
@@ -48,13 +48,12 @@ private:
     bool isDocx_;
 };
 
-// A run-properties reader that knows one element: "b" sets bold.
-class NrxBoldRunPrReader final : public WordML::NrxRunPrReaderBase {
+// A run properties reader that knows only "b".
+class NrxBoldRunPrReader : public WordML::NrxRunPrReaderBase {
 public:
     void Read(WordML::NrxDocumentReaderBase& reader, RunPr& runPr) override {
         WordML::NrxXmlReader& xml = reader.XmlReader();
-        const String name = xml.LocalName();
-        while (xml.ReadChild(name)) {
+        while (xml.ReadChild(String(u"rPr"))) {
             if (xml.LocalName() == u"b")
                 runPr.SetBold(AttrBoolEx::FromBool(true));
             xml.IgnoreElementNoWarn();
@@ -90,9 +89,7 @@ public:
         builder_ = std::make_unique<WordML::DocxBuilder>(part_, false, compliance_, 0,
                                                          MakeRef<WarningInfoCollection>());
     }
-    // The document the writers are told they write; none unless a test sets one.
-    void SetDocument(DocumentBase* document) noexcept { document_ = document; }
-    DocumentBase* Document() const override { return document_; }
+    DocumentBase* Document() const override { return document; }
     String GetStyleId(int32_t istd) override { return String::FromAscii("S" + std::to_string(istd)); }
     WordML::NrxXmlBuilder& Builder() override { return *builder_; }
     bool IsDocx() const override { return isDocx_; }
@@ -104,6 +101,9 @@ public:
     void WriteW14Attributes(const WordAttrCollection&) override {}
     String CurrentParagraphListLabelString() const override { return {}; }
     String CurrentParagraphListLabelFontName() const override { return {}; }
+
+    // What the writers see of the save: the document (none by default).
+    DocumentBase* document = nullptr;
 
     // What was written inside the root.
     std::string Inside() {
@@ -122,7 +122,6 @@ private:
     bool isDocx_;
     Saving::OoxmlCompliance compliance_;
     int32_t lastId_ = 41;
-    DocumentBase* document_ = nullptr;  // the test's, outlives the context
     Ref<OpcPackaging::OpcPackagePart> part_;
     Ref<MemoryStream> stream_;
     std::unique_ptr<WordML::NrxXmlBuilder> builder_;
