@@ -187,6 +187,7 @@ void NrxRunReaderBase::ReadRunChildren(NrxDocumentReaderBase& reader, const Ref<
             FlushRun(reader, current);
             reader.ReadCommentRangeEnd();
         } else if (local == u"AlternateContent") {
+            FlushRun(reader, current);
             ReadAlternateContent(reader, Copy(current));
         } else if (local == u"fldChar") {
             FlushRun(reader, current);
@@ -279,6 +280,7 @@ bool NrxRunReaderBase::ReadTextLevelElement(NrxDocumentReaderBase& reader, const
     } else if (local == u"sect") {
         ReadRunChildren(reader, runPr, false);
     } else if (local == u"AlternateContent") {
+        FlushRun(reader, runPr);
         ReadAlternateContent(reader, Copy(runPr));
     } else if (local == u"p") {
         return ReadParagraphInRun(reader, runPr);

@@ -66,7 +66,8 @@ public:
     char16_t ReadBreak(NrxDocumentReaderBase& reader, RunPr& runPr);
     // Reads the current markup-compatibility "AlternateContent" element: an accepted Choice
     // becomes content and keeps its Fallback, detached, in a record on `runPr`; without one the
-    // Fallback becomes content.
+    // Fallback becomes content. The run content callers flush the text collected before it first,
+    // so that only the Choice's nodes carry the record.
     void ReadAlternateContent(NrxDocumentReaderBase& reader, const Ref<RunPr>& runPr);
     // Whether a Choice requiring this namespace can be read.
     [[nodiscard]] static bool IsAllowedChoiceRequirement(const String& namespaceUri);

@@ -319,7 +319,10 @@ void NrxRunReaderBase::ResilientParaRead(NrxDocumentReaderBase& reader, const Re
         // Last first, each to the front: the outer content keeps its order ahead of the target's.
         while (Node* child = outer->LastChild())
             target->PrependChild(child);
-        inner->InsertNext(outer.Get());
+        // After a section break the outer paragraph stays at the start of the new section: moved
+        // back behind the inner one, the text after the break would land before it.
+        if (!sectionEnded)
+            inner->InsertNext(outer.Get());
         if (outer->NodeType() == NodeType::Paragraph)
             MergeOuterParagraphAttributes(*static_cast<Paragraph*>(outer.Get())->ParaPr(), *inner->ParaPr());
     }

@@ -16,6 +16,7 @@
 #include "formats/wordml/NrxReaderBases.h"
 #include "formats/wordml/NrxRunReaderBase.h"
 #include "formats/wordml/NrxTestUtil.h"
+#include "model/markup/StructuredDocumentTag.h"
 #include "model/nodes/Comment.h"
 #include "model/nodes/Footnote.h"
 #include "model/nodes/NodeTestUtil.h"
@@ -272,6 +273,8 @@ struct Load {
     std::vector<std::u16string> hooks;
     CompositeNode* endContainer = nullptr;
     bool isInAlternateContentAfter = false;
+    // The block the inline resolver noted inside the content control read into, if any.
+    Node* blockInsideControl = nullptr;
 
     explicit Load(const std::u16string& xml, LoadSettings settings = {}) { Read(xml, settings); }
     Load(const std::u16string& xml, int32_t rsidRDefault) {
@@ -296,6 +299,9 @@ struct Load {
         hooks = reader.hooks;
         endContainer = reader.CurContainer();
         isInAlternateContentAfter = reader.IsInAlternateContent();
+        if (settings.container && settings.container->NodeType() == NodeType::StructuredDocumentTag)
+            blockInsideControl = reader.InlineResolver().BlockInside(
+                static_cast<Markup::StructuredDocumentTag*>(settings.container));
     }
     // The nodes of `parent` (default the paragraph), "|" between them, special characters and
     // other non-text nodes as "<hex>" or "<NodeType>".
