@@ -264,5 +264,19 @@ TEST(NrxRunReaderBaseTest, AnnotationAndMathElementsGoToTheDocumentReaderAfterAF
               u"Import of element 'oMath' is not supported in Docx format by Quiren.Tarnel.");
 }
 
+TEST(NrxRunReaderBaseTest, NestedRunsAtTheDepthLimitReadAndOnePastAreRefused) {
+    const auto nested = [](int32_t depth) {
+        std::u16string xml;
+        for (int32_t i = 0; i < depth; ++i)
+            xml += u"<r>";
+        xml += u"<cr/>";
+        for (int32_t i = 0; i < depth; ++i)
+            xml += u"</r>";
+        return xml;
+    };
+    EXPECT_EQ(Load(nested(NrxDocumentReaderBase::kMaxNestingDepth)).Nodes(), u"\r");
+    EXPECT_THROW(Load(nested(NrxDocumentReaderBase::kMaxNestingDepth + 1)), FileCorruptedException);
+}
+
 }  // namespace
 }  // namespace Quiren::Tarnel::WordML
