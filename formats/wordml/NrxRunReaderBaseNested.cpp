@@ -62,6 +62,18 @@ Ref<CompositeNode> ShallowCopy(const CompositeNode& node) {
     return StaticCast<CompositeNode>(node.Clone(false));
 }
 
+// Removes the children of `parent` that follow `last` (all of them when `last` is null); nothing
+// when `last` has left `parent`.
+void RemoveChildrenAfter(CompositeNode& parent, Node* last) {
+    if (last && last->ParentNode() != &parent)
+        return;
+    while (Node* child = parent.LastChild()) {
+        if (child == last)
+            return;
+        child->Remove();
+    }
+}
+
 Paragraph* NextParagraphSibling(const Node& node) {
     for (Node* next = node.NextSibling(); next; next = next->NextSibling()) {
         if (next->NodeType() == NodeType::Paragraph)
@@ -162,6 +174,9 @@ void NrxRunReaderBase::ReadFallback(NrxDocumentReaderBase& reader, const Ref<Run
     }
     NrxXmlReader& xml = reader.XmlReader();
     CompositeNode* remembered = reader.CurContainer();
+    // The recovery paths may place nodes next to the copy, that is in the remembered container;
+    // a failed read takes them away with the copy.
+    Ref<Node> lastBefore(remembered->LastChild());
     Ref<CompositeNode> copy = ShallowCopy(*remembered);
     reader.AddAndPushContainer(copy);
     try {
@@ -178,6 +193,7 @@ void NrxRunReaderBase::ReadFallback(NrxDocumentReaderBase& reader, const Ref<Run
     } catch (const Exception& e) {
         while (xml.ReadChild(String(u"Fallback")))
             xml.IgnoreElementNoWarn();
+        RemoveChildrenAfter(*remembered, lastBefore.Get());
         record->SetFallBack(nullptr);
         reader.Warn(WarningType::MinorFormattingLoss, WarningSource::Shapes,
                     Format(u"Read 'Fallback' element failed. Error details: {0}", e.Message()));

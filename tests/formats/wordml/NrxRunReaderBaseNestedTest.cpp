@@ -91,6 +91,17 @@ TEST(NrxRunReaderBaseNestedTest, AFailingFallbackIsDroppedWithAWarningAndTheReco
     EXPECT_FALSE(load.isInAlternateContentAfter);
 }
 
+TEST(NrxRunReaderBaseNestedTest, AFailingFallbackLeavesNothingBehindInTheParagraph) {
+    // The paragraph recovery inside the Fallback reads a paragraph into the run's paragraph and
+    // then fails; what it added there goes with the Fallback.
+    Load load(
+        InRun(u"<mc:AlternateContent><mc:Choice Requires='w14'><t>c</t></mc:Choice><mc:Fallback>"
+              u"<p><r><t>x</t></r></p></mc:Fallback></mc:AlternateContent>"));
+    EXPECT_EQ(load.Nodes(), u"c");
+    ASSERT_EQ(load.warnings->Count(), 1);
+    EXPECT_EQ(load.endContainer, load.small.paragraph);
+}
+
 TEST(NrxRunReaderBaseNestedTest, AnInnerAlternateContentLeavesTheOuterOneFlagged) {
     // VML shapes share the run properties that receive the record only while the flag is set; the
     // shape after the inner element must still find the outer record.
