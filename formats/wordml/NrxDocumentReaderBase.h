@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -31,6 +32,10 @@
 #include "model/tables/Table.h"
 #include "model/tables/properties/TablePr.h"
 #include "text/encoding/Encoding.h"
+
+namespace Quiren::Tarnel::Drawing {
+class ShapeBase;
+}
 
 namespace Quiren::Tarnel::WordML {
 
@@ -147,6 +152,21 @@ public:
     // else `bytes`, now stored.
     Array<uint8_t> GetNonDuplicatedBytes(const Array<uint8_t>& bytes);
 
+    // Run content that only some dialects read; each reads the current element, and the base
+    // skips it with the not-supported warning. A drawing is placed in the current container and
+    // returned (null when nothing was placed).
+    virtual Ref<Drawing::ShapeBase> ReadDrawing(const Ref<RunPr>& runPr);
+    virtual void ReadBookmarkStart();
+    virtual void ReadBookmarkEnd();
+    virtual void ReadCommentRangeStart();
+    virtual void ReadCommentRangeEnd();
+    virtual void ReadOMath();
+
+    // Inline content controls that turn out to hold block content are noted here.
+    // FIXME: the content-control operations around it (MarkupStart, MarkupEnd, ResolveMarkup) are
+    // still to come; the resolver is made on first use.
+    [[nodiscard]] Markup::InlineMarkupResolver& InlineResolver();
+
     // Held while a recursive reader descends one level of document nesting; past
     // kMaxNestingDepth the input is refused with FileCorruptedException.
     class NestingGuard {
@@ -183,7 +203,7 @@ public:
     // FIXME: the smallest form, for the annotations; the document reader's own remainder brings
     // these with the same signatures.
     void MarkupStart(const Ref<Markup::StructuredDocumentTag>& control);
-    void FlushPendingMarkup(Node* node) { markupResolver_.FlushPendingStarts(node); }
+    void FlushPendingMarkup(Node* node) { GetMarkupResolver().FlushPendingStarts(node); }
     void MarkupEnd(Markup::StructuredDocumentTag& control);
 
     // The code page that repaired mis-decoded math text last (null until then); shared by every
@@ -192,6 +212,9 @@ public:
     void SetDetectedEncoding(Ref<Encoding> value) noexcept { detectedEncoding_ = std::move(value); }
 
 private:
+    // Made on first use.
+    Markup::MarkupResolver& GetMarkupResolver();
+
     Ref<DocumentBase> document_;
     CompositeNode* curContainer_;
     WarningSource source_;
@@ -225,8 +248,8 @@ private:
     std::vector<InlineInfo> pendingInlines_;
     std::vector<Ref<Paragraph>> pendingParagraphs_;
     int32_t nestingDepth_ = 0;
+    std::unique_ptr<Markup::MarkupResolver> markupResolver_;
     std::vector<Ref<Node>> pendingCrossStructureAnnotations_;
-    Markup::MarkupResolver markupResolver_{loadOptions_.Get(), source_};
     Ref<Encoding> detectedEncoding_;
 };
 

@@ -33,10 +33,11 @@ void NrxDocumentReaderBase::AddCrossStructureAnnotation(const Ref<Node>& marker)
     // A marker the markup says the previous content control displaced belongs inside it: checked
     // first, since the containers that hold a control (bodies, cells) take markers as well.
     IDisplaceableByCustomXml* displaceable = AsDisplaceable(marker.Get());
+    Markup::MarkupResolver& resolver = GetMarkupResolver();
     if (displaceable && displaceable->DisplacedByCustomXml() == DisplacedByType::Previous &&
-        !markupResolver_.IsInStartingMarkup() && curContainer_->LastChild() &&
-        curContainer_->LastChild() == markupResolver_.EndNodeOfLastMarkup() && markupResolver_.LastMarkup()) {
-        if (Paragraph* paragraph = LastParagraphOf(markupResolver_, *markupResolver_.LastMarkup())) {
+        !resolver.IsInStartingMarkup() && curContainer_->LastChild() &&
+        curContainer_->LastChild() == resolver.EndNodeOfLastMarkup() && resolver.LastMarkup()) {
+        if (Paragraph* paragraph = LastParagraphOf(resolver, *resolver.LastMarkup())) {
             paragraph->AppendChild(marker.Get());
             displaceable->SetDisplacedByCustomXml(DisplacedByType::None);
             return;
@@ -73,7 +74,7 @@ void NrxDocumentReaderBase::FlushPendingCrossStructureAnnotations() {
     for (const Ref<Node>& marker : markers) {
         IDisplaceableByCustomXml* displaceable = AsDisplaceable(marker.Get());
         // The marker now lies inside the content control that starts with this paragraph.
-        if (displaceable && markupResolver_.IsInStartingMarkup())
+        if (displaceable && GetMarkupResolver().IsInStartingMarkup())
             displaceable->SetDisplacedByCustomXml(DisplacedByType::None);
         target->AppendChildForLoad(marker.Get());
     }
@@ -88,7 +89,7 @@ void NrxDocumentReaderBase::FlushDisplacedCrossStructureAnnotationsOnSdtEnd(
     if (std::none_of(pendingCrossStructureAnnotations_.begin(), pendingCrossStructureAnnotations_.end(),
                      isDisplacedByNext))
         return;
-    Paragraph* paragraph = LastParagraphOf(markupResolver_, control);
+    Paragraph* paragraph = LastParagraphOf(GetMarkupResolver(), control);
     if (!paragraph)
         return;
     std::vector<Ref<Node>> waiting;
@@ -103,13 +104,13 @@ void NrxDocumentReaderBase::FlushDisplacedCrossStructureAnnotationsOnSdtEnd(
 void NrxDocumentReaderBase::MarkupStart(const Ref<Markup::StructuredDocumentTag>& control) {
     if (control->Level() == Markup::MarkupLevel::Inline)
         AddAndPushContainer(control);
-    markupResolver_.PendingStart(control.Get());
+    GetMarkupResolver().PendingStart(control.Get());
 }
 
 void NrxDocumentReaderBase::MarkupEnd(Markup::StructuredDocumentTag& control) {
     if (control.Level() == Markup::MarkupLevel::Inline)
         PopContainer(control.NodeType());
-    markupResolver_.ProcessEnd(&control, XmlReader().PossibleSdtEnd());
+    GetMarkupResolver().ProcessEnd(&control, XmlReader().PossibleSdtEnd());
     if (control.Level() != Markup::MarkupLevel::Inline)
         FlushDisplacedCrossStructureAnnotationsOnSdtEnd(control);
 }

@@ -37,6 +37,7 @@ private:
 class SkippingRunPrReader final : public NrxRunPrReaderBase {
 public:
     void Read(NrxDocumentReaderBase& reader, RunPr&) override { reader.XmlReader().IgnoreElementNoWarn(); }
+    void ReadFonts(NrxXmlReader&, RunPr&) override {}
 };
 
 // "r" with its "t" into a run of the current container.

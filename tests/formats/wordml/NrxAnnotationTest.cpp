@@ -8,6 +8,7 @@
 #include "formats/wordml/NrxAnnotationReader.h"
 #include "formats/wordml/NrxEditableRangesReader.h"
 #include "formats/wordml/NrxReaderBases.h"
+#include "formats/wordml/NrxRunReaderTestUtil.h"
 #include "formats/wordml/NrxTestUtil.h"
 #include "model/formatting/AttrBoolEx.h"
 #include "model/formatting/FormatRevision.h"
@@ -227,7 +228,7 @@ TEST(NrxAnnotationTest, RunPropertyChangeKeepsMarksAndSaveIdsAndRecordsTheCurren
     Testing::SmallDocument small;
     Testing::NrxFragmentReader reader(small.doc.Get(),
                                       u"<rPrChange author='ann'><rPr><b/></rPr></rPrChange>");
-    Testing::NrxBoldRunPrReader runPrReader;
+    RunTesting::FakeRunPrReader runPrReader;
     const NrxAnnotation annotation(reader.XmlReader());
     reader.XmlReader().ReadChild(String(u"rPrChange"));
     Ref<RunPr> target = RunPr::Create();

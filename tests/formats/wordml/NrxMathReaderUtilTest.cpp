@@ -7,6 +7,7 @@
 #include "base/core/Exceptions.h"
 #include "formats/wordml/NrxDocumentReaderBase.h"
 #include "formats/wordml/NrxReaderBases.h"
+#include "formats/wordml/NrxRunReaderTestUtil.h"
 #include "formats/wordml/NrxTestUtil.h"
 #include "formats/wordml/WmlMathReader.h"
 #include "model/formatting/AttrBoolEx.h"
@@ -46,7 +47,7 @@ public:
 struct MathLoad {
     Testing::SmallDocument small;
     Ref<WarningInfoCollection> warnings = MakeRef<WarningInfoCollection>();
-    Testing::NrxBoldRunPrReader runPrReader;
+    RunTesting::FakeRunPrReader runPrReader;
     MathRunsReader inlineReader;
     std::unique_ptr<Testing::NrxFragmentReader> reader;
 
