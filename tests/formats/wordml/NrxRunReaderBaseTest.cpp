@@ -20,18 +20,7 @@
 namespace Quiren::Tarnel::WordML {
 namespace {
 
-// Knows only "b".
-class RunPrReader : public NrxRunPrReaderBase {
-public:
-    void Read(NrxDocumentReaderBase& reader, RunPr& runPr) override {
-        NrxXmlReader& xml = reader.XmlReader();
-        while (xml.ReadChild(String(u"rPr"))) {
-            if (xml.LocalName() == u"b")
-                runPr.SetBold(AttrBoolEx::FromBool(true));
-            xml.IgnoreElementNoWarn();
-        }
-    }
-};
+using RunPrReader = Testing::NrxBoldRunPrReader;
 
 // The collaborators that these tests do not reach skip what they are given.
 class StoryReader : public NrxStoryReaderBase {

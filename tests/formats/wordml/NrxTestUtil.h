@@ -5,27 +5,34 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/core/MemoryStream.h"
 #include "base/packaging/OpcPackagePart.h"
 #include "formats/wordml/DocxBuilder.h"
 #include "formats/wordml/INrxWriterContext.h"
 #include "formats/wordml/NrxDocumentReaderBase.h"
+#include "formats/wordml/NrxReaderBases.h"
+#include "model/formatting/AttrBoolEx.h"
+#include "model/formatting/RunPr.h"
 #include "model/loading/LoadOptions.h"
 #include "model/warnings/WarningInfoCollection.h"
 
 namespace Quiren::Tarnel::Testing {
 
-// Reads `xml` (namespaces as declared in it) into `document`; warnings go to `callback` when
-// given. The reader stands on the fragment's root element.
+// Reads `xml` (namespaces as declared in it) into `document`; warnings of the document reader and
+// of its XML reader go to `callback` when given. The reader stands on the fragment's root element.
 class NrxFragmentReader : public WordML::NrxDocumentReaderBase {
 public:
     NrxFragmentReader(DocumentBase* document, const std::u16string& xml,
                       Ref<IWarningCallback> callback = nullptr, bool isDocx = true,
-                      Ref<Loading::LoadOptions> loadOptions = nullptr)
+                      Ref<Loading::LoadOptions> loadOptions = nullptr,
+                      Ref<Saving::OoxmlComplianceInfo> complianceInfo = nullptr)
         : NrxDocumentReaderBase(document, WithCallback(std::move(loadOptions), std::move(callback)),
-                                isDocx ? WarningSource::Docx : WarningSource::WordML),
-          xml_(String(std::u16string_view(xml)), nullptr),
+                                isDocx ? WarningSource::Docx : WarningSource::WordML,
+                                std::move(complianceInfo)),
+          xml_(String(std::u16string_view(xml)), nullptr, LoadOptions().WarningCallback(),
+               isDocx ? WarningSource::Docx : WarningSource::WordML),
           isDocx_(isDocx) {}
     WordML::NrxXmlReader& XmlReader() override { return xml_; }
     bool IsDocx() const override { return isDocx_; }
@@ -42,6 +49,25 @@ private:
 
     WordML::NrxXmlReader xml_;
     bool isDocx_;
+};
+
+// A run properties reader that knows only "b"; the elements handed to ReadChild are noted by
+// name ("(text)" marks a call not made for paragraph properties) and skipped.
+class NrxBoldRunPrReader : public WordML::NrxRunPrReaderBase {
+public:
+    void Read(WordML::NrxDocumentReaderBase& reader, RunPr& runPr) override {
+        WordML::NrxXmlReader& xml = reader.XmlReader();
+        while (xml.ReadChild(String(u"rPr"))) {
+            if (xml.LocalName() == u"b")
+                runPr.SetBold(AttrBoolEx::FromBool(true));
+            xml.IgnoreElementNoWarn();
+        }
+    }
+    void ReadChild(WordML::NrxDocumentReaderBase& reader, RunPr&, bool isFromParaPr) override {
+        handed.push_back(reader.XmlReader().LocalName().ToUtf8() + (isFromParaPr ? "" : "(text)"));
+        reader.XmlReader().IgnoreElementNoWarn();
+    }
+    std::vector<std::string> handed;
 };
 
 // A DOCX or WordprocessingML 2003 context writing into memory; the 2003 one uses the base
