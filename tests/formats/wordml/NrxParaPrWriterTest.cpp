@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <string>
 
-#include "formats/wordml/NrxParaPrReaderBase.h"
-#include "formats/wordml/NrxSectPrReaderBase.h"
 #include "formats/wordml/NrxTestUtil.h"
 #include "model/document/Document.h"
 #include "model/formatting/Border.h"
@@ -244,21 +242,6 @@ TEST(NrxParaPrWriterTest, ElementOrderOfBothDialects) {
 }
 
 // What the writer writes, the reader reads back to the same attributes, in both dialects.
-class SkippingSectPrReader : public NrxSectPrReaderBase {
-protected:
-    void ReadFormatSpecific(const String&, NrxDocumentReaderBase& reader, SectPr&, bool, bool) override {
-        reader.XmlReader().IgnoreElementNoWarn();
-    }
-};
-class PlainParaPrReader : public NrxParaPrReaderBase {
-public:
-    using NrxParaPrReaderBase::NrxParaPrReaderBase;
-
-protected:
-    bool ReadFormatSpecific(const String&, NrxDocumentReaderBase&, ParaPr&, RunPr&) override { return false; }
-    bool ReadFormatSpecificNumPr(const String&, NrxXmlReader&, ParaPr&) override { return false; }
-};
-
 TEST(NrxParaPrWriterTest, WrittenPropertiesReadBack) {
     Ref<ParaPr> pr = ParaPr::Create();
     SetInt(*pr, ParaPr::kLeftIndent, 720);
@@ -296,8 +279,8 @@ TEST(NrxParaPrWriterTest, WrittenPropertiesReadBack) {
         NrxXmlReader& xml = reader.XmlReader();
         ASSERT_TRUE(xml.ReadChild(u"r"));
         Testing::NrxBoldRunPrReader runPrReader;
-        SkippingSectPrReader sectPrReader;
-        PlainParaPrReader paraPrReader(runPrReader, sectPrReader);
+        Testing::NrxSkippingSectPrReader sectPrReader;
+        Testing::NrxPlainParaPrReader paraPrReader(runPrReader, sectPrReader);
         Ref<ParaPr> read = ParaPr::Create();
         Ref<RunPr> runPr = RunPr::Create();
         paraPrReader.Read(reader, *read, *runPr);

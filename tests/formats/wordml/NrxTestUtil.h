@@ -18,7 +18,9 @@
 #include "formats/wordml/DocxRelationshipTypes.h"
 #include "formats/wordml/INrxWriterContext.h"
 #include "formats/wordml/NrxDocumentReaderBase.h"
+#include "formats/wordml/NrxParaPrReaderBase.h"
 #include "formats/wordml/NrxReaderBases.h"
+#include "formats/wordml/NrxSectPrReaderBase.h"
 #include "model/formatting/AttrBoolEx.h"
 #include "model/formatting/RunPr.h"
 #include "model/loading/LoadOptions.h"
@@ -74,6 +76,27 @@ public:
         reader.XmlReader().IgnoreElementNoWarn();
     }
     std::vector<std::string> handed;
+};
+
+// A section properties reader that skips every child.
+class NrxSkippingSectPrReader : public WordML::NrxSectPrReaderBase {
+protected:
+    void ReadFormatSpecific(const String&, WordML::NrxDocumentReaderBase& reader, SectPr&, bool,
+                            bool) override {
+        reader.XmlReader().IgnoreElementNoWarn();
+    }
+};
+
+// A paragraph properties reader whose dialect takes nothing.
+class NrxPlainParaPrReader : public WordML::NrxParaPrReaderBase {
+public:
+    using NrxParaPrReaderBase::NrxParaPrReaderBase;
+
+protected:
+    bool ReadFormatSpecific(const String&, WordML::NrxDocumentReaderBase&, ParaPr&, RunPr&) override {
+        return false;
+    }
+    bool ReadFormatSpecificNumPr(const String&, WordML::NrxXmlReader&, ParaPr&) override { return false; }
 };
 
 // A DOCX or WordprocessingML 2003 context writing into memory; the 2003 one uses the base
