@@ -1,8 +1,10 @@
 #include "formats/wordml/NrxParaPrReaderBase.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <string_view>
+#include <vector>
 
 #include "base/core/Format.h"
 #include "formats/wordml/NrxDocumentReaderBase.h"
@@ -369,7 +371,7 @@ void NrxParaPrReaderBase::Validate(LineSpacing& lineSpacing) {
 }
 
 void NrxParaPrReaderBase::ReadTabs(NrxXmlReader& xml, ParaPr& paraPr, ComplianceInfo* compliance) {
-    Ref<TabStopCollection> tabs = MakeRef<TabStopCollection>();
+    std::vector<Ref<TabStop>> read;
     const String name = xml.LocalName();
     while (xml.ReadChild(name)) {
         if (xml.LocalName() != u"tab") {
@@ -387,10 +389,20 @@ void NrxParaPrReaderBase::ReadTabs(NrxXmlReader& xml, ParaPr& paraPr, Compliance
             else if (attribute == u"pos")
                 position = xml.GetValueAsTwipsAsShort(compliance);
         });
-        tabs->Add(TabStop::FromTwips(position, alignment, leader));
+        read.push_back(TabStop::FromTwips(position, alignment, leader));
     }
-    if (tabs->Count() > 0)
-        paraPr.SetTabStops(tabs);
+    if (read.empty())
+        return;
+    // Added in position order, each tab lands at the end of the sorted collection: in document
+    // order, tens of thousands of tabs listed backwards would shift the collection at every one.
+    // The sort is stable, so of two tabs at one position the later one still replaces the other.
+    std::stable_sort(read.begin(), read.end(), [](const Ref<TabStop>& a, const Ref<TabStop>& b) {
+        return a->PositionTwips() < b->PositionTwips();
+    });
+    Ref<TabStopCollection> tabs = MakeRef<TabStopCollection>();
+    for (const Ref<TabStop>& tab : read)
+        tabs->Add(tab);
+    paraPr.SetTabStops(tabs);
 }
 
 void NrxParaPrReaderBase::ReadBorders(NrxXmlReader& xml, ParaPr& paraPr) {

@@ -316,10 +316,11 @@ TEST(NrxParaPrReaderBaseTest, FrameHeightDefaultsItsMissingHalf) {
     EXPECT_TRUE(all.Warnings().empty());
 }
 
-TEST(NrxParaPrReaderBaseTest, TabsInDocumentOrderWithFallbacks) {
+// Tabs are kept by position; of two at one position the later one stays.
+TEST(NrxParaPrReaderBaseTest, TabsByPositionWithFallbacks) {
     Read r(
-        u"<w:tabs><w:tab w:val='l' w:pos='720'/><w:tab w:val='justify' w:leader='dot' w:pos='1440'/>"
-        u"<w:tab w:val='num' w:pos='-40000'/><w:other/></w:tabs>");
+        u"<w:tabs><w:tab w:val='r' w:pos='720'/><w:tab w:val='justify' w:leader='dot' w:pos='1440'/>"
+        u"<w:tab w:val='num' w:pos='-40000'/><w:other/><w:tab w:val='l' w:pos='0.5in'/></w:tabs>");
     TabStopCollection* tabs = r.paraPr->TabStops();
     ASSERT_NE(tabs, nullptr);
     ASSERT_EQ(tabs->Count(), 3);
