@@ -30,8 +30,7 @@ namespace Quiren::Tarnel::WordML {
 
 namespace {
 
-// The on/off children of "pPr" and their keys; the misspelt "supressLineNumbers" is a spelling
-// found in files.
+// The on/off children of "pPr" and their keys; "supressLineNumbers" is the 2003 dialect's spelling.
 struct ParaOnOffElement {
     std::u16string_view name;
     int32_t key;
