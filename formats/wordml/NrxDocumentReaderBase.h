@@ -29,6 +29,7 @@
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Section.h"
 #include "model/saving/OoxmlComplianceInfo.h"
+#include "model/styles/Style.h"
 #include "model/tables/Table.h"
 #include "model/tables/properties/TablePr.h"
 #include "text/encoding/Encoding.h"
@@ -83,6 +84,9 @@ public:
     [[nodiscard]] String& ClickAndTypeStyleId() noexcept { return clickAndTypeStyleId_; }
     [[nodiscard]] String& DefaultTableStyleId() noexcept { return defaultTableStyleId_; }
     [[nodiscard]] std::unordered_set<int32_t>& ToggleIssueStyles() noexcept { return toggleIssueStyles_; }
+    // The style the styles part marks as the default of each style type (keyed by StyleType).
+    // FIXME: only held here until the styles readers fill it.
+    [[nodiscard]] std::unordered_map<int32_t, Ref<Style>>& DefaultStyles() noexcept { return defaultStyles_; }
 
     [[nodiscard]] bool IsInAlternateContent() const noexcept { return isInAlternateContent_; }
     void SetIsInAlternateContent(bool value) noexcept { isInAlternateContent_ = value; }
@@ -233,6 +237,7 @@ private:
     String clickAndTypeStyleId_;
     String defaultTableStyleId_;
     std::unordered_set<int32_t> toggleIssueStyles_;
+    std::unordered_map<int32_t, Ref<Style>> defaultStyles_;
     bool isInAlternateContent_ = false;
     bool isBlockLevelGlobalSectPr_ = false;
     bool isInHeaderFooter_ = false;

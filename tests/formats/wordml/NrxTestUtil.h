@@ -2,22 +2,34 @@
 // of the markup readers and writers.
 #pragma once
 
+#include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/core/MemoryStream.h"
+#include "base/packaging/OpcContentTypesWriter.h"
+#include "base/packaging/OpcPackage.h"
 #include "base/packaging/OpcPackagePart.h"
+#include "base/packaging/OpcRelsWriter.h"
 #include "formats/wordml/DocxBuilder.h"
+#include "formats/wordml/DocxRelationshipTypes.h"
 #include "formats/wordml/INrxWriterContext.h"
 #include "formats/wordml/NrxDocumentReaderBase.h"
+#include "formats/wordml/NrxParaPrReaderBase.h"
+#include "formats/wordml/NrxReaderBases.h"
+#include "formats/wordml/NrxSectPrReaderBase.h"
+#include "model/formatting/AttrBoolEx.h"
+#include "model/formatting/RunPr.h"
 #include "model/loading/LoadOptions.h"
 #include "model/warnings/WarningInfoCollection.h"
 
 namespace Quiren::Tarnel::Testing {
 
-// Reads `xml` (namespaces as declared in it) into `document`; warnings of the document reader
-// and of its XML reader go to `callback` when given. The reader stands on the fragment's root element.
+// Reads `xml` (namespaces as declared in it) into `document`; warnings of the document reader and
+// of its XML reader go to `callback` when given. The reader stands on the fragment's root element.
 class NrxFragmentReader : public WordML::NrxDocumentReaderBase {
 public:
     NrxFragmentReader(DocumentBase* document, const std::u16string& xml,
@@ -45,6 +57,47 @@ private:
 
     WordML::NrxXmlReader xml_;
     bool isDocx_;
+};
+
+// A run properties reader that knows only "b"; the elements handed to ReadChild are noted by
+// name ("(text)" marks a call not made for paragraph properties) and skipped.
+class NrxBoldRunPrReader : public WordML::NrxRunPrReaderBase {
+public:
+    void Read(WordML::NrxDocumentReaderBase& reader, RunPr& runPr) override {
+        WordML::NrxXmlReader& xml = reader.XmlReader();
+        while (xml.ReadChild(String(u"rPr"))) {
+            if (xml.LocalName() == u"b")
+                runPr.SetBold(AttrBoolEx::FromBool(true));
+            xml.IgnoreElementNoWarn();
+        }
+    }
+    void ReadFonts(WordML::NrxXmlReader&, RunPr&) override {}
+    void ReadChild(WordML::NrxDocumentReaderBase& reader, RunPr&, bool isFromParaPr) override {
+        handed.push_back(reader.XmlReader().LocalName().ToUtf8() + (isFromParaPr ? "" : "(text)"));
+        reader.XmlReader().IgnoreElementNoWarn();
+    }
+    std::vector<std::string> handed;
+};
+
+// A section properties reader that skips every child.
+class NrxSkippingSectPrReader : public WordML::NrxSectPrReaderBase {
+protected:
+    void ReadFormatSpecific(const String&, WordML::NrxDocumentReaderBase& reader, SectPr&, bool,
+                            bool) override {
+        reader.XmlReader().IgnoreElementNoWarn();
+    }
+};
+
+// A paragraph properties reader whose dialect takes nothing.
+class NrxPlainParaPrReader : public WordML::NrxParaPrReaderBase {
+public:
+    using NrxParaPrReaderBase::NrxParaPrReaderBase;
+
+protected:
+    bool ReadFormatSpecific(const String&, WordML::NrxDocumentReaderBase&, ParaPr&, RunPr&) override {
+        return false;
+    }
+    bool ReadFormatSpecificNumPr(const String&, WordML::NrxXmlReader&, ParaPr&) override { return false; }
 };
 
 // A DOCX or WordprocessingML 2003 context writing into memory; the 2003 one uses the base
@@ -80,16 +133,20 @@ public:
     WordML::NrxXmlBuilder& Builder() override { return *builder_; }
     bool IsDocx() const override { return isDocx_; }
     Saving::OoxmlCompliance Compliance() const override { return compliance_; }
-    void Warn(WarningType, const String&) override {}
+    void Warn(WarningType, const String& text) override { warnings.push_back(text); }
     int32_t GetNextAnnotationId() override { return ++lastId_; }
     void WriteHeaderFooter(HeaderFooter&) override {}
     void WriteFootnotePr(const SectPr&, bool) override {}
     void WriteW14Attributes(const WordAttrCollection&) override {}
-    String CurrentParagraphListLabelString() const override { return {}; }
-    String CurrentParagraphListLabelFontName() const override { return {}; }
+    String CurrentParagraphListLabelString() const override { return listLabel; }
+    String CurrentParagraphListLabelFontName() const override { return listLabelFont; }
 
-    // What the writers see of the save: the document (none by default).
+    // What the writers see of the save: the document (none by default), the list label of the
+    // paragraph being written, and the warnings sent.
     DocumentBase* document = nullptr;
+    String listLabel;
+    String listLabelFont;
+    std::vector<String> warnings;
 
     // What was written inside the root.
     std::string Inside() {
@@ -111,6 +168,58 @@ private:
     Ref<OpcPackaging::OpcPackagePart> part_;
     Ref<MemoryStream> stream_;
     std::unique_ptr<WordML::NrxXmlBuilder> builder_;
+};
+
+// A DOCX package with only its main document part, for judging written markup with programs of
+// our own choosing: write through Context() (the caller writes the root element), then Save.
+class NrxJudgePackage {
+public:
+    NrxJudgePackage()
+        : part_(package_.CreateChildPart(
+              nullptr, u"/word/document.xml",
+              u"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml",
+              WordML::DocxRelationshipTypes(false).OfficeDocument())) {
+        part_->SetStream(MemoryStream::Create());
+        context_ = std::make_unique<NrxMemoryWriterContext>(Ref<OpcPackaging::OpcPackagePart>(part_));
+    }
+    NrxMemoryWriterContext& Context() { return *context_; }
+    WordML::DocxBuilder& Builder() { return static_cast<WordML::DocxBuilder&>(context_->Builder()); }
+
+    // Ends the document, writes the package to `docxPath` and the part alone to `partPath`.
+    void Save(const std::string& docxPath, const std::string& partPath) {
+        Builder().EndDocument();
+        Builder().Flush();
+        WriteFile(partPath, static_cast<MemoryStream&>(*part_->GetStream()).ToArray());
+        OpcPackaging::OpcRelsWriter::Write(package_, false);
+        OpcPackaging::OpcContentTypesWriter::Write(package_, false);
+        Ref<MemoryStream> zip = MemoryStream::Create();
+        package_.Save(*zip);
+        WriteFile(docxPath, zip->ToArray());
+    }
+
+    // The first line a command printed, and whether it succeeded.
+    static std::pair<bool, std::string> Run(const std::string& command) {
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe)
+            return {false, ""};
+        char buffer[4096] = {};
+        std::string line = std::fgets(buffer, sizeof buffer, pipe) ? buffer : "";
+        while (std::fgets(buffer, sizeof buffer, pipe)) {
+        }
+        if (!line.empty() && line.back() == '\n')
+            line.pop_back();
+        return {pclose(pipe) == 0, line};
+    }
+
+private:
+    static void WriteFile(const std::string& path, const ByteArray& bytes) {
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.Data()), static_cast<std::streamsize>(bytes.Length()));
+    }
+
+    OpcPackaging::OpcPackage package_;
+    OpcPackaging::OpcPackagePart* part_;
+    std::unique_ptr<NrxMemoryWriterContext> context_;
 };
 
 }  // namespace Quiren::Tarnel::Testing
