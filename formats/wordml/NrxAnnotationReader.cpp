@@ -5,8 +5,10 @@
 
 #include "base/core/StringBuilder.h"
 #include "formats/wordml/NrxAnnotation.h"
+#include "formats/wordml/NrxParaPrReaderBase.h"
 #include "formats/wordml/NrxReaderBases.h"
 #include "model/formatting/FormatRevision.h"
+#include "model/formatting/ParaPr.h"
 #include "model/formatting/RunPr.h"
 #include "model/revisions/ParagraphNumberRevision.h"
 
@@ -24,7 +26,31 @@ constexpr std::array<int32_t, 6> kKeptRunKeys = {WordAttrCollection::kInsertRevi
                                                  RunPr::kRsidR,
                                                  RunPr::kRsidRPr};
 
+// What a paragraph keeps of its own through a change record: its numbering change and save id.
+constexpr std::array<int32_t, 2> kKeptParaKeys = {ParaPr::kNumberRevision, ParaPr::kRsidP};
+
+// Moves each key the current properties hold back into the target.
+template <size_t N>
+void MoveBack(AttrCollection& current, AttrCollection& target, const std::array<int32_t, N>& keys) {
+    for (int32_t key : keys) {
+        if (!current.ContainsKey(key))
+            continue;
+        target.SetAttr(key, current.GetDirectAttr(key));
+        current.Remove(key);
+    }
+}
+
 }  // namespace
+
+void NrxAnnotationReader::ReadParaPr(NrxDocumentReaderBase& reader, ParaPr& target, RunPr& runPr,
+                                     const NrxAnnotation& annotation) const {
+    Ref<ParaPr> current = AttrCollection::Clone(target);
+    target.Clear();
+    (void)paraPrReader_.Read(reader, target, runPr);
+    MoveBack(*current, target, kKeptParaKeys);
+    // FIXME: the change's date joins the record once format revisions carry one.
+    target.SetFormatRevision(MakeRef<FormatRevision>(current, annotation.Author()));
+}
 
 void NrxAnnotationReader::ReadRunPr(NrxDocumentReaderBase& reader, RunPr& target,
                                     const NrxAnnotation& annotation) const {
@@ -32,12 +58,7 @@ void NrxAnnotationReader::ReadRunPr(NrxDocumentReaderBase& reader, RunPr& target
     target.Clear();
     runPrReader_.Read(reader, target);
     target.Remove(WordAttrCollection::kInsertRevisionKey);
-    for (int32_t key : kKeptRunKeys) {
-        if (!current->ContainsKey(key))
-            continue;
-        target.SetAttr(key, current->GetDirectAttr(key));
-        current->Remove(key);
-    }
+    MoveBack(*current, target, kKeptRunKeys);
     // FIXME: the change's date joins the record once format revisions carry one.
     target.SetFormatRevision(MakeRef<FormatRevision>(current, annotation.Author()));
 }

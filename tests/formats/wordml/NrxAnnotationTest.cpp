@@ -12,6 +12,7 @@
 #include "formats/wordml/NrxTestUtil.h"
 #include "model/formatting/AttrBoolEx.h"
 #include "model/formatting/FormatRevision.h"
+#include "model/formatting/ParaPr.h"
 #include "model/formatting/RunPr.h"
 #include "model/markup/StructuredDocumentTag.h"
 #include "model/nodes/BookmarkEnd.h"
@@ -235,7 +236,9 @@ TEST(NrxAnnotationTest, RunPropertyChangeKeepsMarksAndSaveIdsAndRecordsTheCurren
     target->SetItalic(AttrBoolEx::FromBool(true));
     target->SetAttr(RunPr::kRsidR, AttrValue::FromInt32(9));
     target->SetInsertRevision(MakeRef<Object>());
-    NrxAnnotationReader(runPrReader).ReadRunPr(reader, *target, annotation);
+    Testing::NrxSkippingSectPrReader sectPrReader;
+    Testing::NrxPlainParaPrReader paraPrReader(runPrReader, sectPrReader);
+    NrxAnnotationReader(runPrReader, paraPrReader).ReadRunPr(reader, *target, annotation);
 
     EXPECT_TRUE(target->ContainsKey(RunPr::kBold));
     EXPECT_FALSE(target->ContainsKey(RunPr::kItalic));
@@ -247,6 +250,35 @@ TEST(NrxAnnotationTest, RunPropertyChangeKeepsMarksAndSaveIdsAndRecordsTheCurren
     EXPECT_TRUE(current->ContainsKey(RunPr::kItalic));
     EXPECT_FALSE(current->ContainsKey(RunPr::kRsidR));
     EXPECT_FALSE(current->ContainsKey(WordAttrCollection::kInsertRevisionKey));
+}
+
+TEST(NrxAnnotationTest, ParagraphPropertyChangeKeepsNumberingChangeAndSaveId) {
+    Testing::SmallDocument small;
+    Testing::NrxFragmentReader reader(small.doc.Get(),
+                                      u"<pPrChange author='bo'><pPr><keepNext/></pPr></pPrChange>");
+    RunTesting::FakeRunPrReader runPrReader;
+    Testing::NrxSkippingSectPrReader sectPrReader;
+    Testing::NrxPlainParaPrReader paraPrReader(runPrReader, sectPrReader);
+    const NrxAnnotation annotation(reader.XmlReader());
+    reader.XmlReader().ReadChild(String(u"pPrChange"));
+    Ref<ParaPr> target = ParaPr::Create();
+    target->SetAlignment(ParagraphAlignment::Center);
+    target->SetAttr(ParaPr::kRsidP, AttrValue::FromInt32(5));
+    auto numbering = MakeRef<Revisions::ParagraphNumberRevision>();
+    target->SetNumberRevision(numbering);
+    Ref<RunPr> mark = RunPr::Create();
+    NrxAnnotationReader(runPrReader, paraPrReader).ReadParaPr(reader, *target, *mark, annotation);
+
+    EXPECT_TRUE(target->GetDirectAttr(ParaPr::kKeepWithNext).AsBool());
+    EXPECT_FALSE(target->ContainsKey(ParaPr::kAlignment));
+    EXPECT_EQ(target->GetDirectAttr(ParaPr::kRsidP).AsInt32(), 5);
+    EXPECT_EQ(target->NumberRevision(), numbering.Get());
+    ASSERT_NE(target->FormatRevision(), nullptr);
+    EXPECT_EQ(target->FormatRevision()->Author(), u"bo");
+    const AttrCollection* current = target->FormatRevision()->RevPr();
+    EXPECT_TRUE(current->ContainsKey(ParaPr::kAlignment));
+    EXPECT_FALSE(current->ContainsKey(ParaPr::kRsidP));
+    EXPECT_FALSE(current->ContainsKey(ParaPr::kNumberRevision));
 }
 
 }  // namespace
