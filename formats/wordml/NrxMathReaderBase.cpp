@@ -42,8 +42,8 @@ void NrxMathReaderBase::ReadCtrlPrChildren(RunPr& runPr) {
     // The transparent wrappers nest as deep as the markup does.
     const NrxDocumentReaderBase::NestingGuard guard(documentReader_);
     NrxXmlReader& xml = XmlReader();
-    const String name = xml.LocalName();
-    while (xml.ReadChild(name)) {
+    const int32_t depth = xml.ElementDepth();
+    while (xml.ReadChildAtDepth(depth)) {
         const String child = xml.LocalName();
         if (child == u"rPr")
             runPrReader_.Read(documentReader_, runPr);

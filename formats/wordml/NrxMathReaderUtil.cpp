@@ -51,11 +51,11 @@ char16_t ReadCharacter(INrxMathReader& reader, bool accentCheck) {
 }
 
 // Reads the children of the element under the cursor; `handle` takes a child by name and returns
-// false to have it skipped.
+// false to have it skipped. The parent is told by its depth: zones nest in zones of the same name.
 template <typename Handle>
 void ReadChildren(NrxXmlReader& xml, Handle handle) {
-    const String name = xml.LocalName();
-    while (xml.ReadChild(name)) {
+    const int32_t depth = xml.ElementDepth();
+    while (xml.ReadChildAtDepth(depth)) {
         if (!handle(xml.LocalName()))
             xml.IgnoreElement();
     }
@@ -551,8 +551,8 @@ void ReadArgument(INrxMathReader& reader, const Ref<MathObject>& mathObject, boo
     Ref<RunPr> runPr = reader.CreateRunPr();
     if (push)
         reader.AddAndPushMathContainer(mathObject, runPr);
-    const String name = xml.LocalName();
-    while (xml.ReadChild(name)) {
+    const int32_t depth = xml.ElementDepth();
+    while (xml.ReadChildAtDepth(depth)) {
         const String child = xml.LocalName();
         if (ReadConstruct(reader, child))
             continue;

@@ -257,6 +257,11 @@ TEST(NrxMathReaderUtilTest, ANestedZoneBelongsToTheArgumentAroundIt) {
         u"<oMath><f><num><r><t>a</t></r><oMath><r><t>b</t></r><ctrlPr><rPr><b/></rPr></ctrlPr></oMath>"
         u"<r><t>c</t></r></num><den/></f></oMath>");
     EXPECT_EQ(load.Tree(), "OMath(Fraction(Numerator('a','b','c'),Denominator))");
+
+    // An empty zone in a zone of the same name ends neither.
+    MathLoad empty(
+        u"<oMathPara><oMath><oMath/><r><t>x</t></r><oMath></oMath><r><t>y</t></r></oMath></oMathPara>");
+    EXPECT_EQ(empty.Tree(), "OMathPara(OMath('x','y'))");
     EXPECT_NE(NodeOf(load.Root(), MathObjectType::Numerator)->RunPr()->Bold(), AttrBoolEx::FromBool(true));
 }
 
