@@ -17,14 +17,17 @@
 namespace Quiren::Tarnel::Testing {
 
 // Reads `xml` (namespaces as declared in it) into `document`; warnings go to `callback` when
-// given. The reader stands on the fragment's root element.
+// given, transitional markup marks `complianceInfo` when given. The reader stands on the fragment's root
+// element.
 class NrxFragmentReader : public WordML::NrxDocumentReaderBase {
 public:
     NrxFragmentReader(DocumentBase* document, const std::u16string& xml,
                       Ref<IWarningCallback> callback = nullptr, bool isDocx = true,
-                      Ref<Loading::LoadOptions> loadOptions = nullptr)
+                      Ref<Loading::LoadOptions> loadOptions = nullptr,
+                      Ref<Saving::OoxmlComplianceInfo> complianceInfo = nullptr)
         : NrxDocumentReaderBase(document, WithCallback(std::move(loadOptions), std::move(callback)),
-                                isDocx ? WarningSource::Docx : WarningSource::WordML),
+                                isDocx ? WarningSource::Docx : WarningSource::WordML,
+                                std::move(complianceInfo)),
           xml_(String(std::u16string_view(xml)), nullptr),
           isDocx_(isDocx) {}
     WordML::NrxXmlReader& XmlReader() override { return xml_; }
