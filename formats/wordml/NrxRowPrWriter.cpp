@@ -104,6 +104,7 @@ void NrxRowPrWriter::WriteTablePr(const NrxRowPrAttrContainer& container, const 
     WriteTableAttributes(container, builder, context);
     if (container.TableCount > 0)
         WriteCommonTableAttributes(container, builder, isStyle);
+    WriteCaption(container, builder, context);
     WriteRevisions(u"w:tblPrChange", before, builder, isStyle, context, container.IsDocx);
     if (wrap)
         builder.EndElement();
@@ -180,18 +181,11 @@ void NrxRowPrWriter::WriteRevisions(const String& name, const TablePr* before, N
 
 // Parts of the table properties.
 
+// In the order the markup's schema gives the table properties: the band sizes after the
+// direction, the caption and description after the look.
 void NrxRowPrWriter::WriteTableAttributes(const NrxRowPrAttrContainer& container, NrxXmlBuilder& builder,
-                                          INrxWriterContext& context) {
+                                          INrxWriterContext&) {
     builder.WriteVal(String(u"w:tblStyle"), container.StyleId);
-    builder.WriteVal(String(u"w:tblStyleRowBandSize"), container.StyleRowBandSize);
-    builder.WriteVal(String(u"w:tblStyleColBandSize"), container.StyleColBandSize);
-    if (container.IsDocx && container.Compliance != OoxmlCompliance::Ecma376_2006) {
-        const int32_t version = MswVersion(context);
-        // Captions arrived after the version 11 format; that version's readers reject them.
-        if (version == 0 || version > 11)
-            builder.WriteVal(String(u"w:tblCaption"), container.Title);
-        builder.WriteVal(String(u"w:tblDescription"), container.Description);
-    }
     builder.WriteElementWithAttributes(u"w:tblpPr", {{String(u"w:leftFromText"), container.LeftFromText},
                                                      {String(u"w:rightFromText"), container.RightFromText},
                                                      {String(u"w:topFromText"), container.TopFromText},
@@ -206,6 +200,19 @@ void NrxRowPrWriter::WriteTableAttributes(const NrxRowPrAttrContainer& container
         builder.WriteVal(String(u"w:tblOverlap"), container.IsDocx ? String(u"never") : String(u"Never"));
     if (container.Bidi)
         builder.WriteEmptyElement(u"w:bidiVisual");
+    builder.WriteVal(String(u"w:tblStyleRowBandSize"), container.StyleRowBandSize);
+    builder.WriteVal(String(u"w:tblStyleColBandSize"), container.StyleColBandSize);
+}
+
+void NrxRowPrWriter::WriteCaption(const NrxRowPrAttrContainer& container, NrxXmlBuilder& builder,
+                                  INrxWriterContext& context) {
+    if (!container.IsDocx || container.Compliance == OoxmlCompliance::Ecma376_2006)
+        return;
+    const int32_t version = MswVersion(context);
+    // Captions arrived after the version 11 format; that version's readers reject them.
+    if (version == 0 || version > 11)
+        builder.WriteVal(String(u"w:tblCaption"), container.Title);
+    builder.WriteVal(String(u"w:tblDescription"), container.Description);
 }
 
 void NrxRowPrWriter::WriteCommonTableAttributes(const NrxRowPrAttrContainer& container,

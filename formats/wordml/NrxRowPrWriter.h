@@ -49,6 +49,11 @@ public:
     static void WriteTableStyleLook(const NrxRowPrAttrContainer& container, NrxXmlBuilder& builder,
                                     bool isStyle);
     static void WriteIsoStrictTableStyleLook(int32_t options, NrxXmlBuilder& builder);
+
+private:
+    // The title and description, for a DOCX target that is not of the first edition.
+    static void WriteCaption(const NrxRowPrAttrContainer& container, NrxXmlBuilder& builder,
+                             INrxWriterContext& context);
 };
 
 }  // namespace Quiren::Tarnel::WordML

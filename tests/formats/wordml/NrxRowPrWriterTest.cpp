@@ -120,13 +120,17 @@ TEST(NrxRowPrWriterTest, TableProperties) {
     pr->SetPreferredWidth(Tables::PreferredWidth::FromRawSafe(3, 6000));
     pr->SetLeftIndent(-100);
     pr->SetLeftPadding(108);
+    pr->SetAttr(TablePr::kStyleRowBandSize, AttrValue::FromInt32(1));
+    pr->SetTitle(u"T");
+    // In the schema's order: band sizes after the direction, the caption last.
     EXPECT_EQ(
         Write(*pr, true),
         "<w:tr><w:tblPr><w:tblStyle w:val=\"S20\" />"
         "<w:tblpPr w:leftFromText=\"180\" w:tblpX=\"1440\" /><w:tblOverlap w:val=\"never\" />"
-        "<w:bidiVisual /><w:tblW w:w=\"6000\" w:type=\"dxa\" /><w:tblInd w:w=\"-100\" w:type=\"dxa\" />"
+        "<w:bidiVisual /><w:tblStyleRowBandSize w:val=\"1\" /><w:tblW w:w=\"6000\" w:type=\"dxa\" "
+        "/><w:tblInd w:w=\"-100\" w:type=\"dxa\" />"
         "<w:tblLayout w:type=\"fixed\" /><w:tblCellMar><w:left w:w=\"108\" w:type=\"dxa\" /></w:tblCellMar>"
-        "</w:tblPr></w:tr>");
+        "<w:tblCaption w:val=\"T\" /></w:tblPr></w:tr>");
 
     // Auto-fit on writes no layout; the preferred width is a DOCX property.
     pr->SetAllowAutoFit(true);
