@@ -2,14 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "base/core/Exceptions.h"
+#include "base/core/MemoryStream.h"
+#include "base/packaging/OpcContentTypesWriter.h"
+#include "base/packaging/OpcPackage.h"
+#include "base/packaging/OpcRelsWriter.h"
+#include "formats/wordml/DocxBuilder.h"
+#include "formats/wordml/DocxRelationshipTypes.h"
+#include "formats/wordml/NrxCellPrWriter.h"
 #include "formats/wordml/NrxRowPrAttrContainer.h"
+#include "formats/wordml/NrxTableGrid.h"
 #include "formats/wordml/NrxTestUtil.h"
+#include "model/document/Document.h"
 #include "model/formatting/FormatRevision.h"
 #include "model/formatting/Height.h"
 #include "model/revisions/EditRevision.h"
+#include "model/tables/Table.h"
+#include "model/tables/properties/CellPr.h"
 #include "model/tables/properties/PreferredWidth.h"
 #include "model/tables/properties/TablePr.h"
 
@@ -228,6 +242,93 @@ TEST(NrxRowPrWriterTest, OnlyTheThreeChangeNamesAreKnown) {
         ArgumentException);
     NrxRowPrWriter::WriteRevisions(u"w:trPrChange", nullptr, context.Builder(), false, context, true);
     EXPECT_EQ(context.Inside(), "");
+}
+
+}  // namespace
+}  // namespace Quiren::Tarnel::WordML
+
+namespace Quiren::Tarnel::WordML {
+namespace {
+
+std::string RunForOutput(const std::string& command) {
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return out;
+    char buffer[256];
+    while (fgets(buffer, sizeof buffer, pipe))
+        out += buffer;
+    pclose(pipe);
+    return out;
+}
+
+// Independent readers of the format see the table these writers meant: python-docx finds the two
+// grid columns, xmllint accepts the part.
+TEST(NrxRowPrWriterTest, ATableWrittenHereOpensElsewhere) {
+    auto doc = MakeRef<Document>(false);
+    auto table = MakeRef<Tables::Table>(doc.Get());
+    auto grid = MakeRef<Collections::IntList>();
+    grid->Add(1000);
+    grid->Add(5000);
+    table->TablePr()->SetAttr(TablePr::kTableGrid, AttrValue::FromObject(grid));
+    Ref<TablePr> rowPr = TablePr::Create();
+    rowPr->SetAlignment(TableAlignment::Center);
+    rowPr->SetAttr(TablePr::kRowRsid, AttrValue::FromInt32(0x00A1B2C3));
+    rowPr->SetAttr(TablePr::kHeight, AttrValue::FromObject(MakeRef<Height>(HeightRule::Exactly, 400)));
+    Ref<Tables::CellPr> cells[2] = {Tables::CellPr::Create(), Tables::CellPr::Create()};
+    cells[0]->SetPreferredWidthAndWidth(Tables::PreferredWidth::FromRawSafe(3, 1000));
+    cells[1]->SetPreferredWidthAndWidth(Tables::PreferredWidth::FromRawSafe(3, 5000));
+    cells[1]->SetVerticalAlignment(Tables::CellVerticalAlignment::Center);
+
+    OpcPackaging::OpcPackage package;
+    OpcPackaging::OpcPackagePart* part = package.CreateChildPart(
+        nullptr, u"/word/document.xml",
+        u"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml",
+        DocxRelationshipTypes(false).OfficeDocument());
+    part->SetStream(MemoryStream::Create());
+    Testing::NrxMemoryWriterContext context{Ref<OpcPackaging::OpcPackagePart>(part)};
+    auto& b = static_cast<DocxBuilder&>(context.Builder());
+    b.StartDocumentWithStandardNamespaces(u"w:document");
+    b.StartElement(u"w:body");
+    b.StartElement(u"w:tbl");
+    NrxRowPrWriter::Write(rowPr.Get(), true, false, context);
+    NrxTableGrid::WriteTblGrid(b, *table);
+    b.StartElement(u"w:tr");
+    NrxRowPrWriter::Write(rowPr.Get(), false, false, context);
+    for (const Ref<Tables::CellPr>& cell : cells) {
+        b.StartElement(u"w:tc");
+        NrxCellPrWriter::Write(cell.Get(), context);
+        b.WriteEmptyElement(u"w:p");
+        b.EndElement();
+    }
+    b.EndElement();
+    b.EndElement();
+    b.WriteEmptyElement(u"w:p");
+    b.EndDocument();
+    b.Flush();
+    ByteArray xml = static_cast<MemoryStream&>(*part->GetStream()).ToArray();
+    OpcPackaging::OpcRelsWriter::Write(package, false);
+    OpcPackaging::OpcContentTypesWriter::Write(package, false);
+    Ref<MemoryStream> zip = MemoryStream::Create();
+    package.Save(*zip);
+    ByteArray bytes = zip->ToArray();
+
+    const std::string dir = ::testing::TempDir();
+    const std::string docx = dir + "table_writers_judge.docx";
+    const std::string part_file = dir + "table_writers_judge.xml";
+    std::ofstream(docx, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.Data()), static_cast<std::streamsize>(bytes.Length()));
+    std::ofstream(part_file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(xml.Data()), static_cast<std::streamsize>(xml.Length()));
+    EXPECT_EQ(std::system(("xmllint --noout " + part_file).c_str()), 0);
+    const std::string script =
+        "import docx,sys; t=docx.Document(sys.argv[1]).tables[0]; "
+        "print([c.width.twips for c in t.columns], t.alignment, t.rows[0].height.twips, "
+        "t.rows[0].cells[1].vertical_alignment)";
+    EXPECT_EQ(RunForOutput("/usr/bin/python3 -c \"" + script + "\" " + docx),
+              "[1000, 5000] CENTER (1) 400 CENTER (1)\n");
+    std::remove(docx.c_str());
+    std::remove(part_file.c_str());
 }
 
 }  // namespace
