@@ -105,7 +105,12 @@ void NrxTableGrid::TableGridToCellWidths(Row& row, std::vector<Ref<Table>>& tabl
     Table* table = row.ParentTable();
     if (!table)
         return;
-    if (!HasValidTableGrid(*table->TablePr())) {
+    // The grid only changes while the first row is handled, so the full check (a sum over every
+    // column) runs once per table; later rows only look for a grid at all. Checking the sum for
+    // every row would cost rows times columns.
+    const IntList* grid = GetTableGrid(*table->TablePr());
+    const bool valid = row.IsFirstRow() ? HasValidTableGrid(*table->TablePr()) : grid && grid->Count() > 0;
+    if (!valid) {
         BuildTableGridFromFirstRow(*table);
         tablesWithMissingGrid.emplace_back(table);
     }

@@ -113,11 +113,13 @@ TEST(NrxTableGridTest, AHugeSpanIsCapped) {
 TEST(NrxTableGridTest, AMissingGridIsBuiltFromTheFirstRowAndReported) {
     const std::u16string rows =
         u"<tr><tc><tcPr><tcW w='2000' type='dxa'/></tcPr></tc><tc/>"
-        u"<tc><tcPr><tcW w='0' type='auto'/></tcPr></tc></tr></tbl>";
+        u"<tc><tcPr><tcW w='0' type='auto'/></tcPr></tc></tr><tr><tc/></tr></tbl>";
     for (const std::u16string& grid : {std::u16string(), std::u16string(u"<tblGrid/>"), Grid(u"0,0,0")}) {
         TableLoad load(u"<tbl>" + grid + rows);
         EXPECT_EQ(Columns(NrxTableGrid::GetTableGrid(*load.table->TablePr())), "2000,1440,1440");
         EXPECT_EQ(load.Widths(), "2000,1440,1440");
+        EXPECT_EQ(load.Widths(1), "2000");
+        // Listed once, however many rows follow.
         ASSERT_EQ(load.reader.TablesWithMissingGrid().size(), 1u);
         EXPECT_EQ(load.reader.TablesWithMissingGrid()[0], load.table);
     }
