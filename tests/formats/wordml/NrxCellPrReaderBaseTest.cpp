@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/core/Exceptions.h"
-#include "formats/wordml/NrxTableTestUtil.h"
+#include "tests/formats/wordml/NrxTableTestUtil.h"
 #include "model/formatting/Shading.h"
 #include "model/saving/OoxmlComplianceInfo.h"
 #include "model/tables/properties/PreferredWidth.h"

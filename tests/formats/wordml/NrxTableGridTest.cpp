@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "formats/wordml/NrxTableTestUtil.h"
+#include "tests/formats/wordml/NrxTableTestUtil.h"
 #include "model/formatting/FormatRevision.h"
 #include "model/tables/properties/PreferredWidth.h"
 #include "model/tables/properties/TableGridAttr.h"
