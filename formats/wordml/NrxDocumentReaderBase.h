@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "model/formatting/RunPr.h"
 #include "model/formatting/SectPr.h"
 #include "model/loading/LoadOptions.h"
+#include "model/markup/MarkupResolver.h"
 #include "model/nodes/CompositeNode.h"
 #include "model/nodes/DocumentBase.h"
 #include "model/nodes/HeaderFooter.h"
@@ -30,6 +32,10 @@
 #include "model/tables/Cell.h"
 #include "model/tables/Table.h"
 #include "model/tables/properties/TablePr.h"
+
+namespace Quiren::Tarnel::Drawing {
+class ShapeBase;
+}
 
 namespace Quiren::Tarnel::WordML {
 
@@ -154,6 +160,21 @@ public:
     // else `bytes`, now stored.
     Array<uint8_t> GetNonDuplicatedBytes(const Array<uint8_t>& bytes);
 
+    // Run content that only some dialects read; each reads the current element, and the base
+    // skips it with the not-supported warning. A drawing is placed in the current container and
+    // returned (null when nothing was placed).
+    virtual Ref<Drawing::ShapeBase> ReadDrawing(const Ref<RunPr>& runPr);
+    virtual void ReadBookmarkStart();
+    virtual void ReadBookmarkEnd();
+    virtual void ReadCommentRangeStart();
+    virtual void ReadCommentRangeEnd();
+    virtual void ReadOMath();
+
+    // Inline content controls that turn out to hold block content are noted here.
+    // FIXME: the content-control operations around it (MarkupStart, MarkupEnd, ResolveMarkup) are
+    // still to come; the resolver is made on first use.
+    [[nodiscard]] Markup::InlineMarkupResolver& InlineResolver();
+
     // Held while a recursive reader descends one level of document nesting; past
     // kMaxNestingDepth the input is refused with FileCorruptedException.
     class NestingGuard {
@@ -201,6 +222,7 @@ private:
     std::vector<InlineInfo> pendingInlines_;
     std::vector<Ref<Paragraph>> pendingParagraphs_;
     int32_t nestingDepth_ = 0;
+    std::unique_ptr<Markup::MarkupResolver> markupResolver_;
     Ref<Tables::Cell> lastJudgedCell_;
     bool lastJudgedCellContinuesMerge_ = false;
 };

@@ -13,6 +13,7 @@ class RunPr;
 namespace Quiren::Tarnel::WordML {
 
 class NrxDocumentReaderBase;
+class NrxXmlReader;
 
 class NrxStoryReaderBase {
 public:
@@ -61,6 +62,8 @@ public:
     virtual ~NrxRunPrReaderBase() = default;
     // Reads the current run-properties element into `runPr`.
     virtual void Read(NrxDocumentReaderBase& reader, RunPr& runPr) = 0;
+    // Reads the attributes of the current font-names element ("rFonts") into `runPr`.
+    virtual void ReadFonts(NrxXmlReader& xml, RunPr& runPr) = 0;
 };
 
 }  // namespace Quiren::Tarnel::WordML

@@ -16,9 +16,8 @@
 
 namespace Quiren::Tarnel::Testing {
 
-// Reads `xml` (namespaces as declared in it) into `document`; warnings go to `callback` when
-// given, transitional markup marks `complianceInfo` when given. The reader stands on the fragment's root
-// element.
+// Reads `xml` (namespaces as declared in it) into `document`; warnings of the document reader
+// and of its XML reader go to `callback` when given. The reader stands on the fragment's root element.
 class NrxFragmentReader : public WordML::NrxDocumentReaderBase {
 public:
     NrxFragmentReader(DocumentBase* document, const std::u16string& xml,
@@ -28,7 +27,8 @@ public:
         : NrxDocumentReaderBase(document, WithCallback(std::move(loadOptions), std::move(callback)),
                                 isDocx ? WarningSource::Docx : WarningSource::WordML,
                                 std::move(complianceInfo)),
-          xml_(String(std::u16string_view(xml)), nullptr),
+          xml_(String(std::u16string_view(xml)), nullptr, LoadOptions().WarningCallback(),
+               isDocx ? WarningSource::Docx : WarningSource::WordML),
           isDocx_(isDocx) {}
     WordML::NrxXmlReader& XmlReader() override { return xml_; }
     bool IsDocx() const override { return isDocx_; }
