@@ -5,10 +5,10 @@
 #include <limits>
 #include <string>
 
-#include "tests/formats/wordml/NrxTableTestUtil.h"
 #include "model/formatting/FormatRevision.h"
 #include "model/tables/properties/PreferredWidth.h"
 #include "model/tables/properties/TableGridAttr.h"
+#include "tests/formats/wordml/NrxTableTestUtil.h"
 
 namespace Quiren::Tarnel::WordML {
 namespace {
@@ -160,6 +160,43 @@ TEST(NrxTableGridTest, UnknownGridChildrenWarnAndMeasuresConvert) {
     ASSERT_EQ(warnings->Count(), 1);
     EXPECT_EQ(warnings->Item(0)->Description(),
               u"Import of element 'extra' is not supported in Docx format by Quiren.Tarnel.");
+}
+
+}  // namespace
+}  // namespace Quiren::Tarnel::WordML
+
+namespace Quiren::Tarnel::WordML {
+namespace {
+
+// With a grid change, a cell that carries a change of its own keeps its width before the change
+// too; the widths of the current grid go to the revised properties.
+TEST(NrxTableGridTest, BothViewsWhenTheGridChanged) {
+    Testing::SmallDocument small;
+    auto table = MakeRef<Tables::Table>(small.doc.Get());
+    auto row = MakeRef<Tables::Row>(small.doc.Get());
+    table->AppendChildForLoad(row);
+    Ref<Tables::Cell> cells[2] = {MakeRef<Tables::Cell>(small.doc.Get()),
+                                  MakeRef<Tables::Cell>(small.doc.Get())};
+    for (const Ref<Tables::Cell>& cell : cells)
+        row->AppendChildForLoad(cell);
+    cells[0]->CellPr()->SetFormatRevision(MakeRef<FormatRevision>(Tables::CellPr::Create(), String(u"A")));
+    const auto grid = [](int32_t a, int32_t b) {
+        auto list = MakeRef<Collections::IntList>();
+        list->Add(a);
+        list->Add(b);
+        return AttrValue::FromObject(list);
+    };
+    table->TablePr()->SetAttr(Tables::TablePr::kTableGrid, grid(3000, 3000));
+    Ref<Tables::TablePr> revised = Tables::TablePr::Create();
+    revised->SetAttr(Tables::TablePr::kTableGrid, grid(1000, 5000));
+    table->TablePr()->SetFormatRevision(MakeRef<FormatRevision>(revised, String(u"")));
+
+    std::vector<Ref<Tables::Table>> missing;
+    NrxTableGrid::TableGridToCellWidths(*row, missing);
+    EXPECT_TRUE(missing.empty());
+    EXPECT_EQ(cells[0]->CellPr()->Width(), 3000);
+    EXPECT_EQ(cells[0]->CellPr()->RevisedPr()->Width(), 1000);
+    EXPECT_EQ(cells[1]->CellPr()->Width(), 5000);
 }
 
 }  // namespace
