@@ -30,6 +30,7 @@
 #include "model/nodes/Section.h"
 #include "model/saving/OoxmlComplianceInfo.h"
 #include "model/styles/Style.h"
+#include "model/tables/Cell.h"
 #include "model/tables/Table.h"
 #include "model/tables/properties/TablePr.h"
 
@@ -107,6 +108,14 @@ public:
     void SetCurContainer(CompositeNode* value) noexcept { curContainer_ = value; }
     [[nodiscard]] StoryRevisionStack& StoryRevisions() noexcept { return storyRevisions_; }
     [[nodiscard]] WarningSource Source() const noexcept { return source_; }
+    // The last cell whose horizontal merge the cell reader judged, and whether it continued a
+    // merge, so that a long run of merged cells is judged in one pass.
+    [[nodiscard]] const Tables::Cell* LastJudgedCell() const noexcept { return lastJudgedCell_.Get(); }
+    [[nodiscard]] bool LastJudgedCellContinuesMerge() const noexcept { return lastJudgedCellContinuesMerge_; }
+    void SetLastJudgedCell(Ref<Tables::Cell> cell, bool continuesMerge) noexcept {
+        lastJudgedCell_ = std::move(cell);
+        lastJudgedCellContinuesMerge_ = continuesMerge;
+    }
 
     // Appends the node to the current container; an inline takes the revisions open in the story.
     void AddChild(const Ref<Node>& node);
@@ -219,6 +228,8 @@ private:
     std::vector<Ref<Paragraph>> pendingParagraphs_;
     int32_t nestingDepth_ = 0;
     std::unique_ptr<Markup::MarkupResolver> markupResolver_;
+    Ref<Tables::Cell> lastJudgedCell_;
+    bool lastJudgedCellContinuesMerge_ = false;
 };
 
 }  // namespace Quiren::Tarnel::WordML

@@ -14,6 +14,7 @@
 #include "model/formatting/ParaPr.h"
 #include "model/formatting/Shading.h"
 #include "model/formatting/TabStopCollection.h"
+#include "model/formatting/TextboxTightWrap.h"
 #include "model/nodes/NodeTestUtil.h"
 #include "model/revisions/ParagraphNumberRevision.h"
 #include "model/styles/StyleCollection.h"
