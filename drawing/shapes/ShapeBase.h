@@ -7,6 +7,7 @@
 #include "drawing/placement/RelativeHorizontalPosition.h"
 #include "drawing/placement/RelativeVerticalPosition.h"
 #include "drawing/placement/VerticalAlignment.h"
+#include "drawing/placement/WrapType.h"
 #include "drawing/shapes/ShapeMarkupLanguage.h"
 #include "model/nodes/CompositeNode.h"
 
@@ -26,7 +27,19 @@ public:
     [[nodiscard]] bool BehindText() const noexcept { return behindText_; }
     void SetBehindText(bool value) noexcept { behindText_ = value; }
     [[nodiscard]] bool IsInline() const noexcept { return isInline_; }
-    void SetIsInline(bool value) noexcept { isInline_ = value; }
+    // An inline shape wraps `Inline`; a shape made floating leaves `Inline` for `None`.
+    void SetIsInline(bool value) noexcept {
+        isInline_ = value;
+        if (value)
+            wrapType_ = Drawing::WrapType::Inline;
+        else if (wrapType_ == Drawing::WrapType::Inline)
+            wrapType_ = Drawing::WrapType::None;
+    }
+    [[nodiscard]] Drawing::WrapType WrapType() const noexcept { return wrapType_; }
+    void SetWrapType(Drawing::WrapType value) noexcept {
+        wrapType_ = value;
+        isInline_ = value == Drawing::WrapType::Inline;
+    }
     [[nodiscard]] ShapeMarkupLanguage MarkupLanguage() const noexcept { return markupLanguage_; }
     void SetMarkupLanguage(ShapeMarkupLanguage value) noexcept { markupLanguage_ = value; }
     [[nodiscard]] double Left() const noexcept { return left_; }
@@ -64,6 +77,7 @@ private:
     int32_t zOrder_ = 0;
     bool behindText_ = false;
     bool isInline_ = false;
+    Drawing::WrapType wrapType_ = Drawing::WrapType::None;
     ShapeMarkupLanguage markupLanguage_ = ShapeMarkupLanguage::Dml;
     double left_ = 0;
     double top_ = 0;
