@@ -48,9 +48,9 @@ public:
     }
 };
 class FldCharReader : public NrxFldCharReaderBase {
-public:
-    void Read(NrxDocumentReaderBase& reader, const Ref<RunPr>&) override {
-        reader.XmlReader().IgnoreElementNoWarn();
+protected:
+    bool ReadFormatSpecificAttribute(const String&, NrxDocumentReaderBase&, const Ref<RunPr>&) override {
+        return false;
     }
 };
 class InlineReader : public NrxInlineReaderBase {
