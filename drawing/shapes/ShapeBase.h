@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "base/core/String.h"
 #include "drawing/placement/HorizontalAlignment.h"
 #include "drawing/placement/RelativeHorizontalPosition.h"
 #include "drawing/placement/RelativeVerticalPosition.h"
@@ -69,6 +70,17 @@ public:
         relativeVerticalPosition_ = value;
     }
 
+    // The shape's own hyperlink. FIXME: plain fields until the shape model keeps them among the
+    // shape's attributes; null when not set.
+    [[nodiscard]] const String& HyperlinkAddress() const noexcept { return hyperlinkAddress_; }
+    void SetHyperlinkAddress(const String& value) { hyperlinkAddress_ = value; }
+    [[nodiscard]] const String& HyperlinkSubAddress() const noexcept { return hyperlinkSubAddress_; }
+    void SetHyperlinkSubAddress(const String& value) { hyperlinkSubAddress_ = value; }
+    [[nodiscard]] const String& Target() const noexcept { return target_; }
+    void SetTarget(const String& value) { target_ = value; }
+    [[nodiscard]] const String& ScreenTip() const noexcept { return screenTip_; }
+    void SetScreenTip(const String& value) { screenTip_ = value; }
+
 protected:
     explicit ShapeBase(DocumentBase* document) noexcept : CompositeNode(document) {}
     ShapeBase(const ShapeBase& other) noexcept = default;
@@ -78,6 +90,10 @@ private:
     bool behindText_ = false;
     bool isInline_ = false;
     Drawing::WrapType wrapType_ = Drawing::WrapType::None;
+    String hyperlinkAddress_;
+    String hyperlinkSubAddress_;
+    String target_;
+    String screenTip_;
     ShapeMarkupLanguage markupLanguage_ = ShapeMarkupLanguage::Dml;
     double left_ = 0;
     double top_ = 0;
