@@ -42,11 +42,6 @@ private:
     int32_t level_;
 };
 
-void ValidateFieldChar(const FieldChar& found, const FieldChar& origin) {
-    if (found.FieldType() != origin.FieldType())
-        ThrowInvalidModel();
-}
-
 }  // namespace
 
 FieldChar* FieldBundle::FieldCodeEnd() const noexcept {
@@ -75,12 +70,16 @@ String FieldBundle::GetFieldCode(bool includeChildFieldCodes) const {
     FieldChar* codeEnd = FieldCodeEnd();
     if (!start_ || !codeEnd)
         return u"";
+    return CodeText(codeEnd, includeChildFieldCodes);
+}
+
+String FieldBundle::CodeText(Node* end, bool includeChildFieldCodes) const {
     const bool startHidden = IsHidden(*start_);
     NodeTextCollectorOptions options;
     options.SetIsFieldResultMode(!includeChildFieldCodes);
     options.SetAllowHiddenText(startHidden);
     options.SetAllowDeletedText(startHidden);
-    return NodeTextCollector::GetText(start_.Get(), false, codeEnd, false, options);
+    return NodeTextCollector::GetText(start_.Get(), false, end, false, options);
 }
 
 String FieldBundle::GetFieldCodeLimited(bool isStartHiddenOrDeleted) const {
@@ -90,7 +89,9 @@ String FieldBundle::GetFieldCodeLimited(bool isStartHiddenOrDeleted) const {
     const Node* codeEnd = FieldCodeEnd();
     const bool passNestedFields = start_->FieldType() == FieldType::FieldIncludePicture;
     int32_t depth = 0;
-    for (Node* node = start_->NextSibling(); node && node != codeEnd; node = node->NextSibling()) {
+    int32_t visited = 0;
+    for (Node* node = start_->NextSibling(); node && node != codeEnd && visited++ < kMaxTypeWordNodes;
+         node = node->NextSibling()) {
         switch (node->NodeType()) {
             case NodeType::Run: {
                 const auto* run = static_cast<const Run*>(node);
@@ -115,12 +116,22 @@ String FieldBundle::GetFieldCodeLimited(bool isStartHiddenOrDeleted) const {
     return text.ToString();
 }
 
+String FieldBundle::GetFieldCodeHead() const {
+    Node* limit = start_.Get();
+    const Node* codeEnd = FieldCodeEnd();
+    for (int32_t i = 0; i < kMaxTypeWordNodes && limit && limit != codeEnd; ++i)
+        limit = limit->NextPreOrder(nullptr);
+    if (!limit || limit == codeEnd)
+        return GetFieldCode();
+    return CodeText(limit, true);
+}
+
 FieldType FieldBundle::ParseFieldType() const {
     const FieldChar* codeEnd = FieldCodeEnd();
     if (!start_ || !codeEnd)
         return FieldType::FieldNone;
     if (start_->ParentNode() != codeEnd->ParentNode())
-        return FieldUtil::GetFieldType(GetFieldCode());
+        return FieldUtil::GetFieldType(GetFieldCodeHead());
     return FieldUtil::GetFieldType(GetFieldCodeLimited(start_->IsHiddenOrDeleted()));
 }
 
@@ -159,62 +170,92 @@ FieldBundle FieldBundle::GetFieldBundle(FieldChar& fieldChar) {
 
 FieldBundle FieldBundle::GetFieldBundleNoSeparatorCheck(FieldChar& fieldChar) {
     FieldBundle bundle;
-    switch (fieldChar.NodeType()) {
-        case NodeType::FieldStart:
-            FillFieldBundleOneWay(bundle, fieldChar, Direction::Forward);
-            break;
-        case NodeType::FieldEnd:
-            FillFieldBundleOneWay(bundle, fieldChar, Direction::Backward);
-            break;
-        case NodeType::FieldSeparator:
-            FillFieldBundleOneWay(bundle, fieldChar, Direction::Forward);
-            FillFieldBundleOneWay(bundle, fieldChar, Direction::Backward);
-            break;
-        default:
-            ThrowInvalidModel();
-    }
+    if (Search(bundle, fieldChar, kUnlimitedNodes) != SearchResult::Found)
+        ThrowInvalidModel();
     return bundle;
 }
 
-void FieldBundle::FillFieldBundleOneWay(FieldBundle& bundle, FieldChar& origin, Direction direction) {
+bool FieldBundle::TryGetFieldBundle(FieldChar& fieldChar, int32_t maxNodes, FieldBundle& result) {
+    FieldBundle bundle;
+    if (Search(bundle, fieldChar, maxNodes) != SearchResult::Found)
+        return false;
+    if (bundle.end_->HasSeparator() != bundle.HasSeparator())
+        return false;
+    result = bundle;
+    return true;
+}
+
+FieldBundle::SearchResult FieldBundle::Search(FieldBundle& bundle, FieldChar& fieldChar, int32_t maxNodes) {
+    switch (fieldChar.NodeType()) {
+        case NodeType::FieldStart:
+            return FillFieldBundleOneWay(bundle, fieldChar, Direction::Forward, maxNodes);
+        case NodeType::FieldEnd:
+            return FillFieldBundleOneWay(bundle, fieldChar, Direction::Backward, maxNodes);
+        case NodeType::FieldSeparator: {
+            SearchResult forward = FillFieldBundleOneWay(bundle, fieldChar, Direction::Forward, maxNodes);
+            if (forward != SearchResult::Found)
+                return forward;
+            return FillFieldBundleOneWay(bundle, fieldChar, Direction::Backward, maxNodes);
+        }
+        default:
+            return SearchResult::Broken;
+    }
+}
+
+FieldBundle::SearchResult FieldBundle::FillFieldBundleOneWay(FieldBundle& bundle, FieldChar& origin,
+                                                             Direction direction, int32_t maxNodes) {
     const bool forward = direction == Direction::Forward;
     const bool fromSeparator = origin.NodeType() == NodeType::FieldSeparator;
     NestingLevel level(forward, fromSeparator);
     if (fromSeparator)
         bundle.separator_ = nullptr;
     // Linear in the nodes between the characters: each step is one move in document order.
+    int32_t visited = 0;
     for (Node* node = &origin; node;
          node = forward ? node->NextPreOrder(nullptr) : node->PreviousPreOrder(nullptr)) {
+        if (maxNodes != kUnlimitedNodes && visited++ >= maxNodes)
+            return SearchResult::TooFar;
+        const bool isFieldChar = node->NodeType() == NodeType::FieldStart ||
+                                 node->NodeType() == NodeType::FieldSeparator ||
+                                 node->NodeType() == NodeType::FieldEnd;
+        if (!isFieldChar)
+            continue;
+        auto* found = static_cast<FieldChar*>(node);
+        bool accepted = false;
         switch (node->NodeType()) {
             case NodeType::FieldStart:
-                if (level.AcceptFieldStart()) {
-                    ValidateFieldChar(*static_cast<FieldChar*>(node), origin);
-                    bundle.start_ = Ref<FieldStart>(static_cast<FieldStart*>(node));
-                    if (!forward)
-                        return;
-                }
+                accepted = level.AcceptFieldStart();
                 break;
             case NodeType::FieldSeparator:
-                if (level.IsTop()) {
-                    ValidateFieldChar(*static_cast<FieldChar*>(node), origin);
-                    if (bundle.separator_)
-                        ThrowInvalidModel();
-                    bundle.separator_ = Ref<FieldSeparator>(static_cast<FieldSeparator*>(node));
-                }
-                break;
-            case NodeType::FieldEnd:
-                if (level.AcceptFieldEnd()) {
-                    ValidateFieldChar(*static_cast<FieldChar*>(node), origin);
-                    bundle.end_ = Ref<FieldEnd>(static_cast<FieldEnd*>(node));
-                    if (forward)
-                        return;
-                }
+                accepted = level.IsTop();
                 break;
             default:
+                accepted = level.AcceptFieldEnd();
+                break;
+        }
+        if (!accepted)
+            continue;
+        if (found->FieldType() != origin.FieldType())
+            return SearchResult::Broken;
+        switch (node->NodeType()) {
+            case NodeType::FieldStart:
+                bundle.start_ = Ref<FieldStart>(static_cast<FieldStart*>(node));
+                if (!forward)
+                    return SearchResult::Found;
+                break;
+            case NodeType::FieldSeparator:
+                if (bundle.separator_)
+                    return SearchResult::Broken;
+                bundle.separator_ = Ref<FieldSeparator>(static_cast<FieldSeparator*>(node));
+                break;
+            default:
+                bundle.end_ = Ref<FieldEnd>(static_cast<FieldEnd*>(node));
+                if (forward)
+                    return SearchResult::Found;
                 break;
         }
     }
-    ThrowInvalidModel();
+    return SearchResult::Broken;
 }
 
 }  // namespace Quiren::Tarnel::Fields

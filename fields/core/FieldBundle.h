@@ -5,6 +5,8 @@
 // `GetField` gives a plain `Field` where the field factory will give the field's own class.
 #pragma once
 
+#include <cstdint>
+
 #include "base/core/Object.h"
 #include "base/core/String.h"
 #include "fields/core/FieldEnd.h"
@@ -17,6 +19,11 @@ class Field;
 
 class FieldBundle {
 public:
+    // How far into a code the type word is looked for, in nodes. The word stands in the first runs
+    // of a code; looking further only costs time, and on hostile input (fields nested thousands
+    // deep, each completed in turn) it would cost time quadratic in the nesting.
+    static constexpr int32_t kMaxTypeWordNodes = 256;
+
     FieldBundle() = default;
     FieldBundle(Ref<FieldStart> start, Ref<FieldSeparator> separator, Ref<FieldEnd> end)
         : start_(std::move(start)), separator_(std::move(separator)), end_(std::move(end)) {}
@@ -51,7 +58,8 @@ public:
     // unless the start is so too.
     [[nodiscard]] String GetFieldCodeLimited(bool isStartHiddenOrDeleted) const;
     // The type the code names: from the whole code when the start and the code end have different
-    // parents, else from the limited code.
+    // parents, else from the limited code. Either way only the code's first kMaxTypeWordNodes
+    // nodes are read.
     [[nodiscard]] Fields::FieldType ParseFieldType() const;
     // Stores ParseFieldType on every character present.
     void DetermineFieldType();
@@ -68,10 +76,21 @@ public:
     // GetFieldBundle also raises it when the end's separator flag disagrees with what was found.
     [[nodiscard]] static FieldBundle GetFieldBundle(FieldChar& fieldChar);
     [[nodiscard]] static FieldBundle GetFieldBundleNoSeparatorCheck(FieldChar& fieldChar);
+    // GetFieldBundle without the error: false for broken structure, and when a walk would pass more
+    // than `maxNodes` nodes (callers that may ask for every field of a document bound their work).
+    [[nodiscard]] static bool TryGetFieldBundle(FieldChar& fieldChar, int32_t maxNodes, FieldBundle& result);
 
 private:
+    static constexpr int32_t kUnlimitedNodes = -1;
+    // GetFieldCode over the code's first nodes only.
+    [[nodiscard]] String GetFieldCodeHead() const;
+    // The text from the start up to `end`, both excluded, filtered as GetFieldCode filters.
+    [[nodiscard]] String CodeText(Node* end, bool includeChildFieldCodes) const;
     enum class Direction { Forward, Backward };
-    static void FillFieldBundleOneWay(FieldBundle& bundle, FieldChar& origin, Direction direction);
+    enum class SearchResult { Found, Broken, TooFar };
+    static SearchResult Search(FieldBundle& bundle, FieldChar& fieldChar, int32_t maxNodes);
+    static SearchResult FillFieldBundleOneWay(FieldBundle& bundle, FieldChar& origin, Direction direction,
+                                              int32_t maxNodes);
     // Calls `visit` with the start, the separator and the end, those present.
     template <typename Visit>
     void ForEachChar(Visit visit) const {

@@ -181,12 +181,10 @@ void NrxFieldsWriter::WriteHyperlink(FieldChar& fieldChar) {
 }
 
 Ref<Field> NrxFieldsWriter::FindField(FieldChar& fieldChar) {
-    // A broken field (a character without its partners) is written as plain characters.
-    try {
-        return fieldChar.GetField();
-    } catch (const InvalidOperationException&) {
+    Fields::FieldBundle bundle;
+    if (!Fields::FieldBundle::TryGetFieldBundle(fieldChar, kMaxHyperlinkFieldNodes, bundle))
         return nullptr;
-    }
+    return bundle.GetField();
 }
 
 }  // namespace Quiren::Tarnel::WordML

@@ -29,6 +29,12 @@ namespace Quiren::Tarnel::WordML {
 
 class NrxFieldsWriter {
 public:
+    // How many nodes a HYPERLINK field may span, start to end, to be written as a hyperlink
+    // element. A longer one is written as field characters, which keep everything. Each of its
+    // characters asks for the field, so without a bound nested fields would make the write
+    // quadratic in their nesting.
+    static constexpr int32_t kMaxHyperlinkFieldNodes = 1024;
+
     NrxFieldsWriter() = default;
     virtual ~NrxFieldsWriter() = default;
     NrxFieldsWriter(const NrxFieldsWriter&) = delete;
@@ -74,7 +80,8 @@ protected:
     virtual void WriteField(Fields::FieldChar& fieldChar, const String& token) = 0;
     // The field has a separator in its start's parent, its end in the same parent, no revision on
     // the start, an address not beginning with "#", no nested field and no tracked change in its
-    // code. False too when the field's structure is broken. Dialects may add conditions.
+    // code. False too when the field's structure is broken or it spans more than
+    // kMaxHyperlinkFieldNodes nodes. Dialects may add conditions.
     virtual bool CanWriteAsHyperlink(Fields::FieldChar& fieldChar);
 
     // FieldStart: opens the hyperlink element from the parsed code; FieldEnd: closes it; any other
@@ -89,7 +96,8 @@ private:
     };
 
     [[nodiscard]] bool TopCanWriteAsHyperlink();
-    // The field the character belongs to, or null when the structure around it is broken.
+    // The field the character belongs to; null when the structure around it is broken or the
+    // field spans more nodes than a hyperlink element may (it is then written as characters).
     [[nodiscard]] static Ref<Fields::Field> FindField(Fields::FieldChar& fieldChar);
 
     std::vector<OpenChar> fieldChars_;

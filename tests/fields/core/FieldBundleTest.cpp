@@ -137,5 +137,36 @@ TEST(FieldBundleTest, SharedStateAndRemoval) {
     EXPECT_TRUE(field->GetFieldCodeRange().IsVoid());
 }
 
+TEST(FieldBundleTest, TypeWordIsLookedForInTheCodesFirstNodesOnly) {
+    static_assert(FieldBundle::kMaxTypeWordNodes == 256);
+    for (int32_t emptyRuns : {FieldBundle::kMaxTypeWordNodes - 1, FieldBundle::kMaxTypeWordNodes}) {
+        SCOPED_TRACE(emptyRuns);
+        Fields f;
+        FieldStart* start = f.Start();
+        for (int32_t i = 0; i < emptyRuns; ++i)
+            f.AddRun(u"");
+        f.AddRun(u"PAGE");
+        FieldEnd* end = f.End(FieldType::FieldNone, false);
+        FieldBundle bundle(Ref<FieldStart>(start), nullptr, Ref<FieldEnd>(end));
+        const bool inReach = emptyRuns < FieldBundle::kMaxTypeWordNodes;
+        EXPECT_EQ(inReach ? FieldType::FieldPage : FieldType::FieldNone, bundle.ParseFieldType());
+    }
+}
+
+TEST(FieldBundleTest, BoundedSearch) {
+    Fields f;
+    FieldStart* start = f.Start();
+    f.AddRun(u"PAGE");
+    f.Separator();
+    FieldEnd* end = f.End();
+    FieldBundle found;
+    // Start, code, separator and end: four nodes.
+    EXPECT_TRUE(FieldBundle::TryGetFieldBundle(*end, 4, found));
+    EXPECT_EQ(start, found.Start());
+    EXPECT_FALSE(FieldBundle::TryGetFieldBundle(*start, 3, found));
+    f.End();
+    EXPECT_FALSE(FieldBundle::TryGetFieldBundle(*f.Start(), 100, found));
+}
+
 }  // namespace
 }  // namespace Quiren::Tarnel::Fields

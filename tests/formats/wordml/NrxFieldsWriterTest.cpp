@@ -121,6 +121,25 @@ TEST(NrxFieldsWriterTest, HyperlinksThatStayFieldCharacters) {
     }
 }
 
+TEST(NrxFieldsWriterTest, OnlyAHyperlinkOfBoundedSpanBecomesAnElement) {
+    static_assert(NrxFieldsWriter::kMaxHyperlinkFieldNodes == 1024);
+    // Start, code, separator and end around the result runs.
+    for (int32_t resultRuns :
+         {NrxFieldsWriter::kMaxHyperlinkFieldNodes - 4, NrxFieldsWriter::kMaxHyperlinkFieldNodes - 3}) {
+        SCOPED_TRACE(resultRuns);
+        Document doc;
+        doc.Start(FieldType::FieldHyperlink);
+        doc.AddRun(u" HYPERLINK \"http://x/\" ");
+        doc.Separator(FieldType::FieldHyperlink);
+        for (int32_t i = 0; i < resultRuns; ++i)
+            doc.AddRun(u"r");
+        doc.End(FieldType::FieldHyperlink);
+        const std::u16string written = doc.Write();
+        const bool element = resultRuns + 4 <= NrxFieldsWriter::kMaxHyperlinkFieldNodes;
+        EXPECT_EQ(written.substr(0, 7), element ? u"[link h" : u"<begin>");
+    }
+}
+
 TEST(NrxFieldsWriterTest, APictureAloneInTheResultCarriesTheLink) {
     Document doc;
     doc.Start(FieldType::FieldHyperlink);
