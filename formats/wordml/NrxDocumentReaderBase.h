@@ -119,6 +119,13 @@ public:
 
     // Appends the node to the current container; an inline takes the revisions open in the story.
     void AddChild(const Ref<Node>& node);
+    // Validated insertion into `parent` before / after `reference` (null `reference` inserts first /
+    // appends); an inline then takes the revisions open in the story. InsertChildAfter appends
+    // without checks when the reference is the parent's last child, as AddChild does.
+    // FIXME: the smallest form for the field reader; the document reader's own insert operations
+    // replace it.
+    void InsertChildBefore(CompositeNode& parent, const Ref<Node>& node, Node* reference);
+    void InsertChildAfter(CompositeNode& parent, const Ref<Node>& node, Node* reference);
     // Lets the section properties reader read the current element into GlobalSectPr; `isFinal`
     // marks the body's own, last section properties.
     void ReadGlobalSectPr(bool isFinal);
@@ -193,6 +200,9 @@ public:
     };
 
 private:
+    // Marks an inline with the revisions open in the story.
+    void ApplyStoryRevisions(Node& node);
+
     Ref<DocumentBase> document_;
     CompositeNode* curContainer_;
     WarningSource source_;
