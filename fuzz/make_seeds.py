@@ -36,6 +36,18 @@ TEXTS = {
     "rtf.rtf": b"{\\rtf1\\ansi Hello}",
 }
 
+TABLES = [
+    "<tbl><tblGrid><gridCol w='1000'/><gridCol w='2000'/><gridCol w='3000'/></tblGrid>"
+    "<tr><autoFit/><tc><tcPr><tcW w='1000' type='dxa'/></tcPr><p><t>a</t></p></tc>"
+    "<tc><tcPr><gridSpan val='2'/><vMerge val='restart'/><shd fill='FF0000'/></tcPr></tc></tr>"
+    "<tr><gridBefore val='1'/><tc><tcPr><hMerge val='restart'/><tcMar><start w='5' type='dxa'/></tcMar></tcPr></tc>"
+    "<tc><tcPr><hMerge/><tblHeader/><tcPr><vAlign val='center'/></tcPr></tcPr></tc></tr></tbl>",
+    "<tbl><tblGrid><gridCol w='1in'/><tblGridChange><tblGrid><gridCol w='500'/></tblGrid></tblGridChange>"
+    "</tblGrid><tr><tc><tcPr><gridSpan val='2147483647'/><tcBorders><top val='single'/><end/></tcBorders>"
+    "<textDirection val='btLr'/><noWrap/></tcPr></tc></tr></tbl>",
+    "<tbl><tr><tc><hMerge val='restart'/><p><t>x</t></p></tc><tc><tcPr><hMerge/></tcPr><p><t>y</t></p></tc></tr></tbl>",
+]
+
 WORDML = [
     "<w:ind w:val='1.5in'/>",
     "<w:body><w:b/><w:b w:val='00'/><w:sz w:val='12pt'/><w:tblW w:w='50%' w:type='dxa'/>"
@@ -288,6 +300,9 @@ def make(target, folder, cache):
     elif target == "wordml_paragraph_properties":
         for i, xml in enumerate(PARAGRAPH_PROPERTIES):
             write(folder, f"{i}.txt", bytes([(0, 2, 4, 8)[i % 4]]) + text(xml))
+    elif target == "wordml_tables":
+        for i, xml in enumerate(TABLES):
+            write(folder, f"{i}.txt", text(xml))
     elif target == "word_binary_strings":
         def vt_i4(v):
             return struct.pack("<HHi", 3, 0, v)

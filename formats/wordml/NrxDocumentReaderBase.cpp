@@ -46,14 +46,31 @@ void NrxDocumentReaderBase::AddChild(const Ref<Node>& node) {
     // FIXME: validated insertion when the reference is not the container's last child comes with
     // the insert operations.
     curContainer_->AppendChildForLoad(node);
+    ApplyStoryRevisions(*node);
+}
+
+void NrxDocumentReaderBase::InsertChildBefore(CompositeNode& parent, const Ref<Node>& node, Node* reference) {
+    parent.InsertBefore(node.Get(), reference);
+    ApplyStoryRevisions(*node);
+}
+
+void NrxDocumentReaderBase::InsertChildAfter(CompositeNode& parent, const Ref<Node>& node, Node* reference) {
+    if (reference != nullptr && reference == parent.LastChild())
+        parent.AppendChildForLoad(node);
+    else
+        parent.InsertAfter(node.Get(), reference);
+    ApplyStoryRevisions(*node);
+}
+
+void NrxDocumentReaderBase::ApplyStoryRevisions(Node& node) {
     RunPr* runPr = nullptr;
-    if (auto* inlineNode = dynamic_cast<Inline*>(node.Get()))
+    if (auto* inlineNode = dynamic_cast<Inline*>(&node))
         runPr = inlineNode->RunPr();
-    else if (auto* inlineStory = dynamic_cast<InlineStory*>(node.Get()))
+    else if (auto* inlineStory = dynamic_cast<InlineStory*>(&node))
         runPr = inlineStory->RunPr();
     // FIXME: shapes take the open revisions too once they carry run properties.
     if (runPr)
-        storyRevisions_.Apply(*runPr, *node);
+        storyRevisions_.Apply(*runPr, node);
 }
 
 void NrxDocumentReaderBase::ReadGlobalSectPr(bool isFinal) {

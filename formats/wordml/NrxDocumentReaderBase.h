@@ -30,6 +30,7 @@
 #include "model/nodes/Section.h"
 #include "model/saving/OoxmlComplianceInfo.h"
 #include "model/styles/Style.h"
+#include "model/tables/Cell.h"
 #include "model/tables/Table.h"
 #include "model/tables/properties/TablePr.h"
 #include "text/encoding/Encoding.h"
@@ -108,9 +109,24 @@ public:
     void SetCurContainer(CompositeNode* value) noexcept { curContainer_ = value; }
     [[nodiscard]] StoryRevisionStack& StoryRevisions() noexcept { return storyRevisions_; }
     [[nodiscard]] WarningSource Source() const noexcept { return source_; }
+    // The last cell whose horizontal merge the cell reader judged, and whether it continued a
+    // merge, so that a long run of merged cells is judged in one pass.
+    [[nodiscard]] const Tables::Cell* LastJudgedCell() const noexcept { return lastJudgedCell_.Get(); }
+    [[nodiscard]] bool LastJudgedCellContinuesMerge() const noexcept { return lastJudgedCellContinuesMerge_; }
+    void SetLastJudgedCell(Ref<Tables::Cell> cell, bool continuesMerge) noexcept {
+        lastJudgedCell_ = std::move(cell);
+        lastJudgedCellContinuesMerge_ = continuesMerge;
+    }
 
     // Appends the node to the current container; an inline takes the revisions open in the story.
     void AddChild(const Ref<Node>& node);
+    // Validated insertion into `parent` before / after `reference` (null `reference` inserts first /
+    // appends); an inline then takes the revisions open in the story. InsertChildAfter appends
+    // without checks when the reference is the parent's last child, as AddChild does.
+    // FIXME: the smallest form for the field reader; the document reader's own insert operations
+    // replace it.
+    void InsertChildBefore(CompositeNode& parent, const Ref<Node>& node, Node* reference);
+    void InsertChildAfter(CompositeNode& parent, const Ref<Node>& node, Node* reference);
     // Lets the section properties reader read the current element into GlobalSectPr; `isFinal`
     // marks the body's own, last section properties.
     void ReadGlobalSectPr(bool isFinal);
@@ -218,6 +234,8 @@ public:
 private:
     // Made on first use.
     Markup::MarkupResolver& GetMarkupResolver();
+    // Marks an inline with the revisions open in the story.
+    void ApplyStoryRevisions(Node& node);
 
     Ref<DocumentBase> document_;
     CompositeNode* curContainer_;
@@ -256,6 +274,8 @@ private:
     std::unique_ptr<Markup::MarkupResolver> markupResolver_;
     std::vector<Ref<Node>> pendingCrossStructureAnnotations_;
     Ref<Encoding> detectedEncoding_;
+    Ref<Tables::Cell> lastJudgedCell_;
+    bool lastJudgedCellContinuesMerge_ = false;
 };
 
 }  // namespace Quiren::Tarnel::WordML

@@ -13,6 +13,7 @@
 #include "model/formatting/AttrBoolEx.h"
 #include "model/formatting/RunPr.h"
 #include "model/nodes/MathObjects.h"
+#include "model/nodes/NodeCollection.h"
 #include "model/nodes/NodeTestUtil.h"
 #include "model/nodes/OfficeMath.h"
 #include "model/nodes/Run.h"

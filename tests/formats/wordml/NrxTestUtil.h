@@ -28,6 +28,28 @@
 
 namespace Quiren::Tarnel::Testing {
 
+// The child at `index`, or null past the last.
+inline Node* NthChild(const CompositeNode* parent, int32_t index) {
+    Node* node = parent->FirstChild();
+    for (int32_t i = 0; i < index && node; ++i)
+        node = node->NextSibling();
+    return node;
+}
+
+// "<13>" for U+0013: how node dumps of the markup reader tests show a special character.
+inline std::u16string CharMark(char16_t character) {
+    std::u16string out = u"<";
+    constexpr char16_t kDigits[] = u"0123456789abcdef";
+    bool started = false;
+    for (int shift = 12; shift >= 0; shift -= 4) {
+        const int digit = (character >> shift) & 0xF;
+        started = started || digit != 0 || shift == 0;
+        if (started)
+            out += kDigits[digit];
+    }
+    return out + u">";
+}
+
 // Reads `xml` (namespaces as declared in it) into `document`; warnings of the document reader and
 // of its XML reader go to `callback` when given. The reader stands on the fragment's root element.
 class NrxFragmentReader : public WordML::NrxDocumentReaderBase {
