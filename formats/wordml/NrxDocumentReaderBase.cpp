@@ -2,6 +2,7 @@
 
 #include "base/core/Exceptions.h"
 #include "base/core/Format.h"
+#include "formats/wordml/NrxReaderBases.h"
 #include "formats/wordml/NrxSectPrReaderBase.h"
 #include "model/nodes/Body.h"
 #include "model/nodes/HeaderFooterCollection.h"
@@ -10,6 +11,7 @@
 #include "model/nodes/NodeType.h"
 #include "model/nodes/NodeUtil.h"
 #include "model/nodes/Section.h"
+#include "model/nodes/Story.h"
 #include "model/styles/StyleCollection.h"
 #include "model/tables/Cell.h"
 #include "model/tables/Row.h"
@@ -42,17 +44,44 @@ CompositeNode* NrxDocumentReaderBase::AddAndPushContainer(const Ref<CompositeNod
 }
 
 void NrxDocumentReaderBase::AddChild(const Ref<Node>& node) {
-    // FIXME: validated insertion when the reference is not the container's last child comes with
-    // the insert operations.
-    curContainer_->AppendChildForLoad(node);
+    InsertChildAfter(*curContainer_, node, curContainer_->LastChild());
+}
+
+void NrxDocumentReaderBase::InsertChildBefore(CompositeNode& parent, const Ref<Node>& node, Node* reference) {
+    parent.InsertBefore(node, reference);
+    MarkRevisions(*node);
+}
+
+void NrxDocumentReaderBase::InsertChildAfter(CompositeNode& parent, const Ref<Node>& node, Node* reference) {
+    if (reference == parent.LastChild())
+        parent.AppendChildForLoad(node);
+    else
+        parent.InsertAfter(node, reference);
+    MarkRevisions(*node);
+}
+
+void NrxDocumentReaderBase::MarkRevisions(Node& node) {
     RunPr* runPr = nullptr;
-    if (auto* inlineNode = dynamic_cast<Inline*>(node.Get()))
+    if (auto* inlineNode = dynamic_cast<Inline*>(&node))
         runPr = inlineNode->RunPr();
-    else if (auto* inlineStory = dynamic_cast<InlineStory*>(node.Get()))
+    else if (auto* inlineStory = dynamic_cast<InlineStory*>(&node))
         runPr = inlineStory->RunPr();
     // FIXME: shapes take the open revisions too once they carry run properties.
     if (runPr)
-        storyRevisions_.Apply(*runPr, *node);
+        storyRevisions_.Apply(*runPr, node);
+}
+
+void NrxDocumentReaderBase::ReadStory(CompositeNode& story) {
+    // FIXME: pending cross-structure annotations are flushed into the current container here, and
+    // into the story after it is read, once they exist.
+    if (!storyReader_) {
+        XmlReader().IgnoreElementNoWarn();
+        return;
+    }
+    CompositeNode* saved = curContainer_;
+    curContainer_ = &story;
+    storyReader_->ReadChildren(*this);
+    curContainer_ = saved;
 }
 
 void NrxDocumentReaderBase::ReadGlobalSectPr(bool isFinal) {
@@ -80,8 +109,7 @@ CompositeNode* NrxDocumentReaderBase::PopContainer(NodeType nodeType) {
 void NrxDocumentReaderBase::InsertHeaderFooter(Section& section, const Ref<HeaderFooter>& headerFooter) {
     HeaderFooter* existing = section.HeadersFooters()->Item(headerFooter->HeaderFooterType());
     if (!existing) {
-        // FIXME: through InsertChildBefore with revision marking once the insert operations exist.
-        section.InsertBefore(headerFooter, section.Body());
+        InsertChildBefore(section, headerFooter, section.Body());
         return;
     }
     auto separator = MakeRef<Paragraph>(document_.Get());
@@ -175,6 +203,33 @@ void NrxDocumentReaderBase::FlushPendingParagraphs(CompositeNode* target) {
     if (!cell->ParentNode())
         target->AppendChild(cell);
     pendingParagraphs_.clear();
+}
+
+void NrxDocumentReaderBase::AddPendingBlock(Ref<Node> block, CompositeNode* container) {
+    pendingBlockContainer_ = Ref<CompositeNode>(container);
+    pendingBlocks_.push_back(std::move(block));
+}
+
+void NrxDocumentReaderBase::FlushPendingBlocks() {
+    if (pendingBlocks_.empty())
+        return;
+    if (curContainer_ != pendingBlockContainer_.Get() && !dynamic_cast<Story*>(curContainer_))
+        return;
+    std::vector<Ref<Node>> blocks = std::move(pendingBlocks_);
+    pendingBlocks_.clear();
+    pendingBlockContainer_ = nullptr;
+    auto next = blocks.begin();
+    auto* last = static_cast<Paragraph*>(curContainer_->GetChild(NodeType::Paragraph, -1, false));
+    if (last && (*next)->NodeType() == NodeType::Paragraph) {
+        auto& nested = static_cast<Paragraph&>(**next);
+        while (Node* child = nested.FirstChild())
+            last->AppendChild(child);
+        nested.ParaPr()->ExpandTo(last->ParaPr());
+        nested.ParagraphBreakRunPr()->ExpandTo(last->ParagraphBreakRunPr());
+        ++next;
+    }
+    for (; next != blocks.end(); ++next)
+        curContainer_->AppendChild(next->Get());
 }
 
 Array<uint8_t> NrxDocumentReaderBase::GetNonDuplicatedBytes(const Array<uint8_t>& bytes) {

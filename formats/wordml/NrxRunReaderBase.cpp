@@ -227,12 +227,13 @@ bool NrxRunReaderBase::ReadTextLevelElement(NrxDocumentReaderBase& reader, const
 
 void NrxRunReaderBase::FlushRun(NrxDocumentReaderBase& reader, const Ref<RunPr>& runPr) {
     StringBuilder& text = reader.XmlReader().RunTextBuilder();
-    // FIXME: a ruby's empty run, the positive-difference revision pass and the toggle check
-    // are still to come.
+    // FIXME: a ruby's empty run and the positive-difference revision pass are still to come.
     if (text.Length() == 0)
         return;
-    Add(reader, MakeRef<Run>(reader.Document(), text.ToString(), runPr));
+    auto run = MakeRef<Run>(reader.Document(), text.ToString(), runPr);
+    Add(reader, run);
     text.Clear();
+    reader.DetectToggleIssue(*run);
 }
 
 char16_t NrxRunReaderBase::ReadBreak(NrxDocumentReaderBase& reader, RunPr& runPr) {

@@ -2,33 +2,54 @@
 // of the markup readers and writers.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "base/core/MemoryStream.h"
 #include "base/packaging/OpcPackagePart.h"
+#include "drawing/ole/IEmbeddedObject.h"
 #include "formats/wordml/DocxBuilder.h"
 #include "formats/wordml/INrxWriterContext.h"
 #include "formats/wordml/NrxDocumentReaderBase.h"
 #include "model/loading/LoadOptions.h"
+#include "model/nodes/Comment.h"
+#include "model/nodes/Footnote.h"
 #include "model/warnings/WarningInfoCollection.h"
 
 namespace Quiren::Tarnel::Testing {
 
 // Reads `xml` (namespaces as declared in it) into `document`; warnings go to `callback` when
-// given. The reader stands on the fragment's root element.
+// given, stories to `storyReader` when given. The reader stands on the fragment's root element.
 class NrxFragmentReader : public WordML::NrxDocumentReaderBase {
 public:
     NrxFragmentReader(DocumentBase* document, const std::u16string& xml,
                       Ref<IWarningCallback> callback = nullptr, bool isDocx = true,
-                      Ref<Loading::LoadOptions> loadOptions = nullptr)
+                      Ref<Loading::LoadOptions> loadOptions = nullptr,
+                      WordML::NrxStoryReaderBase* storyReader = nullptr)
         : NrxDocumentReaderBase(document, WithCallback(std::move(loadOptions), std::move(callback)),
-                                isDocx ? WarningSource::Docx : WarningSource::WordML),
+                                isDocx ? WarningSource::Docx : WarningSource::WordML, nullptr, storyReader),
           xml_(String(std::u16string_view(xml)), nullptr),
           isDocx_(isDocx) {}
     WordML::NrxXmlReader& XmlReader() override { return xml_; }
     bool IsDocx() const override { return isDocx_; }
+    // No package behind the fragment: references name nothing, text boxes are stories, comments
+    // are kept by identifier (the first of one identifier wins).
+    Ref<Drawing::IEmbeddedObject> GetEmbeddedObject(const String&) override { return nullptr; }
+    Array<uint8_t> GetBinData(const String&) override { return Array<uint8_t>(); }
+    String GetRelationshipTarget(const String& reference) override { return reference; }
+    bool IsExternalImage(const String&) override { return false; }
+    void ReadBinData() override { xml_.IgnoreElementNoWarn(); }
+    void ReadTextboxContent(CompositeNode& container) override { ReadStory(container); }
+    bool IsSmartTag() override { return false; }
+    bool IsCustomXmlTag() override { return false; }
+    Ref<Notes::Footnote> GetFootnoteById(Notes::FootnoteType, int32_t) override { return nullptr; }
+    void AddComment(const Ref<Comment>& comment) override { comments_.emplace(comment->Id(), comment); }
+    Ref<Comment> GetCommentById(int32_t id) override {
+        const auto it = comments_.find(id);
+        return it == comments_.end() ? nullptr : it->second;
+    }
 
 private:
     static Ref<Loading::LoadOptions> WithCallback(Ref<Loading::LoadOptions> options,
@@ -42,6 +63,7 @@ private:
 
     WordML::NrxXmlReader xml_;
     bool isDocx_;
+    std::map<int32_t, Ref<Comment>> comments_;
 };
 
 // A DOCX or WordprocessingML 2003 context writing into memory; the 2003 one uses the base
