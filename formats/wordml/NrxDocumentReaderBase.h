@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "base/collections/BytesHash.h"
@@ -298,7 +299,8 @@ private:
     std::unordered_map<StyleType, Ref<Style>> defaultStyles_;
     Ref<Lists::ListDef> predefinedListDef_;
     Ref<Revisions::EditRevision> currentCustomXmlRevision_;
-    std::unordered_map<int32_t, uint8_t> toggleKeysByIstd_;
+    // Which toggles each style sets, and the style the answer was for (compared, never followed).
+    std::unordered_map<int32_t, std::pair<const Style*, uint8_t>> toggleKeysByIstd_;
 };
 
 }  // namespace Quiren::Tarnel::WordML

@@ -61,19 +61,19 @@ void NrxDocumentReaderBase::ApplyDefaultStyle(AttrCollection& properties, StyleT
 }
 
 uint8_t NrxDocumentReaderBase::ToggleKeysSetBy(int32_t istd) {
-    // Styles are read before the text, so one answer per style serves every run of the load; a
-    // long base chain is walked once per style rather than once per run.
+    // Styles are read before the text, so one answer per style serves every run of the load: a
+    // long base chain is walked once per style rather than once per run. A style that left its
+    // index (a repair may drop one) is asked again.
+    const Style* style = document_->Styles()->GetByIstd(istd);
     const auto found = toggleKeysByIstd_.find(istd);
-    if (found != toggleKeysByIstd_.end())
-        return found->second;
+    if (found != toggleKeysByIstd_.end() && found->second.first == style)
+        return found->second.second;
     uint8_t mask = 0;
-    if (const Style* style = document_->Styles()->GetByIstd(istd)) {
-        for (size_t i = 0; i < kToggleKeys.size(); ++i) {
-            if (!style->GetFontAttr(kToggleKeys[i], false).IsNull())
-                mask = static_cast<uint8_t>(mask | (1u << i));
-        }
+    for (size_t i = 0; style && i < kToggleKeys.size(); ++i) {
+        if (!style->GetFontAttr(kToggleKeys[i], false).IsNull())
+            mask = static_cast<uint8_t>(mask | (1u << i));
     }
-    toggleKeysByIstd_.emplace(istd, mask);
+    toggleKeysByIstd_[istd] = {style, mask};
     return mask;
 }
 
