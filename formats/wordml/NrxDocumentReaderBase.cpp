@@ -53,7 +53,8 @@ void NrxDocumentReaderBase::InsertChildBefore(CompositeNode& parent, const Ref<N
 }
 
 void NrxDocumentReaderBase::InsertChildAfter(CompositeNode& parent, const Ref<Node>& node, Node* reference) {
-    if (reference == parent.LastChild())
+    // The unchecked link suits only a node new to the tree: it would not unlink one from a parent.
+    if (reference == parent.LastChild() && !node->ParentNode())
         parent.AppendChildForLoad(node);
     else
         parent.InsertAfter(node, reference);

@@ -157,9 +157,9 @@ public:
     void AddChild(const Ref<Node>& node);
     // Checked insertion before `reference` (null appends); an inline takes the open revisions.
     void InsertChildBefore(CompositeNode& parent, const Ref<Node>& node, Node* reference);
-    // After `reference`: when it is the parent's last child (or both are null) the node is linked
-    // without checks or events, otherwise inserted with them (null then puts it first); an inline
-    // takes the open revisions.
+    // After `reference`: a new node after the parent's last child (or into an empty parent) is
+    // linked without checks or events, otherwise it is inserted with them (a null reference then
+    // puts it first); an inline takes the open revisions.
     void InsertChildAfter(CompositeNode& parent, const Ref<Node>& node, Node* reference);
     // Reads the current element's children into `story` through the story reader, the current
     // container standing aside meanwhile. Without a story reader the element is skipped.

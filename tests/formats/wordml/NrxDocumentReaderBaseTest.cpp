@@ -41,6 +41,9 @@ TEST(NrxDocumentReaderBaseTest, InsertionsKeepTheirPlaceAndInlinesTakeTheOpenRev
     reader.InsertChildBefore(*small.paragraph, MakeRef<Tarnel::Run>(small.doc.Get(), String(u"0")), first);
     reader.AddChild(MakeRef<Tarnel::Run>(small.doc.Get(), String(u"d")));
     EXPECT_EQ(ChildTexts(*small.paragraph), u"0|a|b|c|d");
+    // A node already in the tree moves rather than being linked twice.
+    reader.InsertChildAfter(*small.paragraph, c, small.paragraph->LastChild());
+    EXPECT_EQ(ChildTexts(*small.paragraph), u"0|a|b|d|c");
     for (Node* node = small.paragraph->FirstChild(); node; node = node->NextSibling()) {
         SCOPED_TRACE(node->GetText().ToUtf8());
         const bool before = node == first;
