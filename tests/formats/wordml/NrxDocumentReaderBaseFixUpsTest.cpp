@@ -3,6 +3,7 @@
 #include <string>
 
 #include "formats/wordml/NrxDocumentReaderBase.h"
+#include "formats/wordml/NrxTestDialect.h"
 #include "formats/wordml/NrxTestUtil.h"
 #include "model/formatting/TabStopCollection.h"
 #include "model/lists/List.h"
@@ -226,6 +227,33 @@ TEST(NrxDocumentReaderBaseFixUpsTest, MissingListsShareOneGeneratedDefinition) {
     EXPECT_EQ(two->ListLabel()->LabelStringOriginal(), u"2.");
     EXPECT_EQ(restarted->ListLabel()->LabelStringOriginal(), u"1.");
     EXPECT_EQ(lists.GetListByListId(existing)->ListDefId(), 9);
+}
+
+TEST(NrxDocumentReaderBaseFixUpsTest, AStoryReadThroughTheRunReaderIsRepairedAtTheEnd) {
+    FixUpLoad load;
+    Style* heading = load.AddStyle(StyleType::Paragraph, u"Heading", true);
+    Style* strong = load.AddStyle(StyleType::Character, u"Strong", true);
+    Testing::Dialect::RunReader runs;
+    Testing::NrxFragmentReader reader(
+        load.small.doc.Get(),
+        u"<body><p><pPr><pStyle val='H'/><numId val='4'/></pPr><r><rPr><rStyle val='S'/></rPr><t>a</t></r>"
+        u"<r><rPr><rStyle val='S'/><b/></rPr><t>b</t></r></p></body>",
+        nullptr, true, nullptr, &runs.Stories());
+    reader.AddStyleIdToIstdMapping(String(u"H"), heading->Istd());
+    reader.AddStyleIdToIstdMapping(String(u"S"), strong->Istd());
+    auto story = MakeRef<Body>(load.small.doc.Get());
+    reader.ReadStory(*story);
+    reader.RunPostReadPasses();
+
+    Paragraph* paragraph = story->FirstParagraph();
+    ASSERT_NE(paragraph, nullptr);
+    auto* a = static_cast<Tarnel::Run*>(paragraph->FirstChild());
+    auto* b = static_cast<Tarnel::Run*>(paragraph->LastChild());
+    ASSERT_EQ(a->NextSibling(), b);
+    EXPECT_FALSE(a->Font()->Bold());
+    EXPECT_TRUE(b->Font()->Bold());
+    EXPECT_EQ(load.BoldOf(heading), AttrBoolEx::kOppositeOfInherited);
+    EXPECT_NE(load.small.doc->Lists()->GetListByListId(4), nullptr);
 }
 
 // A table on Table Normal's index in a document without the style, its first cell padded 108.
