@@ -1,6 +1,6 @@
 // Reading and writing 10^5 runs of WordprocessingML: the run reader over one generated paragraph
-// (a third of the runs bold, each with a tab after its text) followed by the end-of-read pass, and
-// the run properties writer with each run's text through the DOCX builder.
+// (a third of the runs bold, each with a tab after its text) followed by the end-of-read pass (also
+// timed alone), and the run properties writer with each run's text through the DOCX builder.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -27,11 +27,15 @@ std::u16string GeneratedParagraph() {
     return xml;
 }
 
-void ReadRuns(benchmark::State& state) {
+// Reads the generated paragraph into a new document; the end-of-read pass is timed with the read
+// unless `timeOnlyThePass`.
+void ReadRuns(benchmark::State& state, bool timeOnlyThePass) {
     const std::u16string markup = GeneratedParagraph();
     Testing::Dialect::RunReader runs;
     int64_t nodes = 0;
     for (auto _ : state) {
+        if (timeOnlyThePass)
+            state.PauseTiming();
         auto doc = MakeRef<Document>(false);
         auto* body = doc->AppendChildForLoad(MakeRef<Section>(doc.Get()))
                          ->AppendChildForLoad(MakeRef<Body>(doc.Get()));
@@ -41,6 +45,8 @@ void ReadRuns(benchmark::State& state) {
         NrxXmlReader& xml = reader.XmlReader();
         while (xml.ReadChild(String(u"p")))
             runs.Read(reader);
+        if (timeOnlyThePass)
+            state.ResumeTiming();
         reader.RunPostReadPasses();
         nodes += paragraph->GetChildNodes(NodeType::Any, false)->Count();
     }
@@ -48,7 +54,8 @@ void ReadRuns(benchmark::State& state) {
     state.counters["nodes"] =
         benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(ReadRuns)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReadRuns, read_and_end_pass, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReadRuns, end_pass_only, true)->Unit(benchmark::kMillisecond);
 
 void WriteRuns(benchmark::State& state) {
     Ref<RunPr> bold = RunPr::Create();
