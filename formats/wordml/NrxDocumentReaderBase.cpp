@@ -4,6 +4,7 @@
 #include "base/core/Format.h"
 #include "formats/wordml/NrxReaderBases.h"
 #include "formats/wordml/NrxSectPrReaderBase.h"
+#include "model/markup/StructuredDocumentTag.h"
 #include "model/nodes/Body.h"
 #include "model/nodes/HeaderFooterCollection.h"
 #include "model/nodes/Inline.h"
@@ -32,7 +33,8 @@ NrxDocumentReaderBase::NrxDocumentReaderBase(DocumentBase* document, Ref<Loading
       complianceInfo_(std::move(complianceInfo)),
       storyReader_(storyReader),
       sectPrReader_(sectPrReader),
-      storyRevisions_(warningCallback_, source) {
+      storyRevisions_(warningCallback_, source),
+      markupResolver_(loadOptions_.Get(), source) {
     if (loadOptions_->UseSystemLcid())
         globalSectPr_->UpdateDefaultsByLcid();
 }
@@ -127,6 +129,21 @@ void NrxDocumentReaderBase::StartNewSection() {
     PopContainer(NodeType::Section);
     AddAndPushContainer(MakeRef<Section>(document_.Get()));
     AddAndPushContainer(MakeRef<Body>(document_.Get()));
+}
+
+void NrxDocumentReaderBase::MarkupStart(const Ref<Markup::StructuredDocumentTag>& control) {
+    if (control->Level() == Markup::MarkupLevel::Inline)
+        AddAndPushContainer(control);
+    markupResolver_.PendingStart(control.Get());
+}
+
+void NrxDocumentReaderBase::MarkupEnd(Markup::StructuredDocumentTag& control) {
+    // The control stays alive while it is popped: the resolver holds it from its start.
+    if (control.Level() == Markup::MarkupLevel::Inline)
+        PopContainer(control.NodeType());
+    markupResolver_.ProcessEnd(&control, XmlReader().PossibleSdtEnd());
+    // FIXME: annotations displaced by a control that is not inline-level are placed here once
+    // cross-structure annotations exist.
 }
 
 void NrxDocumentReaderBase::Warn(WarningType type, WarningSource source, const String& description) const {

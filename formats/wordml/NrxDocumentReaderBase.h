@@ -24,6 +24,7 @@
 #include "model/formatting/SectPr.h"
 #include "model/lists/ListDef.h"
 #include "model/loading/LoadOptions.h"
+#include "model/markup/MarkupResolver.h"
 #include "model/nodes/CompositeNode.h"
 #include "model/nodes/DocumentBase.h"
 #include "model/nodes/HeaderFooter.h"
@@ -185,6 +186,17 @@ public:
     void Warn(WarningType type, WarningSource source, const String& description) const;
     void WarnUnexpected(const String& description) const;
 
+    // Content controls. An inline-level control becomes the current container until its end;
+    // every control starts at the next node given to FlushPendingMarkup and ends at the node the
+    // XML reader holds as the possible end. ResolveMarkup places them once their story is read.
+    void MarkupStart(const Ref<Markup::StructuredDocumentTag>& control);
+    void FlushPendingMarkup(Node* node) { markupResolver_.FlushPendingStarts(node); }
+    void MarkupEnd(Markup::StructuredDocumentTag& control);
+    void ResolveMarkup() { markupResolver_.Resolve(); }
+    [[nodiscard]] Markup::InlineMarkupResolver& InlineResolver() noexcept {
+        return markupResolver_.InlineResolver();
+    }
+
     // Style identifiers of the markup: exact keys, a later entry replaces an earlier one.
     void AddStyleIdToIstdMapping(const String& styleId, int32_t istd);
     [[nodiscard]] int32_t ResolveStyleIdToIstd(const String& styleId, int32_t defaultIstd) const override;
@@ -301,6 +313,7 @@ private:
     Ref<Revisions::EditRevision> currentCustomXmlRevision_;
     // Which toggles each style sets, and the style the answer was for (compared, never followed).
     std::unordered_map<int32_t, std::pair<const Style*, uint8_t>> toggleKeysByIstd_;
+    Markup::MarkupResolver markupResolver_;
 };
 
 }  // namespace Quiren::Tarnel::WordML

@@ -6,6 +6,7 @@
 
 #include "formats/wordml/NrxReaderBases.h"
 #include "formats/wordml/NrxTestUtil.h"
+#include "model/markup/StructuredDocumentTag.h"
 #include "model/nodes/Body.h"
 #include "model/nodes/NodeTestUtil.h"
 #include "model/nodes/Run.h"
@@ -132,6 +133,35 @@ TEST(NrxDocumentReaderBaseTest, ANestedParagraphMergesIntoTheLastParagraphAndOth
     // Once placed, nothing waits.
     blocks.reader.FlushPendingBlocks();
     EXPECT_EQ(blocks.small.body->LastChild(), blocks.table.Get());
+}
+
+TEST(NrxDocumentReaderBaseTest, ContentControlsAreContainersInlineAndPlacedAroundBlocksWhenResolved) {
+    Testing::SmallDocument small;
+    Testing::NrxFragmentReader reader(small.doc.Get(), u"<r/>");
+    reader.SetCurContainer(small.paragraph);
+    auto inlineControl = MakeRef<Markup::StructuredDocumentTag>(small.doc.Get(), Markup::MarkupLevel::Inline);
+    reader.MarkupStart(inlineControl);
+    EXPECT_EQ(reader.CurContainer(), inlineControl.Get());
+    reader.AddChild(MakeRef<Tarnel::Run>(small.doc.Get(), String(u"x")));
+    reader.MarkupEnd(*inlineControl);
+    EXPECT_EQ(reader.CurContainer(), small.paragraph);
+
+    // A block control starts at the next paragraph pushed and ends where the XML reader says.
+    reader.SetCurContainer(small.body);
+    auto blockControl = MakeRef<Markup::StructuredDocumentTag>(small.doc.Get(), Markup::MarkupLevel::Block);
+    reader.MarkupStart(blockControl);
+    EXPECT_EQ(reader.CurContainer(), small.body);
+    CompositeNode* next = reader.AddAndPushContainer(MakeRef<Paragraph>(small.doc.Get()));
+    reader.FlushPendingMarkup(next);
+    reader.PopContainer(NodeType::Paragraph);
+    reader.XmlReader().SetPossibleSdtEnd(next);
+    reader.MarkupEnd(*blockControl);
+    reader.ResolveMarkup();
+    EXPECT_EQ(inlineControl->ParentNode(), small.paragraph);
+    EXPECT_EQ(inlineControl->GetText(), u"x");
+    EXPECT_EQ(blockControl->ParentNode(), small.body);
+    EXPECT_EQ(next->ParentNode(), blockControl.Get());
+    EXPECT_EQ(small.paragraph->NextSibling(), blockControl.Get());
 }
 
 }  // namespace
