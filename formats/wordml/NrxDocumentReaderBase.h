@@ -233,6 +233,14 @@ public:
     }
     // The numbered definition made for lists the document names but lacks; null until needed.
     [[nodiscard]] Lists::ListDef* PredefinedListDef() const noexcept { return predefinedListDef_.Get(); }
+    // Filled and read by the dialects' bookmark and numbering readers: bookmark names by
+    // annotation identifier, list definitions by abstract numbering identifier.
+    [[nodiscard]] std::unordered_map<int32_t, String>& IdToBookmarkName() noexcept {
+        return idToBookmarkName_;
+    }
+    [[nodiscard]] std::unordered_map<int32_t, Ref<Lists::ListDef>>& AbstractNumIdToListDef() noexcept {
+        return abstractNumIdToListDef_;
+    }
     // The revision of the custom XML range being read, or null.
     [[nodiscard]] Revisions::EditRevision* CurrentCustomXmlRevision() const noexcept {
         return currentCustomXmlRevision_.Get();
@@ -314,6 +322,8 @@ private:
     // Which toggles each style sets, and the style the answer was for (compared, never followed).
     std::unordered_map<int32_t, std::pair<const Style*, uint8_t>> toggleKeysByIstd_;
     Markup::MarkupResolver markupResolver_;
+    std::unordered_map<int32_t, String> idToBookmarkName_;
+    std::unordered_map<int32_t, Ref<Lists::ListDef>> abstractNumIdToListDef_;
 };
 
 }  // namespace Quiren::Tarnel::WordML
