@@ -212,17 +212,18 @@ void NrxDocumentReaderBase::FixTableIndent(Tables::Table& table) {
         return;
     if (styles->Contains(static_cast<int32_t>(StyleIdentifier::TableNormal)))
         return;
-    // Without a table style at the index the padding is the cell's own or the default: asking the
-    // table for its style would bring Table Normal into the document while we repair its absence.
-    const AttrValue padding = tableStyle ? cell->FetchCellAttr(Tables::CellPr::kLeftPadding)
-                                         : cell->CellPr()->FetchAttr(Tables::CellPr::kLeftPadding);
+    const AttrValue padding = cell->FetchCellAttr(Tables::CellPr::kLeftPadding);
     if (padding.AsInt32() > 0)
         table.SetAttrOnAllRows(Tables::TablePr::kLeftIndent, padding);
     if (tableStyle || istd > kLastReservedIstd)
         return;
-    // A style of another kind squats on the reserved index the table names.
-    if (Style* squatter = styles->GetByIstd(istd))
-        styles->RemoveCore(squatter);
+    if (!styles->GetByIstd(istd))
+        return;
+    // Without a table style at the index, the inherited padding came through the table's style,
+    // which is then a Table Normal made for the purpose: the document had none, so it goes again.
+    // Asking the table for its style here would make one where the cell's own padding answered.
+    if (Style* made = styles->GetBySti(static_cast<int32_t>(StyleIdentifier::TableNormal)))
+        styles->RemoveCore(made);
 }
 
 void NrxDocumentReaderBase::ResolveDocPrStyles() {

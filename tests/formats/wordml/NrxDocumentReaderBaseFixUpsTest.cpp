@@ -291,8 +291,21 @@ TEST(NrxDocumentReaderBaseFixUpsTest, TablesWithoutTableNormalGetItsPaddingsAndB
     EXPECT_EQ(older.Paddings(older.table->LastRow()), u"10/10/50/0/");
     EXPECT_EQ(older.IndentOf(older.table->FirstRow()).AsInt32(), 108);
     EXPECT_EQ(older.IndentOf(older.table->LastRow()).AsInt32(), 108);
-    // Reading the padding did not bring Table Normal in.
-    EXPECT_FALSE(older.load.styles.Contains(static_cast<int32_t>(StyleIdentifier::TableNormal)));
+    // A first cell without padding of its own inherits none, and the Table Normal that asking for
+    // the inherited value makes is gone again afterwards.
+    TableWithoutTableNormal unpadded(14);
+    unpadded.table->FirstRow()->FirstCell()->CellPr()->Remove(Tables::CellPr::kLeftPadding);
+    unpadded.load.reader.FixMissingTableNormalIfNeeded(*unpadded.table);
+    EXPECT_TRUE(unpadded.IndentOf(unpadded.table->FirstRow()).IsNull());
+    EXPECT_FALSE(unpadded.load.styles.Contains(static_cast<int32_t>(StyleIdentifier::TableNormal)));
+
+    // A style of another kind on Table Normal's index stays where it is.
+    TableWithoutTableNormal squatted(14);
+    squatted.load.styles.Add(Style::Create(Tables::TablePr::kTableNormalIstd, String(u"Squatter")));
+    squatted.load.reader.FixMissingTableNormalIfNeeded(*squatted.table);
+    ASSERT_NE(squatted.load.styles.GetByIstd(Tables::TablePr::kTableNormalIstd), nullptr);
+    EXPECT_EQ(squatted.load.styles.GetByIstd(Tables::TablePr::kTableNormalIstd)->Name(), u"Squatter");
+    EXPECT_EQ(squatted.IndentOf(squatted.table->FirstRow()).AsInt32(), 108);
 
     TableWithoutTableNormal newer(15);
     newer.load.reader.FixMissingTableNormalIfNeeded(*newer.table);
