@@ -131,7 +131,8 @@ public:
     // ArgumentOutOfRangeException ("type") for a type other than Paragraph or Table.
     void ApplyDefaultStyle(AttrCollection& properties, StyleType type);
     // Notes the styles of a run whose toggle properties a paragraph style and a character (or
-    // table) style both set: WordprocessingML lets such toggles cancel, the model does not.
+    // table) style both set and the run does not: such toggles cancel, and ResolveToggleIssues
+    // makes the styles say so.
     void DetectToggleIssue(Node& run);
     // Makes the toggle properties of the noted styles, and of their base styles, relative to what
     // each inherits. A noted style no longer in the document is skipped.
