@@ -81,6 +81,8 @@ void NrxDocumentReaderBase::ReadStory(CompositeNode& story) {
         XmlReader().IgnoreElementNoWarn();
         return;
     }
+    // Stories nest (a note or text box inside a paragraph of another story).
+    NestingGuard guard(*this);
     CompositeNode* saved = curContainer_;
     curContainer_ = &story;
     storyReader_->ReadChildren(*this);

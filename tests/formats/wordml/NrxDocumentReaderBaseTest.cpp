@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/core/Exceptions.h"
 #include "formats/wordml/NrxReaderBases.h"
 #include "formats/wordml/NrxTestUtil.h"
 #include "model/markup/StructuredDocumentTag.h"
@@ -93,6 +94,40 @@ TEST(NrxDocumentReaderBaseTest, AStoryIsReadIntoItsContainerWhichThenStandsAside
     ASSERT_TRUE(bare.XmlReader().ReadChild(String(u"w")));
     EXPECT_EQ(bare.XmlReader().LocalName(), u"after");
     EXPECT_FALSE(story->HasChildNodes());
+}
+
+// Reads every child element as a story of its own, nested in the one being read.
+class NestingStoryReader : public NrxStoryReaderBase {
+public:
+    void Read(NrxDocumentReaderBase& reader, CompositeNode& story) override { reader.ReadStory(story); }
+    void ReadChildren(NrxDocumentReaderBase& reader) override {
+        NrxXmlReader& xml = reader.XmlReader();
+        const String name = xml.LocalName();
+        while (xml.ReadChild(name)) {
+            auto story = MakeRef<Body>(reader.Document());
+            reader.ReadStory(*story);
+            ++depth;
+        }
+    }
+    void ReadChild(NrxDocumentReaderBase& reader) override { reader.XmlReader().IgnoreElementNoWarn(); }
+    int32_t depth = 0;
+};
+
+TEST(NrxDocumentReaderBaseTest, StoriesNestedAtTheDepthLimitAreReadAndOnePastIsRefused) {
+    const auto read = [](int32_t depth) {
+        std::u16string xml;
+        for (int32_t i = 0; i < depth; ++i)
+            xml += u"<s>";
+        for (int32_t i = 0; i < depth; ++i)
+            xml += u"</s>";
+        Testing::SmallDocument small;
+        NestingStoryReader stories;
+        Testing::NrxFragmentReader reader(small.doc.Get(), xml, nullptr, true, nullptr, &stories);
+        reader.ReadStory(*small.body);
+        return stories.depth;
+    };
+    EXPECT_EQ(read(NrxDocumentReaderBase::kMaxNestingDepth), NrxDocumentReaderBase::kMaxNestingDepth - 1);
+    EXPECT_THROW(read(NrxDocumentReaderBase::kMaxNestingDepth + 1), FileCorruptedException);
 }
 
 // The block a nested paragraph gives: a paragraph with run "b", centred, then a table.
