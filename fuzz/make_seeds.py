@@ -56,6 +56,8 @@ WORDML_RUNS = [
     "<body><p><pPr><pStyle val='P'/><numId val='1'/></pPr><r><rPr><rStyle val='C'/></rPr><t>x</t></r></p>"
     "<p><pPr><numId val='2'/></pPr><hyperlink><r><t>y</t></r></hyperlink></p><tbl/></body>",
     "<r><t>a<unknown>b<noBreakHyphen/></unknown></t><endnoteReference id='2'/><separator/><sect><t>s</t></sect></r>",
+    "<body><tbl><tblStyle val='P'/><tr><tc mar='108'><p><r><t>c</t></r></p><tbl><tr><tc/></tr></tbl></tc><tc/></tr>"
+    "<tr/></tbl><tbl><tr><tc mar='50'><p/></tc></tr></tbl><p/></body>",
 ]
 
 NUMBER_PICTURES = ["#,##0.00;(#,##0.00)", "0%", "$#,##0", "0.00E+00", "x##0", "'text' 0", "#.##0,00", "00000"]

@@ -237,7 +237,8 @@ TEST(NrxDocumentReaderBaseFixUpsTest, AStoryReadThroughTheRunReaderIsRepairedAtT
     Testing::NrxFragmentReader reader(
         load.small.doc.Get(),
         u"<body><p><pPr><pStyle val='H'/><numId val='4'/></pPr><r><rPr><rStyle val='S'/></rPr><t>a</t></r>"
-        u"<r><rPr><rStyle val='S'/><b/></rPr><t>b</t></r></p></body>",
+        u"<r><rPr><rStyle val='S'/><b/></rPr><t>b</t></r></p>"
+        u"<tbl><tblStyle val='unknown'/><tr><tc mar='108'><p/></tc></tr></tbl></body>",
         nullptr, true, nullptr, &runs.Stories());
     reader.AddStyleIdToIstdMapping(String(u"H"), heading->Istd());
     reader.AddStyleIdToIstdMapping(String(u"S"), strong->Istd());
@@ -254,6 +255,11 @@ TEST(NrxDocumentReaderBaseFixUpsTest, AStoryReadThroughTheRunReaderIsRepairedAtT
     EXPECT_TRUE(b->Font()->Bold());
     EXPECT_EQ(load.BoldOf(heading), AttrBoolEx::kOppositeOfInherited);
     EXPECT_NE(load.small.doc->Lists()->GetListByListId(4), nullptr);
+    // The table, on Table Normal's index in a document without it, got its paddings and indent.
+    auto* table = static_cast<Tables::Table*>(paragraph->NextSibling());
+    ASSERT_TRUE(table && table->NodeType() == NodeType::Table);
+    EXPECT_EQ(table->FirstRow()->TablePr()->GetDirectAttr(Tables::TablePr::kRightPadding).AsInt32(), 10);
+    EXPECT_EQ(table->FirstRow()->TablePr()->GetDirectAttr(Tables::TablePr::kLeftIndent).AsInt32(), 108);
 }
 
 // A table on Table Normal's index in a document without the style, its first cell padded 108.

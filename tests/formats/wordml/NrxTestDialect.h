@@ -1,8 +1,8 @@
 // The smallest dialect of part readers that reaches every shared reading path, for the fuzz target
 // and the benchmark of run reading (with NrxFragmentReader as the document reader): its readers
 // know a few elements each and pass over the rest. Paragraphs take a style ("pStyle") and a list
-// ("numId"); runs take toggles and a character style ("rStyle"); notes and comments read their
-// content from the reference element itself.
+// ("numId"); runs take toggles and a character style ("rStyle"); tables take a style and cell
+// paddings; notes and comments read their content from the reference element itself.
 #pragma once
 
 #include <map>
@@ -17,6 +17,9 @@
 #include "model/nodes/Footnote.h"
 #include "model/nodes/Paragraph.h"
 #include "model/styles/StyleCollection.h"
+#include "model/tables/Cell.h"
+#include "model/tables/Row.h"
+#include "model/tables/Table.h"
 #include "tests/formats/wordml/NrxTestUtil.h"
 
 namespace Quiren::Tarnel::Testing::Dialect {
@@ -133,12 +136,62 @@ public:
         }
     }
     void ReadChild(NrxDocumentReaderBase& reader) override {
-        if (reader.XmlReader().LocalName() == u"p" && paragraphs)
+        const String local = reader.XmlReader().LocalName();
+        if (local == u"p" && paragraphs)
             paragraphs->Read(reader);
+        else if (local == u"tbl")
+            ReadTable(reader);
         else
             reader.XmlReader().IgnoreElementNoWarn();
     }
     NrxParaReaderBase* paragraphs = nullptr;
+
+private:
+    // Rows ("tr") of cells ("tc", left padding in "mar") holding story content; "tblStyle" names
+    // every row's style. Each table ends with the default style and the Table Normal repair.
+    void ReadTable(NrxDocumentReaderBase& reader) {
+        NrxDocumentReaderBase::NestingGuard guard(reader);
+        NrxXmlReader& xml = reader.XmlReader();
+        auto table = MakeRef<Tables::Table>(reader.Document());
+        reader.AddAndPushContainer(table);
+        AttrValue istd;
+        while (xml.ReadChild(String(u"tbl"))) {
+            if (xml.LocalName() == u"tblStyle") {
+                istd = AttrValue::FromInt32(
+                    reader.ResolveStyleIdToIstd(xml.ReadVal(), Tables::TablePr::kTableNormalIstd));
+                xml.IgnoreElementNoWarn();
+            } else if (xml.LocalName() == u"tr") {
+                ReadRow(reader);
+            } else {
+                xml.IgnoreElementNoWarn();
+            }
+        }
+        reader.PopContainer(NodeType::Table);
+        for (Tables::Row* row = table->FirstRow(); row; row = row->NextRow()) {
+            if (!istd.IsNull())
+                row->TablePr()->SetAttr(Tables::TablePr::kIstd, istd);
+            reader.ApplyDefaultStyle(*row->TablePr(), StyleType::Table);
+        }
+        reader.FixMissingTableNormalIfNeeded(*table);
+    }
+    void ReadRow(NrxDocumentReaderBase& reader) {
+        NrxXmlReader& xml = reader.XmlReader();
+        reader.AddAndPushContainer(MakeRef<Tables::Row>(reader.Document()));
+        while (xml.ReadChild(String(u"tr"))) {
+            if (xml.LocalName() != u"tc") {
+                xml.IgnoreElementNoWarn();
+                continue;
+            }
+            auto cell = MakeRef<Tables::Cell>(reader.Document());
+            const int32_t padding = xml.ReadIntAttribute(String(u"mar"), -1);
+            if (padding >= 0)
+                cell->CellPr()->SetLeftPadding(padding);
+            reader.AddAndPushContainer(cell);
+            ReadChildren(reader);
+            reader.PopContainer(NodeType::Cell);
+        }
+        reader.PopContainer(NodeType::Row);
+    }
 };
 
 struct Collaborators {
