@@ -40,7 +40,7 @@ constexpr int32_t kPredefinedListStep = 720;
 constexpr int32_t kTableNormalSidePadding = 10;
 // Table indentation follows the first cell's padding only for documents made for versions below this.
 constexpr int32_t kIndentFromPaddingBeforeVersion = 15;
-// Style indexes below this are reserved for built-in styles.
+// Style indexes up to this one are reserved for built-in styles.
 constexpr int32_t kLastReservedIstd = 14;
 
 }  // namespace
