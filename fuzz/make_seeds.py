@@ -57,6 +57,21 @@ WORDML = [
     "<w:p><w:pPr><w:ind w:val='12UL'/><w:b w:val='yes'/><w:top w:val='nil'/></w:pPr></w:p>",
 ]
 
+WORDML_RUNS = [
+    "<r><rPr><b/></rPr><t xml:space='preserve'> a </t><tab/><t>b</t><br type='page'/><ptab alignment='right'/>"
+    "<t>&#x2002;</t><cr/><softHyphen/><noBreakHyphen/></r>",
+    "<r><t>a</t><rPr><i/><rStyle val='C'/></rPr><t>b</t><r><t>nested</t></r><instrText> PAGE </instrText></r>",
+    "<r><footnoteReference id='1' customMarkFollows='1'><p><r><t>note</t></r></p></footnoteReference><t>*</t>"
+    "<commentReference id='7'><p><r><t>c</t></r></p></commentReference><commentReference id='7'/></r>",
+    "<r><fldSimple instr=' MERGEFIELD x '><r><t>v</t></r></fldSimple><hyperlink><r><t>link</t></r>"
+    "<hyperlink><r><t>inner</t></r></hyperlink></hyperlink><fldChar fldCharType='begin'/></r>",
+    "<body><p><pPr><pStyle val='P'/><numId val='1'/></pPr><r><rPr><rStyle val='C'/></rPr><t>x</t></r></p>"
+    "<p><pPr><numId val='2'/></pPr><hyperlink><r><t>y</t></r></hyperlink></p><tbl/></body>",
+    "<r><t>a<unknown>b<noBreakHyphen/></unknown></t><endnoteReference id='2'/><separator/><sect><t>s</t></sect></r>",
+    "<body><tbl><tblStyle val='P'/><tr><tc mar='108'><p><r><t>c</t></r></p><tbl><tr><tc/></tr></tbl></tc><tc/></tr>"
+    "<tr/></tbl><tbl><tr><tc mar='50'><p/></tc></tr></tbl><p/></body>",
+]
+
 NUMBER_PICTURES = ["#,##0.00;(#,##0.00)", "0%", "$#,##0", "0.00E+00", "x##0", "'text' 0", "#.##0,00", "00000"]
 NUMBER_VALUES = [0.0, -1234.5, 0.125, 1e21, 3.0e-9, float("nan"), float("inf")]
 DATES = ["2024-03-05T14:07:09.5+01:00", "2024-03-05", "3/5/2024", "05.03.24", "5 March 2024",
@@ -289,6 +304,10 @@ def make(target, folder, cache):
     elif target == "wordml_tables":
         for i, xml in enumerate(TABLES):
             write(folder, f"{i}.txt", text(xml))
+    elif target == "wordml_runs":
+        for i, xml in enumerate(WORDML_RUNS):
+            write(folder, f"{i}.txt", text(xml))
+        write(folder, "deep.txt", text("<r>" * 150 + "<t>x</t>" + "</r>" * 150))
     elif target == "word_binary_strings":
         def vt_i4(v):
             return struct.pack("<HHi", 3, 0, v)
