@@ -58,14 +58,29 @@ WORDML = [
 ]
 
 WORDML_MATH = [
-    "<m:oMathPara><m:oMathParaPr><m:jc m:val='left'/></m:oMathParaPr><m:oMath><m:r><m:t>x</m:t></m:r>"
-    "</m:oMath></m:oMathPara>",
-    "<m:oMath w:original='%1:1:0:.%2:3:0:.'><m:sSub><m:e><m:r><m:t>a</m:t></m:r></m:e><m:sub/></m:sSub>"
-    "<m:f><m:fPr><m:type m:val='lin'/></m:fPr><m:num><m:argPr><m:argSz m:val='3'/></m:argPr></m:num><m:den/></m:f>"
-    "<m:d><m:dPr><m:begChr m:val='&#xE2;&#x2020;&#x2019;'/></m:dPr><m:e/></m:d></m:oMath>",
-    "<m:oMath><m:m><m:mPr><m:mcs><m:mc><m:mcPr><m:count m:val='300'/><m:mcJc m:val='left'/></m:mcPr></m:mc>"
-    "</m:mcs><m:cGpRule m:val='7'/></m:mPr><m:mr><m:e/><m:e/></m:mr></m:m><m:e><m:oMath><m:r><m:t>b</m:t>"
-    "</m:r></m:oMath></m:e></m:oMath>",
+    "<oMathPara><oMathParaPr><jc val='left'/></oMathParaPr><oMath><r><t>x</t></r>"
+    "</oMath></oMathPara>",
+    "<oMath original='%1:1:0:.%2:3:0:.'><sSub><e><r><t>a</t></r></e><sub/></sSub>"
+    "<f><fPr><type val='lin'/></fPr><num><argPr><argSz val='3'/></argPr></num><den/></f>"
+    "<d><dPr><begChr val='&#xE2;&#x2020;&#x2019;'/></dPr><e/></d></oMath>",
+    "<oMath><m><mPr><mcs><mc><mcPr><count val='300'/><mcJc val='left'/></mcPr></mc>"
+    "</mcs><cGpRule val='7'/></mPr><mr><e/><e/></mr></m><e><oMath><r><t>b</t>"
+    "</r></oMath></e></oMath>",
+]
+
+WORDML_RUNS = [
+    "<r><rPr><b/></rPr><t xml:space='preserve'> a </t><tab/><t>b</t><br type='page'/><ptab alignment='right'/>"
+    "<t>&#x2002;</t><cr/><softHyphen/><noBreakHyphen/></r>",
+    "<r><t>a</t><rPr><i/><rStyle val='C'/></rPr><t>b</t><r><t>nested</t></r><instrText> PAGE </instrText></r>",
+    "<r><footnoteReference id='1' customMarkFollows='1'><p><r><t>note</t></r></p></footnoteReference><t>*</t>"
+    "<commentReference id='7'><p><r><t>c</t></r></p></commentReference><commentReference id='7'/></r>",
+    "<r><fldSimple instr=' MERGEFIELD x '><r><t>v</t></r></fldSimple><hyperlink><r><t>link</t></r>"
+    "<hyperlink><r><t>inner</t></r></hyperlink></hyperlink><fldChar fldCharType='begin'/></r>",
+    "<body><p><pPr><pStyle val='P'/><numId val='1'/></pPr><r><rPr><rStyle val='C'/></rPr><t>x</t></r></p>"
+    "<p><pPr><numId val='2'/></pPr><hyperlink><r><t>y</t></r></hyperlink></p><tbl/></body>",
+    "<r><t>a<unknown>b<noBreakHyphen/></unknown></t><endnoteReference id='2'/><separator/><sect><t>s</t></sect></r>",
+    "<body><tbl><tblStyle val='P'/><tr><tc mar='108'><p><r><t>c</t></r></p><tbl><tr><tc/></tr></tbl></tc><tc/></tr>"
+    "<tr/></tbl><tbl><tr><tc mar='50'><p/></tc></tr></tbl><p/></body>",
 ]
 
 NUMBER_PICTURES = ["#,##0.00;(#,##0.00)", "0%", "$#,##0", "0.00E+00", "x##0", "'text' 0", "#.##0,00", "00000"]
@@ -303,6 +318,10 @@ def make(target, folder, cache):
     elif target == "wordml_tables":
         for i, xml in enumerate(TABLES):
             write(folder, f"{i}.txt", text(xml))
+    elif target == "wordml_runs":
+        for i, xml in enumerate(WORDML_RUNS):
+            write(folder, f"{i}.txt", text(xml))
+        write(folder, "deep.txt", text("<r>" * 150 + "<t>x</t>" + "</r>" * 150))
     elif target == "word_binary_strings":
         def vt_i4(v):
             return struct.pack("<HHi", 3, 0, v)

@@ -33,7 +33,7 @@ void NrxDocumentReaderBase::AddCrossStructureAnnotation(const Ref<Node>& marker)
     // A marker the markup says the previous content control displaced belongs inside it: checked
     // first, since the containers that hold a control (bodies, cells) take markers as well.
     IDisplaceableByCustomXml* displaceable = AsDisplaceable(marker.Get());
-    Markup::MarkupResolver& resolver = GetMarkupResolver();
+    Markup::MarkupResolver& resolver = markupResolver_;
     if (displaceable && displaceable->DisplacedByCustomXml() == DisplacedByType::Previous &&
         !resolver.IsInStartingMarkup() && curContainer_->LastChild() &&
         curContainer_->LastChild() == resolver.EndNodeOfLastMarkup() && resolver.LastMarkup()) {
@@ -65,6 +65,8 @@ void NrxDocumentReaderBase::FlushPendingCrossStructureAnnotations() {
             : static_cast<CompositeNode*>(curContainer_->GetChild(NodeType::Paragraph, -1, false));
     if (!target) {
         auto paragraph = MakeRef<Paragraph>(document_.Get());
+        if (!curContainer_->CanInsert(paragraph.Get()))
+            return;
         curContainer_->AppendChild(paragraph.Get());
         target = paragraph.Get();
     }
@@ -74,7 +76,7 @@ void NrxDocumentReaderBase::FlushPendingCrossStructureAnnotations() {
     for (const Ref<Node>& marker : markers) {
         IDisplaceableByCustomXml* displaceable = AsDisplaceable(marker.Get());
         // The marker now lies inside the content control that starts with this paragraph.
-        if (displaceable && GetMarkupResolver().IsInStartingMarkup())
+        if (displaceable && markupResolver_.IsInStartingMarkup())
             displaceable->SetDisplacedByCustomXml(DisplacedByType::None);
         target->AppendChildForLoad(marker.Get());
     }
@@ -89,7 +91,7 @@ void NrxDocumentReaderBase::FlushDisplacedCrossStructureAnnotationsOnSdtEnd(
     if (std::none_of(pendingCrossStructureAnnotations_.begin(), pendingCrossStructureAnnotations_.end(),
                      isDisplacedByNext))
         return;
-    Paragraph* paragraph = LastParagraphOf(GetMarkupResolver(), control);
+    Paragraph* paragraph = LastParagraphOf(markupResolver_, control);
     if (!paragraph)
         return;
     std::vector<Ref<Node>> waiting;
@@ -99,20 +101,6 @@ void NrxDocumentReaderBase::FlushDisplacedCrossStructureAnnotationsOnSdtEnd(
     pendingCrossStructureAnnotations_ = std::move(waiting);
     for (const Ref<Node>& marker : moving)
         paragraph->AppendChild(marker.Get());
-}
-
-void NrxDocumentReaderBase::MarkupStart(const Ref<Markup::StructuredDocumentTag>& control) {
-    if (control->Level() == Markup::MarkupLevel::Inline)
-        AddAndPushContainer(control);
-    GetMarkupResolver().PendingStart(control.Get());
-}
-
-void NrxDocumentReaderBase::MarkupEnd(Markup::StructuredDocumentTag& control) {
-    if (control.Level() == Markup::MarkupLevel::Inline)
-        PopContainer(control.NodeType());
-    GetMarkupResolver().ProcessEnd(&control, XmlReader().PossibleSdtEnd());
-    if (control.Level() != Markup::MarkupLevel::Inline)
-        FlushDisplacedCrossStructureAnnotationsOnSdtEnd(control);
 }
 
 }  // namespace Quiren::Tarnel::WordML

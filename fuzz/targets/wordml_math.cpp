@@ -1,44 +1,23 @@
-// An Office Math fragment (prefixes "m" and "w" bound in advance) read into a small document: the
-// root's attributes as an annotation (with its original numbering text), then the root as an
-// equation ("oMathPara" or "oMath"). Math runs become runs; other inline content is skipped.
-#include <map>
-
+// An Office Math fragment read into a small document: the root's attributes as an annotation (with
+// its original numbering text), then the root as an equation ("oMathPara" or "oMath"). Math runs
+// become runs; other inline content is skipped.
 #include "formats/wordml/NrxAnnotation.h"
 #include "formats/wordml/NrxAnnotationReader.h"
-#include "formats/wordml/NrxDocumentReaderBase.h"
 #include "formats/wordml/NrxMathReaderUtil.h"
-#include "formats/wordml/NrxReaderBases.h"
 #include "formats/wordml/WmlMathReader.h"
 #include "fuzz/FuzzTarget.h"
 #include "model/document/Document.h"
 #include "model/nodes/Body.h"
-#include "model/nodes/Paragraph.h"
 #include "model/nodes/Run.h"
 #include "model/nodes/Section.h"
 #include "model/revisions/ParagraphNumberRevision.h"
+#include "tests/formats/wordml/NrxTestUtil.h"
 
 using namespace Quiren;
 using namespace Quiren::Tarnel;
 using namespace Quiren::Tarnel::WordML;
 
 namespace {
-
-class FragmentReader final : public NrxDocumentReaderBase {
-public:
-    FragmentReader(DocumentBase* document, const String& xml, const std::map<String, String>& prefixes)
-        : NrxDocumentReaderBase(document, nullptr, WarningSource::Docx), xml_(xml, &prefixes) {}
-    NrxXmlReader& XmlReader() override { return xml_; }
-    bool IsDocx() const override { return true; }
-
-private:
-    NrxXmlReader xml_;
-};
-
-class SkippingRunPrReader final : public NrxRunPrReaderBase {
-public:
-    void Read(NrxDocumentReaderBase& reader, RunPr&) override { reader.XmlReader().IgnoreElementNoWarn(); }
-    void ReadFonts(NrxXmlReader&, RunPr&) override {}
-};
 
 // "r" with its "t" into a run of the current container.
 class MathRunReader final : public NrxInlineReaderBase {
@@ -64,27 +43,23 @@ public:
 }  // namespace
 
 QUIREN_FUZZ_TARGET(wordml_math) {
-    std::map<String, String> prefixes;
-    prefixes.emplace(String(u"m"), String(u"http://schemas.openxmlformats.org/officeDocument/2006/math"));
-    prefixes.emplace(String(u"w"), String(u"http://schemas.openxmlformats.org/wordprocessingml/2006/main"));
-    auto document = MakeRef<Document>(false);
-    auto section = MakeRef<Section>(document.Get());
-    document->AppendChildForLoad(section.Get());
-    auto body = MakeRef<Body>(document.Get());
-    section->AppendChildForLoad(body.Get());
-    auto paragraph = MakeRef<Paragraph>(document.Get());
-    body->AppendChildForLoad(paragraph.Get());
-
-    FragmentReader reader(document.Get(), Fuzz::TextFromBytes(input), prefixes);
-    const NrxAnnotation annotation(reader.XmlReader());
+    auto doc = MakeRef<Document>(false);
+    auto* section = doc->AppendChildForLoad(MakeRef<Section>(doc.Get()));
+    auto* body = section->AppendChildForLoad(MakeRef<Body>(doc.Get()));
+    auto* paragraph = body->AppendChildForLoad(MakeRef<Paragraph>(doc.Get()));
+    Testing::NrxFragmentReader reader(doc.Get(), Fuzz::TextFromBytes(input).ToU16String());
+    NrxXmlReader& xml = reader.XmlReader();
+    if (xml.NodeType() != Xml::XmlNodeType::Element)
+        return;
+    const NrxAnnotation annotation(xml);
     Revisions::ParagraphNumberRevision revision;
     (void)NrxAnnotationReader::ReadOriginal(revision, annotation.Original());
 
-    reader.SetCurContainer(paragraph.Get());
-    SkippingRunPrReader runPrReader;
+    reader.SetCurContainer(paragraph);
+    Testing::NrxBoldRunPrReader runPrReader;
     MathRunReader runReader;
     WmlMathReader math(reader, runPrReader, runReader);
-    if (reader.XmlReader().LocalName() == u"oMathPara")
+    if (xml.LocalName() == u"oMathPara")
         NrxMathReaderUtil::ReadOMathPara(math);
     else
         NrxMathReaderUtil::ReadOMath(math);

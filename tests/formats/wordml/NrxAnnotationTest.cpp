@@ -15,6 +15,7 @@
 #include "model/formatting/ParaPr.h"
 #include "model/formatting/RunPr.h"
 #include "model/markup/StructuredDocumentTag.h"
+#include "model/nodes/Body.h"
 #include "model/nodes/BookmarkEnd.h"
 #include "model/nodes/BookmarkStart.h"
 #include "model/nodes/EditableRangeEnd.h"
@@ -190,6 +191,42 @@ TEST(NrxAnnotationTest, ABodyEndsWithAParagraphHoldingWhatStillWaits) {
     auto* closing = static_cast<Paragraph*>(p.small.body->LastChild());
     ASSERT_NE(closing, p.small.paragraph);
     EXPECT_EQ(closing->FirstChild()->NodeType(), NodeType::BookmarkStart);
+}
+
+// A story reader whose content leaves one marker waiting (read where no container takes it).
+class MarkerStoryReader final : public NrxStoryReaderBase {
+public:
+    explicit MarkerStoryReader(Section& section) : section_(section) {}
+    void Read(NrxDocumentReaderBase& reader, CompositeNode& story) override { reader.ReadStory(story); }
+    void ReadChildren(NrxDocumentReaderBase& reader) override {
+        CompositeNode* story = reader.CurContainer();
+        reader.SetCurContainer(&section_);
+        reader.AddCrossStructureAnnotation(MakeRef<BookmarkStart>(reader.Document(), String(u"inside")));
+        reader.SetCurContainer(story);
+        reader.XmlReader().IgnoreElementNoWarn();
+    }
+    void ReadChild(NrxDocumentReaderBase& reader) override { reader.XmlReader().IgnoreElementNoWarn(); }
+
+private:
+    Section& section_;
+};
+
+TEST(NrxAnnotationTest, AStoryTakesTheMarkersItsContentLeavesWaitingAndNotThoseBeforeIt) {
+    Testing::SmallDocument small;
+    MarkerStoryReader stories(*small.section);
+    Testing::NrxFragmentReader reader(small.doc.Get(), u"<w><txbx/></w>", nullptr, true, nullptr, nullptr,
+                                      &stories);
+    reader.SetCurContainer(small.section);
+    reader.AddCrossStructureAnnotation(MakeRef<BookmarkStart>(small.doc.Get(), String(u"before")));
+    reader.SetCurContainer(small.paragraph);
+    ASSERT_TRUE(reader.XmlReader().ReadChild(String(u"w")));
+    auto story = MakeRef<Body>(small.doc.Get());
+    reader.ReadStory(*story);
+    EXPECT_TRUE(reader.PendingCrossStructureAnnotations().empty());
+    EXPECT_EQ(static_cast<BookmarkStart*>(small.paragraph->LastChild())->Name(), u"before");
+    ASSERT_NE(story->FirstChild(), nullptr);
+    EXPECT_EQ(static_cast<BookmarkStart*>(static_cast<Paragraph*>(story->FirstChild())->FirstChild())->Name(),
+              u"inside");
 }
 
 TEST(NrxAnnotationTest, OriginalNumberingText) {

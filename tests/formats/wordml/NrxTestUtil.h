@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "base/packaging/OpcPackage.h"
 #include "base/packaging/OpcPackagePart.h"
 #include "base/packaging/OpcRelsWriter.h"
+#include "drawing/ole/IEmbeddedObject.h"
 #include "formats/wordml/DocxBuilder.h"
 #include "formats/wordml/DocxRelationshipTypes.h"
 #include "formats/wordml/INrxWriterContext.h"
@@ -24,6 +26,8 @@
 #include "model/formatting/AttrBoolEx.h"
 #include "model/formatting/RunPr.h"
 #include "model/loading/LoadOptions.h"
+#include "model/nodes/Comment.h"
+#include "model/nodes/Footnote.h"
 #include "model/warnings/WarningInfoCollection.h"
 
 namespace Quiren::Tarnel::Testing {
@@ -51,21 +55,39 @@ inline std::u16string CharMark(char16_t character) {
 }
 
 // Reads `xml` (namespaces as declared in it) into `document`; warnings of the document reader and
-// of its XML reader go to `callback` when given. The reader stands on the fragment's root element.
+// of its XML reader go to `callback` when given, stories to `storyReader` when given. The reader
+// stands on the fragment's root element.
 class NrxFragmentReader : public WordML::NrxDocumentReaderBase {
 public:
     NrxFragmentReader(DocumentBase* document, const std::u16string& xml,
                       Ref<IWarningCallback> callback = nullptr, bool isDocx = true,
                       Ref<Loading::LoadOptions> loadOptions = nullptr,
-                      Ref<Saving::OoxmlComplianceInfo> complianceInfo = nullptr)
+                      Ref<Saving::OoxmlComplianceInfo> complianceInfo = nullptr,
+                      WordML::NrxStoryReaderBase* storyReader = nullptr)
         : NrxDocumentReaderBase(document, WithCallback(std::move(loadOptions), std::move(callback)),
                                 isDocx ? WarningSource::Docx : WarningSource::WordML,
-                                std::move(complianceInfo)),
+                                std::move(complianceInfo), storyReader),
           xml_(String(std::u16string_view(xml)), nullptr, LoadOptions().WarningCallback(),
                isDocx ? WarningSource::Docx : WarningSource::WordML),
           isDocx_(isDocx) {}
     WordML::NrxXmlReader& XmlReader() override { return xml_; }
     bool IsDocx() const override { return isDocx_; }
+    // No package behind the fragment: references name nothing, text boxes are stories, comments
+    // are kept by identifier (the first of one identifier wins).
+    Ref<Drawing::IEmbeddedObject> GetEmbeddedObject(const String&) override { return nullptr; }
+    Array<uint8_t> GetBinData(const String&) override { return Array<uint8_t>(); }
+    String GetRelationshipTarget(const String& reference) override { return reference; }
+    bool IsExternalImage(const String&) override { return false; }
+    void ReadBinData() override { xml_.IgnoreElementNoWarn(); }
+    void ReadTextboxContent(CompositeNode& container) override { ReadStory(container); }
+    bool IsSmartTag() override { return false; }
+    bool IsCustomXmlTag() override { return false; }
+    Ref<Notes::Footnote> GetFootnoteById(Notes::FootnoteType, int32_t) override { return nullptr; }
+    void AddComment(const Ref<Comment>& comment) override { comments_.emplace(comment->Id(), comment); }
+    Ref<Comment> GetCommentById(int32_t id) override {
+        const auto it = comments_.find(id);
+        return it == comments_.end() ? nullptr : it->second;
+    }
 
 private:
     static Ref<Loading::LoadOptions> WithCallback(Ref<Loading::LoadOptions> options,
@@ -79,6 +101,7 @@ private:
 
     WordML::NrxXmlReader xml_;
     bool isDocx_;
+    std::map<int32_t, Ref<Comment>> comments_;
 };
 
 // A run properties reader that knows only "b"; the elements handed to ReadChild are noted by
