@@ -255,6 +255,14 @@ void WriteParaNumbering(const ParaPr& paraPr, const ParaPrPlan& plan, INrxWriter
 void WriteParaSpacing(const ParaPr& paraPr, INrxWriterContext& context) {
     const bool docx = context.IsDocx();
     const auto* line = paraPr.GetDirectAttr(ParaPr::kLineSpacing).As<LineSpacing>();
+    // Built before the list: g++ takes an empty value made inside a conditional there for possibly
+    // uninitialised text (a false warning that the CI build turns into an error).
+    NrxXmlValue lineValue;
+    NrxXmlValue lineRule;
+    if (line) {
+        lineValue = line->Value();
+        lineRule = NrxParaEnum::LineSpacingRuleToXml(line->Rule(), docx);
+    }
     context.Builder().WriteElementWithAttributes(
         u"w:spacing",
         {{String(u"w:before"), ParaInt(paraPr, ParaPr::kSpaceBefore)},
@@ -265,9 +273,8 @@ void WriteParaSpacing(const ParaPr& paraPr, INrxWriterContext& context) {
          {ParaName(docx, u"w:afterLines", u"w:after-lines"), ParaInt(paraPr, ParaPr::kLineUnitAfter)},
          {ParaName(docx, u"w:afterAutospacing", u"w:after-autospacing"),
           ParaFlag(paraPr, ParaPr::kSpaceAfterAuto)},
-         {String(u"w:line"), line ? NrxXmlValue(line->Value()) : NrxXmlValue()},
-         {ParaName(docx, u"w:lineRule", u"w:line-rule"),
-          line ? NrxXmlValue(NrxParaEnum::LineSpacingRuleToXml(line->Rule(), docx)) : NrxXmlValue()}});
+         {String(u"w:line"), lineValue},
+         {ParaName(docx, u"w:lineRule", u"w:line-rule"), lineRule}});
 }
 
 void WriteParaIndents(const ParaPr& paraPr, INrxWriterContext& context) {
