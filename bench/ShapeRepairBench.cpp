@@ -1,0 +1,70 @@
+// The shape repairs after a read over n shapes: n VML shapes that all carry the same id (each
+// duplicate searches its cluster for a free id) and n shapes with random z-orders. Both should
+// grow linearly (near-linearly for the sort) with the number of shapes.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+#include "drawing/shapes/Shape.h"
+#include "formats/wordml/NrxDocumentReaderBase.h"
+#include "model/document/Document.h"
+
+namespace Quiren::Tarnel {
+namespace {
+
+// A document reader with nothing to read: the repairs work on its shape tables only.
+class ShapeTableReader final : public WordML::NrxDocumentReaderBase {
+public:
+    explicit ShapeTableReader(DocumentBase* document)
+        : NrxDocumentReaderBase(document, nullptr, WarningSource::Docx), xml_(String(u"<r/>"), nullptr) {}
+    WordML::NrxXmlReader& XmlReader() override { return xml_; }
+    bool IsDocx() const override { return true; }
+
+private:
+    WordML::NrxXmlReader xml_;
+};
+
+void BM_ResolveDuplicateShapeIds(benchmark::State& state) {
+    Ref<Document> doc = MakeRef<Document>(false);
+    const auto count = static_cast<int32_t>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        ShapeTableReader reader(doc.Get());
+        for (int32_t i = 0; i < count; ++i) {
+            Ref<Drawing::ShapeBase> shape = MakeRef<Drawing::Shape>(doc.Get());
+            shape->SetId(2049);
+            reader.AddToShapeMap(u"_x0000_s2049", shape);
+        }
+        state.ResumeTiming();
+        reader.ResolveDuplicateShapeIds();
+        benchmark::DoNotOptimize(reader.RegisteredShapes().back()->Id());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ResolveDuplicateShapeIds)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond);
+
+void BM_UpdateZOrders(benchmark::State& state) {
+    Ref<Document> doc = MakeRef<Document>(false);
+    const auto count = static_cast<int32_t>(state.range(0));
+    std::mt19937 random(7);
+    for (auto _ : state) {
+        state.PauseTiming();
+        ShapeTableReader reader(doc.Get());
+        for (int32_t i = 0; i < count; ++i) {
+            Ref<Drawing::ShapeBase> shape = MakeRef<Drawing::Shape>(doc.Get());
+            shape->SetZOrder(static_cast<int32_t>(random() % 1000));
+            reader.AddToZOrderList(shape);
+        }
+        state.ResumeTiming();
+        reader.UpdateZOrders();
+        benchmark::DoNotOptimize(reader.MainZOrderShapes().back()->ZOrder());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_UpdateZOrders)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace Quiren::Tarnel
+
+BENCHMARK_MAIN();
