@@ -499,6 +499,13 @@ ByteArray StringUtil::TryConvertFromBase64String(const String& s, bool restore) 
     return result;
 }
 
+ByteArray StringUtil::ConvertFromBase64String(const String& s) {
+    ByteArray result = ByteArray::Empty();
+    if (!s.IsEmpty() && !DecodeBase64(s.View(), result))
+        throw FormatException(String(u"The input is not a valid Base-64 string."));
+    return result;
+}
+
 String StringUtil::RestoreBase64String(const String& s) {
     std::u16string text;
     text.reserve(static_cast<size_t>(s.Length()) + 3);

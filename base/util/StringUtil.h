@@ -144,6 +144,9 @@ public:
     // Base64. Decoding never fails: text that is not Base64 gives an empty array.
     static ByteArray TryConvertFromBase64String(const String& s, bool restore);
     static ByteArray ConvertFromBase64Safe(const String& s) { return TryConvertFromBase64String(s, true); }
+    // Strict decoding (white space between characters ignored): text that is not Base64 raises
+    // FormatException "The input is not a valid Base-64 string."; null and "" give an empty array.
+    static ByteArray ConvertFromBase64String(const String& s);
     // Keeps only the Base64 alphabet and '=', drops trailing '=' and pads to a multiple of four.
     static String RestoreBase64String(const String& s);
 };

@@ -62,6 +62,10 @@ public:
     [[nodiscard]] virtual bool IsDocx() const = 0;
     // The reader converts equation markup rather than loading a document.
     [[nodiscard]] virtual bool IsEquationXmlReader() const { return false; }
+    // The target text of a reference: the relationship target of the current part for DOCX, the
+    // reference itself for WordprocessingML 2003. FIXME: answers the reference until the DOCX
+    // reader overrides it.
+    [[nodiscard]] virtual String GetRelationshipTarget(const String& reference) { return reference; }
 
     [[nodiscard]] const Loading::LoadOptions& LoadOptions() const noexcept { return *loadOptions_; }
     // Null for a dialect without one.

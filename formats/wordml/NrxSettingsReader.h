@@ -1,6 +1,8 @@
 // Reads the parts of the document settings that the WordprocessingML dialects share.
 #pragma once
 
+#include <cstdint>
+
 namespace Quiren::Tarnel::Settings {
 class DocPr;
 }

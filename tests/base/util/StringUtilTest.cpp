@@ -209,5 +209,17 @@ TEST(StringUtilTest, HexDigitErrorsNameTheFailingStep) {
     EXPECT_THROW((void)StringUtil::BytesToHex(ByteArray()), ArgumentNullException);
 }
 
+TEST(StringUtilTest, StrictBase64DecodingRefusesWhatTheSafeFormDrops) {
+    const ByteArray bytes = StringUtil::ConvertFromBase64String(u"QUJD\nRA==");
+    ASSERT_EQ(bytes.Length(), 4);
+    EXPECT_EQ(bytes[3], 'D');
+    EXPECT_EQ(StringUtil::ConvertFromBase64String(String()).Length(), 0);
+    for (const char16_t* bad : {u"QUJD!", u"QUJ", u"QU=D", u"QUJD====="}) {
+        SCOPED_TRACE(String(std::u16string_view(bad)).ToUtf8());
+        EXPECT_THROW((void)StringUtil::ConvertFromBase64String(String(std::u16string_view(bad))),
+                     FormatException);
+    }
+}
+
 }  // namespace
 }  // namespace Quiren

@@ -9,7 +9,7 @@
 #include "base/core/MemoryStream.h"
 #include "base/packaging/OpcPackagePart.h"
 #include "formats/wordml/DocxBuilder.h"
-#include "model/warnings/WarningInfoCollection.h"
+#include "formats/wordml/NrxTestUtil.h"
 
 namespace Quiren::Tarnel::Testing {
 
@@ -18,16 +18,17 @@ struct WrittenPart {
     std::string xml;
 };
 
-// `write` gets a DOCX builder on a fresh entry and writes the whole entry, root included.
+// `write` gets a DOCX writer context on a fresh entry and writes the whole entry through the
+// context's builder, root included.
 inline WrittenPart WritePart(
-    const std::function<void(WordML::DocxBuilder&)>& write,
-    Saving::OoxmlCompliance compliance = Saving::OoxmlCompliance::Iso29500_2008_Transitional) {
+    const std::function<void(WordML::DocxBuilder&, WordML::INrxWriterContext&)>& write) {
     WrittenPart result;
     result.part =
         OpcPackaging::OpcPackagePart::Create(String(u"/word/settings.xml"), String(u"application/xml"));
     result.part->SetStream(MemoryStream::Create());
-    WordML::DocxBuilder builder(result.part, false, compliance, 0, MakeRef<WarningInfoCollection>());
-    write(builder);
+    NrxMemoryWriterContext context(result.part);
+    auto& builder = static_cast<WordML::DocxBuilder&>(context.Builder());
+    write(builder, context);
     builder.Flush();
     ByteArray content = static_cast<MemoryStream&>(*result.part->GetStream()).ToArray();
     result.xml.assign(reinterpret_cast<const char*>(content.Data()), static_cast<size_t>(content.Length()));

@@ -45,7 +45,7 @@ TEST(NrxSettingsWriterTest, RsidsReadBackAndPassTheJudge) {
         u"<w:rsid w:val='0012ABCD'/><w:rsid w:val='0012ABCD'/><w:rsid w:val='00000000'/></w:rsids>");
     Settings::DocPr& docPr = *small.doc->DocPr();
     NrxSettingsReader::ReadRsids(reader.XmlReader(), docPr);
-    const Testing::WrittenPart part = Testing::WritePart([&](DocxBuilder& builder) {
+    const Testing::WrittenPart part = Testing::WritePart([&](DocxBuilder& builder, INrxWriterContext&) {
         builder.StartSettingsDocumentPart();
         NrxSettingsWriter::WriteRsids(docPr, builder, SaveFormat::Docx);
         builder.EndDocument();
@@ -104,7 +104,7 @@ TEST(NrxSettingsWriterTest, DivisionZeroIsWrittenOnceNotAsItsOwnParent) {
     blocks.Add(Block(4, 4));  // its own parent: nobody's child
     blocks.Add(Block(6, 7));  // parents that name each other are never reached
     blocks.Add(Block(7, 6));
-    const Testing::WrittenPart part = Testing::WritePart([&](DocxBuilder& builder) {
+    const Testing::WrittenPart part = Testing::WritePart([&](DocxBuilder& builder, INrxWriterContext&) {
         builder.StartWebSettingsDocumentPart();
         NrxSettingsWriter::WriteDivs(*small.doc, builder);
         builder.EndDocument();
