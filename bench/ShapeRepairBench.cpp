@@ -3,6 +3,7 @@
 // grow linearly (near-linearly for the sort) with the number of shapes.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -30,15 +31,18 @@ void BM_ResolveDuplicateShapeIds(benchmark::State& state) {
     const auto count = static_cast<int32_t>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        ShapeTableReader reader(doc.Get());
+        auto reader = std::make_unique<ShapeTableReader>(doc.Get());
         for (int32_t i = 0; i < count; ++i) {
             Ref<Drawing::ShapeBase> shape = MakeRef<Drawing::Shape>(doc.Get());
             shape->SetId(2049);
-            reader.AddToShapeMap(u"_x0000_s2049", shape);
+            reader->AddToShapeMap(u"_x0000_s2049", shape);
         }
         state.ResumeTiming();
-        reader.ResolveDuplicateShapeIds();
-        benchmark::DoNotOptimize(reader.RegisteredShapes().back()->Id());
+        reader->ResolveDuplicateShapeIds();
+        benchmark::DoNotOptimize(reader->RegisteredShapes().back()->Id());
+        state.PauseTiming();
+        reader.reset();  // freeing the shapes is not part of the measure
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -50,15 +54,18 @@ void BM_UpdateZOrders(benchmark::State& state) {
     std::mt19937 random(7);
     for (auto _ : state) {
         state.PauseTiming();
-        ShapeTableReader reader(doc.Get());
+        auto reader = std::make_unique<ShapeTableReader>(doc.Get());
         for (int32_t i = 0; i < count; ++i) {
             Ref<Drawing::ShapeBase> shape = MakeRef<Drawing::Shape>(doc.Get());
             shape->SetZOrder(static_cast<int32_t>(random() % 1000));
-            reader.AddToZOrderList(shape);
+            reader->AddToZOrderList(shape);
         }
         state.ResumeTiming();
-        reader.UpdateZOrders();
-        benchmark::DoNotOptimize(reader.MainZOrderShapes().back()->ZOrder());
+        reader->UpdateZOrders();
+        benchmark::DoNotOptimize(reader->MainZOrderShapes().back()->ZOrder());
+        state.PauseTiming();
+        reader.reset();
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

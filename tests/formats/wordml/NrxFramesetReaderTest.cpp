@@ -19,18 +19,10 @@ constexpr char16_t kOpen[] =
     u"<w:frameset xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main' "
     u"xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships'>";
 
-class RelationshipReader final : public Testing::NrxFragmentReader {
-public:
-    RelationshipReader(DocumentBase* document, const std::u16string& xml, bool isDocx)
-        : NrxFragmentReader(document, xml, nullptr, isDocx) {}
-    String GetRelationshipTarget(const String& reference) override {
-        return String(u"file:///C:/pages/") + reference.View();
-    }
-};
-
 Ref<Frameset> Read(const std::u16string& children, bool isDocx = true) {
     Testing::SmallDocument small;
-    RelationshipReader reader(small.doc.Get(), kOpen + children + u"</w:frameset>", isDocx);
+    Testing::NrxRelationshipFragmentReader reader(small.doc.Get(), kOpen + children + u"</w:frameset>",
+                                                  isDocx, u"file:///C:/pages/");
     auto root = MakeRef<Frameset>();
     root->SetFramesetBorderType(2);
     NrxFramesetReader::Read(reader, *root, isDocx);

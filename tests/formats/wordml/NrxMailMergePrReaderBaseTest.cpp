@@ -18,18 +18,11 @@ constexpr char16_t kOpen[] =
     u"xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships'>";
 
 // A DOCX reader whose relationships point at "target-" plus the id.
-class RelationshipReader final : public Testing::NrxFragmentReader {
-public:
-    RelationshipReader(DocumentBase* document, const std::u16string& xml, bool isDocx)
-        : NrxFragmentReader(document, xml, nullptr, isDocx) {}
-    String GetRelationshipTarget(const String& reference) override {
-        return String(u"target%20") + reference.View();
-    }
-};
 
 Ref<MailMergeSettings> Read(const std::u16string& children, bool isDocx = true) {
     Testing::SmallDocument small;
-    RelationshipReader reader(small.doc.Get(), kOpen + children + u"</w:mailMerge>", isDocx);
+    Testing::NrxRelationshipFragmentReader reader(small.doc.Get(), kOpen + children + u"</w:mailMerge>",
+                                                  isDocx, u"target%20");
     auto settings = MakeRef<MailMergeSettings>();
     settings->SetConnectString(u"kept");
     NrxMailMergePrReaderBase().Read(reader, *settings);

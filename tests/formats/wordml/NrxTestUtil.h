@@ -44,6 +44,20 @@ private:
     bool isDocx_;
 };
 
+// A fragment reader whose relationship targets are `targetPrefix` followed by the reference.
+class NrxRelationshipFragmentReader final : public NrxFragmentReader {
+public:
+    NrxRelationshipFragmentReader(DocumentBase* document, const std::u16string& xml, bool isDocx,
+                                  String targetPrefix)
+        : NrxFragmentReader(document, xml, nullptr, isDocx), targetPrefix_(std::move(targetPrefix)) {}
+    String GetRelationshipTarget(const String& reference) override {
+        return targetPrefix_ + reference.View();
+    }
+
+private:
+    String targetPrefix_;
+};
+
 // A DOCX or WordprocessingML 2003 context writing into memory; the 2003 one uses the base
 // builder, whose booleans are "on"/"off". The root is "r"; Inside() gives what was written in it.
 class NrxMemoryWriterContext final : public WordML::INrxWriterContext {
