@@ -15,7 +15,7 @@ using Saving::OoxmlCompliance;
 using Saving::OoxmlComplianceInfo;
 using Settings::ViewType;
 
-String Str(const char16_t* text) {
+String DopText(const char16_t* text) {
     return String(std::u16string_view(text));
 }
 
@@ -35,10 +35,10 @@ TEST(DocxDopEnumTest, ViewReadsBothOutlineSpellingsAndWritesMasterPages) {
         {u"Print", ViewType::PageLayout, u""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(Str(c.token).ToUtf8());
-        const int32_t view = DocxDopEnum::DocxToViewType(Str(c.token));
+        SCOPED_TRACE(DopText(c.token).ToUtf8());
+        const int32_t view = DocxDopEnum::DocxToViewType(DopText(c.token));
         EXPECT_EQ(view, static_cast<int32_t>(c.view));
-        EXPECT_EQ(DocxDopEnum::ViewTypeToDocx(view), Str(c.written));
+        EXPECT_EQ(DocxDopEnum::ViewTypeToDocx(view), DopText(c.written));
     }
     EXPECT_EQ(DocxDopEnum::DocxToViewType(String()), static_cast<int32_t>(ViewType::PageLayout));
 }
@@ -55,10 +55,10 @@ TEST(DocxDopEnumTest, StylePaneSortNumberedFormAndWordsMarkTransitional) {
         {u"basedOn", 4, true}, {u"Priority", 2, true}, {u"", 2, false},   {nullptr, 2, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.token ? Str(c.token).ToUtf8() : "(null)");
+        SCOPED_TRACE(c.token ? DopText(c.token).ToUtf8() : "(null)");
         auto compliance = MakeRef<OoxmlComplianceInfo>();
         compliance->SetCompliance(OoxmlCompliance::Ecma376_2006);
-        const String token = c.token ? Str(c.token) : String();
+        const String token = c.token ? DopText(c.token) : String();
         EXPECT_EQ(DocxDopEnum::DocxToStylePaneSortMethod(token, compliance.Get()), c.expected);
         EXPECT_EQ(compliance->Compliance() == OoxmlCompliance::Iso29500_2008_Transitional,
                   c.marksTransitional);
@@ -103,11 +103,11 @@ TEST(DocxDopEnumTest, MapsRoundTripAndFallBack) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.read(Str(c.token)), c.value);
-        EXPECT_EQ(c.write(c.value), Str(c.token));
+        EXPECT_EQ(c.read(DopText(c.token)), c.value);
+        EXPECT_EQ(c.write(c.value), DopText(c.token));
         EXPECT_EQ(c.read(u"no such token"), c.readDefault);
         EXPECT_EQ(c.read(String()), c.readDefault);
-        EXPECT_EQ(c.write(99), Str(c.writeDefault));
+        EXPECT_EQ(c.write(99), DopText(c.writeDefault));
     }
     // The defaults without a token write nothing.
     EXPECT_EQ(DocxDopEnum::EditorTypeToDocx(static_cast<int32_t>(EditorType::Unspecified)), String(u""));

@@ -15,7 +15,7 @@ namespace {
 using Drawing::ShapeBase;
 using Drawing::ShapePr;
 
-struct Fixture {
+struct ShapeTables {
     Testing::SmallDocument small;
     Testing::NrxFragmentReader reader{small.doc.Get(), u"<r/>"};
 
@@ -37,7 +37,7 @@ struct Fixture {
 };
 
 TEST(NrxShapeRepairTest, ZOrdersRenumberDenselyPerListWithTiesInListOrder) {
-    Fixture f;
+    ShapeTables f;
     std::vector<Ref<ShapeBase>> body;
     for (int32_t z : {5000, 10, 10}) {
         body.push_back(f.NewShape());
@@ -71,7 +71,7 @@ TEST(NrxShapeRepairTest, DuplicateIdTakesFirstFreeIdOfItsCluster) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Fixture f;
+        ShapeTables f;
         const int32_t duplicated = c.expected == 1 ? 5 : 2049;
         for (int32_t id : c.taken)
             f.Vml(u"other", id);
@@ -84,7 +84,7 @@ TEST(NrxShapeRepairTest, DuplicateIdTakesFirstFreeIdOfItsCluster) {
 }
 
 TEST(NrxShapeRepairTest, DuplicateIdsPassFullClustersAndTheLargestId) {
-    Fixture f;
+    ShapeTables f;
     // Cluster 2048-3071 full: the duplicate goes on upward.
     for (int32_t id = 2048; id < 3072; ++id)
         f.Vml(u"full", id);
@@ -99,7 +99,7 @@ TEST(NrxShapeRepairTest, DuplicateIdsPassFullClustersAndTheLargestId) {
 }
 
 TEST(NrxShapeRepairTest, HundredThousandShapesSharingOneIdEndDistinct) {
-    Fixture f;
+    ShapeTables f;
     constexpr int32_t kShapes = 100000;
     std::vector<Ref<ShapeBase>> shapes;
     for (int32_t i = 0; i < kShapes; ++i)
@@ -116,7 +116,7 @@ TEST(NrxShapeRepairTest, HundredThousandShapesSharingOneIdEndDistinct) {
 }
 
 TEST(NrxShapeRepairTest, TextboxFollowsAtMostOneOtherAndNeverItself) {
-    Fixture f;
+    ShapeTables f;
     Ref<ShapeBase> self = f.Vml(u"self", 1, u"self");
     Ref<ShapeBase> first = f.Vml(u"first", 2, u"target");
     Ref<ShapeBase> second = f.Vml(u"second", 3, u"target");
@@ -130,7 +130,7 @@ TEST(NrxShapeRepairTest, TextboxFollowsAtMostOneOtherAndNeverItself) {
 }
 
 TEST(NrxShapeRepairTest, ConnectorRuleReachesConnectorWhateverEndsAreFound) {
-    Fixture f;
+    ShapeTables f;
     Ref<ShapeBase> connector = f.Vml(u"c1", 10);
     f.Vml(u"box", 11);
     auto rule = MakeRef<Drawing::ConnectorRule>();
@@ -149,7 +149,7 @@ TEST(NrxShapeRepairTest, ConnectorRuleReachesConnectorWhateverEndsAreFound) {
 }
 
 TEST(NrxShapeRepairTest, DrawingChainsLinkAndBrokenChainTakesTheUnlinkedShapeOfItsOrdinal) {
-    Fixture f;
+    ShapeTables f;
     f.small.doc->SetNextShapeId(1022);
     // A chain whose text box exists: text box 7 heads members of sequence 1 and 2.
     Ref<ShapeBase> head = f.NewShape(1);
@@ -190,7 +190,7 @@ TEST(NrxShapeRepairTest, DrawingChainsLinkAndBrokenChainTakesTheUnlinkedShapeOfI
 }
 
 TEST(NrxShapeRepairTest, VmlContextTables) {
-    Fixture f;
+    ShapeTables f;
     Ref<ShapePr> type = ShapePr::Create();
     f.reader.AddShapeType(u"_x0000_t202", type);
     f.reader.AddShapeType(u"", ShapePr::Create());

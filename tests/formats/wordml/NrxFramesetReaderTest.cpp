@@ -15,14 +15,14 @@ namespace {
 
 using Framesets::Frameset;
 
-constexpr char16_t kOpen[] =
+constexpr char16_t kFramesetOpen[] =
     u"<w:frameset xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main' "
     u"xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships'>";
 
-Ref<Frameset> Read(const std::u16string& children, bool isDocx = true) {
+Ref<Frameset> ReadFrameset(const std::u16string& children, bool isDocx = true) {
     Testing::SmallDocument small;
-    Testing::NrxRelationshipFragmentReader reader(small.doc.Get(), kOpen + children + u"</w:frameset>",
-                                                  isDocx, u"file:///C:/pages/");
+    Testing::NrxRelationshipFragmentReader reader(
+        small.doc.Get(), kFramesetOpen + children + u"</w:frameset>", isDocx, u"file:///C:/pages/");
     auto root = MakeRef<Frameset>();
     root->SetFramesetBorderType(2);
     NrxFramesetReader::Read(reader, *root, isDocx);
@@ -30,7 +30,7 @@ Ref<Frameset> Read(const std::u16string& children, bool isDocx = true) {
 }
 
 TEST(NrxFramesetReaderTest, SplitbarLayoutAndFrames) {
-    Ref<Frameset> root = Read(
+    Ref<Frameset> root = ReadFrameset(
         u"<w:framesetSplitbar><w:w w:val='60'/><w:color w:val='FF0000'/><w:noBorder "
         u"w:val='0'/></w:framesetSplitbar>"
         u"<w:frameLayout w:val='cols'/><w:title w:val='Site'/>"
@@ -85,32 +85,35 @@ TEST(NrxFramesetReaderTest, SizesAndFlags) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(String(std::u16string_view(c.size)).ToUtf8());
-        Ref<Frameset> root = Read(u"<w:frame><w:sz w:val='" + std::u16string(c.size) + u"'/></w:frame>");
+        Ref<Frameset> root =
+            ReadFrameset(u"<w:frame><w:sz w:val='" + std::u16string(c.size) + u"'/></w:frame>");
         EXPECT_EQ(root->ChildFramesets()->Item(0)->DividerPositionType(), c.type);
         EXPECT_EQ(root->ChildFramesets()->Item(0)->DividerPositionValue(), c.value);
     }
-    EXPECT_EQ(Read(u"<w:framesetSplitbar><w:flatBorders/></w:framesetSplitbar>")->FramesetBorderType(), 1);
     EXPECT_EQ(
-        Read(u"<w:framesetSplitbar><w:noBorder w:val='on'/></w:framesetSplitbar>")->FramesetBorderType(), 0);
+        ReadFrameset(u"<w:framesetSplitbar><w:flatBorders/></w:framesetSplitbar>")->FramesetBorderType(), 1);
+    EXPECT_EQ(ReadFrameset(u"<w:framesetSplitbar><w:noBorder w:val='on'/></w:framesetSplitbar>")
+                  ->FramesetBorderType(),
+              0);
     // WordprocessingML 2003 names the file by value.
-    Ref<Frameset> wml =
-        Read(u"<w:frame><w:sourceFileName w:val='a.htm'/><w:scrollbar w:val='auto'/></w:frame>", false);
+    Ref<Frameset> wml = ReadFrameset(
+        u"<w:frame><w:sourceFileName w:val='a.htm'/><w:scrollbar w:val='auto'/></w:frame>", false);
     EXPECT_EQ(wml->ChildFramesets()->Item(0)->FrameDefaultUrl(), String(u"a.htm"));
 }
 
 TEST(NrxFramesetReaderTest, UnknownScrollbarValueIsRefused) {
     try {
-        (void)Read(u"<w:frame><w:scrollbar w:val='x'/></w:frame>");
+        (void)ReadFrameset(u"<w:frame><w:scrollbar w:val='x'/></w:frame>");
         FAIL() << "no error";
     } catch (const InvalidOperationException& e) {
         EXPECT_EQ(e.Message(), String(u"Invalid scroll type value x."));
     }
-    EXPECT_THROW((void)Read(u"<w:frame><w:scrollbar/></w:frame>"), InvalidOperationException);
+    EXPECT_THROW((void)ReadFrameset(u"<w:frame><w:scrollbar/></w:frame>"), InvalidOperationException);
 }
 
 TEST(NrxFramesetReaderTest, NestedFramesetsCountAgainstTheSharedNestingLimit) {
     auto read = [](int32_t depth) {
-        std::u16string xml = kOpen;
+        std::u16string xml = kFramesetOpen;
         for (int32_t i = 0; i < depth; ++i)
             xml += u"<w:frameset>";
         for (int32_t i = 0; i < depth; ++i)

@@ -16,7 +16,7 @@ namespace {
 
 using Framesets::Frameset;
 
-Ref<Frameset> Frame(int32_t type, int32_t value) {
+Ref<Frameset> SizedFrame(int32_t type, int32_t value) {
     auto frame = MakeRef<Frameset>();
     frame->SetDividerPositionType(type);
     frame->SetDividerPositionValue(value);
@@ -25,31 +25,31 @@ Ref<Frameset> Frame(int32_t type, int32_t value) {
 
 // A root (border type 2) split into three columns: 25%, 3* and a nested frameset of rows with
 // frames of 120 and 1*.
-Ref<Frameset> SampleTree() {
+Ref<Frameset> SampleFrameTree() {
     auto root = MakeRef<Frameset>();
     root->SetFramesetBorderType(2);
     root->SetLayoutType(1);
-    Ref<Frameset> toc = Frame(2, 25);
+    Ref<Frameset> toc = SizedFrame(2, 25);
     toc->SetName(u"toc");
     toc->SetMarginX(8);
     toc->SetScrollType(2);
     toc->SetFrameDefaultUrlInternal(u"C:\\pages\\toc.htm");
     toc->SetIsFrameLinkToFile(true);
     root->ChildFramesets()->Add(toc);
-    Ref<Frameset> main = Frame(3, 3);
+    Ref<Frameset> main = SizedFrame(3, 3);
     main->SetTitle(u"Main");
     root->ChildFramesets()->Add(main);
-    Ref<Frameset> rows = Frame(3, 1);
+    Ref<Frameset> rows = SizedFrame(3, 1);
     rows->SetLayoutType(0);
-    rows->ChildFramesets()->Add(Frame(1, 120));
-    rows->ChildFramesets()->Add(Frame(3, 1));
+    rows->ChildFramesets()->Add(SizedFrame(1, 120));
+    rows->ChildFramesets()->Add(SizedFrame(3, 1));
     root->ChildFramesets()->Add(rows);
     return root;
 }
 
 TEST(NrxFramesetWriterTest, TreeWritesSizesExceptOneShareAndFrameProperties) {
     Testing::SmallDocument small;
-    small.doc->DocPr()->SetFrameset(SampleTree().Get());
+    small.doc->DocPr()->SetFrameset(SampleFrameTree().Get());
     Testing::NrxMemoryWriterContext context(false);
     NrxFramesetWriter::Write(*small.doc, context.Builder(), false, u"unused");
     EXPECT_EQ(
@@ -88,7 +88,7 @@ TEST(NrxFramesetWriterTest, NothingWithoutChildrenAndSplitbarBorders) {
 
 TEST(NrxFramesetWriterTest, DocxFileNamesBecomeExternalRelationshipsAndPassTheJudge) {
     Testing::SmallDocument small;
-    small.doc->DocPr()->SetFrameset(SampleTree().Get());
+    small.doc->DocPr()->SetFrameset(SampleFrameTree().Get());
     const String type = DocxRelationshipTypes(false).Frameset();
     const Testing::WrittenPart part = Testing::WritePart([&](DocxBuilder& builder, INrxWriterContext&) {
         builder.StartWebSettingsDocumentPart();

@@ -13,16 +13,16 @@ namespace {
 
 using namespace Settings;
 
-constexpr char16_t kOpen[] =
+constexpr char16_t kMailMergeOpen[] =
     u"<w:mailMerge xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main' "
     u"xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships'>";
 
 // A DOCX reader whose relationships point at "target-" plus the id.
 
-Ref<MailMergeSettings> Read(const std::u16string& children, bool isDocx = true) {
+Ref<MailMergeSettings> ReadMailMerge(const std::u16string& children, bool isDocx = true) {
     Testing::SmallDocument small;
-    Testing::NrxRelationshipFragmentReader reader(small.doc.Get(), kOpen + children + u"</w:mailMerge>",
-                                                  isDocx, u"target%20");
+    Testing::NrxRelationshipFragmentReader reader(
+        small.doc.Get(), kMailMergeOpen + children + u"</w:mailMerge>", isDocx, u"target%20");
     auto settings = MakeRef<MailMergeSettings>();
     settings->SetConnectString(u"kept");
     NrxMailMergePrReaderBase().Read(reader, *settings);
@@ -30,7 +30,8 @@ Ref<MailMergeSettings> Read(const std::u16string& children, bool isDocx = true) 
 }
 
 TEST(NrxMailMergePrReaderTest, OnlyDataTypeReadsAsFormLetters) {
-    Ref<MailMergeSettings> settings = Read(u"<w:dataType w:val='textFile'/><w:connectString w:val=''/>");
+    Ref<MailMergeSettings> settings =
+        ReadMailMerge(u"<w:dataType w:val='textFile'/><w:connectString w:val=''/>");
     EXPECT_EQ(settings->MainDocumentType(), MailMergeMainDocumentType::FormLetters);
     EXPECT_EQ(settings->DataType(), MailMergeDataType::TextFile);
     // An empty connect string keeps the one before.
@@ -38,7 +39,7 @@ TEST(NrxMailMergePrReaderTest, OnlyDataTypeReadsAsFormLetters) {
 }
 
 TEST(NrxMailMergePrReaderTest, DocxSettingsWithDataSourceObject) {
-    Ref<MailMergeSettings> settings = Read(
+    Ref<MailMergeSettings> settings = ReadMailMerge(
         u"<w:mainDocumentType w:val='catalog'/><w:linkToQuery/><w:dataType w:val='native'/>"
         u"<w:connectString w:val='DSN=x'/><w:query w:val='SELECT *'/><w:dataSource r:id='rId1'/>"
         u"<w:headerSource r:id='rId2'/><w:doNotSuppressBlankLines w:val='0'/><w:destination w:val='printer'/>"
@@ -92,7 +93,7 @@ TEST(NrxMailMergePrReaderTest, DocxSettingsWithDataSourceObject) {
 }
 
 TEST(NrxMailMergePrReaderTest, WordML2003SourcesTypeAndUniqueTag) {
-    Ref<MailMergeSettings> settings = Read(
+    Ref<MailMergeSettings> settings = ReadMailMerge(
         u"<w:dataSource w:val='C:\\data.xls'/><w:odso><w:src w:val='a%20b'/><w:type w:val='1'/>"
         u"<w:fieldMapData><w:lid w:val='EN-GB'/></w:fieldMapData>"
         u"<w:recipientData><w:uniqueTag w:val='Ab'/></w:recipientData></w:odso>",
@@ -109,8 +110,9 @@ TEST(NrxMailMergePrReaderTest, WordML2003SourcesTypeAndUniqueTag) {
 }
 
 TEST(NrxMailMergePrReaderTest, DocxUniqueTagThatIsNotBase64EndsTheRead) {
-    EXPECT_THROW(Read(u"<w:odso><w:recipientData><w:uniqueTag w:val='%%'/></w:recipientData></w:odso>"),
-                 FormatException);
+    EXPECT_THROW(
+        ReadMailMerge(u"<w:odso><w:recipientData><w:uniqueTag w:val='%%'/></w:recipientData></w:odso>"),
+        FormatException);
 }
 
 }  // namespace

@@ -33,32 +33,32 @@ protected:
     }
 };
 
-Ref<MailMergeSettings> Letters() {
+Ref<MailMergeSettings> FormLetters() {
     auto settings = MakeRef<MailMergeSettings>();
     settings->SetMainDocumentType(MailMergeMainDocumentType::FormLetters);
     settings->SetDataType(MailMergeDataType::Spreadsheet);
     return settings;
 }
 
-std::string Write(const MailMergeSettings& settings, bool isDocx = true) {
+std::string WriteMailMerge(const MailMergeSettings& settings, bool isDocx = true) {
     Testing::NrxMemoryWriterContext context(isDocx);
     ValueMailMergeWriter().WriteCore(settings, context);
     return context.Inside();
 }
 
 TEST(NrxMailMergePrWriterTest, EmptySettingsWriteNothing) {
-    Ref<MailMergeSettings> notMerge = Letters();
+    Ref<MailMergeSettings> notMerge = FormLetters();
     notMerge->SetMainDocumentType(MailMergeMainDocumentType::NotAMergeDocument);
-    EXPECT_EQ(Write(*notMerge), "");
-    Ref<MailMergeSettings> noData = Letters();
+    EXPECT_EQ(WriteMailMerge(*notMerge), "");
+    Ref<MailMergeSettings> noData = FormLetters();
     noData->SetDataType(MailMergeDataType::None);
-    EXPECT_EQ(Write(*noData), "");
+    EXPECT_EQ(WriteMailMerge(*noData), "");
 }
 
 TEST(NrxMailMergePrWriterTest, DefaultsLeftOutAndOtherValuesWrittenInOrder) {
-    Ref<MailMergeSettings> settings = Letters();
+    Ref<MailMergeSettings> settings = FormLetters();
     settings->SetActiveRecord(0);
-    EXPECT_EQ(Write(*settings),
+    EXPECT_EQ(WriteMailMerge(*settings),
               "<w:mailMerge><w:mainDocumentType w:val=\"formLetters\" /><w:dataType w:val=\"spreadsheet\" />"
               "<w:connectString w:val=\"\" /><w:odso /></w:mailMerge>");
 
@@ -75,7 +75,7 @@ TEST(NrxMailMergePrWriterTest, DefaultsLeftOutAndOtherValuesWrittenInOrder) {
     recipient->SetColumn(3);
     settings->Odso()->RecipientDatas()->Add(recipient);
     EXPECT_EQ(
-        Write(*settings),
+        WriteMailMerge(*settings),
         "<w:mailMerge><w:mainDocumentType w:val=\"formLetters\" /><w:linkToQuery />"
         "<w:dataType w:val=\"spreadsheet\" /><w:connectString w:val=\"\" /><w:query w:val=\"SELECT 1\" />"
         "<w:dataSource w:val=\"data.xlsx\" /><w:destination w:val=\"printer\" /><w:mailSubject w:val=\"Hi\" "
@@ -85,7 +85,7 @@ TEST(NrxMailMergePrWriterTest, DefaultsLeftOutAndOtherValuesWrittenInOrder) {
 }
 
 TEST(NrxMailMergePrWriterTest, FieldMappingColumnDependsOnTheDialect) {
-    Ref<MailMergeSettings> settings = Letters();
+    Ref<MailMergeSettings> settings = FormLetters();
     auto unnamed = MakeRef<OdsoFieldMapData>();
     unnamed->SetLanguage(1031);
     settings->Odso()->FieldMapDatas()->Add(unnamed);
@@ -96,7 +96,7 @@ TEST(NrxMailMergePrWriterTest, FieldMappingColumnDependsOnTheDialect) {
     named->SetDynamicAddress(true);
     settings->Odso()->FieldMapDatas()->Add(named);
 
-    const std::string docx = Write(*settings);
+    const std::string docx = WriteMailMerge(*settings);
     EXPECT_NE(docx.find("<w:fieldMapData><w:lid w:val=\"de-DE\" /></w:fieldMapData>"), std::string::npos)
         << docx;
     EXPECT_NE(
@@ -104,14 +104,14 @@ TEST(NrxMailMergePrWriterTest, FieldMappingColumnDependsOnTheDialect) {
                   "<w:column w:val=\"2\" /><w:lid w:val=\"en-US\" /><w:dynamicAddress /></w:fieldMapData>"),
         std::string::npos)
         << docx;
-    const std::string wml = Write(*settings, false);
+    const std::string wml = WriteMailMerge(*settings, false);
     EXPECT_NE(wml.find("<w:fieldMapData><w:column w:val=\"0\" /><w:lid w:val=\"DE\" /></w:fieldMapData>"),
               std::string::npos)
         << wml;
 }
 
 TEST(NrxMailMergePrWriterTest, WrittenSettingsPassTheJudge) {
-    Ref<MailMergeSettings> settings = Letters();
+    Ref<MailMergeSettings> settings = FormLetters();
     settings->SetCheckErrors(MailMergeCheckErrors::Simulate);
     settings->SetMailSubject(u"<&>");
     settings->Odso()->FieldMapDatas()->Add(MakeRef<OdsoFieldMapData>());

@@ -42,10 +42,10 @@ TEST(NrxSettingsReaderTest, PrintingFlagsLastOnWins) {
     }
 }
 
-constexpr char16_t kW[] = u" xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'";
+constexpr char16_t kWordNs[] = u" xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'";
 
-std::u16string WithNamespace(std::u16string xml) {
-    xml.insert(xml.find_first_of(u" >"), kW);
+std::u16string WithWordNamespace(std::u16string xml) {
+    xml.insert(xml.find_first_of(u" >"), kWordNs);
     return xml;
 }
 
@@ -53,9 +53,10 @@ TEST(NrxSettingsReaderTest, RsidsKeepOneEntryPerIdAndLookInsideUnknownElements) 
     Testing::SmallDocument small;
     Testing::NrxFragmentReader reader(
         small.doc.Get(),
-        WithNamespace(u"<w:rsids><w:rsidRoot w:val='00A1B2C3'/><w:rsid w:val='0012ABCD'/><w:rsid w:val=''/>"
-                      u"<w:rsid w:val='00000000'/><w:rsid/><w:x><w:rsid w:val='0012ABCD'/>"
-                      u"<w:rsid w:val='00000001'/></w:x></w:rsids>"));
+        WithWordNamespace(
+            u"<w:rsids><w:rsidRoot w:val='00A1B2C3'/><w:rsid w:val='0012ABCD'/><w:rsid w:val=''/>"
+            u"<w:rsid w:val='00000000'/><w:rsid/><w:x><w:rsid w:val='0012ABCD'/>"
+            u"<w:rsid w:val='00000001'/></w:x></w:rsids>"));
     Settings::DocPr& docPr = *small.doc->DocPr();
     NrxSettingsReader::ReadRsids(reader.XmlReader(), docPr);
     EXPECT_EQ(docPr.RsidRoot(), 0x00A1B2C3);
@@ -67,7 +68,7 @@ TEST(NrxSettingsReaderTest, RsidsKeepOneEntryPerIdAndLookInsideUnknownElements) 
 TEST(NrxSettingsReaderTest, RsidThatIsNotHexadecimalIsRefused) {
     Testing::SmallDocument small;
     Testing::NrxFragmentReader reader(small.doc.Get(),
-                                      WithNamespace(u"<w:rsids><w:rsid w:val='00ZZ'/></w:rsids>"));
+                                      WithWordNamespace(u"<w:rsids><w:rsid w:val='00ZZ'/></w:rsids>"));
     EXPECT_THROW(NrxSettingsReader::ReadRsids(reader.XmlReader(), *small.doc->DocPr()), FormatException);
 }
 
@@ -75,7 +76,7 @@ TEST(NrxSettingsReaderTest, DivisionsReadWithTypesMarginsBordersAndNesting) {
     Testing::SmallDocument small;
     Testing::NrxFragmentReader reader(
         small.doc.Get(),
-        WithNamespace(
+        WithWordNamespace(
             u"<w:divs><w:div w:id='7'><w:blockQuote w:val='0'/><w:marLeft w:val='720'/>"
             u"<w:marRight w:val='0'/><w:marTop w:val='1in'/><w:divBdr><w:top w:val='single' w:sz='4'/>"
             u"<w:between w:val='single'/></w:divBdr><w:divsChild><w:div w:id='9'><w:bodyDiv/>"
@@ -114,8 +115,8 @@ TEST(NrxSettingsReaderTest, DivisionsSkippedWhenFormattingIsSkipped) {
     auto options = MakeRef<Loading::LoadOptions>();
     options->SetLoadMode(1);
     Testing::NrxFragmentReader reader(small.doc.Get(),
-                                      WithNamespace(u"<w:divs><w:div w:id='1'/><w:other/></w:divs>"), nullptr,
-                                      true, options);
+                                      WithWordNamespace(u"<w:divs><w:div w:id='1'/><w:other/></w:divs>"),
+                                      nullptr, true, options);
     NrxSettingsReader::ReadDivs(reader);
     EXPECT_EQ(small.doc->HtmlBlocks()->Count(), 0);
 }
@@ -127,7 +128,7 @@ TEST(NrxSettingsReaderTest, NestedDivisionsCountAgainstTheSharedNestingLimit) {
             xml += u"<w:div><w:divsChild>";
         for (int32_t i = 0; i < depth; ++i)
             xml += u"</w:divsChild></w:div>";
-        return WithNamespace(xml + u"</w:divs>");
+        return WithWordNamespace(xml + u"</w:divs>");
     };
     // Other readers hold all but three levels of the limit (the pull reader refuses documents
     // deep enough to reach it with divisions alone).

@@ -57,7 +57,7 @@ TEST(NrxSettingsWriterTest, RsidsReadBackAndPassTheJudge) {
     EXPECT_TRUE(Testing::XmllintAccepts(part.xml)) << part.xml;
 }
 
-Ref<HtmlBlock> Block(int32_t id, int32_t parentId, HtmlBlockType type = HtmlBlockType::Div) {
+Ref<HtmlBlock> DivBlock(int32_t id, int32_t parentId, HtmlBlockType type = HtmlBlockType::Div) {
     auto block = MakeRef<HtmlBlock>(id);
     block->SetParentId(parentId);
     block->SetHtmlBlockType(type);
@@ -68,9 +68,9 @@ TEST(NrxSettingsWriterTest, DivisionsNestInIdOrderWithMarginsAndBorders) {
     Testing::SmallDocument small;
     HtmlBlockCollection& blocks = *small.doc->HtmlBlocks();
     // Added out of order: the collection and the writer keep ascending ids.
-    blocks.Add(Block(5, 0, HtmlBlockType::BlockQuote));
-    blocks.Add(Block(3, 5, HtmlBlockType::BodyDiv));
-    Ref<HtmlBlock> first = Block(2, 0);
+    blocks.Add(DivBlock(5, 0, HtmlBlockType::BlockQuote));
+    blocks.Add(DivBlock(3, 5, HtmlBlockType::BodyDiv));
+    Ref<HtmlBlock> first = DivBlock(2, 0);
     first->ParaPr()->SetAttr(ParaPr::kHtmlMarginLeft, AttrValue::FromInt32(720));
     first->ParaPr()->SetBorderTop(MakeRef<Border>(LineStyle::Single, 8, Quiren::Drawing::DrColor::Empty()));
     blocks.Add(first);
@@ -99,11 +99,11 @@ TEST(NrxSettingsWriterTest, DivisionsNestInIdOrderWithMarginsAndBorders) {
 TEST(NrxSettingsWriterTest, DivisionZeroIsWrittenOnceNotAsItsOwnParent) {
     Testing::SmallDocument small;
     HtmlBlockCollection& blocks = *small.doc->HtmlBlocks();
-    blocks.Add(Block(0, 0));
-    blocks.Add(Block(1, 0));
-    blocks.Add(Block(4, 4));  // its own parent: nobody's child
-    blocks.Add(Block(6, 7));  // parents that name each other are never reached
-    blocks.Add(Block(7, 6));
+    blocks.Add(DivBlock(0, 0));
+    blocks.Add(DivBlock(1, 0));
+    blocks.Add(DivBlock(4, 4));  // its own parent: nobody's child
+    blocks.Add(DivBlock(6, 7));  // parents that name each other are never reached
+    blocks.Add(DivBlock(7, 6));
     const Testing::WrittenPart part = Testing::WritePart([&](DocxBuilder& builder, INrxWriterContext&) {
         builder.StartWebSettingsDocumentPart();
         NrxSettingsWriter::WriteDivs(*small.doc, builder);
@@ -126,7 +126,7 @@ TEST(NrxSettingsWriterTest, DeepDivisionChainWritesWithoutRecursion) {
     HtmlBlockCollection& blocks = *small.doc->HtmlBlocks();
     constexpr int32_t kDepth = 20000;
     for (int32_t id = 1; id <= kDepth; ++id)
-        blocks.Add(Block(id, id - 1));
+        blocks.Add(DivBlock(id, id - 1));
     Testing::NrxMemoryWriterContext context(true);
     NrxSettingsWriter::WriteDivs(*small.doc, context.Builder());
     const std::string xml = context.Inside();
