@@ -5,6 +5,7 @@
 #include <string>
 
 #include "formats/wordml/DocxRelationshipTypes.h"
+#include "formats/wordml/NrxFramesetReader.h"
 #include "formats/wordml/NrxPartJudge.h"
 #include "formats/wordml/NrxTestUtil.h"
 #include "model/framesets/Frameset.h"
@@ -62,6 +63,26 @@ TEST(NrxFramesetWriterTest, TreeWritesSizesExceptOneShareAndFrameProperties) {
         "<w:frame><w:sz w:val=\"3*\" /><w:title w:val=\"Main\" /></w:frame>"
         "<w:frameset><w:frameLayout w:val=\"rows\" /><w:frame><w:sz w:val=\"120\" /></w:frame><w:frame />"
         "</w:frameset></w:frameset>");
+}
+
+TEST(NrxFramesetWriterTest, SizesReadBackAsWrittenExceptOneShare) {
+    Testing::SmallDocument small;
+    Testing::NrxFragmentReader reader(
+        small.doc.Get(),
+        u"<w:frameset xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'>"
+        u"<w:frame><w:sz w:val='25%'/></w:frame><w:frame><w:sz w:val='3*'/></w:frame>"
+        u"<w:frame><w:sz w:val='120'/></w:frame><w:frame><w:sz w:val='1*'/></w:frame></w:frameset>");
+    auto root = MakeRef<Frameset>();
+    root->SetFramesetBorderType(2);
+    small.doc->DocPr()->SetFrameset(root.Get());
+    NrxFramesetReader::Read(reader, *root, true);
+    Testing::NrxMemoryWriterContext context(true);
+    NrxFramesetWriter::Write(*small.doc, context.Builder(), true, u"unused");
+    EXPECT_EQ(context.Inside(),
+              "<w:frameset><w:framesetSplitbar><w:color w:val=\"auto\" /></w:framesetSplitbar>"
+              "<w:frameLayout w:val=\"rows\" /><w:frame><w:sz w:val=\"25%\" /></w:frame>"
+              "<w:frame><w:sz w:val=\"3*\" /></w:frame><w:frame><w:sz w:val=\"120\" /></w:frame><w:frame />"
+              "</w:frameset>");
 }
 
 TEST(NrxFramesetWriterTest, NothingWithoutChildrenAndSplitbarBorders) {
