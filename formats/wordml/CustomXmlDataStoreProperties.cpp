@@ -13,7 +13,7 @@ namespace Quiren::Tarnel::WordML {
 
 namespace {
 
-void ReadSchemaRefs(NrxXmlReader& xml, Markup::CustomXmlPart& part) {
+void ReadDataStoreSchemaRefs(NrxXmlReader& xml, Markup::CustomXmlPart& part) {
     while (xml.ReadChild(u"schemaRefs")) {
         if (xml.LocalName() == u"schemaRef")
             part.Schemas()->Add(xml.ReadAttribute(u"uri", String()));
@@ -36,7 +36,7 @@ void CustomXmlDataStorePropertiesReader::Read(const Ref<Stream>& stream, Markup:
         const String root = xml.LocalName();
         while (xml.ReadChild(root)) {
             if (xml.LocalName() == u"schemaRefs")
-                ReadSchemaRefs(xml, part);
+                ReadDataStoreSchemaRefs(xml, part);
             else
                 xml.IgnoreElementNoWarn();
         }

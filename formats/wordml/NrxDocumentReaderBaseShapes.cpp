@@ -48,16 +48,16 @@ private:
     std::unordered_map<int64_t, int64_t> next_;
 };
 
-constexpr int32_t kIdClusterSize = 1024;
+constexpr int32_t kShapeIdClusterSize = 1024;
 
-void Renumber(std::vector<Ref<Drawing::ShapeBase>>& shapes) {
+void RenumberZOrders(std::vector<Ref<Drawing::ShapeBase>>& shapes) {
     Drawing::ShapeZOrderSorter::Sort(shapes);
     for (size_t i = 0; i < shapes.size(); ++i)
         shapes[i]->SetZOrder(static_cast<int32_t>(i));
 }
 
 // The text after the first character, or null when there is none to drop.
-String WithoutFirstCharacter(const String& reference) {
+String WithoutReferenceMark(const String& reference) {
     return String::IsNullOrEmpty(reference) ? String() : reference.Substring(1);
 }
 
@@ -120,8 +120,8 @@ void NrxDocumentReaderBase::RepairShapes() {
 }
 
 void NrxDocumentReaderBase::UpdateZOrders() {
-    Renumber(headerFooterZOrderShapes_);
-    Renumber(mainZOrderShapes_);
+    RenumberZOrders(headerFooterZOrderShapes_);
+    RenumberZOrders(mainZOrderShapes_);
 }
 
 void NrxDocumentReaderBase::ResolveDuplicateShapeIds() {
@@ -139,7 +139,7 @@ void NrxDocumentReaderBase::ResolveDuplicateShapeIds() {
     for (Drawing::ShapeBase* shape : duplicates) {
         // Division truncates toward zero, so the cluster of a negative id starts at or above it;
         // 0 means no id and is never given.
-        const int32_t id = ids.Find(std::max(shape->Id() / kIdClusterSize * kIdClusterSize, 1));
+        const int32_t id = ids.Find(std::max(shape->Id() / kShapeIdClusterSize * kShapeIdClusterSize, 1));
         shape->SetId(id);
         ids.Take(id);
     }
@@ -175,12 +175,12 @@ void NrxDocumentReaderBase::UpdateDmlNextShapeIds() {
 
 void NrxDocumentReaderBase::UpdateConnectors() {
     for (const auto& [key, rule] : connectorRules_) {
-        Drawing::ShapeBase* connector = GetShapeById(WithoutFirstCharacter(String(key)));
+        Drawing::ShapeBase* connector = GetShapeById(WithoutReferenceMark(String(key)));
         if (!connector)
             continue;
-        if (Drawing::ShapeBase* start = GetShapeById(WithoutFirstCharacter(rule->StartShapeRef())))
+        if (Drawing::ShapeBase* start = GetShapeById(WithoutReferenceMark(rule->StartShapeRef())))
             rule->SetStartShapeId(start->Id());
-        if (Drawing::ShapeBase* end = GetShapeById(WithoutFirstCharacter(rule->EndShapeRef())))
+        if (Drawing::ShapeBase* end = GetShapeById(WithoutReferenceMark(rule->EndShapeRef())))
             rule->SetEndShapeId(end->Id());
         connector->SetShapeAttrInternal(Drawing::ShapePr::kConnectorRule, AttrValue::FromObject(rule));
     }

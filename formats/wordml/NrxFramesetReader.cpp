@@ -5,7 +5,7 @@
 #include "base/core/Exceptions.h"
 #include "base/platform/FormatterPal.h"
 #include "formats/wordml/NrxDocumentReaderBase.h"
-#include "formats/wordml/NrxFramesetInternal.h"
+#include "formats/wordml/NrxSettingsInternal.h"
 #include "formats/wordml/NrxXmlUtil.h"
 #include "model/framesets/Frameset.h"
 
@@ -15,7 +15,7 @@ namespace {
 
 using Framesets::Frameset;
 
-int32_t ToLayoutType(const String& token) {
+int32_t ToFramesetLayoutType(const String& token) {
     if (token == u"rows")
         return 0;
     if (token == u"cols")
@@ -23,7 +23,7 @@ int32_t ToLayoutType(const String& token) {
     return -1;
 }
 
-int32_t ToScrollType(const String& token) {
+int32_t ToFrameScrollType(const String& token) {
     if (token == u"auto")
         return 0;
     if (token == u"on")
@@ -34,11 +34,11 @@ int32_t ToScrollType(const String& token) {
 }
 
 // A flag is on when its value is missing, empty or an on value.
-bool IsOn(NrxXmlReader& xml) {
+bool IsFramesetFlagOn(NrxXmlReader& xml) {
     return xml.ReadBoolVal();
 }
 
-Ref<Frameset> AppendChild(Frameset& parent) {
+Ref<Frameset> AppendChildFrameset(Frameset& parent) {
     auto child = MakeRef<Frameset>();
     parent.ChildFramesets()->Add(child);
     return child;
@@ -55,20 +55,20 @@ void NrxFramesetReader::Read(NrxDocumentReaderBase& reader, Frameset& frameset, 
             continue;
         }
         if (local == u"frame") {
-            ReadFrame(reader, *AppendChild(frameset), isDocx);
+            ReadFrame(reader, *AppendChildFrameset(frameset), isDocx);
             continue;
         }
         if (local == u"frameset") {
             NrxDocumentReaderBase::NestingGuard guard(reader);
-            Read(reader, *AppendChild(frameset), isDocx);
+            Read(reader, *AppendChildFrameset(frameset), isDocx);
             continue;
         }
         if (local == u"frameLayout")
-            frameset.SetLayoutType(ToLayoutType(xml.ReadVal()));
+            frameset.SetLayoutType(ToFramesetLayoutType(xml.ReadVal()));
         else if (local == u"sz")
             ReadSize(reader, frameset);
         else if (local == u"title")
-            frameset.SetTitle(xml.ReadVal().IsNull() ? String(u"") : xml.ReadVal());
+            frameset.SetTitle(TextOrEmpty(xml.ReadVal()));
         else {
             (void)xml.IgnoreElement();
             continue;
@@ -88,20 +88,20 @@ void NrxFramesetReader::ReadFrame(NrxDocumentReaderBase& reader, Frameset& frame
         else if (local == u"marV")
             frame.SetMarginY(xml.ReadIntVal());
         else if (local == u"name")
-            frame.SetName(xml.ReadVal().IsNull() ? String(u"") : xml.ReadVal());
+            frame.SetName(TextOrEmpty(xml.ReadVal()));
         else if (local == u"title")
-            frame.SetTitle(xml.ReadVal().IsNull() ? String(u"") : xml.ReadVal());
+            frame.SetTitle(TextOrEmpty(xml.ReadVal()));
         else if (local == u"longDesc") {
             // Passed over silently.
         } else if (local == u"scrollbar")
-            frame.SetScrollType(ToScrollType(xml.ReadVal()));
+            frame.SetScrollType(ToFrameScrollType(xml.ReadVal()));
         else if (local == u"linkedToFile")
-            frame.SetIsFrameLinkToFile(IsOn(xml));
+            frame.SetIsFrameLinkToFile(IsFramesetFlagOn(xml));
         else if (local == u"sourceFileName") {
             const String source = isDocx ? reader.GetRelationshipTarget(xml.ReadId()) : xml.ReadVal();
-            frame.SetFrameDefaultUrlInternal(source.IsNull() ? String(u"") : source);
+            frame.SetFrameDefaultUrlInternal(TextOrEmpty(source));
         } else if (local == u"noResizeAllowed")
-            frame.SetNoResize(IsOn(xml));
+            frame.SetNoResize(IsFramesetFlagOn(xml));
         else {
             (void)xml.IgnoreElement();
             continue;
@@ -115,10 +115,10 @@ void NrxFramesetReader::ReadSplitbar(NrxDocumentReaderBase& reader, Frameset& fr
     while (xml.ReadChild(u"framesetSplitbar")) {
         const String local = xml.LocalName();
         if (local == u"flatBorders") {
-            if (IsOn(xml))
+            if (IsFramesetFlagOn(xml))
                 frameset.SetFramesetBorderType(1);
         } else if (local == u"noBorder") {
-            if (IsOn(xml))
+            if (IsFramesetFlagOn(xml))
                 frameset.SetFramesetBorderType(0);
         } else if (local == u"color")
             frameset.SetFramesetBorderColor(

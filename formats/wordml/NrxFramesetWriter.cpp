@@ -5,7 +5,7 @@
 #include "base/core/Exceptions.h"
 #include "base/platform/FormatterPal.h"
 #include "formats/wordml/DocxBuilder.h"
-#include "formats/wordml/NrxFramesetInternal.h"
+#include "formats/wordml/NrxSettingsInternal.h"
 #include "model/framesets/Frameset.h"
 #include "model/nodes/DocumentBase.h"
 #include "model/settings/DocPr.h"

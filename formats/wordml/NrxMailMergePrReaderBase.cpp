@@ -7,6 +7,7 @@
 #include "base/util/StringUtil.h"
 #include "base/util/UriUtil.h"
 #include "formats/wordml/NrxDocumentReaderBase.h"
+#include "formats/wordml/NrxSettingsInternal.h"
 #include "model/settings/MailMergeEnum.h"
 #include "model/settings/MailMergeSettings.h"
 
@@ -16,24 +17,21 @@ namespace {
 
 using Settings::MailMergeEnum;
 
-// "" for a missing value, so that the settings' texts are never null.
-String ValOrEmpty(NrxXmlReader& xml) {
-    const String value = xml.ReadVal();
-    return value.IsNull() ? String(u"") : value;
+String MailMergeText(NrxXmlReader& xml) {
+    return TextOrEmpty(xml.ReadVal());
 }
 
 // The relationship target that the element's id names for DOCX, else its value.
-String ReadSource(NrxDocumentReaderBase& reader) {
+String ReadMailMergeSource(NrxDocumentReaderBase& reader) {
     NrxXmlReader& xml = reader.XmlReader();
     if (!reader.IsDocx())
-        return ValOrEmpty(xml);
-    const String target = reader.GetRelationshipTarget(xml.ReadId());
-    return target.IsNull() ? String(u"") : target;
+        return MailMergeText(xml);
+    return TextOrEmpty(reader.GetRelationshipTarget(xml.ReadId()));
 }
 
 // The bytes of a recipient's unique tag: Base64 in DOCX, the UTF-16 little-endian code units of
 // the text in WordprocessingML 2003.
-ByteArray ReadUniqueTag(NrxDocumentReaderBase& reader) {
+ByteArray ReadRecipientUniqueTag(NrxDocumentReaderBase& reader) {
     const String value = reader.XmlReader().ReadVal();
     if (reader.IsDocx())
         return StringUtil::ConvertFromBase64String(value);
@@ -66,19 +64,19 @@ void NrxMailMergePrReaderBase::Read(NrxDocumentReaderBase& reader,
             if (!String::IsNullOrEmpty(value))
                 settings.SetConnectString(value);
         } else if (local == u"query")
-            settings.SetQuery(ValOrEmpty(xml));
+            settings.SetQuery(MailMergeText(xml));
         else if (local == u"dataSource")
-            settings.SetDataSource(ReadSource(reader));
+            settings.SetDataSource(ReadMailMergeSource(reader));
         else if (local == u"headerSource")
-            settings.SetHeaderSource(ReadSource(reader));
+            settings.SetHeaderSource(ReadMailMergeSource(reader));
         else if (local == u"doNotSuppressBlankLines")
             settings.SetDoNotSupressBlankLines(xml.ReadBoolVal());
         else if (local == u"destination")
             settings.SetDestination(MailMergeEnum::ToDestination(xml.ReadVal()));
         else if (local == u"addressFieldName")
-            settings.SetAddressFieldName(ValOrEmpty(xml));
+            settings.SetAddressFieldName(MailMergeText(xml));
         else if (local == u"mailSubject")
-            settings.SetMailSubject(ValOrEmpty(xml));
+            settings.SetMailSubject(MailMergeText(xml));
         else if (local == u"mailAsAttachment")
             settings.SetMailAsAttachment(xml.ReadBoolVal());
         else if (local == u"viewMergedData")
@@ -103,11 +101,12 @@ void NrxMailMergePrReaderBase::ReadOdso(NrxDocumentReaderBase& reader, Settings:
     while (xml.ReadChild(u"odso")) {
         const String local = xml.LocalName();
         if (local == u"udl")
-            odso.SetUdlConnectString(ValOrEmpty(xml));
+            odso.SetUdlConnectString(MailMergeText(xml));
         else if (local == u"table")
-            odso.SetTableName(ValOrEmpty(xml));
+            odso.SetTableName(MailMergeText(xml));
         else if (local == u"src")
-            odso.SetDataSource(reader.IsDocx() ? UriUtil::UnescapeHref(ReadSource(reader)) : ValOrEmpty(xml));
+            odso.SetDataSource(reader.IsDocx() ? UriUtil::UnescapeHref(ReadMailMergeSource(reader))
+                                               : MailMergeText(xml));
         else if (local == u"colDelim")
             // A character code; only its low 16 bits can name one.
             odso.SetColumnDelimiter(static_cast<char16_t>(xml.ReadIntVal() & 0xFFFF));
@@ -137,13 +136,13 @@ void NrxMailMergePrReaderBase::ReadFieldMapData(NrxDocumentReaderBase& reader, S
         if (local == u"type")
             data->SetType(MailMergeEnum::ToFieldMappingType(xml.ReadVal()));
         else if (local == u"name")
-            data->SetName(ValOrEmpty(xml));
+            data->SetName(MailMergeText(xml));
         else if (local == u"mappedName")
-            data->SetMappedName(ValOrEmpty(xml));
+            data->SetMappedName(MailMergeText(xml));
         else if (local == u"column")
             data->SetColumnSafe(xml.ReadIntVal());
         else if (local == u"lid") {
-            const String tag = ValOrEmpty(xml);
+            const String tag = MailMergeText(xml);
             data->SetLanguage(reader.IsDocx() ? LocaleConverter::DocxTagToLocale(tag)
                                               : LocaleConverter::WmlTagToLocale(tag));
         } else if (local == u"dynamicAddress")
@@ -169,7 +168,7 @@ void NrxMailMergePrReaderBase::ReadRecipientData(NrxDocumentReaderBase& reader, 
         else if (local == u"hash")
             data->SetHash(xml.ReadIntVal());
         else if (local == u"uniqueTag")
-            data->SetUniqueTag(ReadUniqueTag(reader));
+            data->SetUniqueTag(ReadRecipientUniqueTag(reader));
         else {
             (void)xml.IgnoreElement();
             continue;

@@ -17,7 +17,7 @@ namespace Quiren::Tarnel::WordML {
 
 namespace {
 
-using ChildMap = std::unordered_map<int32_t, std::vector<HtmlBlock*>>;
+using DivChildMap = std::unordered_map<int32_t, std::vector<HtmlBlock*>>;
 
 void WriteDivHead(HtmlBlock& block, NrxXmlBuilder& builder) {
     builder.StartElement(u"w:div");
@@ -47,8 +47,8 @@ void WriteDivHead(HtmlBlock& block, NrxXmlBuilder& builder) {
 
 // The divisions to write under each parent id, in ascending order of id; a division naming itself
 // as its parent is nobody's child.
-ChildMap CollectChildren(const HtmlBlockCollection& blocks) {
-    ChildMap children;
+DivChildMap CollectDivChildren(const HtmlBlockCollection& blocks) {
+    DivChildMap children;
     for (int32_t i = 0; i < blocks.Count(); ++i) {
         HtmlBlock* block = blocks.GetHtmlBlockByIndex(i);
         if (block->ParentId() != block->Id() || block->ParentId() == 0)
@@ -74,7 +74,7 @@ void NrxSettingsWriter::WriteDivs(DocumentBase& document, NrxXmlBuilder& builder
     const HtmlBlockCollection& blocks = *document.HtmlBlocks();
     if (blocks.Count() == 0)
         return;
-    const ChildMap children = CollectChildren(blocks);
+    const DivChildMap children = CollectDivChildren(blocks);
     const auto top = children.find(0);
     std::unordered_set<const HtmlBlock*> written;
     builder.StartElement(u"w:divs");

@@ -12,19 +12,19 @@ namespace Quiren::Tarnel::WordML {
 namespace {
 
 // "#" and the shape's VML name, or the identifier generated from its id.
-String ShapeReference(const Drawing::ShapeBase& shape) {
+String ConnectorShapeReference(const Drawing::ShapeBase& shape) {
     const String name = shape.Name();
     return String(u"#") +
            (String::IsNullOrEmpty(name) ? NrxXmlUtil::GetShapeId(shape.Id(), shape.IsInline()) : name).View();
 }
 
-void WriteProxy(NrxXmlBuilder& builder, SaveInfo& saveInfo, const char16_t* end, int32_t shapeId,
-                int32_t site) {
+void WriteConnectorProxy(NrxXmlBuilder& builder, SaveInfo& saveInfo, const char16_t* end, int32_t shapeId,
+                         int32_t site) {
     builder.StartElement(u"o:proxy");
     builder.WriteAttributeString(String(std::u16string_view(end)), String(u""));
     const auto shape = saveInfo.ShapesById().find(shapeId);
     if (shape != saveInfo.ShapesById().end())
-        builder.WriteAttributeString(u"idref", ShapeReference(*shape->second));
+        builder.WriteAttributeString(u"idref", ConnectorShapeReference(*shape->second));
     builder.WriteAttribute(String(u"connectloc"), site);
     builder.EndElement();
 }
@@ -47,9 +47,9 @@ void NrxShapeDefaultsWriter::Write(NrxXmlBuilder& builder, SaveInfo& saveInfo, b
         builder.StartElement(u"o:r");
         builder.WriteAttributeString(u"id", Format(u"V:Rule{0}", ++number));
         builder.WriteAttributeString(u"type", u"connector");
-        builder.WriteAttributeString(u"idref", ShapeReference(*connector));
-        WriteProxy(builder, saveInfo, u"start", rule->StartShapeId(), rule->StartConnectionSite());
-        WriteProxy(builder, saveInfo, u"end", rule->EndShapeId(), rule->EndConnectionSite());
+        builder.WriteAttributeString(u"idref", ConnectorShapeReference(*connector));
+        WriteConnectorProxy(builder, saveInfo, u"start", rule->StartShapeId(), rule->StartConnectionSite());
+        WriteConnectorProxy(builder, saveInfo, u"end", rule->EndShapeId(), rule->EndConnectionSite());
         builder.EndElement();
     }
     builder.EndElement();
