@@ -7,6 +7,7 @@
 #include "text/fonts/sfnt/SfntBuilder.h"
 #include "text/fonts/sfnt/SfntReader.h"
 #include "text/fonts/sfnt/TTFontFiler.h"
+#include "text/fonts/subsetting/PsUtil.h"
 #include "text/fonts/subsetting/TTFontSubsetter.h"
 #include "text/fonts/subsetting/Woff.h"
 #include "text/unicode/StringUtf32Enumerator.h"
@@ -30,17 +31,17 @@ Ref<GlyphMap> IdentitySet(const GlyphMap& map) {
 
 }  // namespace
 
-Ref<FontSubsetBase> FontSubsetBase::Create(const Ref<TTFont>& font, bool full, bool, bool fixOs2) {
+Ref<FontSubsetBase> FontSubsetBase::Create(const Ref<TTFont>& font, bool full, bool bareCff, bool fixOs2) {
     if (full)
         return MakeRef<FontSubsetFull>(font);
     if (font->IsCff)
-        throw NotSupportedException(u"Subsets of CFF fonts are not supported yet.");
+        return MakeRef<FontSubsetCff>(font, bareCff);
     return MakeRef<FontSubsetTrueTypeCompact>(font, fixOs2);
 }
 
 Ref<FontSubsetBase> FontSubsetBase::CreateSimple(const Ref<TTFont>& font, bool fixOs2) {
     if (font->IsCff)
-        throw NotSupportedException(u"Subsets of CFF fonts are not supported yet.");
+        return MakeRef<FontSubsetCff>(font, false);
     return MakeRef<FontSubsetTrueTypeSimple>(font, fixOs2);
 }
 
@@ -117,6 +118,27 @@ void FontSubsetTrueTypeSimple::WriteToStreamAsWoff(Stream* output) {
 void FontSubsetTrueTypeSimple::WriteToStreamAsPostScript(Stream*) {
     throw InvalidOperationException(
         u"True Type simple subset is not supported in PostScript use True Type Compact subset instead.");
+}
+
+FontSubsetCff::FontSubsetCff(Ref<TTFont> font, bool writeBareCff)
+    : FontSubsetBase(std::move(font)), writeBareCff_(writeBareCff) {
+    AddMissingGlyphToSubset();
+}
+
+void FontSubsetCff::WriteToStream(Stream* output) {
+    SfntBuilder builder;
+    TTFontSubsetter::SubsetCffFont(*font_, *IdentitySet(*glyphs_), output, writeBareCff_, builder);
+}
+
+void FontSubsetCff::WriteToStreamAsWoff(Stream* output) {
+    WoffBuilder builder;
+    TTFontSubsetter::SubsetCffFont(*font_, *IdentitySet(*glyphs_), output, writeBareCff_, builder);
+}
+
+void FontSubsetCff::WriteToStreamAsPostScript(Stream* output) {
+    Ref<MemoryStream> data = MemoryStream::Create();
+    WriteToStream(data.Get());
+    PsUtil::WriteCffFontSet(*font_, data->ToArray(), output);
 }
 
 FontSubsetFull::FontSubsetFull(Ref<TTFont> font) : FontSubsetBase(std::move(font)) {

@@ -2,6 +2,7 @@
 
 #include "base/core/MemoryStream.h"
 #include "base/core/Stream.h"
+#include "text/fonts/cff/CffData.h"
 #include "text/fonts/sfnt/Cmap.h"
 #include "text/fonts/sfnt/FontMetrics.h"
 #include "text/fonts/sfnt/GlyphDataFiler.h"
@@ -68,6 +69,40 @@ void TTFontSubsetter::SubsetTrueTypeFontType42(const Ref<TTFont>& font, const Re
         subsetter.AddTrueTypeSpecificTablesToSubset();
         builder.WriteFileToStream(output);
     });
+}
+
+void TTFontSubsetter::SubsetCffFont(const TTFont& font, const GlyphMap& glyphSet, Stream* output,
+                                    bool bareCff, IFontBuilder& builder) {
+    WithReader(font, [&](OpenTypeReader& reader) {
+        TTFontSubsetter subsetter(reader, builder);
+        subsetter.InitReader();
+        CffData& cff = subsetter.SubsetCffData(glyphSet);
+        if (bareCff) {
+            cff.WriteToStream(output);
+            return;
+        }
+        subsetter.SubsetCffTables(cff);
+        subsetter.AddCommonTablesToSubset(false);
+        builder.WriteFileToStream(output);
+    });
+}
+
+CffData& TTFontSubsetter::SubsetCffData(const GlyphMap& glyphSet) {
+    CffData* cff = reader_.Cff();
+    if (!cff)
+        throw InvalidOperationException(u"Cannot find table 'CFF ' in the font file.");
+    std::vector<int32_t> ids;
+    ids.reserve(static_cast<size_t>(glyphSet.Count()));
+    for (int32_t i = 0; i < glyphSet.Count(); ++i)
+        ids.push_back(glyphSet.GetKey(i));
+    cff->Subset(ids);
+    return *cff;
+}
+
+void TTFontSubsetter::SubsetCffTables(CffData& cff) {
+    builder_.AddTable(u"CFF ", cff.WriteToBytes());
+    for (std::u16string_view tag : {u"hmtx", u"hhea", u"maxp", u"cmap", u"post"})
+        AddExistingTable(String(tag));
 }
 
 void TTFontSubsetter::InitReader() {

@@ -23,9 +23,17 @@ public:
     static void SubsetTrueTypeFontType42(const Ref<TTFont>& font, const Ref<GlyphMap>& charMap,
                                          GlyphMap& glyphMap, Stream* output);
 
+    // The CFF kind: the glyph ids kept, the metric tables copied; with `bareCff` the CFF data
+    // alone.
+    static void SubsetCffFont(const TTFont& font, const GlyphMap& glyphSet, Stream* output, bool bareCff,
+                              IFontBuilder& builder);
+
     void InitReader();
     void SubsetTrueTypeTablesCompact(const Ref<GlyphMap>& charMap, GlyphMap& glyphMap);
     void SubsetTrueTypeTablesSimple(const GlyphMap& glyphSet);
+    // The source's CFF reduced to the set (changed in place, inside this write's reader).
+    CffData& SubsetCffData(const GlyphMap& glyphSet);
+    void SubsetCffTables(CffData& cff);
     void AddCommonTablesToSubset(bool fixOs2);
     void AddTrueTypeSpecificTablesToSubset();
     void AddExistingTable(const String& tag);
