@@ -15,6 +15,7 @@
 #include "text/fonts/sfnt/GlyfTable.h"
 #include "text/fonts/sfnt/HorizontalHeader.h"
 #include "text/fonts/sfnt/HorizontalMetrics.h"
+#include "text/fonts/sfnt/LegacyEncodingsUtil.h"
 #include "text/fonts/sfnt/MaximumProfile.h"
 #include "text/fonts/sfnt/PostScript.h"
 #include "text/fonts/sfnt/TTFontNames.h"
@@ -71,8 +72,13 @@ void TTFontBuilder::BuildFont(TTFont& font) {
     OpenTypeReader& r = reader_;
     if (r.ContainsTable(u"CFF ")) {
         font.IsCff = true;
-        // FIXME: CID-keyed fonts keep their glyph-to-CID map once the CFF charset exposes it.
-        font.IsCid = r.Cff()->IsCid();
+        CffData* cff = r.Cff();
+        font.IsCid = cff->IsCid();
+        if (font.IsCid && cff->Charset) {
+            const auto& map = cff->Charset->GidToSidMap();
+            for (int32_t i = 0; i < map.Count(); ++i)
+                font.GidToCidMap.emplace(map.GetKey(i), map.GetByIndex(i));
+        }
     }
     FontHeader& head = r.Head();
     font.EmHeight = head.UnitsPerEm;
@@ -131,8 +137,12 @@ void TTFontBuilder::BuildFont(TTFont& font) {
     font.Glyphs->SetReplacers(std::move(replacers));
 
     ProcessColoredGlyphs(font);
-    // FIXME: legacy Hebrew and Arabic fonts keep their raw character map until the legacy
-    // remapping joins the font-file folder.
+    if (font.IsLegacyArabicSimplified)
+        LegacyEncodingsUtil::ProcessArabicSimplified(*font.Glyphs);
+    else if (font.IsLegacyArabicTraditional)
+        LegacyEncodingsUtil::ProcessArabicTraditional(*font.Glyphs);
+    else if (font.IsLegacyEncoding)
+        LegacyEncodingsUtil::ProcessHebrew(*font.Glyphs);
 
     font.IsCjkMetrics = font.CodepageRanges && font.CodepageRanges->IsCjkMetrics();
     if (font.IsCjkMetrics) {
