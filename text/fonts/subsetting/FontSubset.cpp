@@ -16,9 +16,10 @@ namespace Quiren::Fonts {
 
 namespace {
 
-// FIXME: the whole font as PostScript joins with the variable-font and CFF work.
-[[noreturn]] void ContainerMissing() {
-    throw NotSupportedException(u"This font output is not supported yet.");
+// Only the compact kind (Type 42) and the CFF kind (FontSet) have a PostScript form.
+[[noreturn]] void NoPostScriptForm() {
+    throw NotSupportedException(
+        u"True Type simple subset is not supported in PostScript use True Type Compact subset instead.");
 }
 
 // The map's keys, each mapped to itself.
@@ -116,8 +117,7 @@ void FontSubsetTrueTypeSimple::WriteToStreamAsWoff(Stream* output) {
 }
 
 void FontSubsetTrueTypeSimple::WriteToStreamAsPostScript(Stream*) {
-    throw InvalidOperationException(
-        u"True Type simple subset is not supported in PostScript use True Type Compact subset instead.");
+    NoPostScriptForm();
 }
 
 FontSubsetCff::FontSubsetCff(Ref<TTFont> font, bool writeBareCff)
@@ -195,7 +195,7 @@ void FontSubsetFull::WriteWoffStream(Stream* sfntInput, Stream* output) {
 }
 
 void FontSubsetFull::WriteToStreamAsPostScript(Stream*) {
-    ContainerMissing();
+    NoPostScriptForm();
 }
 
 }  // namespace Quiren::Fonts

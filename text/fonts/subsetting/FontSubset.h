@@ -111,6 +111,7 @@ public:
     static void WriteWoffStream(Stream* sfntInput, Stream* output);
     void WriteToStream(Stream* output) override;
     void WriteToStreamAsWoff(Stream* output) override;
+    // Not supported, with the simple kind's message.
     void WriteToStreamAsPostScript(Stream* output) override;
     [[nodiscard]] int32_t GetNewGlyphIndex(int32_t sourceGlyphId) override { return sourceGlyphId; }
     [[nodiscard]] bool IsFullFontEmbedded() const override { return true; }

@@ -78,13 +78,15 @@ TEST(FontSubsetTest, GlyphIdsByKind) {
     EXPECT_EQ(full->Glyphs().Count(), 2620);
     EXPECT_EQ(full->CharMap().Item(u'H'), font->Glyphs->CharCodeToGlyphId(u'H'));
 
-    try {
-        simple->WriteToStreamAsPostScript(MemoryStream::Create().Get());
-        ADD_FAILURE() << "no error";
-    } catch (const InvalidOperationException& e) {
-        EXPECT_EQ(
-            e.Message(),
-            u"True Type simple subset is not supported in PostScript use True Type Compact subset instead.");
+    for (FontSubsetBase* kind : {simple.Get(), full.Get()}) {
+        try {
+            kind->WriteToStreamAsPostScript(MemoryStream::Create().Get());
+            ADD_FAILURE() << "no error";
+        } catch (const NotSupportedException& e) {
+            EXPECT_EQ(e.Message(),
+                      u"True Type simple subset is not supported in PostScript use True Type Compact subset "
+                      u"instead.");
+        }
     }
 }
 
