@@ -505,7 +505,9 @@ void Type1FontCffData::AddGlyphOutlines(int32_t glyphId, std::map<int32_t, Ref<D
                                   static_cast<float>(-seac.AccentDy));
     accentClone->Transform(shift.Get());
     Ref<Drawing::DrPath> composed = Drawing::DrPath::Create();
-    for (const auto& figure : basePath->Clone()->Figures())
+    // The clone must outlive the loop over its figures.
+    Ref<Drawing::DrPath> baseClone = basePath->Clone();
+    for (const auto& figure : baseClone->Figures())
         composed->AddFigure(figure);
     for (const auto& figure : accentClone->Figures())
         composed->AddFigure(figure);
