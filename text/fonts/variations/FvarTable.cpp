@@ -3,17 +3,11 @@
 #include "base/core/Exceptions.h"
 #include "base/core/Stream.h"
 #include "base/io/BigEndianBinaryReader.h"
+#include "text/fonts/variations/VariationsInternal.h"
 
 namespace Quiren::Fonts {
 
 namespace {
-
-// Counts and strides come from the file: what they promise must be there before it is allocated.
-void EnsureAvailable(IO::BigEndianBinaryReader& reader, int64_t start, int64_t end) {
-    Stream* stream = reader.BaseStream();
-    if (end < start || end > stream->Length())
-        throw EndOfStreamException();
-}
 
 FixedPoint16Dot16 ReadFixed(IO::BigEndianBinaryReader& reader) {
     return FixedPoint16Dot16(reader.ReadInt32());
@@ -26,18 +20,17 @@ FixedPoint2Dot14 ReadF2Dot14(IO::BigEndianBinaryReader& reader) {
 }  // namespace
 
 Ref<AvarTable> AvarTable::Read(IO::BigEndianBinaryReader& reader) {
-    Stream* stream = reader.BaseStream();
     reader.ReadUInt16();
     reader.ReadUInt16();
     reader.ReadUInt16();
     const int32_t axisCount = reader.ReadUInt16();
     // Each segment map takes at least its two-byte count.
-    EnsureAvailable(reader, stream->Position(), stream->Position() + int64_t{2} * axisCount);
+    Detail::EnsureVariationData(reader, int64_t{2} * axisCount);
     auto table = MakeRef<AvarTable>();
     table->Segments.resize(static_cast<size_t>(axisCount));
     for (SegmentMaps& segment : table->Segments) {
         const int32_t count = reader.ReadUInt16();
-        EnsureAvailable(reader, stream->Position(), stream->Position() + int64_t{4} * count);
+        Detail::EnsureVariationData(reader, int64_t{4} * count);
         segment.AxisValueMaps.resize(static_cast<size_t>(count));
         for (AxisValueMap& map : segment.AxisValueMaps) {
             map.FromCoordinate = ReadF2Dot14(reader);
@@ -84,7 +77,9 @@ Ref<FvarTable> FvarTable::Read(IO::BigEndianBinaryReader& reader) {
         throw EndOfStreamException();
     const int64_t axesStart = start + axesOffset;
     const int64_t instancesStart = axesStart + int64_t{axisCount} * axisSize;
-    EnsureAvailable(reader, start, instancesStart + int64_t{instanceCount} * instanceSize);
+    // Records at their strides must lie within the data.
+    if (instancesStart + int64_t{instanceCount} * instanceSize > stream->Length())
+        throw EndOfStreamException();
 
     auto table = MakeRef<FvarTable>();
     table->Axes.resize(static_cast<size_t>(axisCount));

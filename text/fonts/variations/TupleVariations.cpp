@@ -5,6 +5,7 @@
 #include "base/core/Exceptions.h"
 #include "base/core/Stream.h"
 #include "base/io/BigEndianBinaryReader.h"
+#include "text/fonts/variations/VariationsInternal.h"
 
 namespace Quiren::Fonts {
 
@@ -14,19 +15,13 @@ namespace {
 // when each copies a shared tuple and derives a start and an end from it.
 constexpr int32_t kMaxAxisCount = 256;
 
-void EnsureAvailable(IO::BigEndianBinaryReader& reader, int64_t bytes) {
-    Stream* stream = reader.BaseStream();
-    if (bytes < 0 || stream->Length() - stream->Position() < bytes)
-        throw EndOfStreamException();
-}
-
 void CheckAxisCount(int32_t axisCount) {
     if (axisCount < 0 || axisCount > kMaxAxisCount)
         throw InvalidOperationException(u"The Open Type Variations font is invalid.");
 }
 
 VariationTuple ReadTuple(IO::BigEndianBinaryReader& reader, int32_t axisCount) {
-    EnsureAvailable(reader, int64_t{2} * axisCount);
+    Detail::EnsureVariationData(reader, int64_t{2} * axisCount);
     VariationTuple tuple(axisCount);
     for (FixedPoint2Dot14& coordinate : tuple.Coordinates)
         coordinate = FixedPoint2Dot14(reader.ReadInt16());
@@ -50,7 +45,7 @@ VariationRegion VariationRegion::FromPeakTuple(const VariationTuple& peak) {
 
 VariationRegion VariationRegion::Read(IO::BigEndianBinaryReader& reader, int32_t axisCount) {
     CheckAxisCount(axisCount);
-    EnsureAvailable(reader, int64_t{6} * axisCount);
+    Detail::EnsureVariationData(reader, int64_t{6} * axisCount);
     VariationRegion region(axisCount);
     for (size_t i = 0; i < static_cast<size_t>(axisCount); ++i) {
         region.Start->Coordinates[i] = FixedPoint2Dot14(reader.ReadInt16());
@@ -147,7 +142,7 @@ Ref<TupleVariationStore> TupleVariationStore::Read(IO::BigEndianBinaryReader& re
     const int32_t dataOffset = reader.ReadUInt16();
     const int32_t headers = count & 0x0FFF;
     // Every header takes at least its four bytes.
-    EnsureAvailable(reader, int64_t{4} * headers);
+    Detail::EnsureVariationData(reader, int64_t{4} * headers);
     store->Headers.reserve(static_cast<size_t>(headers));
     for (int32_t i = 0; i < headers; ++i)
         store->Headers.push_back(TupleVariationHeader::Read(reader, axisCount, sharedTuples));
@@ -240,7 +235,7 @@ Ref<GvarTable> GvarTable::Read(IO::BigEndianBinaryReader& reader) {
     const int32_t glyphCount = reader.ReadUInt16();
     const bool longOffsets = (reader.ReadUInt16() & 1) != 0;
     const uint32_t dataOffset = reader.ReadUInt32();
-    EnsureAvailable(reader, int64_t{longOffsets ? 4 : 2} * (glyphCount + 1));
+    Detail::EnsureVariationData(reader, int64_t{longOffsets ? 4 : 2} * (glyphCount + 1));
     table->offsets_.reserve(static_cast<size_t>(glyphCount) + 1);
     for (int32_t i = 0; i <= glyphCount; ++i) {
         const int64_t offset = longOffsets ? int64_t{reader.ReadUInt32()} : int64_t{reader.ReadUInt16()} * 2;
@@ -248,7 +243,7 @@ Ref<GvarTable> GvarTable::Read(IO::BigEndianBinaryReader& reader) {
     }
     if (sharedCount != 0) {
         stream->SetPosition(start + sharedOffset);
-        EnsureAvailable(reader, int64_t{2} * table->axisCount_ * sharedCount);
+        Detail::EnsureVariationData(reader, int64_t{2} * table->axisCount_ * sharedCount);
         std::vector<VariationTuple> shared;
         shared.reserve(static_cast<size_t>(sharedCount));
         for (int32_t i = 0; i < sharedCount; ++i)
