@@ -8,6 +8,7 @@
 #include "base/core/Exceptions.h"
 #include "base/core/MemoryStream.h"
 #include "tests/text/fonts/FontTestFiles.h"
+#include "tests/text/fonts/variations/VariableFontTestUtil.h"
 #include "text/fonts/sfnt/FontHeader.h"
 #include "text/fonts/sfnt/HorizontalMetrics.h"
 #include "text/fonts/sfnt/OpenTypeReader.h"
@@ -147,7 +148,7 @@ TEST(GlyphVariationTest, ComponentOffsetsAndTheirForm) {
 // Inter's "H" at the Bold instance: every point within a unit of where the font tools' instancer
 // puts it (it rounds each tuple's deltas; we round the sum once).
 TEST(GlyphVariationTest, InterBoldOutlineAgreesWithTheInstancer) {
-    if (!Testing::HasFontTools() || !std::filesystem::exists(Testing::kInterVariable))
+    if (!Testing::HasVariableSample())
         GTEST_SKIP() << "font tools or the variable sample font missing";
     Testing::ScratchFolder folder;
     std::string out = folder.File("outline.txt");
@@ -173,15 +174,7 @@ print(' '.join('%d %d' % (x, y) for x, y in g.coordinates))
     OpenTypeReader reader(stream.Get());
     reader.ReadHeader();
     const auto& entries = reader.Sfnt().TableRecordEntries();
-    reader.Sfnt().SeekToTable(u"fvar");
-    Ref<FvarTable> fvar = FvarTable::Read(reader.BinaryReader());
-    TTFontNames& names = reader.Name();
-    Ref<OtfvFontInfo> info = fvar->BuildVariationsInfo(
-        OtfvNames{names.SubFamilyName(), [&](int32_t id) { return names.GetFontSpecificName(id); }}, nullptr);
-    Ref<OtfvNamedInstance> bold;
-    for (const auto& instance : info->NamedInstances())
-        if (instance->SubfamilyName == String(u"Bold"))
-            bold = instance;
+    Ref<OtfvNamedInstance> bold = Testing::FindInstance(*Testing::ReadVariations(reader.Sfnt()), u"Bold");
     ASSERT_NE(bold, nullptr);
     const HorizontalMetric metric = reader.Hmtx().GetHMetric(glyphId);
     GlyfTableReader glyf(reader.BinaryReader(), entries.Item(u"loca"), entries.Item(u"glyf"),

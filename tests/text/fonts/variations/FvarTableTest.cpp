@@ -10,6 +10,7 @@
 #include "base/io/BigEndianBinaryReader.h"
 #include "base/io/BigEndianBinaryWriter.h"
 #include "tests/text/fonts/FontTestFiles.h"
+#include "tests/text/fonts/variations/VariableFontTestUtil.h"
 #include "text/fonts/sfnt/FontStyle.h"
 #include "text/fonts/sfnt/SfntReader.h"
 #include "text/fonts/sfnt/TTFontNames.h"
@@ -210,7 +211,7 @@ TEST(FvarTableTest, InstanceNamesStylesAndRounding) {
 // Inter's instances as the font tools read and normalise them (their rounding of the last bit
 // may differ from ours by one).
 TEST(FvarTableTest, InterAgreesWithFontTools) {
-    if (!Testing::HasFontTools() || !std::filesystem::exists(Testing::kInterVariable))
+    if (!Testing::HasVariableSample())
         GTEST_SKIP() << "font tools or the variable sample font missing";
     Testing::ScratchFolder folder;
     std::string out = folder.File("fvar.txt");
@@ -231,19 +232,7 @@ for inst in f['fvar'].instances:
     Ref<MemoryStream> stream = MemoryStream::Create(bytes, false);
     SfntReader reader(stream.Get());
     reader.ReadHeader();
-    reader.SeekToTable(u"fvar");
-    Ref<FvarTable> fvar = FvarTable::Read(reader.BinaryReader());
-    ASSERT_NE(fvar, nullptr);
-    Ref<AvarTable> avar;
-    if (reader.TableRecordEntries().ContainsKey(u"avar")) {
-        reader.SeekToTable(u"avar");
-        avar = AvarTable::Read(reader.BinaryReader());
-    }
-    reader.SeekToTable(u"name");
-    Ref<TTFontNames> names = TTFontNames::Read(reader.BinaryReader());
-    Ref<OtfvFontInfo> info = fvar->BuildVariationsInfo(
-        OtfvNames{names->SubFamilyName(), [&](int32_t id) { return names->GetFontSpecificName(id); }},
-        avar.Get());
+    Ref<OtfvFontInfo> info = Testing::ReadVariations(reader);
 
     std::istringstream expected(Testing::ReadText(out));
     std::string line;

@@ -9,6 +9,7 @@
 #include "base/core/MemoryStream.h"
 #include "base/io/BigEndianBinaryReader.h"
 #include "tests/text/fonts/FontTestFiles.h"
+#include "tests/text/fonts/variations/VariableFontTestUtil.h"
 #include "text/fonts/sfnt/HorizontalHeader.h"
 #include "text/fonts/sfnt/HorizontalMetrics.h"
 #include "text/fonts/sfnt/SfntReader.h"
@@ -153,7 +154,7 @@ TEST(MetricVariationsTest, MvarFindsValuesByTag) {
 
 // Inter's Bold instance: our varied advance of H is the font tools' instancer's.
 TEST(MetricVariationsTest, InterBoldAdvanceAgreesWithTheInstancer) {
-    if (!Testing::HasFontTools() || !std::filesystem::exists(Testing::kInterVariable))
+    if (!Testing::HasVariableSample())
         GTEST_SKIP() << "font tools or the variable sample font missing";
     Testing::ScratchFolder folder;
     std::string out = folder.File("advance.txt");
@@ -176,22 +177,7 @@ print(instancer.instantiateVariableFont(f, bold.coordinates)['hmtx'][name][0])
     Ref<MemoryStream> stream = MemoryStream::Create(file, false);
     SfntReader reader(stream.Get());
     reader.ReadHeader();
-    reader.SeekToTable(u"fvar");
-    Ref<FvarTable> fvar = FvarTable::Read(reader.BinaryReader());
-    reader.SeekToTable(u"name");
-    Ref<TTFontNames> names = TTFontNames::Read(reader.BinaryReader());
-    Ref<AvarTable> avar;
-    if (reader.TableRecordEntries().ContainsKey(u"avar")) {
-        reader.SeekToTable(u"avar");
-        avar = AvarTable::Read(reader.BinaryReader());
-    }
-    Ref<OtfvFontInfo> info = fvar->BuildVariationsInfo(
-        OtfvNames{names->SubFamilyName(), [&](int32_t id) { return names->GetFontSpecificName(id); }},
-        avar.Get());
-    Ref<OtfvNamedInstance> boldInstance;
-    for (const auto& instance : info->NamedInstances())
-        if (instance->SubfamilyName == String(u"Bold"))
-            boldInstance = instance;
+    Ref<OtfvNamedInstance> boldInstance = Testing::FindInstance(*Testing::ReadVariations(reader), u"Bold");
     ASSERT_NE(boldInstance, nullptr);
     reader.SeekToTable(u"HVAR");
     Ref<HvarTable> hvar = HvarTable::Read(reader.BinaryReader());
