@@ -80,6 +80,9 @@ void TTFontBuilder::BuildFont(TTFont& font) {
                 font.GidToCidMap.emplace(map.GetKey(i), map.GetByIndex(i));
         }
     }
+    font.VariationInstance = r.GetVariationInstance();
+    if (font.VariationInstance)
+        font.VariationsInfo = Ref<OtfvFontInfo>(font.VariationInstance->VariationsInfo());
     FontHeader& head = r.Head();
     font.EmHeight = head.UnitsPerEm;
     font.XMin = head.XMin;
@@ -107,6 +110,8 @@ void TTFontBuilder::BuildFont(TTFont& font) {
     font.StrikeoutPosition = os2.ScriptFields[9];
 
     font.Style = SelectFontStyle(os2, head, font.FamilyName);
+    if (font.VariationInstance)
+        font.Style = OtfvUtils::GetVariationStyle(font.Style, *font.VariationInstance);
     font.WeightClass = os2.WeightClass;
     font.CapHeight = os2.CapHeight;
     font.XHeight = os2.XHeight;
@@ -165,6 +170,15 @@ void TTFontBuilder::SetFontNames(TTFont& font) {
     font.VersionString = names.VersionString();
     font.PostscriptName =
         String::IsNullOrEmpty(names.PostScriptName()) ? font.FullFontName : names.PostScriptName();
+    if (font.VariationInstance && font.VariationInstance->SubfamilyName) {
+        const String& instanceName = *font.VariationInstance->SubfamilyName;
+        font.SubFamilyName = instanceName;
+        font.FullFontName = OtfvUtils::BuildVariationFullName(font.FamilyName, instanceName);
+        const std::optional<String>& postscript = font.VariationInstance->PostScriptName;
+        font.PostscriptName = postscript && !postscript->IsEmpty() ? *postscript
+                                                                   : OtfvUtils::BuildVariationPostscriptName(
+                                                                         font.PostscriptName, instanceName);
+    }
 }
 
 void TTFontBuilder::ProcessColoredGlyphs(TTFont& font) {

@@ -168,6 +168,11 @@ void FontSubsetFull::WriteToStream(Stream* output) {
         TTFontFiler::ExtractFontFromTtc(*font_, output);
         return;
     }
+    if (font_->PhysicalData && font_->PhysicalData->IsVariation()) {
+        SfntBuilder builder;
+        TTFontSubsetter::GenerateStaticVariableFontInstance(*font_, output, builder);
+        return;
+    }
     Ref<Stream> source = font_->Data()->OpenStream();
     try {
         IO::StreamUtil::CopyStream(source.Get(), output);
@@ -179,6 +184,11 @@ void FontSubsetFull::WriteToStream(Stream* output) {
 }
 
 void FontSubsetFull::WriteToStreamAsWoff(Stream* output) {
+    if (font_->PhysicalData && font_->PhysicalData->IsVariation()) {
+        WoffBuilder builder;
+        TTFontSubsetter::GenerateStaticVariableFontInstance(*font_, output, builder);
+        return;
+    }
     Ref<MemoryStream> sfnt = MemoryStream::Create();
     WriteToStream(sfnt.Get());
     sfnt->SetPosition(0);

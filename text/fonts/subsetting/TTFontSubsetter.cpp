@@ -111,7 +111,7 @@ void TTFontSubsetter::InitReader() {
 }
 
 void TTFontSubsetter::SubsetTrueTypeTablesCompact(const Ref<GlyphMap>& charMap, GlyphMap& glyphMap) {
-    Ref<GlyphDataFiler> filer = reader_.CreateGlyphDataFiler();
+    Ref<GlyphDataFilerBase> filer = reader_.CreateGlyphDataFiler();
     auto count = static_cast<uint16_t>(filer->RemoveUnusedGlyphs(glyphMap));
     reader_.Maxp().NumGlyphs = count;
     reader_.Hhea().NumberOfMetrics = count;
@@ -127,7 +127,7 @@ void TTFontSubsetter::SubsetTrueTypeTablesCompact(const Ref<GlyphMap>& charMap, 
 }
 
 void TTFontSubsetter::SubsetTrueTypeTablesSimple(const GlyphMap& glyphSet) {
-    Ref<GlyphDataFiler> filer = reader_.CreateGlyphDataFiler();
+    Ref<GlyphDataFilerBase> filer = reader_.CreateGlyphDataFiler();
     filer->EmptyUnusedGlyphsOutlines(glyphSet);
     builder_.AddTable(u"loca", filer->NewLoca()->ToArray());
     builder_.AddTable(u"glyf", filer->NewGlyf()->ToArray());
@@ -137,6 +137,33 @@ void TTFontSubsetter::SubsetTrueTypeTablesSimple(const GlyphMap& glyphSet) {
         AddExistingTable(u"hmtx");
     for (const char16_t* tag : {u"hhea", u"maxp", u"cmap", u"post"})
         AddExistingTable(String(std::u16string_view(tag)));
+}
+
+void TTFontSubsetter::SubsetTrueTypeTablesFull() {
+    // The varied records, written in full; 'hhea' is taken after 'hmtx' has been read, so that it
+    // carries the metric count the varied 'hmtx' has.
+    Ref<GlyphDataFilerBase> filer = reader_.CreateGlyphDataFiler();
+    filer->BuildFullCopy();
+    builder_.AddTable(u"loca", filer->NewLoca()->ToArray());
+    builder_.AddTable(u"glyf", filer->NewGlyf()->ToArray());
+    if (filer->NewHmtx())
+        builder_.AddTable(u"hmtx", filer->NewHmtx()->ToArray());
+    else
+        AddExistingTable(u"hmtx");
+    for (const char16_t* tag : {u"hhea", u"maxp", u"cmap", u"post"})
+        AddExistingTable(String(std::u16string_view(tag)));
+}
+
+void TTFontSubsetter::GenerateStaticVariableFontInstance(const TTFont& font, Stream* output,
+                                                         IFontBuilder& builder) {
+    WithReader(font, [&](OpenTypeReader& reader) {
+        TTFontSubsetter subsetter(reader, builder);
+        subsetter.InitReader();
+        subsetter.SubsetTrueTypeTablesFull();
+        subsetter.AddCommonTablesToSubset(false);
+        subsetter.AddTrueTypeSpecificTablesToSubset();
+        builder.WriteFileToStream(output);
+    });
 }
 
 void TTFontSubsetter::AddCommonTablesToSubset(bool fixOs2) {

@@ -28,9 +28,13 @@ public:
     static void SubsetCffFont(const TTFont& font, const GlyphMap& glyphSet, Stream* output, bool bareCff,
                               IFontBuilder& builder);
 
+    // A variable font's instance as a static font: the varied tables, no variation table.
+    static void GenerateStaticVariableFontInstance(const TTFont& font, Stream* output, IFontBuilder& builder);
+
     void InitReader();
     void SubsetTrueTypeTablesCompact(const Ref<GlyphMap>& charMap, GlyphMap& glyphMap);
     void SubsetTrueTypeTablesSimple(const GlyphMap& glyphSet);
+    void SubsetTrueTypeTablesFull();
     // The source's CFF reduced to the set (changed in place, inside this write's reader).
     CffData& SubsetCffData(const GlyphMap& glyphSet);
     void SubsetCffTables(CffData& cff);
