@@ -369,11 +369,11 @@ def make(target, folder, cache):
             out = io.BytesIO()
             font.save(out)
             write(folder, name + ".woff", out.getvalue())
-    elif target in ("cff", "type2_charstring"):
+    elif target in ("cff", "cff_subset", "type2_charstring"):
         from fontTools.ttLib import TTFont
         import io
         data = cff_table(font_subset(FONTS["fanwood"], "A\u00c4g"))
-        if target == "cff":
+        if target in ("cff", "cff_subset"):
             write(folder, "fanwood.cff", data)
         else:
             cff = TTFont(io.BytesIO(font_subset(FONTS["fanwood"], "A\u00c4g")))["CFF "].cff
