@@ -208,6 +208,7 @@ FONTS = {
     "liberation": "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
     "dejavu": "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
     "fanwood": "/usr/share/fonts/truetype/fanwood/Fanwood.otf",
+    "inter": "/usr/share/fonts/truetype/inter-vf/Inter-roman.var.ttf",
 }
 
 
@@ -354,6 +355,8 @@ def make(target, folder, cache):
         fanwood = font_subset(FONTS["fanwood"], "Ag")
         write(folder, "liberation.ttf", regular)
         write(folder, "fanwood.otf", fanwood)
+        # A variable font: the subsetter keeps fvar, avar, gvar and HVAR.
+        write(folder, "inter.ttf", font_subset(FONTS["inter"], "Ho"))
         pair = TTCollection()
         pair.fonts = [TTFont(io.BytesIO(regular)), TTFont(io.BytesIO(font_subset(FONTS["dejavu"], "ab")))]
         out = io.BytesIO()
