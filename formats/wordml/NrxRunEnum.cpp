@@ -10,27 +10,14 @@ namespace Quiren::Tarnel::WordML {
 
 namespace {
 
-// One value with its DOCX token and, where it differs, its WordprocessingML 2003 token.
-struct Spelling {
-    int32_t value;
-    std::u16string_view docx;
-    std::u16string_view wml = {};
-};
+using Detail::Spelling;
 
 int32_t Read(std::span<const Spelling> rows, const String& token, int32_t fallback) {
-    for (const Spelling& row : rows) {
-        if (Detail::IsToken(token, row.docx) || (!row.wml.empty() && Detail::IsToken(token, row.wml)))
-            return row.value;
-    }
-    return fallback;
+    return Detail::ReadToken(rows, token, fallback);
 }
 
 String Write(std::span<const Spelling> rows, int32_t value, bool isDocx, std::u16string_view fallback) {
-    for (const Spelling& row : rows) {
-        if (row.value == value)
-            return String(isDocx || row.wml.empty() ? row.docx : row.wml);
-    }
-    return String(fallback);
+    return Detail::WriteToken(rows, value, isDocx, fallback);
 }
 
 constexpr Spelling kEmphasisMarks[] = {
