@@ -60,7 +60,7 @@ public:
     // Turns the collected text into a Run carrying `runPr` itself.
     void FlushRun(NrxDocumentReaderBase& reader, const Ref<RunPr>& runPr);
     // Reads the current break element and returns its character.
-    char16_t ReadBreak(NrxDocumentReaderBase& reader, RunPr& runPr);
+    static char16_t ReadBreak(NrxDocumentReaderBase& reader, RunPr& runPr);
 
     // Nodes read share run properties objects while a load runs; afterwards each inline node
     // under `root` must own its own, or formatting one would change the others.

@@ -22,10 +22,11 @@ class NrxFragmentReader : public WordML::NrxDocumentReaderBase {
 public:
     NrxFragmentReader(DocumentBase* document, const std::u16string& xml,
                       Ref<IWarningCallback> callback = nullptr, bool isDocx = true,
-                      Ref<Loading::LoadOptions> loadOptions = nullptr)
+                      Ref<Loading::LoadOptions> loadOptions = nullptr,
+                      Ref<Saving::OoxmlComplianceInfo> complianceInfo = nullptr)
         : NrxDocumentReaderBase(document, WithCallback(std::move(loadOptions), std::move(callback)),
-                                isDocx ? WarningSource::Docx : WarningSource::WordML),
-          xml_(String(std::u16string_view(xml)), nullptr),
+                                isDocx ? WarningSource::Docx : WarningSource::WordML, std::move(complianceInfo)),
+          xml_(String(std::u16string_view(xml)), nullptr, LoadOptions().WarningCallback(), Source()),
           isDocx_(isDocx) {}
     WordML::NrxXmlReader& XmlReader() override { return xml_; }
     bool IsDocx() const override { return isDocx_; }
