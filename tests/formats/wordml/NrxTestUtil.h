@@ -2,6 +2,7 @@
 // of the markup readers and writers.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -25,7 +26,8 @@ public:
                       Ref<Loading::LoadOptions> loadOptions = nullptr,
                       Ref<Saving::OoxmlComplianceInfo> complianceInfo = nullptr)
         : NrxDocumentReaderBase(document, WithCallback(std::move(loadOptions), std::move(callback)),
-                                isDocx ? WarningSource::Docx : WarningSource::WordML, std::move(complianceInfo)),
+                                isDocx ? WarningSource::Docx : WarningSource::WordML,
+                                std::move(complianceInfo)),
           xml_(String(std::u16string_view(xml)), nullptr, LoadOptions().WarningCallback(), Source()),
           isDocx_(isDocx) {}
     WordML::NrxXmlReader& XmlReader() override { return xml_; }
@@ -73,15 +75,27 @@ public:
         builder_ = std::make_unique<WordML::DocxBuilder>(part_, false, compliance_, 0,
                                                          MakeRef<WarningInfoCollection>());
     }
-    DocumentBase* Document() const override { return nullptr; }
+    // What the document writer would do for a section's notes and headers; nothing when unset.
+    std::function<void(const SectPr&, bool)> OnWriteFootnotePr;
+    std::function<void(HeaderFooter&)> OnWriteHeaderFooter;
+    // The document being written; null when the test has none.
+    DocumentBase* WrittenDocument = nullptr;
+
+    DocumentBase* Document() const override { return WrittenDocument; }
     String GetStyleId(int32_t istd) override { return String::FromAscii("S" + std::to_string(istd)); }
     WordML::NrxXmlBuilder& Builder() override { return *builder_; }
     bool IsDocx() const override { return isDocx_; }
     Saving::OoxmlCompliance Compliance() const override { return compliance_; }
     void Warn(WarningType, const String&) override {}
     int32_t GetNextAnnotationId() override { return ++lastId_; }
-    void WriteHeaderFooter(HeaderFooter&) override {}
-    void WriteFootnotePr(const SectPr&, bool) override {}
+    void WriteHeaderFooter(HeaderFooter& headerFooter) override {
+        if (OnWriteHeaderFooter)
+            OnWriteHeaderFooter(headerFooter);
+    }
+    void WriteFootnotePr(const SectPr& sectPr, bool writeSeparators) override {
+        if (OnWriteFootnotePr)
+            OnWriteFootnotePr(sectPr, writeSeparators);
+    }
     void WriteW14Attributes(const WordAttrCollection&) override {}
     String CurrentParagraphListLabelString() const override { return {}; }
     String CurrentParagraphListLabelFontName() const override { return {}; }
