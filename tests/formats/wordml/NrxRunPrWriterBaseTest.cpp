@@ -153,14 +153,9 @@ TEST(NrxRunPrWriterBaseTest, FormatChangeOfAStyleHasIdentifierZeroAndOfARunAFres
 
 // An independent reader of the format sees what the writer meant.
 TEST(NrxRunPrWriterBaseTest, ARunOpensElsewhereWithItsFormatting) {
-    OpcPackaging::OpcPackage package;
-    OpcPackaging::OpcPackagePart* part = package.CreateChildPart(
-        nullptr, u"/word/document.xml",
-        u"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml",
-        DocxRelationshipTypes(false).OfficeDocument());
-    part->SetStream(MemoryStream::Create());
-    Testing::NrxMemoryWriterContext context{Ref<OpcPackaging::OpcPackagePart>(part)};
-    auto& b = static_cast<DocxBuilder&>(context.Builder());
+    Testing::DocxJudgePackage package;
+    Testing::NrxMemoryWriterContext& context = package.Context();
+    DocxBuilder& b = package.Builder();
     b.StartDocumentWithStandardNamespaces(u"w:document");
     b.StartElement(u"w:body");
     b.StartElement(u"w:p");
@@ -173,13 +168,7 @@ TEST(NrxRunPrWriterBaseTest, ARunOpensElsewhereWithItsFormatting) {
     pr->SetColor(::Quiren::Drawing::DrColor::FromArgb(255, 0, 0));
     ASSERT_TRUE(RunPrWriter().WriteForNodes(pr.Get(), nullptr, false, context));
     b.WriteElement(u"w:t", u"Hi");
-    b.EndDocument();
-    b.Flush();
-    OpcPackaging::OpcRelsWriter::Write(package, false);
-    OpcPackaging::OpcContentTypesWriter::Write(package, false);
-    Ref<MemoryStream> zip = MemoryStream::Create();
-    package.Save(*zip);
-    ByteArray bytes = zip->ToArray();
+    ByteArray bytes = package.Save();
 
     const std::string dir = ::testing::TempDir();
     const std::string docx = dir + "run_properties_judge.docx";

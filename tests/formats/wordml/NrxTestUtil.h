@@ -8,8 +8,12 @@
 #include <utility>
 
 #include "base/core/MemoryStream.h"
+#include "base/packaging/OpcContentTypesWriter.h"
+#include "base/packaging/OpcPackage.h"
 #include "base/packaging/OpcPackagePart.h"
+#include "base/packaging/OpcRelsWriter.h"
 #include "formats/wordml/DocxBuilder.h"
+#include "formats/wordml/DocxRelationshipTypes.h"
 #include "formats/wordml/INrxWriterContext.h"
 #include "formats/wordml/NrxDocumentReaderBase.h"
 #include "model/loading/LoadOptions.h"
@@ -120,6 +124,39 @@ private:
     Ref<OpcPackaging::OpcPackagePart> part_;
     Ref<MemoryStream> stream_;
     std::unique_ptr<WordML::NrxXmlBuilder> builder_;
+};
+
+// A package with one main document entry written through a DOCX context, for the outside judges:
+// the test writes the root and content with Builder(), then Save() gives the package's bytes.
+class DocxJudgePackage {
+public:
+    DocxJudgePackage()
+        : part_(package_.CreateChildPart(
+              nullptr, u"/word/document.xml",
+              u"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml",
+              WordML::DocxRelationshipTypes(false).OfficeDocument())) {
+        part_->SetStream(MemoryStream::Create());
+        context_ = std::make_unique<NrxMemoryWriterContext>(Ref<OpcPackaging::OpcPackagePart>(part_));
+    }
+    NrxMemoryWriterContext& Context() { return *context_; }
+    WordML::DocxBuilder& Builder() { return static_cast<WordML::DocxBuilder&>(context_->Builder()); }
+    // Ends the document and saves the package.
+    ByteArray Save() {
+        Builder().EndDocument();
+        Builder().Flush();
+        OpcPackaging::OpcRelsWriter::Write(package_, false);
+        OpcPackaging::OpcContentTypesWriter::Write(package_, false);
+        Ref<MemoryStream> zip = MemoryStream::Create();
+        package_.Save(*zip);
+        return zip->ToArray();
+    }
+    // The main document entry as written (after Save).
+    ByteArray Entry() const { return static_cast<MemoryStream&>(*part_->GetStream()).ToArray(); }
+
+private:
+    OpcPackaging::OpcPackage package_;
+    OpcPackaging::OpcPackagePart* part_;  // owned by the package
+    std::unique_ptr<NrxMemoryWriterContext> context_;
 };
 
 }  // namespace Quiren::Tarnel::Testing

@@ -1,0 +1,291 @@
+#include "formats/wordml/NrxSectPrWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "base/core/MemoryStream.h"
+#include "base/packaging/OpcContentTypesWriter.h"
+#include "base/packaging/OpcPackage.h"
+#include "base/packaging/OpcRelsWriter.h"
+#include "formats/wordml/DocxBuilder.h"
+#include "formats/wordml/DocxEnum.h"
+#include "formats/wordml/DocxRelationshipTypes.h"
+#include "formats/wordml/NrxDocumentReaderBase.h"
+#include "formats/wordml/NrxFootnotesWriter.h"
+#include "formats/wordml/NrxSectPrReaderBase.h"
+#include "formats/wordml/NrxTestUtil.h"
+#include "model/formatting/FormatRevision.h"
+#include "model/formatting/TextColumn.h"
+#include "model/nodes/HeaderFooter.h"
+#include "model/nodes/NodeTestUtil.h"
+#include "tests/JudgeProcess.h"
+
+namespace Quiren::Tarnel::WordML {
+namespace {
+
+using Saving::OoxmlCompliance;
+
+class NotesWriter final : public NrxFootnotesWriter {
+public:
+    using NrxFootnotesWriter::NrxFootnotesWriter;
+
+protected:
+    void WriteSeparator(Notes::FootnoteSeparator*) override {}
+    String NumberStyleToXml(NumberStyle value) override {
+        return DocxEnum::NumberStyleToDocx(static_cast<int32_t>(value));
+    }
+};
+
+// Notes as the document writers write them; headers as a marker with their type.
+void Attach(Testing::NrxMemoryWriterContext& context) {
+    context.OnWriteFootnotePr = [&context](const SectPr& sectPr, bool writeSeparators) {
+        NotesWriter(NrxFootnotesWriter::kFootnotes, false, context).WriteFootnotePr(sectPr, writeSeparators);
+        NotesWriter(NrxFootnotesWriter::kEndnotes, false, context).WriteFootnotePr(sectPr, writeSeparators);
+    };
+    context.OnWriteHeaderFooter = [&context](HeaderFooter& headerFooter) {
+        context.Builder().WriteElementWithAttributes(
+            String(u"h"), {{String(u"t"), static_cast<int32_t>(headerFooter.HeaderFooterType())}});
+    };
+}
+
+std::string WriteSection(Section& section, bool isDocx,
+                         OoxmlCompliance compliance = OoxmlCompliance::Iso29500_2008_Transitional) {
+    Testing::NrxMemoryWriterContext context(isDocx, compliance);
+    Attach(context);
+    NrxSectPrWriter::Write(section, context);
+    return context.Inside();
+}
+
+void Contains(const std::string& text, const std::string& part) {
+    EXPECT_NE(text.find(part), std::string::npos) << part << "\n in " << text;
+}
+
+void Lacks(const std::string& text, const std::string& part) {
+    EXPECT_EQ(text.find(part), std::string::npos) << part << "\n in " << text;
+}
+
+TEST(NrxSectPrWriterTest, APageSizeAloneGetsTheDefaultsTheMarkupNeeds) {
+    Testing::SmallDocument small;
+    SectPr& pr = *small.section->SectPr();
+    pr.SetPageWidth(12240);
+    pr.SetPageHeight(15840);
+    const int32_t distance = SectPr::FetchDefaultAttr(SectPr::kHeaderDistance).AsInt32();
+    const int32_t spacing = SectPr::FetchDefaultAttr(SectPr::kColumnsSpacing).AsInt32();
+    EXPECT_EQ(WriteSection(*small.section, true),
+              "<w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\" /><w:pgMar w:header=\"" +
+                  std::to_string(distance) + "\" w:footer=\"" + std::to_string(distance) +
+                  "\" /><w:cols w:space=\"" + std::to_string(spacing) + "\" /></w:sectPr>");
+}
+
+TEST(NrxSectPrWriterTest, NumberingStartsAndDistances) {
+    struct Case {
+        const char* label;
+        void (*set)(SectPr&);
+        const char* expected;
+        const char* absent;
+    };
+    const Case cases[] = {
+        {"restart alone", [](SectPr& s) { s.SetRestartPageNumbering(true); }, "<w:pgNumType w:start=\"1\" />",
+         ""},
+        {"start without restart", [](SectPr& s) { s.SetPageStartingNumber(5); }, "", "w:pgNumType"},
+        {"restart and start",
+         [](SectPr& s) {
+             s.SetRestartPageNumbering(true);
+             s.SetPageStartingNumber(5);
+         },
+         "<w:pgNumType w:start=\"5\" />", ""},
+        {"line start 1", [](SectPr& s) { s.SetLineStartingNumber(1); }, "<w:lnNumType w:start=\"0\" />", ""},
+        {"header -720", [](SectPr& s) { s.SetHeaderDistance(-720); }, "w:header=\"64816\"", ""},
+        {"evenly spaced", [](SectPr& s) { s.SetColumnsEvenlySpaced(true); }, "", "w:equalWidth"},
+        {"uneven", [](SectPr& s) { s.SetColumnsEvenlySpaced(false); }, "w:equalWidth=\"0\"", ""},
+        {"locked", [](SectPr& s) { s.SetUnlocked(false); }, "<w:formProt />", ""},
+        {"unlocked", [](SectPr& s) { s.SetUnlocked(true); }, "<w:formProt w:val=\"0\" />", ""},
+        {"grid default", [](SectPr& s) { s.SetAttr(SectPr::kLayoutMode, AttrValue::FromInt32(0)); }, "",
+         "w:docGrid"},
+        {"chapter", [](SectPr& s) { s.SetChapterPageSeparator(ChapterPageSeparator::EmDash); },
+         "<w:pgNumType w:chapSep=\"emDash\" />", ""},
+        {"footnote columns", [](SectPr& s) { s.SetAttr(SectPr::kFootnoteColumns, AttrValue::FromInt32(2)); },
+         "<w15:footnoteColumns w:val=\"2\" />", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Testing::SmallDocument small;
+        c.set(*small.section->SectPr());
+        const std::string text = WriteSection(*small.section, true);
+        if (*c.expected)
+            Contains(text, c.expected);
+        if (*c.absent)
+            Lacks(text, c.absent);
+    }
+}
+
+TEST(NrxSectPrWriterTest, ColumnsAndBordersInTheirOrder) {
+    Testing::SmallDocument small;
+    SectPr& pr = *small.section->SectPr();
+    pr.SetColumnsCount(2);
+    pr.SetColumnsLineBetween(true);
+    pr.SetColumnsSpacing(300);
+    Ref<TextColumnCollectionInternal> columns = MakeRef<TextColumnCollectionInternal>();
+    for (int32_t width : {2000, 0}) {
+        Ref<TextColumn> column = MakeRef<TextColumn>();
+        column->SetRawWidth(width);
+        column->SetRawSpaceAfter(100);
+        columns->Add(column);
+    }
+    pr.SetColumns(columns);
+    pr.SetAttr(SectPr::kBorderLeft, AttrValue::FromObject(Border::CreateNilBorder()));
+    pr.SetAttr(SectPr::kBorderAlwaysInFront, AttrValue::FromBool(false));
+    const std::string text = WriteSection(*small.section, true);
+    Contains(text,
+             "<w:cols w:num=\"2\" w:sep=\"1\" w:space=\"300\"><w:col w:w=\"2000\" w:space=\"100\" />"
+             "<w:col w:space=\"100\" /></w:cols>");
+    Contains(text, "<w:pgBorders w:zOrder=\"back\"><w:left w:val=\"nil\" /></w:pgBorders>");
+}
+
+TEST(NrxSectPrWriterTest, WordML2003Spellings) {
+    Testing::SmallDocument small;
+    SectPr& pr = *small.section->SectPr();
+    pr.SetAttr(SectPr::kRsidSect, AttrValue::FromInt32(0x1234));
+    pr.SetTextFlow(TextFlow::Vertical);
+    pr.SetAttr(SectPr::kBorderTop, AttrValue::FromObject(MakeRef<Border>()));
+    pr.SetAttr(SectPr::kBorderAlwaysInFront, AttrValue::FromBool(true));
+    pr.SetBorderDistanceFrom(PageBorderDistanceFrom::Text);
+    pr.SetAttr(SectPr::kLineNumberCountBy, AttrValue::FromInt32(5));
+    pr.SetChapterPageSeparator(ChapterPageSeparator::EnDash);
+    pr.SetSectionStart(SectionStart::OddPage);
+    pr.SetAttr(SectPr::kFootnoteColumns, AttrValue::FromInt32(2));
+    pr.SetLinePitch(312);
+    const std::string wml = WriteSection(*small.section, false);
+    for (const char* part : {"<w:textFlow w:val=\"tb-rl\" />", "w:z-order=\"front\"",
+                             "w:offset-from=\"text\"", "w:count-by=\"5\"", "w:chap-sep=\"en-dash\"",
+                             "<w:type w:val=\"odd-page\" />", "w:line-pitch=\"312\""})
+        Contains(wml, part);
+    Lacks(wml, "rsidSect");
+    Lacks(wml, "footnoteColumns");
+
+    const std::string docx = WriteSection(*small.section, true);
+    Contains(docx, "<w:sectPr w:rsidSect=\"00001234\">");
+    Contains(docx, "<w:textDirection w:val=\"tbRl\" />");
+    Lacks(WriteSection(*small.section, true, OoxmlCompliance::Ecma376_2006), "footnoteColumns");
+}
+
+TEST(NrxSectPrWriterTest, NotesAndHeadersThroughTheContext) {
+    Testing::SmallDocument small;
+    for (HeaderFooterType type :
+         {HeaderFooterType::FooterFirst, HeaderFooterType::HeaderPrimary, HeaderFooterType::HeaderEven}) {
+        Ref<HeaderFooter> headerFooter = MakeRef<HeaderFooter>(small.doc.Get(), type);
+        if (type != HeaderFooterType::HeaderEven)  // the even header stays linked to the previous section
+            headerFooter->AppendChildForLoad(MakeRef<Paragraph>(small.doc.Get()));
+        small.section->AppendChildForLoad(headerFooter);
+    }
+    const std::string plain = WriteSection(*small.section, true);
+    EXPECT_EQ(plain.find("<w:sectPr><h t=\"1\" /><h t=\"5\" /><w:pgMar"), 0u) << plain;
+    Lacks(plain, "w:footnotePr");
+
+    small.section->SectPr()->SetAttr(SectPr::kEndnotePosition,
+                                     AttrValue::FromEnum(Notes::EndnotePosition::EndOfSection));
+    Contains(WriteSection(*small.section, true),
+             "<h t=\"5\" /><w:endnotePr><w:pos w:val=\"sectEnd\" /></w:endnotePr><w:pgMar");
+    Contains(WriteSection(*small.section, false), "<w:pos w:val=\"sect-end\" />");
+}
+
+// The properties before a tracked change go inside "w:sectPrChange"; a default before value the
+// current properties replaced is spelled out there.
+TEST(NrxSectPrWriterTest, ATrackedWidthChange) {
+    Testing::SmallDocument small;
+    SectPr& before = *small.section->SectPr();
+    before.SetPageHeight(15840);
+    before.SetColumnsSpacing(500);
+    Ref<SectPr> after = SectPr::Create();
+    after->SetPageWidth(15840);
+    after->SetOrientation(Orientation::Landscape);
+    after->SetColumnsSpacing(500);
+    before.SetFormatRevision(MakeRef<FormatRevision>(after, String(u"Ann")));
+    const std::string text = WriteSection(*small.section, true);
+    const size_t change = text.find("<w:sectPrChange w:id=\"42\"><w:sectPr>");
+    ASSERT_NE(change, std::string::npos) << text;
+    const std::string outside = text.substr(0, change);
+    const std::string inside = text.substr(change);
+    Contains(outside, "<w:pgSz w:w=\"15840\" w:h=\"15840\" w:orient=\"landscape\" />");
+    Contains(inside,
+             "<w:pgSz w:w=\"12240\" w:h=\"15840\" w:orient=\"portrait\" "
+             "/></w:sectPr></w:sectPrChange></w:sectPr>");
+    // Unchanged spacing and the defaults are not repeated inside.
+    Lacks(inside, "w:cols");
+    Lacks(inside, "w:pgMar");
+
+    // A change with nothing before still gets its inner element.
+    Testing::SmallDocument empty;
+    Ref<SectPr> changed = SectPr::Create();
+    changed->SetBidi(true);
+    empty.section->SectPr()->SetFormatRevision(MakeRef<FormatRevision>(changed, String(u"Ann")));
+    Contains(WriteSection(*empty.section, true), "<w:sectPrChange w:id=\"42\"><w:sectPr /></w:sectPrChange>");
+}
+
+// What the writer writes, the reader reads back.
+TEST(NrxSectPrWriterTest, RoundTripThroughTheReader) {
+    Testing::SmallDocument small;
+    SectPr& pr = *small.section->SectPr();
+    pr.SetHeaderDistance(-720);
+    pr.SetLineStartingNumber(1);
+    pr.SetPageWidth(15840);
+    pr.SetOrientation(Orientation::Landscape);
+    const std::string text = WriteSection(*small.section, true);
+
+    class Reader final : public NrxSectPrReaderBase {
+    protected:
+        void ReadFormatSpecific(const String&, NrxDocumentReaderBase&, SectPr&, bool, bool) override {}
+    };
+    std::u16string xml = String::FromUtf8(text).ToU16String();
+    xml.insert(9, u" xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'");
+    Testing::NrxFragmentReader reader(small.doc.Get(), xml);
+    Ref<SectPr> read = SectPr::Create();
+    Reader().Read(reader, *read);
+    EXPECT_EQ(-720, read->HeaderDistance());
+    EXPECT_EQ(1, read->LineStartingNumber());
+    EXPECT_EQ(15840, read->PageWidth());
+    EXPECT_EQ(Orientation::Landscape, read->Orientation());
+}
+
+// An independent reader of the format sees the page the writer meant.
+TEST(NrxSectPrWriterTest, ALandscapePageOpensElsewhere) {
+    Testing::DocxJudgePackage package;
+    DocxBuilder& b = package.Builder();
+    b.StartDocumentWithStandardNamespaces(u"w:document");
+    b.StartElement(u"w:body");
+    b.StartElement(u"w:p");
+    b.EndElement();
+    Testing::SmallDocument small;
+    SectPr& pr = *small.section->SectPr();
+    pr.SetPageWidth(15840);
+    pr.SetPageHeight(12240);
+    pr.SetOrientation(Orientation::Landscape);
+    pr.SetTopMargin(1440);
+    pr.SetAttr(SectPr::kFootnoteColumns, AttrValue::FromInt32(2));
+    NrxSectPrWriter::Write(*small.section, package.Context());
+    ByteArray bytes = package.Save();
+
+    ::Quiren::Testing::ScratchFolder folder;
+    const std::string docx = folder.Path() + "/section_judge.docx";
+    const std::string result = folder.Path() + "/section_judge.txt";
+    const std::string entry = folder.Path() + "/document.xml";
+    std::ofstream(docx, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.Data()), static_cast<std::streamsize>(bytes.Length()));
+    ByteArray xml = package.Entry();
+    std::ofstream(entry, std::ios::binary)
+        .write(reinterpret_cast<const char*>(xml.Data()), static_cast<std::streamsize>(xml.Length()));
+    EXPECT_TRUE(::Quiren::Testing::RunJudge({"/usr/bin/xmllint", "--noout", entry}));
+
+    const std::string script =
+        "import docx,sys; s=docx.Document(sys.argv[1]).sections[0]; "
+        "open(sys.argv[2],'w').write('%s %d %d' % (s.orientation, s.page_width.twips, s.page_height.twips))";
+    ASSERT_TRUE(::Quiren::Testing::RunJudge({"/usr/bin/python3", "-c", script, docx, result}));
+    std::string line;
+    std::getline(std::ifstream(result), line);
+    EXPECT_EQ(line, "LANDSCAPE (1) 15840 12240");
+}
+
+}  // namespace
+}  // namespace Quiren::Tarnel::WordML
