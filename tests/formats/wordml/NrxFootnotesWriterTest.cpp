@@ -36,8 +36,8 @@ protected:
 };
 
 // Footnote then endnote properties, as the document writers call them.
-std::string Write(const SectPr& pr, bool isDocx, bool writeSeparators = false, bool hasNotes = false,
-                  DocumentBase* document = nullptr) {
+std::string WriteNotes(const SectPr& pr, bool isDocx, bool writeSeparators = false, bool hasNotes = false,
+                       DocumentBase* document = nullptr) {
     Testing::NrxMemoryWriterContext context(isDocx);
     context.WrittenDocument = document;
     NotesWriter(NrxFootnotesWriter::kFootnotes, hasNotes, context).WriteFootnotePr(pr, writeSeparators);
@@ -47,32 +47,32 @@ std::string Write(const SectPr& pr, bool isDocx, bool writeSeparators = false, b
 
 TEST(NrxFootnotesWriterTest, DefaultOptionsWriteNothing) {
     Ref<SectPr> pr = SectPr::Create();
-    EXPECT_EQ(Write(*pr, true), "");
+    EXPECT_EQ(WriteNotes(*pr, true), "");
     // Values equal to the defaults count as defaults.
     pr->SetFootnotePosition(FootnotePosition::BottomOfPage);
     pr->SetAttr(SectPr::kEndnoteStartNumber, AttrValue::FromInt32(1));
-    EXPECT_EQ(Write(*pr, true), "");
+    EXPECT_EQ(WriteNotes(*pr, true), "");
 }
 
 TEST(NrxFootnotesWriterTest, OptionsInTheirOrderAndSpellings) {
     Ref<SectPr> pr = SectPr::Create();
     pr->SetAttr(SectPr::kEndnotePosition, AttrValue::FromEnum(EndnotePosition::EndOfSection));
-    EXPECT_EQ(Write(*pr, true), "<w:endnotePr><w:pos w:val=\"sectEnd\" /></w:endnotePr>");
-    EXPECT_EQ(Write(*pr, false), "<w:endnotePr><w:pos w:val=\"sect-end\" /></w:endnotePr>");
+    EXPECT_EQ(WriteNotes(*pr, true), "<w:endnotePr><w:pos w:val=\"sectEnd\" /></w:endnotePr>");
+    EXPECT_EQ(WriteNotes(*pr, false), "<w:endnotePr><w:pos w:val=\"sect-end\" /></w:endnotePr>");
 
     Ref<SectPr> all = SectPr::Create();
     all->SetFootnotePosition(FootnotePosition::BeneathText);
     all->SetAttr(SectPr::kFootnoteNumberStyle, AttrValue::FromEnum(NumberStyle::UppercaseLetter));
     all->SetAttr(SectPr::kFootnoteStartNumber, AttrValue::FromInt32(3));
     all->SetAttr(SectPr::kFootnoteNumberingRule, AttrValue::FromEnum(FootnoteNumberingRule::RestartPage));
-    EXPECT_EQ(Write(*all, false),
+    EXPECT_EQ(WriteNotes(*all, false),
               "<w:footnotePr><w:pos w:val=\"beneath-text\" /><w:numFmt w:val=\"upperLetter\" />"
               "<w:numStart w:val=\"3\" /><w:numRestart w:val=\"each-page\" /></w:footnotePr>");
 
     // A restart rule without a token opens the element but writes no value.
     Ref<SectPr> odd = SectPr::Create();
     odd->SetAttr(SectPr::kEndnoteNumberingRule, AttrValue::FromEnum(static_cast<FootnoteNumberingRule>(7)));
-    EXPECT_EQ(Write(*odd, true), "<w:endnotePr />");
+    EXPECT_EQ(WriteNotes(*odd, true), "<w:endnotePr />");
 }
 
 TEST(NrxFootnotesWriterTest, SeparatorsOnlyAtDocumentLevelAndWithNotes) {
@@ -82,11 +82,11 @@ TEST(NrxFootnotesWriterTest, SeparatorsOnlyAtDocumentLevelAndWithNotes) {
           FootnoteSeparatorType::EndnoteContinuationNotice})
         document->FootnoteSeparators()->Add(MakeRef<FootnoteSeparator>(document.Get(), type).Get());
     Ref<SectPr> pr = SectPr::Create();
-    EXPECT_EQ(Write(*pr, true, true, true, document.Get()),
+    EXPECT_EQ(WriteNotes(*pr, true, true, true, document.Get()),
               "<w:footnotePr><w:footnote w:id=\"0\" /></w:footnotePr>"
               "<w:endnotePr><w:footnote w:id=\"3\" /><w:footnote w:id=\"5\" /></w:endnotePr>");
-    EXPECT_EQ(Write(*pr, true, false, true, document.Get()), "");
-    EXPECT_EQ(Write(*pr, true, true, false, document.Get()), "");
+    EXPECT_EQ(WriteNotes(*pr, true, false, true, document.Get()), "");
+    EXPECT_EQ(WriteNotes(*pr, true, true, false, document.Get()), "");
 }
 
 }  // namespace

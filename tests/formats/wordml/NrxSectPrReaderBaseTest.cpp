@@ -64,7 +64,7 @@ private:
 
 constexpr char16_t kNamespace[] = u" xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'";
 
-struct Read {
+struct SectPrRead {
     Testing::SmallDocument small;
     Ref<WarningInfoCollection> warnings = MakeRef<WarningInfoCollection>();
     Ref<Saving::OoxmlComplianceInfo> compliance = MakeRef<Saving::OoxmlComplianceInfo>();
@@ -72,7 +72,7 @@ struct Read {
     SectPrReader sectPrReader;
     std::unique_ptr<Testing::NrxFragmentReader> reader;
 
-    explicit Read(std::u16string xml, bool isDocx = true) {
+    explicit SectPrRead(std::u16string xml, bool isDocx = true) {
         const size_t end = xml.find(u'>');
         xml.insert(xml[end - 1] == u'/' ? end - 1 : end, kNamespace);
         reader = std::make_unique<Testing::NrxFragmentReader>(small.doc.Get(), xml, warnings, isDocx, nullptr,
@@ -89,7 +89,7 @@ struct Read {
 };
 
 TEST(NrxSectPrReaderBaseTest, SharedElementsOfADocxSection) {
-    Read r(
+    SectPrRead r(
         u"<w:sectPr w:rsidSect='00A1B2C3' w:rsidR='1'>"
         u"<w:type/>"
         u"<w:pgSz w:w='15840' w:h='12240' w:orient='landscape' w:code='9'/>"
@@ -173,24 +173,24 @@ TEST(NrxSectPrReaderBaseTest, OnOffAndTokenDefaults) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(String(std::u16string_view(c.child)).ToUtf8());
-        Read r(u"<w:sectPr>" + std::u16string(c.child) + u"</w:sectPr>");
+        SectPrRead r(u"<w:sectPr>" + std::u16string(c.child) + u"</w:sectPr>");
         EXPECT_TRUE(r.sectPr->GetDirectAttr(c.key).Equals(c.expected));
     }
 }
 
 TEST(NrxSectPrReaderBaseTest, ElementsAbsentOrIncompleteLeaveWhatWasThere) {
-    Read r(u"<w:sectPr><w:pgNumType w:fmt='decimal'/><w:cols w:num='3'/><w:rsidSect/></w:sectPr>");
+    SectPrRead r(u"<w:sectPr><w:pgNumType w:fmt='decimal'/><w:cols w:num='3'/><w:rsidSect/></w:sectPr>");
     EXPECT_FALSE(r.sectPr->ContainsKey(SectPr::kPageStartingNumber));
     EXPECT_FALSE(r.sectPr->ContainsKey(SectPr::kRestartPageNumbering));
     EXPECT_FALSE(r.sectPr->ContainsKey(SectPr::kRsidSect));
 
-    Read bad(u"<w:sectPr w:rsidSect='xyz'/>");
+    SectPrRead bad(u"<w:sectPr w:rsidSect='xyz'/>");
     EXPECT_FALSE(bad.sectPr->ContainsKey(SectPr::kRsidSect));
     EXPECT_TRUE(bad.WarningTexts().empty());
 }
 
 TEST(NrxSectPrReaderBaseTest, ColumnDefinitionsAndPageBorders) {
-    Read r(
+    SectPrRead r(
         u"<w:sectPr><w:cols w:num='2'><w:col w:w='3000' w:space='500'/><w:x/><w:col w:space='10'/></w:cols>"
         u"<w:pgBorders w:zOrder='back' w:display='firstPage' w:offsetFrom='text'>"
         u"<w:top w:val='single' w:sz='4' w:space='24' w:color='FF0000'/><w:middle/><w:right w:val='nil'/>"
@@ -210,13 +210,13 @@ TEST(NrxSectPrReaderBaseTest, ColumnDefinitionsAndPageBorders) {
     EXPECT_FALSE(r.sectPr->ContainsKey(SectPr::kBorderLeft));
     EXPECT_EQ(r.WarningTexts(), (std::vector<std::string>{"x", "middle"}));
 
-    Read badOrder(u"<w:sectPr><w:pgBorders w:zOrder='middle'/></w:sectPr>");
+    SectPrRead badOrder(u"<w:sectPr><w:pgBorders w:zOrder='middle'/></w:sectPr>");
     EXPECT_FALSE(badOrder.sectPr->ContainsKey(SectPr::kBorderAlwaysInFront));
     EXPECT_EQ(badOrder.WarningTexts(), std::vector<std::string>{"middle"});
 }
 
 TEST(NrxSectPrReaderBaseTest, UnknownAttributesWarnOnceAndReadingGoesOn) {
-    Read r(u"<w:sectPr><w:pgSz w:w='12240' w:fancy='1' w:h='15840'/></w:sectPr>");
+    SectPrRead r(u"<w:sectPr><w:pgSz w:w='12240' w:fancy='1' w:h='15840'/></w:sectPr>");
     EXPECT_EQ(12240, r.sectPr->PageWidth());
     EXPECT_EQ(15840, r.sectPr->PageHeight());
     ASSERT_EQ(1, r.warnings->Count());
@@ -226,14 +226,14 @@ TEST(NrxSectPrReaderBaseTest, UnknownAttributesWarnOnceAndReadingGoesOn) {
 
     // Page numbering names the dialect as the source.
     for (bool isDocx : {true, false}) {
-        Read n(u"<w:sectPr><w:pgNumType w:odd='1'/></w:sectPr>", isDocx);
+        SectPrRead n(u"<w:sectPr><w:pgNumType w:odd='1'/></w:sectPr>", isDocx);
         ASSERT_EQ(1, n.warnings->Count());
         EXPECT_EQ(isDocx ? WarningSource::Docx : WarningSource::WordML, n.warnings->Item(0)->Source());
     }
 }
 
 TEST(NrxSectPrReaderBaseTest, WordML2003SpellingsAndNoRsid) {
-    Read r(
+    SectPrRead r(
         u"<w:sectPr w:rsidSect='00112233'><w:lnNumType w:count-by='3'/>"
         u"<w:pgNumType w:fmt='upper-roman' w:chap-style='1' w:chap-sep='en-dash'/>"
         u"<w:pgBorders w:z-order='back' w:offset-from='text'/><w:textFlow w:val='bt-lr'/>"
@@ -257,19 +257,19 @@ TEST(NrxSectPrReaderBaseTest, WordML2003SpellingsAndNoRsid) {
 }
 
 TEST(NrxSectPrReaderBaseTest, FootnoteColumnsMarkDocxExtensions) {
-    Read none(u"<w:sectPr><w:footnoteColumns w:val='0'/></w:sectPr>");
+    SectPrRead none(u"<w:sectPr><w:footnoteColumns w:val='0'/></w:sectPr>");
     EXPECT_FALSE(none.sectPr->ContainsKey(SectPr::kFootnoteColumns));
     EXPECT_FALSE(none.compliance->IsDocxExtensions());
     EXPECT_EQ(Saving::OoxmlCompliance::Ecma376_2006, none.compliance->Compliance());
 
-    Read two(u"<w:sectPr><w:footnoteColumns w:val='2'/></w:sectPr>");
+    SectPrRead two(u"<w:sectPr><w:footnoteColumns w:val='2'/></w:sectPr>");
     EXPECT_EQ(2, two.sectPr->FootnoteColumns());
     EXPECT_TRUE(two.compliance->IsDocxExtensions());
 }
 
 // Document-wide printing flags are accepted inside section properties.
 TEST(NrxSectPrReaderBaseTest, PrintingFlagsSetTheDocumentSetting) {
-    Read r(u"<w:sectPr><w:mirrorMargins/><w:bookFoldPrinting w:val='0'/></w:sectPr>");
+    SectPrRead r(u"<w:sectPr><w:mirrorMargins/><w:bookFoldPrinting w:val='0'/></w:sectPr>");
     EXPECT_EQ(MultiplePagesType::MirrorMargins, r.small.doc->DocPr()->MultiplePages());
     EXPECT_TRUE(r.sectPrReader.seen.empty());
 }
@@ -298,7 +298,7 @@ TEST(NrxSectPrReaderBaseTest, DialectElementsGoToTheHook) {
 TEST(NrxSectPrReaderBaseTest, ParagraphsTablesAndBreaksInsideGoToTheCurrentContainer) {
     {
         FakeBlockReader blocks;
-        Read r(
+        SectPrRead r(
             u"<w:sectPr><w:p><w:r><w:t>inside</w:t></w:r></w:p><w:tbl><w:tr/></w:tbl>"
             u"<w:br w:type='page'/><w:pgSz w:w='200'/></w:sectPr>");
         ASSERT_EQ(3, r.small.body->Count());
@@ -308,7 +308,7 @@ TEST(NrxSectPrReaderBaseTest, ParagraphsTablesAndBreaksInsideGoToTheCurrentConta
         EXPECT_EQ(200, r.sectPr->PageWidth());
     }
     // Without the DOCX readers registered, both are skipped with the usual warning.
-    Read r(u"<w:sectPr><w:p><w:r><w:t>lost</w:t></w:r></w:p><w:tbl/><w:pgSz w:w='300'/></w:sectPr>");
+    SectPrRead r(u"<w:sectPr><w:p><w:r><w:t>lost</w:t></w:r></w:p><w:tbl/><w:pgSz w:w='300'/></w:sectPr>");
     EXPECT_EQ(1, r.small.body->Count());
     EXPECT_EQ(300, r.sectPr->PageWidth());
     EXPECT_EQ(2, r.warnings->Count());

@@ -27,7 +27,7 @@ namespace {
 
 using Saving::OoxmlCompliance;
 
-class NotesWriter final : public NrxFootnotesWriter {
+class SectionNotesWriter final : public NrxFootnotesWriter {
 public:
     using NrxFootnotesWriter::NrxFootnotesWriter;
 
@@ -41,8 +41,10 @@ protected:
 // Notes as the document writers write them; headers as a marker with their type.
 void Attach(Testing::NrxMemoryWriterContext& context) {
     context.OnWriteFootnotePr = [&context](const SectPr& sectPr, bool writeSeparators) {
-        NotesWriter(NrxFootnotesWriter::kFootnotes, false, context).WriteFootnotePr(sectPr, writeSeparators);
-        NotesWriter(NrxFootnotesWriter::kEndnotes, false, context).WriteFootnotePr(sectPr, writeSeparators);
+        SectionNotesWriter(NrxFootnotesWriter::kFootnotes, false, context)
+            .WriteFootnotePr(sectPr, writeSeparators);
+        SectionNotesWriter(NrxFootnotesWriter::kEndnotes, false, context)
+            .WriteFootnotePr(sectPr, writeSeparators);
     };
     context.OnWriteHeaderFooter = [&context](HeaderFooter& headerFooter) {
         context.Builder().WriteElementWithAttributes(
@@ -58,11 +60,11 @@ std::string WriteSection(Section& section, bool isDocx,
     return context.Inside();
 }
 
-void Contains(const std::string& text, const std::string& part) {
+void ExpectIn(const std::string& text, const std::string& part) {
     EXPECT_NE(text.find(part), std::string::npos) << part << "\n in " << text;
 }
 
-void Lacks(const std::string& text, const std::string& part) {
+void ExpectNotIn(const std::string& text, const std::string& part) {
     EXPECT_EQ(text.find(part), std::string::npos) << part << "\n in " << text;
 }
 
@@ -115,9 +117,9 @@ TEST(NrxSectPrWriterTest, NumberingStartsAndDistances) {
         c.set(*small.section->SectPr());
         const std::string text = WriteSection(*small.section, true);
         if (*c.expected)
-            Contains(text, c.expected);
+            ExpectIn(text, c.expected);
         if (*c.absent)
-            Lacks(text, c.absent);
+            ExpectNotIn(text, c.absent);
     }
 }
 
@@ -138,10 +140,10 @@ TEST(NrxSectPrWriterTest, ColumnsAndBordersInTheirOrder) {
     pr.SetAttr(SectPr::kBorderLeft, AttrValue::FromObject(Border::CreateNilBorder()));
     pr.SetAttr(SectPr::kBorderAlwaysInFront, AttrValue::FromBool(false));
     const std::string text = WriteSection(*small.section, true);
-    Contains(text,
+    ExpectIn(text,
              "<w:cols w:num=\"2\" w:sep=\"1\" w:space=\"300\"><w:col w:w=\"2000\" w:space=\"100\" />"
              "<w:col w:space=\"100\" /></w:cols>");
-    Contains(text, "<w:pgBorders w:zOrder=\"back\"><w:left w:val=\"nil\" /></w:pgBorders>");
+    ExpectIn(text, "<w:pgBorders w:zOrder=\"back\"><w:left w:val=\"nil\" /></w:pgBorders>");
 }
 
 TEST(NrxSectPrWriterTest, WordML2003Spellings) {
@@ -161,14 +163,14 @@ TEST(NrxSectPrWriterTest, WordML2003Spellings) {
     for (const char* part : {"<w:textFlow w:val=\"tb-rl\" />", "w:z-order=\"front\"",
                              "w:offset-from=\"text\"", "w:count-by=\"5\"", "w:chap-sep=\"en-dash\"",
                              "<w:type w:val=\"odd-page\" />", "w:line-pitch=\"312\""})
-        Contains(wml, part);
-    Lacks(wml, "rsidSect");
-    Lacks(wml, "footnoteColumns");
+        ExpectIn(wml, part);
+    ExpectNotIn(wml, "rsidSect");
+    ExpectNotIn(wml, "footnoteColumns");
 
     const std::string docx = WriteSection(*small.section, true);
-    Contains(docx, "<w:sectPr w:rsidSect=\"00001234\">");
-    Contains(docx, "<w:textDirection w:val=\"tbRl\" />");
-    Lacks(WriteSection(*small.section, true, OoxmlCompliance::Ecma376_2006), "footnoteColumns");
+    ExpectIn(docx, "<w:sectPr w:rsidSect=\"00001234\">");
+    ExpectIn(docx, "<w:textDirection w:val=\"tbRl\" />");
+    ExpectNotIn(WriteSection(*small.section, true, OoxmlCompliance::Ecma376_2006), "footnoteColumns");
 }
 
 TEST(NrxSectPrWriterTest, NotesAndHeadersThroughTheContext) {
@@ -182,13 +184,13 @@ TEST(NrxSectPrWriterTest, NotesAndHeadersThroughTheContext) {
     }
     const std::string plain = WriteSection(*small.section, true);
     EXPECT_EQ(plain.find("<w:sectPr><h t=\"1\" /><h t=\"5\" /><w:pgMar"), 0u) << plain;
-    Lacks(plain, "w:footnotePr");
+    ExpectNotIn(plain, "w:footnotePr");
 
     small.section->SectPr()->SetAttr(SectPr::kEndnotePosition,
                                      AttrValue::FromEnum(Notes::EndnotePosition::EndOfSection));
-    Contains(WriteSection(*small.section, true),
+    ExpectIn(WriteSection(*small.section, true),
              "<h t=\"5\" /><w:endnotePr><w:pos w:val=\"sectEnd\" /></w:endnotePr><w:pgMar");
-    Contains(WriteSection(*small.section, false), "<w:pos w:val=\"sect-end\" />");
+    ExpectIn(WriteSection(*small.section, false), "<w:pos w:val=\"sect-end\" />");
 }
 
 // The properties before a tracked change go inside "w:sectPrChange"; a default before value the
@@ -208,20 +210,20 @@ TEST(NrxSectPrWriterTest, ATrackedWidthChange) {
     ASSERT_NE(change, std::string::npos) << text;
     const std::string outside = text.substr(0, change);
     const std::string inside = text.substr(change);
-    Contains(outside, "<w:pgSz w:w=\"15840\" w:h=\"15840\" w:orient=\"landscape\" />");
-    Contains(inside,
+    ExpectIn(outside, "<w:pgSz w:w=\"15840\" w:h=\"15840\" w:orient=\"landscape\" />");
+    ExpectIn(inside,
              "<w:pgSz w:w=\"12240\" w:h=\"15840\" w:orient=\"portrait\" "
              "/></w:sectPr></w:sectPrChange></w:sectPr>");
     // Unchanged spacing and the defaults are not repeated inside.
-    Lacks(inside, "w:cols");
-    Lacks(inside, "w:pgMar");
+    ExpectNotIn(inside, "w:cols");
+    ExpectNotIn(inside, "w:pgMar");
 
     // A change with nothing before still gets its inner element.
     Testing::SmallDocument empty;
     Ref<SectPr> changed = SectPr::Create();
     changed->SetBidi(true);
     empty.section->SectPr()->SetFormatRevision(MakeRef<FormatRevision>(changed, String(u"Ann")));
-    Contains(WriteSection(*empty.section, true), "<w:sectPrChange w:id=\"42\"><w:sectPr /></w:sectPrChange>");
+    ExpectIn(WriteSection(*empty.section, true), "<w:sectPrChange w:id=\"42\"><w:sectPr /></w:sectPrChange>");
 }
 
 // What the writer writes, the reader reads back.
