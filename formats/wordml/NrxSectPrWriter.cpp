@@ -325,7 +325,7 @@ Ref<SectPr> CopyOf(const SectPr& source, int32_t skippedKey = 0) {
 }  // namespace
 
 void NrxSectPrWriter::Write(Section& section, INrxWriterContext& context) {
-    const SectPr& sectPr = *section.SectPr();
+    SectPr& sectPr = *section.SectPr();
     StartSectPr(sectPr, context);
     WriteHeadersFooters(section, context);
     if (!sectPr.HasFormatRevision()) {
@@ -348,7 +348,7 @@ void NrxSectPrWriter::Write(Section& section, INrxWriterContext& context) {
         for (int32_t i = 0; i < delta->Count(); ++i)
             before->SetAttr(delta->GetKey(i), delta->GetByIndex(i));
     } else {
-        before = Ref<SectPr>(const_cast<SectPr*>(&sectPr));  // only read below
+        before = Ref<SectPr>(&sectPr);  // only read below
     }
     before = ColSpacingHack(before, *current);
     WriteProps(*before, true, context);
