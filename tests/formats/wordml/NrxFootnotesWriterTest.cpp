@@ -39,7 +39,7 @@ protected:
 std::string WriteNotes(const SectPr& pr, bool isDocx, bool writeSeparators = false, bool hasNotes = false,
                        DocumentBase* document = nullptr) {
     Testing::NrxMemoryWriterContext context(isDocx);
-    context.WrittenDocument = document;
+    context.document = document;
     NotesWriter(NrxFootnotesWriter::kFootnotes, hasNotes, context).WriteFootnotePr(pr, writeSeparators);
     NotesWriter(NrxFootnotesWriter::kEndnotes, hasNotes, context).WriteFootnotePr(pr, writeSeparators);
     return context.Inside();

@@ -21,8 +21,8 @@
 
 namespace Quiren::Tarnel::Testing {
 
-// Reads `xml` (namespaces as declared in it) into `document`; warnings go to `callback` when
-// given. The reader stands on the fragment's root element.
+// Reads `xml` (namespaces as declared in it) into `document`; warnings of the document reader and
+// of its XML reader go to `callback` when given. The reader stands on the fragment's root element.
 class NrxFragmentReader : public WordML::NrxDocumentReaderBase {
 public:
     NrxFragmentReader(DocumentBase* document, const std::u16string& xml,
@@ -32,7 +32,8 @@ public:
         : NrxDocumentReaderBase(document, WithCallback(std::move(loadOptions), std::move(callback)),
                                 isDocx ? WarningSource::Docx : WarningSource::WordML,
                                 std::move(complianceInfo)),
-          xml_(String(std::u16string_view(xml)), nullptr, LoadOptions().WarningCallback(), Source()),
+          xml_(String(std::u16string_view(xml)), nullptr, LoadOptions().WarningCallback(),
+               isDocx ? WarningSource::Docx : WarningSource::WordML),
           isDocx_(isDocx) {}
     WordML::NrxXmlReader& XmlReader() override { return xml_; }
     bool IsDocx() const override { return isDocx_; }
@@ -79,13 +80,7 @@ public:
         builder_ = std::make_unique<WordML::DocxBuilder>(part_, false, compliance_, 0,
                                                          MakeRef<WarningInfoCollection>());
     }
-    // What the document writer would do for a section's notes and headers; nothing when unset.
-    std::function<void(const SectPr&, bool)> OnWriteFootnotePr;
-    std::function<void(HeaderFooter&)> OnWriteHeaderFooter;
-    // The document being written; null when the test has none.
-    DocumentBase* WrittenDocument = nullptr;
-
-    DocumentBase* Document() const override { return WrittenDocument; }
+    DocumentBase* Document() const override { return document; }
     String GetStyleId(int32_t istd) override { return String::FromAscii("S" + std::to_string(istd)); }
     WordML::NrxXmlBuilder& Builder() override { return *builder_; }
     bool IsDocx() const override { return isDocx_; }
@@ -104,6 +99,9 @@ public:
     String CurrentParagraphListLabelString() const override { return {}; }
     String CurrentParagraphListLabelFontName() const override { return {}; }
 
+    // What the writers see of the save: the document (none by default).
+    DocumentBase* document = nullptr;
+
     // What was written inside the root.
     std::string Inside() {
         builder_->EndDocument();
@@ -116,6 +114,10 @@ public:
         const size_t end = text.rfind("</r>");
         return end == std::string::npos ? "" : text.substr(start + 1, end - start - 1);
     }
+
+    // What the document writer would do for a section's notes and headers; nothing when unset.
+    std::function<void(const SectPr&, bool)> OnWriteFootnotePr;
+    std::function<void(HeaderFooter&)> OnWriteHeaderFooter;
 
 private:
     bool isDocx_;
