@@ -55,6 +55,16 @@ NUMBERS = ["1,234.5", "-1.5e10", "(12.00)", "$1,000", "  42  ", "NaN", "ff", "7F
 URIS = [("http://example.com/a/b.html", "../c/d.png#frag"), ("file:///home/u/doc.docx", "img%20one.png"),
         ("", "mailto:someone@example.com"), ("C:\\docs\\a.doc", "\\\\server\\share\\b.doc"),
         ("", "javascript:alert(1)"), ("", "see www.example.com/x?q=1 and http://[::1]:80/p")]
+PARAGRAPH_PROPERTIES = [
+    "<w:pStyle w:val='Heading1'/><w:keepNext/><w:ind w:left='720' w:hanging='360' w:start='1in'/>"
+    "<w:jc w:val='start'/><w:spacing w:before='-20' w:line='-240' w:lineRule='exact' w:beforeAutospacing='x'/>",
+    "<w:tabs><w:tab w:val='num' w:leader='middle-dot' w:pos='-40000'/><w:tab w:val='clear' w:pos='2cm'/></w:tabs>"
+    "<w:framePr w:h='300' w:hRule='exact' w:wrap='around' w:x-align='center' w:lines='3' w:anchorLock='1'/>",
+    "<w:numPr><w:ilvl w:val='-1'/><w:numId w:val='5'/><w:ins w:id='1'/></w:numPr><w:listPr><w:ilfo w:val='0'/>"
+    "<wx:t xmlns:wx='urn:wx' wx:val='1.'/></w:listPr><w:sectPr><w:pgSz w:w='12240'/></w:sectPr>",
+    "<w:pBdr><w:top w:val='single' w:sz='4'/><w:between w:val='nil'/></w:pBdr><w:shd w:val='clear' w:fill='FF0000'/>"
+    "<w:jc w:val='center'><w:outlineLvl w:val='12'/></w:jc><w:cnfStyle/><w:rPr><w:b/></w:rPr><w:r><w:t>x</w:t></w:r>",
+]
 XPATHS = ["//Run", ".//Run", "/Section/Body/Paragraph[2]", "//Paragraph[contains(., 'one')]/Run[last()]",
           "(//Cell)[position() > 1 and position() <= 3]", "//Run/ancestor::*[2]/preceding-sibling::node()",
           "//Table/following::Run | //BookmarkStart/following-sibling::*", "count(//Row) * 2 - sum(//Run) div 3",
@@ -281,6 +291,9 @@ def make(target, folder, cache):
         # The first byte picks the text form (bit 0) and the dialect (bit 1, DOCX when set).
         for i, (docx, xml) in enumerate(SECTPRS):
             write(folder, f"{i}.txt", bytes([2 if docx else 0]) + xml.encode("latin-1"))
+    elif target == "wordml_paragraph_properties":
+        for i, xml in enumerate(PARAGRAPH_PROPERTIES):
+            write(folder, f"{i}.txt", bytes([(0, 2, 4, 8)[i % 4]]) + text(xml))
     elif target == "word_binary_strings":
         def vt_i4(v):
             return struct.pack("<HHi", 3, 0, v)

@@ -8,6 +8,7 @@
 #include "drawing/placement/RelativeVerticalPosition.h"
 #include "drawing/placement/VerticalAlignment.h"
 #include "drawing/shapes/ShapeMarkupLanguage.h"
+#include "model/formatting/RunPr.h"
 #include "model/nodes/CompositeNode.h"
 
 namespace Quiren::Tarnel::Drawing {
@@ -56,11 +57,23 @@ public:
         relativeVerticalPosition_ = value;
     }
 
+    // The formatting of the character the shape stands on; null until a reader or the shape
+    // model sets it. Readers may give several shapes of one element the same object.
+    // FIXME: a plain field until the shape model keeps it with the shape's attributes.
+    [[nodiscard]] Tarnel::RunPr* RunPr() const noexcept { return runPr_.Get(); }
+    void SetRunPr(Ref<Tarnel::RunPr> value) noexcept { runPr_ = std::move(value); }
+    // The shape is the fallback branch of alternate content, kept beside the chosen branch.
+    [[nodiscard]] bool IsFallback() const noexcept { return isFallback_; }
+    void SetIsFallback(bool value) noexcept { isFallback_ = value; }
+
 protected:
     explicit ShapeBase(DocumentBase* document) noexcept : CompositeNode(document) {}
-    ShapeBase(const ShapeBase& other) noexcept = default;
+    // A copy owns a copy of the run formatting.
+    ShapeBase(const ShapeBase& other);
 
 private:
+    Ref<Tarnel::RunPr> runPr_;
+    bool isFallback_ = false;
     int32_t zOrder_ = 0;
     bool behindText_ = false;
     bool isInline_ = false;

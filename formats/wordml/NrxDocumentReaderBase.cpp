@@ -2,6 +2,7 @@
 
 #include "base/core/Exceptions.h"
 #include "base/core/Format.h"
+#include "drawing/shapes/ShapeBase.h"
 #include "formats/wordml/NrxSectPrReaderBase.h"
 #include "model/nodes/Body.h"
 #include "model/nodes/HeaderFooterCollection.h"
@@ -183,6 +184,37 @@ Array<uint8_t> NrxDocumentReaderBase::GetNonDuplicatedBytes(const Array<uint8_t>
         return binaryDataByHash_.Item(key);
     binaryDataByHash_.Add(key, bytes);
     return bytes;
+}
+
+Ref<Drawing::ShapeBase> NrxDocumentReaderBase::ReadDrawing(const Ref<RunPr>&) {
+    XmlReader().IgnoreElement();
+    return nullptr;
+}
+
+void NrxDocumentReaderBase::ReadBookmarkStart() {
+    XmlReader().IgnoreElement();
+}
+
+void NrxDocumentReaderBase::ReadBookmarkEnd() {
+    XmlReader().IgnoreElement();
+}
+
+void NrxDocumentReaderBase::ReadCommentRangeStart() {
+    XmlReader().IgnoreElement();
+}
+
+void NrxDocumentReaderBase::ReadCommentRangeEnd() {
+    XmlReader().IgnoreElement();
+}
+
+void NrxDocumentReaderBase::ReadOMath() {
+    XmlReader().IgnoreElement();
+}
+
+Markup::InlineMarkupResolver& NrxDocumentReaderBase::InlineResolver() {
+    if (!markupResolver_)
+        markupResolver_ = std::make_unique<Markup::MarkupResolver>(loadOptions_.Get(), source_);
+    return markupResolver_->InlineResolver();
 }
 
 NrxDocumentReaderBase::NestingGuard::NestingGuard(NrxDocumentReaderBase& reader) : reader_(reader) {

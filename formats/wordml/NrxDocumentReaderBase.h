@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -21,14 +22,20 @@
 #include "model/formatting/RunPr.h"
 #include "model/formatting/SectPr.h"
 #include "model/loading/LoadOptions.h"
+#include "model/markup/MarkupResolver.h"
 #include "model/nodes/CompositeNode.h"
 #include "model/nodes/DocumentBase.h"
 #include "model/nodes/HeaderFooter.h"
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Section.h"
 #include "model/saving/OoxmlComplianceInfo.h"
+#include "model/styles/Style.h"
 #include "model/tables/Table.h"
 #include "model/tables/properties/TablePr.h"
+
+namespace Quiren::Tarnel::Drawing {
+class ShapeBase;
+}
 
 namespace Quiren::Tarnel::WordML {
 
@@ -76,6 +83,9 @@ public:
     [[nodiscard]] String& ClickAndTypeStyleId() noexcept { return clickAndTypeStyleId_; }
     [[nodiscard]] String& DefaultTableStyleId() noexcept { return defaultTableStyleId_; }
     [[nodiscard]] std::unordered_set<int32_t>& ToggleIssueStyles() noexcept { return toggleIssueStyles_; }
+    // The style the styles part marks as the default of each style type (keyed by StyleType).
+    // FIXME: only held here until the styles readers fill it.
+    [[nodiscard]] std::unordered_map<int32_t, Ref<Style>>& DefaultStyles() noexcept { return defaultStyles_; }
 
     [[nodiscard]] bool IsInAlternateContent() const noexcept { return isInAlternateContent_; }
     void SetIsInAlternateContent(bool value) noexcept { isInAlternateContent_ = value; }
@@ -145,6 +155,21 @@ public:
     // else `bytes`, now stored.
     Array<uint8_t> GetNonDuplicatedBytes(const Array<uint8_t>& bytes);
 
+    // Run content that only some dialects read; each reads the current element, and the base
+    // skips it with the not-supported warning. A drawing is placed in the current container and
+    // returned (null when nothing was placed).
+    virtual Ref<Drawing::ShapeBase> ReadDrawing(const Ref<RunPr>& runPr);
+    virtual void ReadBookmarkStart();
+    virtual void ReadBookmarkEnd();
+    virtual void ReadCommentRangeStart();
+    virtual void ReadCommentRangeEnd();
+    virtual void ReadOMath();
+
+    // Inline content controls that turn out to hold block content are noted here.
+    // FIXME: the content-control operations around it (MarkupStart, MarkupEnd, ResolveMarkup) are
+    // still to come; the resolver is made on first use.
+    [[nodiscard]] Markup::InlineMarkupResolver& InlineResolver();
+
     // Held while a recursive reader descends one level of document nesting; past
     // kMaxNestingDepth the input is refused with FileCorruptedException.
     class NestingGuard {
@@ -177,6 +202,7 @@ private:
     String clickAndTypeStyleId_;
     String defaultTableStyleId_;
     std::unordered_set<int32_t> toggleIssueStyles_;
+    std::unordered_map<int32_t, Ref<Style>> defaultStyles_;
     bool isInAlternateContent_ = false;
     bool isBlockLevelGlobalSectPr_ = false;
     bool isInHeaderFooter_ = false;
@@ -192,6 +218,7 @@ private:
     std::vector<InlineInfo> pendingInlines_;
     std::vector<Ref<Paragraph>> pendingParagraphs_;
     int32_t nestingDepth_ = 0;
+    std::unique_ptr<Markup::MarkupResolver> markupResolver_;
 };
 
 }  // namespace Quiren::Tarnel::WordML

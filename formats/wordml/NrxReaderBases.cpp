@@ -40,4 +40,8 @@ void NrxHyperlinkReaderBase::ReadChildren(NrxDocumentReaderBase& reader) {
     }
 }
 
+void NrxRunPrReaderBase::ReadChild(NrxDocumentReaderBase& reader, RunPr&, bool) {
+    reader.XmlReader().IgnoreElement();
+}
+
 }  // namespace Quiren::Tarnel::WordML

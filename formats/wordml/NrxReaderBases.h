@@ -13,6 +13,7 @@ class RunPr;
 namespace Quiren::Tarnel::WordML {
 
 class NrxDocumentReaderBase;
+class NrxXmlReader;
 
 class NrxStoryReaderBase {
 public:
@@ -61,6 +62,12 @@ public:
     virtual ~NrxRunPrReaderBase() = default;
     // Reads the current run-properties element into `runPr`.
     virtual void Read(NrxDocumentReaderBase& reader, RunPr& runPr) = 0;
+    // Reads the attributes of the current font-names element ("rFonts") into `runPr`.
+    virtual void ReadFonts(NrxXmlReader& xml, RunPr& runPr) = 0;
+    // One element met outside "rPr" that may carry run formatting: `isFromParaPr` marks a child of
+    // paragraph properties that no paragraph reader took. The dialects read run property elements
+    // and stray run content here; this base only skips the element with the reader's warning.
+    virtual void ReadChild(NrxDocumentReaderBase& reader, RunPr& runPr, bool isFromParaPr);
 };
 
 }  // namespace Quiren::Tarnel::WordML

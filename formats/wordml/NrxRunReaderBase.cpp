@@ -5,26 +5,40 @@
 #include "base/core/Exceptions.h"
 #include "base/core/Format.h"
 #include "base/core/StringBuilder.h"
+#include "drawing/shapes/ShapeBase.h"
 #include "formats/wordml/DocxEnum.h"
+#include "formats/wordml/INrxVmlReader.h"
 #include "formats/wordml/NrxDocumentReaderBase.h"
 #include "formats/wordml/NrxFldCharReaderBase.h"
 #include "formats/wordml/NrxFldSimpleReader.h"
 #include "formats/wordml/NrxReaderBases.h"
 #include "formats/wordml/NrxRunEnum.h"
 #include "formats/wordml/NrxXmlUtil.h"
+#include "model/fonts/FontInfoCollection.h"
 #include "model/formatting/AttrCollection.h"
+#include "model/formatting/resolution/InlineHelper.h"
 #include "model/nodes/AbsolutePositionTab.h"
 #include "model/nodes/Comment.h"
 #include "model/nodes/Footnote.h"
 #include "model/nodes/Inline.h"
 #include "model/nodes/InlineStory.h"
+#include "model/nodes/Ruby.h"
 #include "model/nodes/Run.h"
 #include "model/nodes/SpecialChar.h"
+#include "model/rw/FormatRevisionUtil.h"
+#include "model/rw/MiscRwUtil.h"
+#include "model/styles/Style.h"
+#include "model/styles/StyleCollection.h"
+#include "model/styles/StyleIdentifier.h"
+#include "text/fontsources/data/FontUtil.h"
 
 namespace Quiren::Tarnel::WordML {
 namespace {
 
 constexpr char16_t kEnSpace = u'\x2002';
+constexpr char16_t kNoBreakSpace = u'\xA0';
+// A custom note mark that symbols extend stops growing at this length.
+constexpr int32_t kMaxCustomMarkLength = 10;
 
 Ref<RunPr> Copy(const Ref<RunPr>& runPr) {
     return AttrCollection::Clone(*runPr);
@@ -81,15 +95,19 @@ void NrxRunReaderBase::Read(NrxDocumentReaderBase& reader, Ref<RunPr> runPr) {
     if (!runPr)
         runPr = RunPr::Create();
     NrxXmlReader& xml = reader.XmlReader();
-    // FIXME: the load options' SkipFormatting is not available yet; the rsids are always read.
-    const int32_t rsidR = NrxXmlUtil::TryHexToInt(xml.ReadAttribute(u"rsidR", String()));
-    if (rsidR != INT32_MIN && rsidR != xml.RsidRDefault())
-        runPr->SetAttr(RunPr::kRsidR, AttrValue::FromInt32(rsidR));
-    const int32_t rsidRPr = NrxXmlUtil::TryHexToInt(xml.ReadAttribute(u"rsidRPr", String()));
-    if (rsidRPr != INT32_MIN)
-        runPr->SetAttr(RunPr::kRsidRPr, AttrValue::FromInt32(rsidRPr));
+    if (!reader.LoadOptions().SkipFormatting())
+        ReadRsids(xml, *runPr);
     ReadRunChildren(reader, runPr, false);
     FlushRun(reader, runPr);
+}
+
+void NrxRunReaderBase::ReadRsids(NrxXmlReader& xml, RunPr& runPr) {
+    const int32_t rsidR = NrxXmlUtil::TryHexToInt(xml.ReadAttribute(u"rsidR", String()));
+    if (rsidR != INT32_MIN && rsidR != xml.RsidRDefault())
+        runPr.SetAttr(RunPr::kRsidR, AttrValue::FromInt32(rsidR));
+    const int32_t rsidRPr = NrxXmlUtil::TryHexToInt(xml.ReadAttribute(u"rsidRPr", String()));
+    if (rsidRPr != INT32_MIN)
+        runPr.SetAttr(RunPr::kRsidRPr, AttrValue::FromInt32(rsidRPr));
 }
 
 void NrxRunReaderBase::ReadRunChildren(NrxDocumentReaderBase& reader, const Ref<RunPr>& runPr, bool nested) {
@@ -129,6 +147,18 @@ void NrxRunReaderBase::ReadRunChildren(NrxDocumentReaderBase& reader, const Ref<
                 replaced = true;
             }
             runPrReader_.Read(reader, *current);
+        } else if (local == u"rFonts") {
+            runPrReader_.ReadFonts(xml, *current);
+            xml.MoveToElement();
+            xml.IgnoreElementNoWarn();
+        } else if (local == u"sym") {
+            ReadSymbol(reader, current);
+            current = Copy(current);
+            replaced = true;
+        } else if (local == u"ruby") {
+            ReadRuby(reader, *current);
+        } else if (local == u"pgNum") {
+            ReadPageNumber(reader, current);
         } else if (local == u"ptab") {
             ReadAbsolutePositionTab(reader, current);
         } else if (local == u"separator") {
@@ -146,7 +176,19 @@ void NrxRunReaderBase::ReadRunChildren(NrxDocumentReaderBase& reader, const Ref<
             if (ReadNoteReference(reader, Notes::FootnoteType::Endnote, name, current))
                 break;
         } else if (local == u"commentReference" || local == u"annotation" || local == u"content") {
-            ReadCommentReference(reader, current);
+            if (reader.IsEquationXmlReader())
+                xml.IgnoreElementNoWarn();
+            else
+                ReadCommentReference(reader, current);
+        } else if (local == u"commentRangeStart") {
+            FlushRun(reader, current);
+            reader.ReadCommentRangeStart();
+        } else if (local == u"commentRangeEnd") {
+            FlushRun(reader, current);
+            reader.ReadCommentRangeEnd();
+        } else if (local == u"AlternateContent") {
+            FlushRun(reader, current);
+            ReadAlternateContent(reader, Copy(current));
         } else if (local == u"fldChar") {
             FlushRun(reader, current);
             Ref<RunPr> fieldPr = Copy(current);
@@ -164,8 +206,8 @@ void NrxRunReaderBase::ReadText(NrxDocumentReaderBase& reader, const Ref<RunPr>&
     NrxXmlReader& xml = reader.XmlReader();
     xml.MoveToElement();
     const String name = xml.LocalName();
-    // FIXME: the document reader's PreserveSpace setting is not available yet; it counts as off.
-    const bool trim = name == u"t" && xml.ReadAttribute(u"space", String()) != u"preserve";
+    const bool trim =
+        !reader.PreserveSpace() && name == u"t" && xml.ReadAttribute(u"space", String()) != u"preserve";
     const auto readContent = [&](const auto& self, const String& elementName) -> void {
         NrxDocumentReaderBase::NestingGuard guard(reader);
         while (xml.ReadChildWithTextValues(
@@ -178,6 +220,10 @@ void NrxRunReaderBase::ReadText(NrxDocumentReaderBase& reader, const Ref<RunPr>&
             if (local == u"noBreakHyphen") {
                 xml.RunTextBuilder().Append(u'\x1e');
                 xml.IgnoreElementNoWarn();
+            } else if (local == u"p") {
+                ResilientParaRead(reader, runPr);
+            } else if (local == u"tbl") {
+                ReadTableInRun(reader);
             } else if (!ReadTextLevelElement(reader, runPr)) {
                 // An unknown element inside text is transparent.
                 self(self, local);
@@ -217,8 +263,31 @@ bool NrxRunReaderBase::ReadTextLevelElement(NrxDocumentReaderBase& reader, const
     } else if (local == u"hyperlink" || local == u"hlink") {
         FlushRun(reader, runPr);
         hyperlinkReader_.Read(reader);
+    } else if (local == u"pict" || local == u"object" || local == u"pic") {
+        return ReadVmlObject(reader, runPr);
+    } else if (local == u"drawing") {
+        ReadDrawing(reader, runPr);
+    } else if (local == u"bookmarkStart") {
+        FlushRun(reader, runPr);
+        reader.ReadBookmarkStart();
+    } else if (local == u"bookmarkEnd") {
+        FlushRun(reader, runPr);
+        reader.ReadBookmarkEnd();
+    } else if (local == u"oMath") {
+        reader.ReadOMath();
+    } else if (local == u"sectPr") {
+        reader.ReadGlobalSectPr(false);
     } else if (local == u"sect") {
         ReadRunChildren(reader, runPr, false);
+    } else if (local == u"AlternateContent") {
+        FlushRun(reader, runPr);
+        ReadAlternateContent(reader, Copy(runPr));
+    } else if (local == u"p") {
+        return ReadParagraphInRun(reader, runPr);
+    } else if (local == u"tbl") {
+        ReadTableInRun(reader);
+    } else if (local == u"body") {
+        return ReadBodyInRun(reader);
     } else {
         return ReadFormatSpecific(local, reader, runPr);
     }
@@ -227,12 +296,18 @@ bool NrxRunReaderBase::ReadTextLevelElement(NrxDocumentReaderBase& reader, const
 
 void NrxRunReaderBase::FlushRun(NrxDocumentReaderBase& reader, const Ref<RunPr>& runPr) {
     StringBuilder& text = reader.XmlReader().RunTextBuilder();
-    // FIXME: a ruby's empty run, the positive-difference revision pass and the toggle check
-    // are still to come.
-    if (text.Length() == 0)
+    // A ruby run is made even without text.
+    if (text.Length() == 0 && !runPr->ContainsKey(RunPr::kRuby))
         return;
-    Add(reader, MakeRef<Run>(reader.Document(), text.ToString(), runPr));
+    auto run = MakeRef<Run>(reader.Document(), text.ToString(), runPr);
     text.Clear();
+    Add(reader, run);
+    if (auto* ruby = runPr->GetDirectAttr(RunPr::kRuby).As<Ruby>()) {
+        ruby->SetBaseFontSize(InlineHelper::FetchAttr(run.Get(), RunPr::kSize).AsInt32());
+        ruby->Validate(*run);
+    }
+    FormatRevisionUtil::ConvertToPositiveDifference(*run);
+    reader.DetectToggleIssue(*run);
 }
 
 char16_t NrxRunReaderBase::ReadBreak(NrxDocumentReaderBase& reader, RunPr& runPr) {
@@ -344,7 +419,6 @@ bool NrxRunReaderBase::ReadCustomMark(NrxDocumentReaderBase& reader, Notes::Foot
 }
 
 void NrxRunReaderBase::ReadCommentReference(NrxDocumentReaderBase& reader, const Ref<RunPr>& runPr) {
-    // FIXME: an equation document's reader skips comment references; that flag is still to come.
     FlushRun(reader, runPr);
     NrxXmlReader& xml = reader.XmlReader();
     Ref<Comment> comment = GetComment(reader, runPr);
@@ -362,6 +436,82 @@ void NrxRunReaderBase::ReadCommentReference(NrxDocumentReaderBase& reader, const
     Add(reader, comment);
 }
 
+void NrxRunReaderBase::ReadSymbol(NrxDocumentReaderBase& reader, const Ref<RunPr>& runPr) {
+    FlushRun(reader, runPr);
+    Ref<RunPr> symbolPr = Copy(runPr);
+    symbolPr->Remove(RunPr::kCharacterCategoryHint);
+    NrxXmlReader& xml = reader.XmlReader();
+    auto character = static_cast<char16_t>(xml.ReadSymbol(*symbolPr));
+    xml.MoveToElement();
+    xml.IgnoreElementNoWarn();
+    symbolPr->SetAttr(RunPr::kIsSymbol, AttrValue::FromBool(true));
+    DocumentBase* document = reader.Document();
+    if (character != kNoBreakSpace) {
+        const Fonts::FontInfo* font = document->FontInfos()->Item(symbolPr->NameAscii());
+        if (font && font->Charset() == Fonts::FontInfo::kSymbolCharset)
+            character = FontUtil::SymbolToUnicode(character);
+    }
+    if (Notes::Footnote* note = CustomMarkToContinue(reader, *symbolPr)) {
+        note->SetReferenceMark(note->ReferenceMark() + String(std::u16string(1, character)));
+        return;
+    }
+    Add(reader, MakeRef<Run>(document, String(std::u16string(1, character)), symbolPr));
+}
+
+Notes::Footnote* NrxRunReaderBase::CustomMarkToContinue(NrxDocumentReaderBase& reader,
+                                                        const RunPr& symbolPr) {
+    Node* last = reader.CurContainer()->LastNonAnnotationChild();
+    if (!last || last->NodeType() != NodeType::Footnote)
+        return nullptr;
+    auto* note = static_cast<Notes::Footnote*>(last);
+    if (note->IsAuto() || note->ReferenceMark().Length() >= kMaxCustomMarkLength)
+        return nullptr;
+    const Style* style = static_cast<const StyleCollection*>(reader.Document()->Styles())
+                             ->GetBySti(static_cast<int32_t>(StyleIdentifier::FootnoteReference));
+    if (!style || !symbolPr.ContainsKey(RunPr::kIstd) || symbolPr.Istd() != style->Istd())
+        return nullptr;
+    if (!AttrCollection::Equals(*note->RunPr(), symbolPr, RunPr::kBookkeepingKeys))
+        return nullptr;
+    return note;
+}
+
+void NrxRunReaderBase::ReadPageNumber(NrxDocumentReaderBase& reader, const Ref<RunPr>& runPr) {
+    FlushRun(reader, runPr);
+    for (const Ref<Inline>& node : MiscRwUtil::CreatePageField(reader.Document(), runPr.Get()))
+        Add(reader, node);
+    reader.XmlReader().IgnoreElementNoWarn();
+}
+
+bool NrxRunReaderBase::ReadVmlObject(NrxDocumentReaderBase& reader, Ref<RunPr> runPr) {
+    // Inside alternate content the shapes share the run properties that receive the record of
+    // the Fallback, so that they find it there.
+    if (!reader.IsInAlternateContent())
+        runPr = Copy(runPr);
+    FlushRun(reader, runPr);
+    if (!vmlReader_)
+        return false;
+    for (const Ref<Drawing::ShapeBase>& shape : vmlReader_->Read(reader)) {
+        if (!shape)
+            continue;
+        shape->SetRunPr(runPr);
+        // FIXME: an image shape with zero size gets its default size (FixZeroSize) once shapes
+        // carry images.
+        Add(reader, shape);
+    }
+    return true;
+}
+
+void NrxRunReaderBase::ReadDrawing(NrxDocumentReaderBase& reader, const Ref<RunPr>& runPr) {
+    FlushRun(reader, runPr);
+    Ref<Drawing::ShapeBase> shape = reader.ReadDrawing(runPr);
+    if (!shape)
+        return;
+    reader.StoryRevisions().Apply(*runPr, *shape);
+    shape->SetRunPr(runPr);
+    // FIXME: the shape joins the text-box maps (AddToDmlTextboxesMap) once shape identity repair
+    // exists.
+}
+
 void NrxRunReaderBase::UnshareRunPrs(CompositeNode& root) {
     std::unordered_set<const RunPr*> seen;
     for (Node* node = root.NextPreOrder(&root); node; node = node->NextPreOrder(&root)) {
@@ -371,6 +521,9 @@ void NrxRunReaderBase::UnshareRunPrs(CompositeNode& root) {
         } else if (auto* story = dynamic_cast<InlineStory*>(node)) {
             if (!seen.insert(story->RunPr()).second)
                 story->SetRunPrInternal(AttrCollection::Clone(*story->RunPr()));
+        } else if (auto* shape = dynamic_cast<Drawing::ShapeBase*>(node)) {
+            if (shape->RunPr() && !seen.insert(shape->RunPr()).second)
+                shape->SetRunPr(AttrCollection::Clone(*shape->RunPr()));
         }
     }
 }

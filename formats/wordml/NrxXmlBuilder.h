@@ -90,6 +90,8 @@ public:
     void WriteVal(const String& name, const NrxXmlValue& value);
 
     // Attributes; the text forms write nothing for null or empty texts.
+    // FIXME: a boolean constant of the field-expression model is to be written as its boolean value
+    // (the bool form) once field expressions exist.
     void WriteAttribute(const String& name, const String& value);
     void WriteAttribute(const String& name, const char16_t* value) {
         WriteAttribute(name, String(std::u16string_view(value)));

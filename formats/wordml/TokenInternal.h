@@ -21,7 +21,7 @@ struct Spelling {
     std::u16string_view wml = {};
 };
 
-// The value of the row whose token (in either spelling) is `token`; `fallback` when none.
+// The value of the first row spelling the token either way; `fallback` for null or unknown tokens.
 inline int32_t ReadToken(std::span<const Spelling> rows, const String& token, int32_t fallback) {
     for (const Spelling& row : rows) {
         if (IsToken(token, row.docx) || (!row.wml.empty() && IsToken(token, row.wml)))
@@ -30,7 +30,7 @@ inline int32_t ReadToken(std::span<const Spelling> rows, const String& token, in
     return fallback;
 }
 
-// The token of the row with `value` in the spelling of the target; `fallback` when none.
+// The token of the first row holding the value, in the chosen dialect; `fallback` for others.
 inline String WriteToken(std::span<const Spelling> rows, int32_t value, bool isDocx,
                          std::u16string_view fallback) {
     for (const Spelling& row : rows) {

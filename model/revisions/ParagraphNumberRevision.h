@@ -32,6 +32,10 @@ public:
     void SetIsInsertion(bool value) noexcept { isInsertion_ = value; }
     [[nodiscard]] bool IsNumbering() const noexcept { return isNumbering_; }
     void SetIsNumbering(bool value) noexcept { isNumbering_ = value; }
+    // Whether the revision is still to be written.
+    // FIXME: a plain flag, set by nobody yet, until tracked revisions decide when one is spent.
+    [[nodiscard]] bool IsActive() const noexcept { return isActive_; }
+    void SetIsActive(bool value) noexcept { isActive_ = value; }
     [[nodiscard]] const String& NumberFormat() const noexcept { return numberFormat_; }
     void SetNumberFormat(const String& value) { numberFormat_ = value; }
     // Nine entries each, written in place.
@@ -47,6 +51,7 @@ private:
     bool wasNumbered_ = false;
     bool isInsertion_ = false;
     bool isNumbering_ = false;
+    bool isActive_ = true;
 };
 
 }  // namespace Quiren::Tarnel::Revisions

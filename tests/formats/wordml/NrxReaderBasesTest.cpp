@@ -19,15 +19,15 @@
 namespace Quiren::Tarnel::WordML {
 namespace {
 
-class HyperlinkReader : public NrxHyperlinkReaderBase {
+class ChildLinkReader : public NrxHyperlinkReaderBase {
 public:
     void Read(NrxDocumentReaderBase& reader) override { ReadChildren(reader); }
 };
 
 // Records the "id" of each run it is given and hands hyperlinks back to the hyperlink reader.
-class InlineReader : public NrxInlineReaderBase {
+class ChildInlineReader : public NrxInlineReaderBase {
 public:
-    explicit InlineReader(NrxHyperlinkReaderBase& hyperlinks) : hyperlinks_(hyperlinks) {}
+    explicit ChildInlineReader(NrxHyperlinkReaderBase& hyperlinks) : hyperlinks_(hyperlinks) {}
     using NrxInlineReaderBase::ReadChild;
     void ReadChildren(NrxDocumentReaderBase&, const RunPr*) override {}
     void ReadChild(NrxDocumentReaderBase& reader, const RunPr*) override {
@@ -46,8 +46,8 @@ private:
 };
 
 struct Readers {
-    HyperlinkReader hyperlinks;
-    InlineReader inlines{hyperlinks};
+    ChildLinkReader hyperlinks;
+    ChildInlineReader inlines{hyperlinks};
     Readers() { hyperlinks.SetInlineReader(&inlines); }
 };
 

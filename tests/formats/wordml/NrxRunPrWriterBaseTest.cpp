@@ -3,20 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 
-#include "base/core/MemoryStream.h"
-#include "base/packaging/OpcContentTypesWriter.h"
-#include "base/packaging/OpcPackage.h"
-#include "base/packaging/OpcRelsWriter.h"
 #include "drawing/dml/format/DmlColor.h"
 #include "drawing/dml/format/DmlFill.h"
 #include "drawing/dml/format/DmlOutline.h"
 #include "formats/wordml/DocxBuilder.h"
-#include "formats/wordml/DocxRelationshipTypes.h"
 #include "formats/wordml/INrxWriterContext.h"
 #include "formats/wordml/NrxTestUtil.h"
 #include "model/formatting/AttrBoolEx.h"
@@ -153,8 +146,7 @@ TEST(NrxRunPrWriterBaseTest, FormatChangeOfAStyleHasIdentifierZeroAndOfARunAFres
 
 // An independent reader of the format sees what the writer meant.
 TEST(NrxRunPrWriterBaseTest, ARunOpensElsewhereWithItsFormatting) {
-    Testing::DocxJudgePackage package;
-    Testing::NrxMemoryWriterContext& context = package.Context();
+    Testing::NrxJudgePackage package;
     DocxBuilder& b = package.Builder();
     b.StartDocumentWithStandardNamespaces(u"w:document");
     b.StartElement(u"w:body");
@@ -166,24 +158,21 @@ TEST(NrxRunPrWriterBaseTest, ARunOpensElsewhereWithItsFormatting) {
     pr->SetSize(24);
     pr->SetUnderline(Underline::Double);
     pr->SetColor(::Quiren::Drawing::DrColor::FromArgb(255, 0, 0));
-    ASSERT_TRUE(RunPrWriter().WriteForNodes(pr.Get(), nullptr, false, context));
+    ASSERT_TRUE(RunPrWriter().WriteForNodes(pr.Get(), nullptr, false, package.Context()));
     b.WriteElement(u"w:t", u"Hi");
-    ByteArray bytes = package.Save();
 
     const std::string dir = ::testing::TempDir();
     const std::string docx = dir + "run_properties_judge.docx";
-    const std::string result = dir + "run_properties_judge.txt";
-    std::ofstream(docx, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.Data()), static_cast<std::streamsize>(bytes.Length()));
-    const std::string script =
-        "import docx,sys; r=docx.Document(sys.argv[1]).paragraphs[0].runs[0]; "
-        "print(r.bold, r.italic, r.font.size.pt, r.underline, r.font.color.rgb)";
-    ASSERT_EQ(std::system(("/usr/bin/python3 -c \"" + script + "\" " + docx + " > " + result).c_str()), 0);
-    std::string line;
-    std::getline(std::ifstream(result), line);
+    const std::string part = dir + "run_properties_judge.xml";
+    package.Save(docx, part);
+    const auto [ok, line] = Testing::NrxJudgePackage::Run(
+        "/usr/bin/python3 -c \"import docx,sys; r=docx.Document(sys.argv[1]).paragraphs[0].runs[0]; "
+        "print(r.bold, r.italic, r.font.size.pt, r.underline, r.font.color.rgb)\" " +
+        docx);
+    EXPECT_TRUE(ok);
     EXPECT_EQ(line, "True True 12.0 DOUBLE (3) FF0000");
     std::remove(docx.c_str());
-    std::remove(result.c_str());
+    std::remove(part.c_str());
 }
 
 }  // namespace

@@ -5,138 +5,20 @@
 #include <string>
 
 #include "base/core/Exceptions.h"
-#include "formats/wordml/NrxDocumentReaderBase.h"
-#include "formats/wordml/NrxFldCharReaderBase.h"
-#include "formats/wordml/NrxFldSimpleReader.h"
-#include "formats/wordml/NrxReaderBases.h"
-#include "formats/wordml/NrxTestUtil.h"
+#include "formats/vml/VmlShapeReader.h"
+#include "formats/wordml/NrxRunReaderTestUtil.h"
+#include "model/fonts/FontInfoCollection.h"
 #include "model/nodes/AbsolutePositionTab.h"
-#include "model/nodes/Comment.h"
-#include "model/nodes/Footnote.h"
-#include "model/nodes/NodeTestUtil.h"
 #include "model/nodes/SpecialChar.h"
-#include "model/warnings/WarningInfoCollection.h"
+#include "model/styles/Style.h"
+#include "model/styles/StyleCollection.h"
+#include "model/styles/StyleIdentifier.h"
 
 namespace Quiren::Tarnel::WordML {
 namespace {
 
-// Knows only "b".
-class RunPrReader : public NrxRunPrReaderBase {
-public:
-    void Read(NrxDocumentReaderBase& reader, RunPr& runPr) override {
-        NrxXmlReader& xml = reader.XmlReader();
-        while (xml.ReadChild(String(u"rPr"))) {
-            if (xml.LocalName() == u"b")
-                runPr.SetBold(AttrBoolEx::FromBool(true));
-            xml.IgnoreElementNoWarn();
-        }
-    }
-};
-
-// The collaborators that these tests do not reach skip what they are given.
-class StoryReader : public NrxStoryReaderBase {
-public:
-    void Read(NrxDocumentReaderBase& reader, CompositeNode&) override { ReadChildren(reader); }
-    void ReadChildren(NrxDocumentReaderBase& reader) override { reader.XmlReader().IgnoreElementNoWarn(); }
-    void ReadChild(NrxDocumentReaderBase& reader) override { reader.XmlReader().IgnoreElementNoWarn(); }
-};
-class ParaReader : public NrxParaReaderBase {
-public:
-    bool Read(NrxDocumentReaderBase& reader) override {
-        reader.XmlReader().IgnoreElementNoWarn();
-        return false;
-    }
-};
-class FldCharReader : public NrxFldCharReaderBase {
-public:
-    void Read(NrxDocumentReaderBase& reader, const Ref<RunPr>&) override {
-        reader.XmlReader().IgnoreElementNoWarn();
-    }
-};
-class InlineReader : public NrxInlineReaderBase {
-public:
-    void ReadChildren(NrxDocumentReaderBase& reader, const RunPr*) override {
-        reader.XmlReader().IgnoreElementNoWarn();
-    }
-    void ReadChild(NrxDocumentReaderBase& reader, const RunPr*) override {
-        reader.XmlReader().IgnoreElementNoWarn();
-    }
-};
-class HyperlinkReader : public NrxHyperlinkReaderBase {
-public:
-    void Read(NrxDocumentReaderBase& reader) override { reader.XmlReader().IgnoreElementNoWarn(); }
-};
-
-struct Collaborators {
-    StoryReader story;
-    ParaReader para;
-    FldCharReader fldChar;
-    InlineReader inlines;
-    NrxFldSimpleReader fldSimple{inlines};
-    HyperlinkReader hyperlink;
-};
-
-// Every note reference gets a new note; comment references find comment 7.
-class RunReader : private Collaborators, public NrxRunReaderBase {
-public:
-    explicit RunReader(NrxRunPrReaderBase& runPrReader)
-        : NrxRunReaderBase(story, runPrReader, para, fldChar, fldSimple, hyperlink, nullptr) {}
-    Ref<Comment> comment;
-
-protected:
-    bool ReadFormatSpecific(const String&, NrxDocumentReaderBase&, const Ref<RunPr>&) override {
-        return false;
-    }
-    Ref<Notes::Footnote> GetFootnote(NrxDocumentReaderBase& reader, int32_t, Notes::FootnoteType type,
-                                     const Ref<RunPr>&) override {
-        return MakeRef<Notes::Footnote>(reader.Document(), type);
-    }
-    Ref<Comment> GetComment(NrxDocumentReaderBase& reader, const Ref<RunPr>&) override {
-        if (reader.XmlReader().ReadIntAttribute(String(u"id"), 0) != 7)
-            return nullptr;
-        if (!comment)
-            comment = MakeRef<Comment>(reader.Document(), 7);
-        return comment;
-    }
-};
-
-struct Load {
-    Testing::SmallDocument small;
-    Ref<WarningInfoCollection> warnings = MakeRef<WarningInfoCollection>();
-    RunPrReader runPrReader;
-    RunReader runReader{runPrReader};
-
-    explicit Load(const std::u16string& xml, int32_t rsidRDefault = 0) {
-        Testing::NrxFragmentReader reader(small.doc.Get(), xml, warnings);
-        reader.XmlReader().SetRsidRDefault(rsidRDefault);
-        reader.SetCurContainer(small.paragraph);
-        runReader.Read(reader);
-    }
-    // The paragraph's nodes, "|" between them, special characters as "<hex>".
-    [[nodiscard]] std::u16string Nodes() const {
-        std::u16string out;
-        for (Node* node = small.paragraph->FirstChild(); node; node = node->NextSibling()) {
-            if (!out.empty())
-                out += u'|';
-            if (node->NodeType() == NodeType::SpecialChar && node->GetText()[0] != u'\t') {
-                char buffer[16];
-                std::snprintf(buffer, sizeof buffer, "<%x>", static_cast<unsigned>(node->GetText()[0]));
-                for (const char* c = buffer; *c; ++c)
-                    out += static_cast<char16_t>(*c);
-            } else {
-                out += node->GetText().ToU16String();
-            }
-        }
-        return out;
-    }
-    [[nodiscard]] Node* Child(int32_t index) const {
-        Node* node = small.paragraph->FirstChild();
-        for (int32_t i = 0; i < index && node; ++i)
-            node = node->NextSibling();
-        return node;
-    }
-    [[nodiscard]] RunPr* RunPrOf(int32_t index) const { return static_cast<Inline*>(Child(index))->RunPr(); }
-};
+using RunTesting::Load;
+using RunTesting::LoadSettings;
 
 TEST(NrxRunReaderBaseTest, RunContent) {
     struct Case {
@@ -158,6 +40,11 @@ TEST(NrxRunReaderBaseTest, RunContent) {
         {u"<r><separator/><continuationSeparator/><footnoteRef/><annotationRef/></r>", u"<3>|<4>|<2>|<5>"},
         {u"<r><rPr><b/></rPr></r>", u""},
         {u"<r><t>a<unknown>b<noBreakHyphen/></unknown></t></r>", u"ab\x1e"},
+        {u"<r><t>a</t><pgNum/><t>b</t></r>", u"a|<FieldStart>|PAGE|<FieldSeparator>|XXX|<FieldEnd>|b"},
+        {u"<r><t>a</t><drawing><anchor/></drawing><t>b</t></r>", u"a|<Shape>|b"},
+        {u"<r><t>a</t><pict><textbox><p><r><t>x</t></r></p></textbox></pict></r>", u"a|<Shape>"},
+        {u"<r><sectPr><pgSz/></sectPr><t>a</t></r>", u"a"},
+        {u"<r><sym font='Wingdings' char='F04A'/><sym char='00A0'/></r>", u"\xF04A|\xA0"},
     };
     for (const Case& c : cases) {
         Load load(c.xml);
@@ -217,7 +104,7 @@ TEST(NrxRunReaderBaseTest, CustomNoteMarks) {
 
 TEST(NrxRunReaderBaseTest, ACommentReferencedTwiceIsPlacedOnce) {
     Load load(u"<r><commentReference id='7'/><t>x</t><commentReference id='7'/></r>");
-    EXPECT_EQ(load.Child(0), load.runReader.comment.Get());
+    EXPECT_EQ(load.Child(0), load.runReader->comment.Get());
     EXPECT_EQ(load.Child(1)->GetText(), u"x");
     EXPECT_EQ(load.Child(2), nullptr);
     ASSERT_EQ(load.warnings->Count(), 1);
@@ -234,6 +121,161 @@ TEST(NrxRunReaderBaseTest, AfterUnsharingFormattingOneNodeLeavesItsNeighbours) {
     EXPECT_TRUE(load.RunPrOf(0)->Bold().ToBool());
     EXPECT_FALSE(load.RunPrOf(1)->Bold().ToBool());
     EXPECT_FALSE(load.RunPrOf(2)->Bold().ToBool());
+}
+
+TEST(NrxRunReaderBaseTest, LoadSettingsReachTheRunReader) {
+    LoadSettings preserve;
+    preserve.preserveSpace = true;
+    EXPECT_EQ(Load(u"<r><t> a </t></r>", preserve).Nodes(), u" a ");
+
+    LoadSettings skip;
+    skip.skipFormatting = true;
+    Load skipped(u"<r rsidR='00A1' rsidRPr='0B'><t>a</t></r>", skip);
+    EXPECT_FALSE(skipped.RunPrOf(0)->Contains(RunPr::kRsidR));
+    EXPECT_FALSE(skipped.RunPrOf(0)->Contains(RunPr::kRsidRPr));
+
+    LoadSettings equation;
+    equation.equation = true;
+    Load inEquation(u"<r><commentReference id='7'/><t>x</t></r>", equation);
+    EXPECT_EQ(inEquation.Nodes(), u"x");
+    EXPECT_EQ(inEquation.runReader->comment, nullptr);
+}
+
+TEST(NrxRunReaderBaseTest, FontsDirectlyInARunGoToTheRunPropertiesReader) {
+    Load load(u"<r><rFonts ascii='Arial'><x/></rFonts><t>a</t></r>");
+    ASSERT_EQ(load.Nodes(), u"a");
+    EXPECT_EQ(load.RunPrOf(0)->NameAscii(), u"Arial");
+}
+
+TEST(NrxRunReaderBaseTest, ASymbolIsARunOfItsOwnWithACopyOfTheProperties) {
+    Load load(u"<r><rPr><b/></rPr><t>a</t><sym font='Wingdings' char='F04A'/><t>b</t></r>");
+    ASSERT_EQ(load.Nodes(), u"a|\xF04A|b");
+    const RunPr* text = load.RunPrOf(0);
+    const RunPr* symbol = load.RunPrOf(1);
+    const RunPr* after = load.RunPrOf(2);
+    EXPECT_NE(text, symbol);
+    EXPECT_NE(symbol, after);
+    EXPECT_NE(text, after);
+    EXPECT_TRUE(symbol->GetDirectAttr(RunPr::kIsSymbol).AsBool());
+    EXPECT_EQ(symbol->NameAscii(), u"Wingdings");
+    EXPECT_TRUE(symbol->Bold().ToBool());
+    EXPECT_FALSE(text->Contains(RunPr::kIsSymbol));
+    EXPECT_TRUE(after->Bold().ToBool());
+}
+
+TEST(NrxRunReaderBaseTest, SymbolsExtendACustomNoteMarkUpToTenCharacters) {
+    // A custom mark given by a symbol, then eleven more symbols of the same font and style: nine
+    // extend the mark to ten characters, the last two become runs.
+    Load load(u"<r/>");
+    const int32_t istd = load.small.doc->Styles()
+                             ->GetBySti(static_cast<int32_t>(StyleIdentifier::FootnoteReference), true)
+                             ->Istd();
+    std::u16string xml = u"<r><rPr><rStyle val='" + String::FromAscii(std::to_string(istd)).ToU16String() +
+                         u"'/></rPr><footnoteReference id='1' customMarkFollows='1'/>";
+    for (int i = 0; i < 12; ++i)
+        xml += u"<sym font='Symbol' char='F04" + std::u16string(1, static_cast<char16_t>(u'0' + i % 10)) +
+               u"'/>";
+    xml += u"</r>";
+    load.Read(xml, {});
+    ASSERT_EQ(load.Child(0)->NodeType(), NodeType::Footnote);
+    auto* note = static_cast<Notes::Footnote*>(load.Child(0));
+    EXPECT_EQ(note->ReferenceMark(), u"\xF040\xF041\xF042\xF043\xF044\xF045\xF046\xF047\xF048\xF049");
+    EXPECT_EQ(load.Nodes(), u"<Footnote>|\xF040|\xF041");
+
+    // Without the note reference style nothing is extended.
+    Load unstyled(
+        u"<r><footnoteReference id='1' customMarkFollows='1'/><sym char='F041'/><sym char='F042'/></r>");
+    EXPECT_EQ(static_cast<Notes::Footnote*>(unstyled.Child(0))->ReferenceMark(), u"\xF041");
+    EXPECT_EQ(unstyled.Nodes(), u"<Footnote>|\xF042");
+}
+
+TEST(NrxRunReaderBaseTest, FontTableLooksUpSymbolFontsIgnoringCase) {
+    Load load(u"<r/>");
+    Fonts::FontInfoCollection* fonts = load.small.doc->FontInfos();
+    auto symbol = MakeRef<Fonts::FontInfo>(String(u"Wingdings"));
+    symbol->SetCharset(Fonts::FontInfo::kSymbolCharset);
+    fonts->Add(symbol);
+    fonts->Add(MakeRef<Fonts::FontInfo>(String(u"Arial")));
+    EXPECT_EQ(fonts->Item(String(u"WINGDINGS")), symbol.Get());
+    EXPECT_EQ(fonts->Item(String(u"Times")), nullptr);
+    EXPECT_EQ(fonts->Item(String()), nullptr);
+    fonts->Add(MakeRef<Fonts::FontInfo>(String(u"wingdings")));
+    EXPECT_EQ(fonts->Count(), 2);
+    EXPECT_EQ(fonts->Item(String(u"Wingdings"))->Charset(), 0);
+    EXPECT_THROW(fonts->Add(nullptr), ArgumentNullException);
+
+    // A symbol in a symbol-set font still reads (its code maps to itself until the symbol tables
+    // exist).
+    fonts->Add(symbol);
+    load.Read(u"<r><sym font='Wingdings' char='F04A'/></r>", {});
+    EXPECT_EQ(load.Nodes(), u"\xF04A");
+}
+
+TEST(NrxRunReaderBaseTest, ObjectsAndDrawingsTakeTheRunProperties) {
+    Load drawing(u"<r><t>a</t><drawing/></r>");
+    ASSERT_EQ(drawing.Nodes(), u"a|<Shape>");
+    // A drawing takes the run's own properties object, a VML object a copy.
+    EXPECT_EQ(static_cast<Drawing::ShapeBase*>(drawing.Child(1))->RunPr(), drawing.RunPrOf(0));
+
+    Load vml(u"<r><rPr><b/></rPr><pict/><t>b</t></r>");
+    ASSERT_EQ(vml.Nodes(), u"<Shape>|b");
+    RunPr* shapePr = static_cast<Drawing::ShapeBase*>(vml.Child(0))->RunPr();
+    EXPECT_NE(shapePr, vml.RunPrOf(1));
+    EXPECT_TRUE(shapePr->Bold().ToBool());
+
+    // Without a VML reader the object is an unknown wrapper: the text box's paragraph pours into
+    // the body.
+    LoadSettings noVml;
+    noVml.withVml = false;
+    Load poured(u"<r><pict><textbox><p><r><t>x</t></r></p></textbox></pict></r>", noVml);
+    ASSERT_EQ(poured.small.body->Count(), 2);
+    EXPECT_EQ(poured.Nodes(static_cast<CompositeNode*>(poured.small.body->FirstChild())), u"x");
+
+    // The stand-in VML reader skips the object with a warning, so nothing pours in.
+    Vml::VmlShapeReader standIn;
+    LoadSettings withStandIn;
+    withStandIn.vmlReader = &standIn;
+    Load skipped(u"<r><t>a</t><object><textbox><p><r><t>x</t></r></p></textbox></object></r>", withStandIn);
+    EXPECT_EQ(skipped.Nodes(), u"a");
+    ASSERT_EQ(skipped.warnings->Count(), 1);
+    EXPECT_EQ(skipped.Warning(0),
+              u"Import of element 'object' is not supported in Docx format by Quiren.Tarnel.");
+    EXPECT_EQ(skipped.warnings->Item(0)->WarningType(), WarningType::MinorFormattingLoss);
+}
+
+TEST(NrxRunReaderBaseTest, AnnotationAndMathElementsGoToTheDocumentReaderAfterAFlush) {
+    Load load(
+        u"<r><t>a</t><bookmarkStart/><commentRangeStart/><t>b</t><oMath/><bookmarkEnd/>"
+        u"<commentRangeEnd/></r>");
+    // Each hook notes how many nodes the paragraph had when it was called: bookmarks and comment
+    // ranges flush the text before them, math does not.
+    const std::vector<std::u16string> expected = {u"bookmarkStart@1", u"commentRangeStart@1", u"oMath@1",
+                                                  u"bookmarkEnd@2", u"commentRangeEnd@2"};
+    EXPECT_EQ(load.hooks, expected);
+    EXPECT_EQ(load.Nodes(), u"a|b");
+
+    // The base reader skips them, and a drawing, with the not-supported warning.
+    LoadSettings base;
+    base.hooked = false;
+    Load skipped(u"<r><bookmarkStart/><oMath><r><t>x</t></r></oMath><drawing/><commentRangeEnd/></r>", base);
+    EXPECT_EQ(skipped.Nodes(), u"");
+    ASSERT_EQ(skipped.warnings->Count(), 4);
+    EXPECT_EQ(skipped.Warning(1),
+              u"Import of element 'oMath' is not supported in Docx format by Quiren.Tarnel.");
+}
+
+TEST(NrxRunReaderBaseTest, NestedRunsAtTheDepthLimitReadAndOnePastAreRefused) {
+    const auto nested = [](int32_t depth) {
+        std::u16string xml;
+        for (int32_t i = 0; i < depth; ++i)
+            xml += u"<r>";
+        xml += u"<cr/>";
+        for (int32_t i = 0; i < depth; ++i)
+            xml += u"</r>";
+        return xml;
+    };
+    EXPECT_EQ(Load(nested(NrxDocumentReaderBase::kMaxNestingDepth)).Nodes(), u"\r");
+    EXPECT_THROW(Load(nested(NrxDocumentReaderBase::kMaxNestingDepth + 1)), FileCorruptedException);
 }
 
 }  // namespace

@@ -236,15 +236,11 @@ TEST(NrxSectPrWriterTest, RoundTripThroughTheReader) {
     pr.SetOrientation(Orientation::Landscape);
     const std::string text = WriteSection(*small.section, true);
 
-    class Reader final : public NrxSectPrReaderBase {
-    protected:
-        void ReadFormatSpecific(const String&, NrxDocumentReaderBase&, SectPr&, bool, bool) override {}
-    };
     std::u16string xml = String::FromUtf8(text).ToU16String();
     xml.insert(9, u" xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'");
     Testing::NrxFragmentReader reader(small.doc.Get(), xml);
     Ref<SectPr> read = SectPr::Create();
-    Reader().Read(reader, *read);
+    Testing::NrxSkippingSectPrReader().Read(reader, *read);
     EXPECT_EQ(-720, read->HeaderDistance());
     EXPECT_EQ(1, read->LineStartingNumber());
     EXPECT_EQ(15840, read->PageWidth());
@@ -253,7 +249,7 @@ TEST(NrxSectPrWriterTest, RoundTripThroughTheReader) {
 
 // An independent reader of the format sees the page the writer meant.
 TEST(NrxSectPrWriterTest, ALandscapePageOpensElsewhere) {
-    Testing::DocxJudgePackage package;
+    Testing::NrxJudgePackage package;
     DocxBuilder& b = package.Builder();
     b.StartDocumentWithStandardNamespaces(u"w:document");
     b.StartElement(u"w:body");
@@ -267,25 +263,17 @@ TEST(NrxSectPrWriterTest, ALandscapePageOpensElsewhere) {
     pr.SetTopMargin(1440);
     pr.SetAttr(SectPr::kFootnoteColumns, AttrValue::FromInt32(2));
     NrxSectPrWriter::Write(*small.section, package.Context());
-    ByteArray bytes = package.Save();
 
     ::Quiren::Testing::ScratchFolder folder;
     const std::string docx = folder.Path() + "/section_judge.docx";
-    const std::string result = folder.Path() + "/section_judge.txt";
     const std::string entry = folder.Path() + "/document.xml";
-    std::ofstream(docx, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.Data()), static_cast<std::streamsize>(bytes.Length()));
-    ByteArray xml = package.Entry();
-    std::ofstream(entry, std::ios::binary)
-        .write(reinterpret_cast<const char*>(xml.Data()), static_cast<std::streamsize>(xml.Length()));
+    package.Save(docx, entry);
     EXPECT_TRUE(::Quiren::Testing::RunJudge({"/usr/bin/xmllint", "--noout", entry}));
-
-    const std::string script =
-        "import docx,sys; s=docx.Document(sys.argv[1]).sections[0]; "
-        "open(sys.argv[2],'w').write('%s %d %d' % (s.orientation, s.page_width.twips, s.page_height.twips))";
-    ASSERT_TRUE(::Quiren::Testing::RunJudge({"/usr/bin/python3", "-c", script, docx, result}));
-    std::string line;
-    std::getline(std::ifstream(result), line);
+    const auto [ok, line] = Testing::NrxJudgePackage::Run(
+        "/usr/bin/python3 -c \"import docx,sys; s=docx.Document(sys.argv[1]).sections[0]; "
+        "print(s.orientation, s.page_width.twips, s.page_height.twips)\" " +
+        docx);
+    EXPECT_TRUE(ok);
     EXPECT_EQ(line, "LANDSCAPE (1) 15840 12240");
 }
 

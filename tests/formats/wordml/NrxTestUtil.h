@@ -2,10 +2,13 @@
 // of the markup readers and writers.
 #pragma once
 
+#include <cstdio>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/core/MemoryStream.h"
 #include "base/packaging/OpcContentTypesWriter.h"
@@ -16,6 +19,11 @@
 #include "formats/wordml/DocxRelationshipTypes.h"
 #include "formats/wordml/INrxWriterContext.h"
 #include "formats/wordml/NrxDocumentReaderBase.h"
+#include "formats/wordml/NrxParaPrReaderBase.h"
+#include "formats/wordml/NrxReaderBases.h"
+#include "formats/wordml/NrxSectPrReaderBase.h"
+#include "model/formatting/AttrBoolEx.h"
+#include "model/formatting/RunPr.h"
 #include "model/loading/LoadOptions.h"
 #include "model/warnings/WarningInfoCollection.h"
 
@@ -52,6 +60,47 @@ private:
     bool isDocx_;
 };
 
+// A run properties reader that knows only "b"; the elements handed to ReadChild are noted by
+// name ("(text)" marks a call not made for paragraph properties) and skipped.
+class NrxBoldRunPrReader : public WordML::NrxRunPrReaderBase {
+public:
+    void Read(WordML::NrxDocumentReaderBase& reader, RunPr& runPr) override {
+        WordML::NrxXmlReader& xml = reader.XmlReader();
+        while (xml.ReadChild(String(u"rPr"))) {
+            if (xml.LocalName() == u"b")
+                runPr.SetBold(AttrBoolEx::FromBool(true));
+            xml.IgnoreElementNoWarn();
+        }
+    }
+    void ReadFonts(WordML::NrxXmlReader&, RunPr&) override {}
+    void ReadChild(WordML::NrxDocumentReaderBase& reader, RunPr&, bool isFromParaPr) override {
+        handed.push_back(reader.XmlReader().LocalName().ToUtf8() + (isFromParaPr ? "" : "(text)"));
+        reader.XmlReader().IgnoreElementNoWarn();
+    }
+    std::vector<std::string> handed;
+};
+
+// A section properties reader that skips every child.
+class NrxSkippingSectPrReader : public WordML::NrxSectPrReaderBase {
+protected:
+    void ReadFormatSpecific(const String&, WordML::NrxDocumentReaderBase& reader, SectPr&, bool,
+                            bool) override {
+        reader.XmlReader().IgnoreElementNoWarn();
+    }
+};
+
+// A paragraph properties reader whose dialect takes nothing.
+class NrxPlainParaPrReader : public WordML::NrxParaPrReaderBase {
+public:
+    using NrxParaPrReaderBase::NrxParaPrReaderBase;
+
+protected:
+    bool ReadFormatSpecific(const String&, WordML::NrxDocumentReaderBase&, ParaPr&, RunPr&) override {
+        return false;
+    }
+    bool ReadFormatSpecificNumPr(const String&, WordML::NrxXmlReader&, ParaPr&) override { return false; }
+};
+
 // A DOCX or WordprocessingML 2003 context writing into memory; the 2003 one uses the base
 // builder, whose booleans are "on"/"off". The root is "r"; Inside() gives what was written in it.
 class NrxMemoryWriterContext final : public WordML::INrxWriterContext {
@@ -85,7 +134,7 @@ public:
     WordML::NrxXmlBuilder& Builder() override { return *builder_; }
     bool IsDocx() const override { return isDocx_; }
     Saving::OoxmlCompliance Compliance() const override { return compliance_; }
-    void Warn(WarningType, const String&) override {}
+    void Warn(WarningType, const String& text) override { warnings.push_back(text); }
     int32_t GetNextAnnotationId() override { return ++lastId_; }
     void WriteHeaderFooter(HeaderFooter& headerFooter) override {
         if (OnWriteHeaderFooter)
@@ -96,11 +145,15 @@ public:
             OnWriteFootnotePr(sectPr, writeSeparators);
     }
     void WriteW14Attributes(const WordAttrCollection&) override {}
-    String CurrentParagraphListLabelString() const override { return {}; }
-    String CurrentParagraphListLabelFontName() const override { return {}; }
+    String CurrentParagraphListLabelString() const override { return listLabel; }
+    String CurrentParagraphListLabelFontName() const override { return listLabelFont; }
 
-    // What the writers see of the save: the document (none by default).
+    // What the writers see of the save: the document (none by default), the list label of the
+    // paragraph being written, and the warnings sent.
     DocumentBase* document = nullptr;
+    String listLabel;
+    String listLabelFont;
+    std::vector<String> warnings;
 
     // What was written inside the root.
     std::string Inside() {
@@ -128,11 +181,11 @@ private:
     std::unique_ptr<WordML::NrxXmlBuilder> builder_;
 };
 
-// A package with one main document entry written through a DOCX context, for the outside judges:
-// the test writes the root and content with Builder(), then Save() gives the package's bytes.
-class DocxJudgePackage {
+// A DOCX package with only its main document part, for judging written markup with programs of
+// our own choosing: write through Context() (the caller writes the root element), then Save.
+class NrxJudgePackage {
 public:
-    DocxJudgePackage()
+    NrxJudgePackage()
         : part_(package_.CreateChildPart(
               nullptr, u"/word/document.xml",
               u"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml",
@@ -142,22 +195,41 @@ public:
     }
     NrxMemoryWriterContext& Context() { return *context_; }
     WordML::DocxBuilder& Builder() { return static_cast<WordML::DocxBuilder&>(context_->Builder()); }
-    // Ends the document and saves the package.
-    ByteArray Save() {
+
+    // Ends the document, writes the package to `docxPath` and the part alone to `partPath`.
+    void Save(const std::string& docxPath, const std::string& partPath) {
         Builder().EndDocument();
         Builder().Flush();
+        WriteFile(partPath, static_cast<MemoryStream&>(*part_->GetStream()).ToArray());
         OpcPackaging::OpcRelsWriter::Write(package_, false);
         OpcPackaging::OpcContentTypesWriter::Write(package_, false);
         Ref<MemoryStream> zip = MemoryStream::Create();
         package_.Save(*zip);
-        return zip->ToArray();
+        WriteFile(docxPath, zip->ToArray());
     }
-    // The main document entry as written (after Save).
-    ByteArray Entry() const { return static_cast<MemoryStream&>(*part_->GetStream()).ToArray(); }
+
+    // The first line a command printed, and whether it succeeded.
+    static std::pair<bool, std::string> Run(const std::string& command) {
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe)
+            return {false, ""};
+        char buffer[4096] = {};
+        std::string line = std::fgets(buffer, sizeof buffer, pipe) ? buffer : "";
+        while (std::fgets(buffer, sizeof buffer, pipe)) {
+        }
+        if (!line.empty() && line.back() == '\n')
+            line.pop_back();
+        return {pclose(pipe) == 0, line};
+    }
 
 private:
+    static void WriteFile(const std::string& path, const ByteArray& bytes) {
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.Data()), static_cast<std::streamsize>(bytes.Length()));
+    }
+
     OpcPackaging::OpcPackage package_;
-    OpcPackaging::OpcPackagePart* part_;  // owned by the package
+    OpcPackaging::OpcPackagePart* part_;
     std::unique_ptr<NrxMemoryWriterContext> context_;
 };
 

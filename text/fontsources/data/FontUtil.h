@@ -21,6 +21,9 @@ public:
     [[nodiscard]] static bool IsMonospacedFont(const String& familyName);
     // Families whose weight-600 faces are semibold designs rather than bold ones.
     [[nodiscard]] static bool IsBoldSimulationAllowedOnSemibold(const String& familyName);
+    // The Unicode character a code of a symbol-set font stands for.
+    // FIXME: answered as the code itself until the symbol tables of the font sources exist.
+    [[nodiscard]] static char16_t SymbolToUnicode(char16_t symbol) noexcept { return symbol; }
 };
 
 }  // namespace Quiren
