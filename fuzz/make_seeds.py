@@ -36,6 +36,18 @@ TEXTS = {
     "rtf.rtf": b"{\\rtf1\\ansi Hello}",
 }
 
+TABLES = [
+    "<tbl><tblGrid><gridCol w='1000'/><gridCol w='2000'/><gridCol w='3000'/></tblGrid>"
+    "<tr><autoFit/><tc><tcPr><tcW w='1000' type='dxa'/></tcPr><p><t>a</t></p></tc>"
+    "<tc><tcPr><gridSpan val='2'/><vMerge val='restart'/><shd fill='FF0000'/></tcPr></tc></tr>"
+    "<tr><gridBefore val='1'/><tc><tcPr><hMerge val='restart'/><tcMar><start w='5' type='dxa'/></tcMar></tcPr></tc>"
+    "<tc><tcPr><hMerge/><tblHeader/><tcPr><vAlign val='center'/></tcPr></tcPr></tc></tr></tbl>",
+    "<tbl><tblGrid><gridCol w='1in'/><tblGridChange><tblGrid><gridCol w='500'/></tblGrid></tblGridChange>"
+    "</tblGrid><tr><tc><tcPr><gridSpan val='2147483647'/><tcBorders><top val='single'/><end/></tcBorders>"
+    "<textDirection val='btLr'/><noWrap/></tcPr></tc></tr></tbl>",
+    "<tbl><tr><tc><hMerge val='restart'/><p><t>x</t></p></tc><tc><tcPr><hMerge/></tcPr><p><t>y</t></p></tc></tr></tbl>",
+]
+
 WORDML = [
     "<w:ind w:val='1.5in'/>",
     "<w:body><w:b/><w:b w:val='00'/><w:sz w:val='12pt'/><w:tblW w:w='50%' w:type='dxa'/>"
@@ -43,6 +55,21 @@ WORDML = [
     "<w:shd w:val='clear' w:color='auto' w:fill='FFFF00'/><w:sym w:font='Wingdings' w:char='F04A'/>"
     "<w:ext w:w='1cm'/></w:body>",
     "<w:p><w:pPr><w:ind w:val='12UL'/><w:b w:val='yes'/><w:top w:val='nil'/></w:pPr></w:p>",
+]
+
+WORDML_RUNS = [
+    "<r><rPr><b/></rPr><t xml:space='preserve'> a </t><tab/><t>b</t><br type='page'/><ptab alignment='right'/>"
+    "<t>&#x2002;</t><cr/><softHyphen/><noBreakHyphen/></r>",
+    "<r><t>a</t><rPr><i/><rStyle val='C'/></rPr><t>b</t><r><t>nested</t></r><instrText> PAGE </instrText></r>",
+    "<r><footnoteReference id='1' customMarkFollows='1'><p><r><t>note</t></r></p></footnoteReference><t>*</t>"
+    "<commentReference id='7'><p><r><t>c</t></r></p></commentReference><commentReference id='7'/></r>",
+    "<r><fldSimple instr=' MERGEFIELD x '><r><t>v</t></r></fldSimple><hyperlink><r><t>link</t></r>"
+    "<hyperlink><r><t>inner</t></r></hyperlink></hyperlink><fldChar fldCharType='begin'/></r>",
+    "<body><p><pPr><pStyle val='P'/><numId val='1'/></pPr><r><rPr><rStyle val='C'/></rPr><t>x</t></r></p>"
+    "<p><pPr><numId val='2'/></pPr><hyperlink><r><t>y</t></r></hyperlink></p><tbl/></body>",
+    "<r><t>a<unknown>b<noBreakHyphen/></unknown></t><endnoteReference id='2'/><separator/><sect><t>s</t></sect></r>",
+    "<body><tbl><tblStyle val='P'/><tr><tc mar='108'><p><r><t>c</t></r></p><tbl><tr><tc/></tr></tbl></tc><tc/></tr>"
+    "<tr/></tbl><tbl><tr><tc mar='50'><p/></tc></tr></tbl><p/></body>",
 ]
 
 NUMBER_PICTURES = ["#,##0.00;(#,##0.00)", "0%", "$#,##0", "0.00E+00", "x##0", "'text' 0", "#.##0,00", "00000"]
@@ -294,6 +321,13 @@ def make(target, folder, cache):
     elif target == "wordml_paragraph_properties":
         for i, xml in enumerate(PARAGRAPH_PROPERTIES):
             write(folder, f"{i}.txt", bytes([(0, 2, 4, 8)[i % 4]]) + text(xml))
+    elif target == "wordml_tables":
+        for i, xml in enumerate(TABLES):
+            write(folder, f"{i}.txt", text(xml))
+    elif target == "wordml_runs":
+        for i, xml in enumerate(WORDML_RUNS):
+            write(folder, f"{i}.txt", text(xml))
+        write(folder, "deep.txt", text("<r>" * 150 + "<t>x</t>" + "</r>" * 150))
     elif target == "word_binary_strings":
         def vt_i4(v):
             return struct.pack("<HHi", 3, 0, v)

@@ -503,6 +503,17 @@ ByteArray StringUtil::TryConvertFromBase64String(const String& s, bool restore) 
     return result;
 }
 
+ByteArray StringUtil::ConvertFromBase64String(const String& s) {
+    if (s.IsNull())
+        throw ArgumentNullException(u"s");
+    ByteArray result;
+    if (!DecodeBase64(s.View(), result))
+        throw FormatException(
+            u"The input is not a valid Base-64 string as it contains a non-base 64 character, more than two "
+            u"padding characters, or an illegal character among the padding characters.");
+    return result;
+}
+
 String StringUtil::RestoreBase64String(const String& s) {
     std::u16string text;
     text.reserve(static_cast<size_t>(s.Length()) + 3);

@@ -146,6 +146,9 @@ public:
     // Base64. Decoding never fails: text that is not Base64 gives an empty array.
     static ByteArray TryConvertFromBase64String(const String& s, bool restore);
     static ByteArray ConvertFromBase64Safe(const String& s) { return TryConvertFromBase64String(s, true); }
+    // Strict decoding, for payloads that must be intact: null raises the argument-null error naming
+    // "s"; text that is not Base64 (white space between characters aside) raises FormatException.
+    static ByteArray ConvertFromBase64String(const String& s);
     // Keeps only the Base64 alphabet and '=', drops trailing '=' and pads to a multiple of four.
     static String RestoreBase64String(const String& s);
 };

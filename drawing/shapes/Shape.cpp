@@ -2,6 +2,16 @@
 
 #include "model/nodes/Paragraph.h"
 
+namespace Quiren::Tarnel::Drawing {
+
+Drawing::ImageData* Shape::ImageData() {
+    if (!imageData_)
+        imageData_ = MakeRef<Drawing::ImageData>();
+    return imageData_.Get();
+}
+
+}  // namespace Quiren::Tarnel::Drawing
+
 namespace Quiren::Tarnel {
 
 // Declared with CompositeNode, which knows this class only by name.

@@ -3,10 +3,12 @@
 
 #include <cstdint>
 
+#include "base/core/String.h"
 #include "drawing/placement/HorizontalAlignment.h"
 #include "drawing/placement/RelativeHorizontalPosition.h"
 #include "drawing/placement/RelativeVerticalPosition.h"
 #include "drawing/placement/VerticalAlignment.h"
+#include "drawing/placement/WrapType.h"
 #include "drawing/shapes/ShapeMarkupLanguage.h"
 #include "model/formatting/RunPr.h"
 #include "model/nodes/CompositeNode.h"
@@ -27,7 +29,19 @@ public:
     [[nodiscard]] bool BehindText() const noexcept { return behindText_; }
     void SetBehindText(bool value) noexcept { behindText_ = value; }
     [[nodiscard]] bool IsInline() const noexcept { return isInline_; }
-    void SetIsInline(bool value) noexcept { isInline_ = value; }
+    // An inline shape wraps `Inline`; a shape made floating leaves `Inline` for `None`.
+    void SetIsInline(bool value) noexcept {
+        isInline_ = value;
+        if (value)
+            wrapType_ = Drawing::WrapType::Inline;
+        else if (wrapType_ == Drawing::WrapType::Inline)
+            wrapType_ = Drawing::WrapType::None;
+    }
+    [[nodiscard]] Drawing::WrapType WrapType() const noexcept { return wrapType_; }
+    void SetWrapType(Drawing::WrapType value) noexcept {
+        wrapType_ = value;
+        isInline_ = value == Drawing::WrapType::Inline;
+    }
     [[nodiscard]] ShapeMarkupLanguage MarkupLanguage() const noexcept { return markupLanguage_; }
     void SetMarkupLanguage(ShapeMarkupLanguage value) noexcept { markupLanguage_ = value; }
     [[nodiscard]] double Left() const noexcept { return left_; }
@@ -65,6 +79,16 @@ public:
     // The shape is the fallback branch of alternate content, kept beside the chosen branch.
     [[nodiscard]] bool IsFallback() const noexcept { return isFallback_; }
     void SetIsFallback(bool value) noexcept { isFallback_ = value; }
+    // The shape's own hyperlink. FIXME: plain fields until the shape model keeps them among the
+    // shape's attributes; null when not set.
+    [[nodiscard]] const String& HyperlinkAddress() const noexcept { return hyperlinkAddress_; }
+    void SetHyperlinkAddress(const String& value) { hyperlinkAddress_ = value; }
+    [[nodiscard]] const String& HyperlinkSubAddress() const noexcept { return hyperlinkSubAddress_; }
+    void SetHyperlinkSubAddress(const String& value) { hyperlinkSubAddress_ = value; }
+    [[nodiscard]] const String& Target() const noexcept { return target_; }
+    void SetTarget(const String& value) { target_ = value; }
+    [[nodiscard]] const String& ScreenTip() const noexcept { return screenTip_; }
+    void SetScreenTip(const String& value) { screenTip_ = value; }
 
 protected:
     explicit ShapeBase(DocumentBase* document) noexcept : CompositeNode(document) {}
@@ -77,6 +101,11 @@ private:
     int32_t zOrder_ = 0;
     bool behindText_ = false;
     bool isInline_ = false;
+    Drawing::WrapType wrapType_ = Drawing::WrapType::None;
+    String hyperlinkAddress_;
+    String hyperlinkSubAddress_;
+    String target_;
+    String screenTip_;
     ShapeMarkupLanguage markupLanguage_ = ShapeMarkupLanguage::Dml;
     double left_ = 0;
     double top_ = 0;

@@ -8,6 +8,8 @@
 
 namespace Quiren::Tarnel::Fields {
 
+class Field;
+
 class FieldChar : public SpecialChar {
 public:
     [[nodiscard]] Fields::FieldType FieldType() const noexcept { return fieldType_; }
@@ -19,6 +21,9 @@ public:
     void SetIsDirty(bool value) noexcept { isDirty_ = value; }
     [[nodiscard]] bool IsPrivate() const noexcept { return isPrivate_; }
     void SetIsPrivate(bool value) noexcept { isPrivate_ = value; }
+    // The field this character belongs to; broken structure raises InvalidOperationException
+    // "Invalid document model. Operation can not be completed.".
+    [[nodiscard]] Ref<Field> GetField();
 
 protected:
     FieldChar(DocumentBase* document, char16_t character, Fields::FieldType fieldType) noexcept

@@ -1,6 +1,9 @@
 // The start of a field (U+0013).
 #pragma once
 
+#include <cstdint>
+
+#include "base/core/Array.h"
 #include "fields/core/FieldChar.h"
 #include "model/nodes/NodeClass.h"
 
@@ -15,9 +18,17 @@ public:
     FieldStart(DocumentBase* document, Ref<Tarnel::RunPr> runPr, Fields::FieldType fieldType)
         : LeafNodeOf(document, 0x13, std::move(runPr), fieldType) {}
 
+    // Binary data the field carries for its own use (form-field data of older files); null when
+    // none.
+    [[nodiscard]] const Array<uint8_t>& FieldData() const noexcept { return fieldData_; }
+    void SetFieldData(Array<uint8_t> value) noexcept { fieldData_ = std::move(value); }
+
 protected:
     FieldStart(const FieldStart& other) = default;
     friend LeafNodeOf;
+
+private:
+    Array<uint8_t> fieldData_;
 };
 
 }  // namespace Quiren::Tarnel::Fields

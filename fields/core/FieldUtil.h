@@ -1,6 +1,10 @@
-// Questions about field types that the tree's walks ask.
+// Questions about field types: the type a field code names (the keyword table), whether a type has
+// a result, and the types whose result is never shown.
 #pragma once
 
+#include <cstdint>
+
+#include "base/core/String.h"
 #include "fields/core/FieldType.h"
 
 namespace Quiren::Tarnel {
@@ -17,6 +21,22 @@ public:
     // Fields whose result is never shown: index entries, TOC entries, referenced documents,
     // table-of-authorities entries and private fields.
     [[nodiscard]] static bool IsDead(FieldType fieldType) noexcept;
+
+    // The type a field code names: trimmed, an empty code is `FieldNone`, a code beginning with
+    // "=" `FieldFormula`, otherwise the first word (`GetFirstWord`) looked up in the keyword table
+    // without regard to case; an unknown word is `FieldNone`. Null counts as empty.
+    [[nodiscard]] static FieldType GetFieldType(const String& fieldCode);
+    // The number itself when it is a member of `FieldType`, `FieldNone` otherwise (numbers read from
+    // files: 76, 82 and 86 are no members).
+    [[nodiscard]] static FieldType GetFieldType(int32_t fieldTypeNumber) noexcept;
+    // The type word of a trimmed code: after one optional double quote and one optional backslash,
+    // the longest run of word characters, "!" and the characters from "#" to "~". May be empty.
+    [[nodiscard]] static String GetFirstWord(const String& fieldCode);
+    // The keyword written for the type (the first of its spellings), or null when it has none.
+    [[nodiscard]] static String FetchFieldCodeSafe(FieldType fieldType);
+    // 0: the field never has a result; 1: it may have one (no type, and the mail-merge record
+    // fields); 2: it always has one.
+    [[nodiscard]] static int32_t GetSeparatorPresence(FieldType fieldType) noexcept;
     // FIXME: whether the field's result is hidden, once the field engine knows which types
     // produce bookmarks and which fields are bookmark references; false until then.
     [[nodiscard]] static bool IsFieldResultInvisible(const FieldChar* fieldChar) noexcept;

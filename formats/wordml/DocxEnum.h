@@ -80,6 +80,32 @@ public:
 
     // ".bin" for null and unknown content types.
     [[nodiscard]] static String ContentTypeToExtension(const String& contentType);
+
+    // Content controls, building blocks, web extensions and people (DocxEnumContentControls.cpp).
+    // Building-block type `All` (7) has no token: it travels as the "all" attribute of w:types.
+    [[nodiscard]] static int32_t DocxToDocPartBehavior(const String& token);
+    [[nodiscard]] static String DocPartBehaviorToDocx(int32_t value);
+    [[nodiscard]] static int32_t DocxToDocPartGallery(const String& token);
+    [[nodiscard]] static String DocPartGalleryToDocx(int32_t value);
+    [[nodiscard]] static int32_t DocxToDocPartType(const String& token);
+    [[nodiscard]] static String DocPartTypeToDocx(int32_t value);
+    // An unknown calendar reads as `None` (10), not as the enumeration's first member.
+    [[nodiscard]] static int32_t DocxToCaledarType(const String& token);
+    [[nodiscard]] static String CalendarTypeToDocx(int32_t value);
+    [[nodiscard]] static int32_t DocxToSdtLockType(const String& token);
+    [[nodiscard]] static String SdtLockTypeToDocx(int32_t value);
+    [[nodiscard]] static int32_t DocxToSdtDateStorageFormat(const String& token);
+    [[nodiscard]] static String SdtDateStorageFormatToDocx(int32_t value);
+    [[nodiscard]] static int32_t DocxToSdtAppearance(const String& token);
+    [[nodiscard]] static String SdtAppearanceToDocx(int32_t value);
+    [[nodiscard]] static int32_t DocxToContactIdentityProvider(const String& token);
+    [[nodiscard]] static String ContactIdentityProviderToDocx(int32_t value);
+    [[nodiscard]] static int32_t DocxToTaskPaneDockState(const String& token);
+    [[nodiscard]] static String TaskPaneDockStateToDocx(int32_t value);
+    [[nodiscard]] static int32_t DocxToWebExtensionStoreType(const String& token);
+    [[nodiscard]] static String WebExtensionStoreTypeToDocx(int32_t value);
+    [[nodiscard]] static int32_t DocxToWebExtensionBindingType(const String& token);
+    [[nodiscard]] static String WebExtensionBindingTypeToDocx(int32_t value);
 };
 
 }  // namespace Quiren::Tarnel::WordML

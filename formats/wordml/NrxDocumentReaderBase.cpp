@@ -3,7 +3,9 @@
 #include "base/core/Exceptions.h"
 #include "base/core/Format.h"
 #include "drawing/shapes/ShapeBase.h"
+#include "formats/wordml/NrxReaderBases.h"
 #include "formats/wordml/NrxSectPrReaderBase.h"
+#include "model/markup/StructuredDocumentTag.h"
 #include "model/nodes/Body.h"
 #include "model/nodes/HeaderFooterCollection.h"
 #include "model/nodes/Inline.h"
@@ -11,6 +13,7 @@
 #include "model/nodes/NodeType.h"
 #include "model/nodes/NodeUtil.h"
 #include "model/nodes/Section.h"
+#include "model/nodes/Story.h"
 #include "model/styles/StyleCollection.h"
 #include "model/tables/Cell.h"
 #include "model/tables/Row.h"
@@ -31,7 +34,8 @@ NrxDocumentReaderBase::NrxDocumentReaderBase(DocumentBase* document, Ref<Loading
       complianceInfo_(std::move(complianceInfo)),
       storyReader_(storyReader),
       sectPrReader_(sectPrReader),
-      storyRevisions_(warningCallback_, source) {
+      storyRevisions_(warningCallback_, source),
+      markupResolver_(loadOptions_.Get(), source) {
     if (loadOptions_->UseSystemLcid())
         globalSectPr_->UpdateDefaultsByLcid();
 }
@@ -43,17 +47,48 @@ CompositeNode* NrxDocumentReaderBase::AddAndPushContainer(const Ref<CompositeNod
 }
 
 void NrxDocumentReaderBase::AddChild(const Ref<Node>& node) {
-    // FIXME: validated insertion when the reference is not the container's last child comes with
-    // the insert operations.
-    curContainer_->AppendChildForLoad(node);
+    InsertChildAfter(*curContainer_, node, curContainer_->LastChild());
+}
+
+void NrxDocumentReaderBase::InsertChildBefore(CompositeNode& parent, const Ref<Node>& node, Node* reference) {
+    parent.InsertBefore(node, reference);
+    MarkRevisions(*node);
+}
+
+void NrxDocumentReaderBase::InsertChildAfter(CompositeNode& parent, const Ref<Node>& node, Node* reference) {
+    // The unchecked link suits only a node new to the tree: it would not unlink one from a parent.
+    if (reference == parent.LastChild() && !node->ParentNode())
+        parent.AppendChildForLoad(node);
+    else
+        parent.InsertAfter(node, reference);
+    MarkRevisions(*node);
+}
+
+void NrxDocumentReaderBase::MarkRevisions(Node& node) {
     RunPr* runPr = nullptr;
-    if (auto* inlineNode = dynamic_cast<Inline*>(node.Get()))
+    if (auto* inlineNode = dynamic_cast<Inline*>(&node))
         runPr = inlineNode->RunPr();
-    else if (auto* inlineStory = dynamic_cast<InlineStory*>(node.Get()))
+    else if (auto* inlineStory = dynamic_cast<InlineStory*>(&node))
         runPr = inlineStory->RunPr();
-    // FIXME: shapes take the open revisions too once they carry run properties.
+    else if (auto* shape = dynamic_cast<Drawing::ShapeBase*>(&node))
+        runPr = shape->RunPr();
     if (runPr)
-        storyRevisions_.Apply(*runPr, *node);
+        storyRevisions_.Apply(*runPr, node);
+}
+
+void NrxDocumentReaderBase::ReadStory(CompositeNode& story) {
+    // FIXME: pending cross-structure annotations are flushed into the current container here, and
+    // into the story after it is read, once they exist.
+    if (!storyReader_) {
+        XmlReader().IgnoreElementNoWarn();
+        return;
+    }
+    // Stories nest (a note or text box inside a paragraph of another story).
+    NestingGuard guard(*this);
+    CompositeNode* saved = curContainer_;
+    curContainer_ = &story;
+    storyReader_->ReadChildren(*this);
+    curContainer_ = saved;
 }
 
 void NrxDocumentReaderBase::ReadGlobalSectPr(bool isFinal) {
@@ -81,8 +116,7 @@ CompositeNode* NrxDocumentReaderBase::PopContainer(NodeType nodeType) {
 void NrxDocumentReaderBase::InsertHeaderFooter(Section& section, const Ref<HeaderFooter>& headerFooter) {
     HeaderFooter* existing = section.HeadersFooters()->Item(headerFooter->HeaderFooterType());
     if (!existing) {
-        // FIXME: through InsertChildBefore with revision marking once the insert operations exist.
-        section.InsertBefore(headerFooter, section.Body());
+        InsertChildBefore(section, headerFooter, section.Body());
         return;
     }
     auto separator = MakeRef<Paragraph>(document_.Get());
@@ -99,6 +133,21 @@ void NrxDocumentReaderBase::StartNewSection() {
     PopContainer(NodeType::Section);
     AddAndPushContainer(MakeRef<Section>(document_.Get()));
     AddAndPushContainer(MakeRef<Body>(document_.Get()));
+}
+
+void NrxDocumentReaderBase::MarkupStart(const Ref<Markup::StructuredDocumentTag>& control) {
+    if (control->Level() == Markup::MarkupLevel::Inline)
+        AddAndPushContainer(control);
+    markupResolver_.PendingStart(control.Get());
+}
+
+void NrxDocumentReaderBase::MarkupEnd(Markup::StructuredDocumentTag& control) {
+    // The control stays alive while it is popped: the resolver holds it from its start.
+    if (control.Level() == Markup::MarkupLevel::Inline)
+        PopContainer(control.NodeType());
+    markupResolver_.ProcessEnd(&control, XmlReader().PossibleSdtEnd());
+    // FIXME: annotations displaced by a control that is not inline-level are placed here once
+    // cross-structure annotations exist.
 }
 
 void NrxDocumentReaderBase::Warn(WarningType type, WarningSource source, const String& description) const {
@@ -178,6 +227,33 @@ void NrxDocumentReaderBase::FlushPendingParagraphs(CompositeNode* target) {
     pendingParagraphs_.clear();
 }
 
+void NrxDocumentReaderBase::AddPendingBlock(Ref<Node> block, CompositeNode* container) {
+    pendingBlockContainer_ = Ref<CompositeNode>(container);
+    pendingBlocks_.push_back(std::move(block));
+}
+
+void NrxDocumentReaderBase::FlushPendingBlocks() {
+    if (pendingBlocks_.empty())
+        return;
+    if (curContainer_ != pendingBlockContainer_.Get() && !dynamic_cast<Story*>(curContainer_))
+        return;
+    std::vector<Ref<Node>> blocks = std::move(pendingBlocks_);
+    pendingBlocks_.clear();
+    pendingBlockContainer_ = nullptr;
+    auto next = blocks.begin();
+    auto* last = static_cast<Paragraph*>(curContainer_->GetChild(NodeType::Paragraph, -1, false));
+    if (last && (*next)->NodeType() == NodeType::Paragraph) {
+        auto& nested = static_cast<Paragraph&>(**next);
+        while (Node* child = nested.FirstChild())
+            last->AppendChild(child);
+        nested.ParaPr()->ExpandTo(last->ParaPr());
+        nested.ParagraphBreakRunPr()->ExpandTo(last->ParagraphBreakRunPr());
+        ++next;
+    }
+    for (; next != blocks.end(); ++next)
+        curContainer_->AppendChild(next->Get());
+}
+
 Array<uint8_t> NrxDocumentReaderBase::GetNonDuplicatedBytes(const Array<uint8_t>& bytes) {
     const auto key = MakeRef<Collections::BytesHash>(bytes);
     if (binaryDataByHash_.ContainsKey(key))
@@ -209,12 +285,6 @@ void NrxDocumentReaderBase::ReadCommentRangeEnd() {
 
 void NrxDocumentReaderBase::ReadOMath() {
     XmlReader().IgnoreElement();
-}
-
-Markup::InlineMarkupResolver& NrxDocumentReaderBase::InlineResolver() {
-    if (!markupResolver_)
-        markupResolver_ = std::make_unique<Markup::MarkupResolver>(loadOptions_.Get(), source_);
-    return markupResolver_->InlineResolver();
 }
 
 NrxDocumentReaderBase::NestingGuard::NestingGuard(NrxDocumentReaderBase& reader) : reader_(reader) {

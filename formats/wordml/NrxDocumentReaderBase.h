@@ -2,14 +2,15 @@
 // container the next node goes into, the revisions open in each story, the style identifiers read,
 // and the nesting guard shared by every recursive reader of the layer.
 //
-// FIXME: the insert operations with revision marking, stories, global section properties, pending
-// blocks and annotations, the shape and text-box tables and the post-read passes are still to come.
+// FIXME: pending annotations, the shape and text-box tables and the shape repairs are still to
+// come.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "base/collections/BytesHash.h"
@@ -18,9 +19,11 @@
 #include "formats/wordml/INrxStyleIdToIstd.h"
 #include "formats/wordml/NrxXmlReader.h"
 #include "formats/wordml/StoryRevisionStack.h"
+#include "model/formatting/NoteEnums.h"
 #include "model/formatting/ParaPr.h"
 #include "model/formatting/RunPr.h"
 #include "model/formatting/SectPr.h"
+#include "model/lists/ListDef.h"
 #include "model/loading/LoadOptions.h"
 #include "model/markup/MarkupResolver.h"
 #include "model/nodes/CompositeNode.h"
@@ -30,11 +33,20 @@
 #include "model/nodes/Section.h"
 #include "model/saving/OoxmlComplianceInfo.h"
 #include "model/styles/Style.h"
+#include "model/styles/StyleType.h"
+#include "model/tables/Cell.h"
 #include "model/tables/Table.h"
 #include "model/tables/properties/TablePr.h"
 
+namespace Quiren::Tarnel {
+class Comment;
+}
 namespace Quiren::Tarnel::Drawing {
+class IEmbeddedObject;
 class ShapeBase;
+}
+namespace Quiren::Tarnel::Notes {
+class Footnote;
 }
 
 namespace Quiren::Tarnel::WordML {
@@ -62,6 +74,27 @@ public:
     // The reader converts equation markup rather than loading a document.
     [[nodiscard]] virtual bool IsEquationXmlReader() const { return false; }
 
+    // What each dialect supplies. A dialect that has no use for an operation raises
+    // InvalidOperationException from it.
+    // The embedded object a reference names, or null.
+    [[nodiscard]] virtual Ref<Drawing::IEmbeddedObject> GetEmbeddedObject(const String& reference) = 0;
+    // The bytes a reference names, or null.
+    [[nodiscard]] virtual Array<uint8_t> GetBinData(const String& reference) = 0;
+    [[nodiscard]] virtual String GetRelationshipTarget(const String& reference) = 0;
+    // The image a reference names lies outside the document.
+    [[nodiscard]] virtual bool IsExternalImage(const String& reference) = 0;
+    // Reads the current binary-data element.
+    virtual void ReadBinData() = 0;
+    // Reads the text-box content elements among the current element's children into `container`.
+    virtual void ReadTextboxContent(CompositeNode& container) = 0;
+    [[nodiscard]] virtual bool IsSmartTag() = 0;
+    [[nodiscard]] virtual bool IsCustomXmlTag() = 0;
+    // The footnote or endnote with that identifier, or null.
+    [[nodiscard]] virtual Ref<Notes::Footnote> GetFootnoteById(Notes::FootnoteType type, int32_t id) = 0;
+    // Registers a comment under its identifier; GetCommentById gives it back, or null.
+    virtual void AddComment(const Ref<Comment>& comment) = 0;
+    [[nodiscard]] virtual Ref<Comment> GetCommentById(int32_t id) = 0;
+
     [[nodiscard]] const Loading::LoadOptions& LoadOptions() const noexcept { return *loadOptions_; }
     // Null for a dialect without one.
     [[nodiscard]] Saving::OoxmlComplianceInfo* ComplianceInfo() const noexcept {
@@ -83,9 +116,6 @@ public:
     [[nodiscard]] String& ClickAndTypeStyleId() noexcept { return clickAndTypeStyleId_; }
     [[nodiscard]] String& DefaultTableStyleId() noexcept { return defaultTableStyleId_; }
     [[nodiscard]] std::unordered_set<int32_t>& ToggleIssueStyles() noexcept { return toggleIssueStyles_; }
-    // The style the styles part marks as the default of each style type (keyed by StyleType).
-    // FIXME: only held here until the styles readers fill it.
-    [[nodiscard]] std::unordered_map<int32_t, Ref<Style>>& DefaultStyles() noexcept { return defaultStyles_; }
 
     [[nodiscard]] bool IsInAlternateContent() const noexcept { return isInAlternateContent_; }
     void SetIsInAlternateContent(bool value) noexcept { isInAlternateContent_ = value; }
@@ -98,18 +128,55 @@ public:
     [[nodiscard]] bool IsLastSectPrRead() const noexcept { return isLastSectPrRead_; }
     void SetIsLastSectPrRead(bool value) noexcept { isLastSectPrRead_ = value; }
 
-    // Notes a run whose toggle properties may need converting after the read.
-    // FIXME: nothing is noted until the post-read fix-ups exist.
-    void DetectToggleIssue(Node& run) { (void)run; }
+    // Post-read fix-ups (NrxDocumentReaderBaseFixUps.cpp).
+    // A paragraph's or table's properties without a style of their own take the style the styles
+    // part marked as default for the type, unless that is the built-in default anyway.
+    // ArgumentOutOfRangeException ("type") for a type other than Paragraph or Table.
+    void ApplyDefaultStyle(AttrCollection& properties, StyleType type);
+    // Notes the styles of a run whose toggle properties a paragraph style and a character (or
+    // table) style both set and the run does not: such toggles cancel, and ResolveToggleIssues
+    // makes the styles say so.
+    void DetectToggleIssue(Node& run);
+    // Makes the toggle properties of the noted styles, and of their base styles, relative to what
+    // each inherits. A noted style no longer in the document is skipped.
+    void ResolveToggleIssues();
+    // Every list a paragraph named that the document lacks is added over one generated numbered
+    // definition (the first such list uses it as it is, later ones restart every level).
+    void EnsureUsedListsExist();
+    // In a document without Table Normal, a table on its index gets Table Normal's cell paddings
+    // and, below compatibility version 15, the indent its first cell's padding implies.
+    void FixMissingTableNormalIfNeeded(Tables::Table& table);
+    // The style identifiers the settings named, as style indexes in the document settings.
+    void ResolveDocPrStyles();
+    // The passes after the main text, in the dialect's order, with the dialect's own steps coming
+    // through the hooks below; last, every node gets run properties of its own.
+    void RunPostReadPasses();
 
     [[nodiscard]] DocumentBase* Document() const noexcept { return document_.Get(); }
     [[nodiscard]] CompositeNode* CurContainer() const noexcept { return curContainer_; }
     void SetCurContainer(CompositeNode* value) noexcept { curContainer_ = value; }
     [[nodiscard]] StoryRevisionStack& StoryRevisions() noexcept { return storyRevisions_; }
     [[nodiscard]] WarningSource Source() const noexcept { return source_; }
+    // The last cell whose horizontal merge the cell reader judged, and whether it continued a
+    // merge, so that a long run of merged cells is judged in one pass.
+    [[nodiscard]] const Tables::Cell* LastJudgedCell() const noexcept { return lastJudgedCell_.Get(); }
+    [[nodiscard]] bool LastJudgedCellContinuesMerge() const noexcept { return lastJudgedCellContinuesMerge_; }
+    void SetLastJudgedCell(Ref<Tables::Cell> cell, bool continuesMerge) noexcept {
+        lastJudgedCell_ = std::move(cell);
+        lastJudgedCellContinuesMerge_ = continuesMerge;
+    }
 
     // Appends the node to the current container; an inline takes the revisions open in the story.
     void AddChild(const Ref<Node>& node);
+    // Checked insertion before `reference` (null appends); an inline takes the open revisions.
+    void InsertChildBefore(CompositeNode& parent, const Ref<Node>& node, Node* reference);
+    // After `reference`: a new node after the parent's last child (or into an empty parent) is
+    // linked without checks or events, otherwise it is inserted with them (a null reference then
+    // puts it first); an inline takes the open revisions.
+    void InsertChildAfter(CompositeNode& parent, const Ref<Node>& node, Node* reference);
+    // Reads the current element's children into `story` through the story reader, the current
+    // container standing aside meanwhile. Without a story reader the element is skipped.
+    void ReadStory(CompositeNode& story);
     // Lets the section properties reader read the current element into GlobalSectPr; `isFinal`
     // marks the body's own, last section properties.
     void ReadGlobalSectPr(bool isFinal);
@@ -131,6 +198,17 @@ public:
     void Warn(WarningType type, WarningSource source, const String& description) const;
     void WarnUnexpected(const String& description) const;
 
+    // Content controls. An inline-level control becomes the current container until its end;
+    // every control starts at the next node given to FlushPendingMarkup and ends at the node the
+    // XML reader holds as the possible end. ResolveMarkup places them once their story is read.
+    void MarkupStart(const Ref<Markup::StructuredDocumentTag>& control);
+    void FlushPendingMarkup(Node* node) { markupResolver_.FlushPendingStarts(node); }
+    void MarkupEnd(Markup::StructuredDocumentTag& control);
+    void ResolveMarkup() { markupResolver_.Resolve(); }
+    [[nodiscard]] Markup::InlineMarkupResolver& InlineResolver() noexcept {
+        return markupResolver_.InlineResolver();
+    }
+
     // Style identifiers of the markup: exact keys, a later entry replaces an earlier one.
     void AddStyleIdToIstdMapping(const String& styleId, int32_t istd);
     [[nodiscard]] int32_t ResolveStyleIdToIstd(const String& styleId, int32_t defaultIstd) const override;
@@ -151,6 +229,38 @@ public:
     void AddPendingParagraph(Ref<Paragraph> paragraph) { pendingParagraphs_.push_back(std::move(paragraph)); }
     void FlushPendingParagraphs(CompositeNode* target);
 
+    // Blocks nested in a paragraph wait for the story reader to place them after the enclosing
+    // paragraph: a waiting paragraph merges into the last paragraph of the container (its content
+    // appended, its properties over the last one's), the other blocks follow it. They are placed
+    // only while `container` or a body or header/footer is current.
+    void AddPendingBlock(Ref<Node> block, CompositeNode* container);
+    void FlushPendingBlocks();
+    [[nodiscard]] CompositeNode* PendingBlockContainer() const noexcept {
+        return pendingBlockContainer_.Get();
+    }
+
+    // The style the styles part marked as the default of each type (set by the styles readers).
+    [[nodiscard]] std::unordered_map<StyleType, Ref<Style>>& DefaultStyles() noexcept {
+        return defaultStyles_;
+    }
+    // The numbered definition made for lists the document names but lacks; null until needed.
+    [[nodiscard]] Lists::ListDef* PredefinedListDef() const noexcept { return predefinedListDef_.Get(); }
+    // Filled and read by the dialects' bookmark and numbering readers: bookmark names by
+    // annotation identifier, list definitions by abstract numbering identifier.
+    [[nodiscard]] std::unordered_map<int32_t, String>& IdToBookmarkName() noexcept {
+        return idToBookmarkName_;
+    }
+    [[nodiscard]] std::unordered_map<int32_t, Ref<Lists::ListDef>>& AbstractNumIdToListDef() noexcept {
+        return abstractNumIdToListDef_;
+    }
+    // The revision of the custom XML range being read, or null.
+    [[nodiscard]] Revisions::EditRevision* CurrentCustomXmlRevision() const noexcept {
+        return currentCustomXmlRevision_.Get();
+    }
+    void SetCurrentCustomXmlRevision(Ref<Revisions::EditRevision> value) noexcept {
+        currentCustomXmlRevision_ = std::move(value);
+    }
+
     // One shared copy of each distinct binary payload: the array already stored for equal bytes,
     // else `bytes`, now stored.
     Array<uint8_t> GetNonDuplicatedBytes(const Array<uint8_t>& bytes);
@@ -165,11 +275,6 @@ public:
     virtual void ReadCommentRangeEnd();
     virtual void ReadOMath();
 
-    // Inline content controls that turn out to hold block content are noted here.
-    // FIXME: the content-control operations around it (MarkupStart, MarkupEnd, ResolveMarkup) are
-    // still to come; the resolver is made on first use.
-    [[nodiscard]] Markup::InlineMarkupResolver& InlineResolver();
-
     // Held while a recursive reader descends one level of document nesting; past
     // kMaxNestingDepth the input is refused with FileCorruptedException.
     class NestingGuard {
@@ -183,7 +288,21 @@ public:
         NrxDocumentReaderBase& reader_;
     };
 
+protected:
+    // The dialect's own steps between the post-read passes: after the settings' style references
+    // are resolved, after the missing lists are added, and just before the toggles are converted.
+    virtual void OnDocPrStylesResolved() {}
+    virtual void OnUsedListsEnsured() {}
+    virtual void BeforeToggleIssuesResolved() {}
+
 private:
+    void MarkRevisions(Node& node);
+    // Bit i set when the style or its bases set the i-th toggle property.
+    uint8_t ToggleKeysSetBy(int32_t istd);
+    void ConvertToggle(Style& style, int32_t key);
+    void AddPredefinedList(int32_t listId);
+    void FixTableIndent(Tables::Table& table);
+
     Ref<DocumentBase> document_;
     CompositeNode* curContainer_;
     WarningSource source_;
@@ -202,7 +321,6 @@ private:
     String clickAndTypeStyleId_;
     String defaultTableStyleId_;
     std::unordered_set<int32_t> toggleIssueStyles_;
-    std::unordered_map<int32_t, Ref<Style>> defaultStyles_;
     bool isInAlternateContent_ = false;
     bool isBlockLevelGlobalSectPr_ = false;
     bool isInHeaderFooter_ = false;
@@ -218,7 +336,18 @@ private:
     std::vector<InlineInfo> pendingInlines_;
     std::vector<Ref<Paragraph>> pendingParagraphs_;
     int32_t nestingDepth_ = 0;
-    std::unique_ptr<Markup::MarkupResolver> markupResolver_;
+    std::vector<Ref<Node>> pendingBlocks_;
+    Ref<CompositeNode> pendingBlockContainer_;
+    std::unordered_map<StyleType, Ref<Style>> defaultStyles_;
+    Ref<Lists::ListDef> predefinedListDef_;
+    Ref<Revisions::EditRevision> currentCustomXmlRevision_;
+    // Which toggles each style sets, and the style the answer was for (compared, never followed).
+    std::unordered_map<int32_t, std::pair<const Style*, uint8_t>> toggleKeysByIstd_;
+    Markup::MarkupResolver markupResolver_;
+    Ref<Tables::Cell> lastJudgedCell_;
+    bool lastJudgedCellContinuesMerge_ = false;
+    std::unordered_map<int32_t, String> idToBookmarkName_;
+    std::unordered_map<int32_t, Ref<Lists::ListDef>> abstractNumIdToListDef_;
 };
 
 }  // namespace Quiren::Tarnel::WordML

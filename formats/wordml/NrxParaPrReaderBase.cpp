@@ -171,7 +171,7 @@ bool NrxParaPrReaderBase::ReadOnOff(const String& localName, NrxXmlReader& xml, 
 }
 
 void NrxParaPrReaderBase::ReadParagraphStyle(NrxDocumentReaderBase& reader, ParaPr& paraPr) {
-    const auto found = reader.DefaultStyles().find(static_cast<int32_t>(StyleType::Paragraph));
+    const auto found = reader.DefaultStyles().find(StyleType::Paragraph);
     const int32_t defaultIstd =
         found != reader.DefaultStyles().end() && found->second ? found->second->Istd() : 0;
     SetParaInt(paraPr, ParaPr::kIstd, reader.ResolveStyleIdToIstd(reader.XmlReader().ReadVal(), defaultIstd));

@@ -253,7 +253,7 @@ void NrxXmlUtil::SetFontNameIfHasChars(AttrCollection& attrs, int32_t key, const
     attrs.SetAttr(key, attrs.FetchInheritedAttr(key));
 }
 
-int32_t NrxXmlUtil::BorderNameToCellAttr(const String& name) {
+int32_t NrxXmlUtil::TryBorderNameToCellAttr(const String& name) {
     struct Row {
         std::u16string_view name;
         int32_t key;
@@ -274,7 +274,14 @@ int32_t NrxXmlUtil::BorderNameToCellAttr(const String& name) {
         if (!name.IsNull() && name.View() == row.name)
             return row.key;
     }
-    throw InvalidOperationException(u"Invalid border name.");
+    return -1;
+}
+
+int32_t NrxXmlUtil::BorderNameToCellAttr(const String& name) {
+    const int32_t key = TryBorderNameToCellAttr(name);
+    if (key < 0)
+        throw InvalidOperationException(u"Invalid border name.");
+    return key;
 }
 
 double NrxXmlUtil::NrxUnitToMultiplier(NrxUnit unit) {

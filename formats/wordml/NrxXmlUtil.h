@@ -75,6 +75,8 @@ public:
     static void SetFontNameIfHasChars(AttrCollection& attrs, int32_t key, const String& text, bool isTheme);
     // Cell border attribute key; an unknown name raises InvalidOperationException.
     [[nodiscard]] static int32_t BorderNameToCellAttr(const String& name);
+    // The same, or -1 for a name that is no cell border.
+    [[nodiscard]] static int32_t TryBorderNameToCellAttr(const String& name);
 
     // Units per point; `None` and unknown values raise InvalidOperationException "Unsupported units.".
     [[nodiscard]] static double NrxUnitToMultiplier(NrxUnit unit);

@@ -327,8 +327,7 @@ Quiren.Tarnel.Bibliography.ContributorCollection Quiren.Tarnel.Bibliography.Corp
 Quiren.Tarnel.Bibliography.Person Quiren.Tarnel.Bibliography.PersonCollection
 Quiren.Tarnel.Bibliography.Source Quiren.Tarnel.Bibliography.SourceType
 Quiren.Tarnel.BuildingBlocks.BuildingBlockCollection
-Quiren.Tarnel.BuildingBlocks.BuildingBlockBehavior Quiren.Tarnel.BuildingBlocks.BuildingBlockGallery
-Quiren.Tarnel.BuildingBlocks.BuildingBlockType Quiren.Tarnel.Comparing.AdvancedCompareOptions
+Quiren.Tarnel.Comparing.AdvancedCompareOptions
 Quiren.Tarnel.Comparing.CompareOptions Quiren.Tarnel.Comparing.ComparisonTargetType
 Quiren.Tarnel.Comparing.Granularity Quiren.Tarnel.DigitalSignatures.CertificateHolder
 Quiren.Tarnel.DigitalSignatures.DigitalSignature
@@ -460,13 +459,12 @@ Quiren.Tarnel.Layout.PageLayoutEvent Quiren.Tarnel.Layout.RevisionColor
 Quiren.Tarnel.Layout.RevisionTextEffect Quiren.Tarnel.Layout.ShowInBalloons
 Quiren.Tarnel.Loading.DocumentLoadingArgs Quiren.Tarnel.Loading.EditingLanguage
 Quiren.Tarnel.Markup.CustomPart Quiren.Tarnel.Markup.CustomPartCollection
-Quiren.Tarnel.Markup.CustomXmlPart Quiren.Tarnel.Markup.CustomXmlPartCollection
+Quiren.Tarnel.Markup.CustomXmlPartCollection
 Quiren.Tarnel.Markup.CustomXmlProperty Quiren.Tarnel.Markup.CustomXmlPropertyCollection
-Quiren.Tarnel.Markup.CustomXmlSchemaCollection Quiren.Tarnel.Markup.SdtListItem
+Quiren.Tarnel.Markup.SdtListItem
 Quiren.Tarnel.Markup.SdtListItemCollection Quiren.Tarnel.Markup.StructuredDocumentTagCollection
 Quiren.Tarnel.Markup.XmlMapping Quiren.Tarnel.Markup.IStructuredDocumentTag
-Quiren.Tarnel.Markup.MarkupLevel Quiren.Tarnel.Markup.SdtAppearance
-Quiren.Tarnel.Markup.SdtCalendarType Quiren.Tarnel.Markup.SdtDateStorageFormat
+Quiren.Tarnel.Markup.MarkupLevel
 Quiren.Tarnel.Markup.SdtType Quiren.Tarnel.Properties.DocumentSecurity
 Quiren.Tarnel.Rendering.NodeRendererBase Quiren.Tarnel.Rendering.OfficeMathRenderer
 Quiren.Tarnel.Rendering.PageInfo Quiren.Tarnel.Rendering.ShapeRenderer
@@ -494,8 +492,6 @@ Quiren.Tarnel.WebExtensions.WebExtensionProperty
 Quiren.Tarnel.WebExtensions.WebExtensionPropertyCollection
 Quiren.Tarnel.WebExtensions.WebExtensionReference
 Quiren.Tarnel.WebExtensions.WebExtensionReferenceCollection
-Quiren.Tarnel.WebExtensions.TaskPaneDockState Quiren.Tarnel.WebExtensions.WebExtensionBindingType
-Quiren.Tarnel.WebExtensions.WebExtensionStoreType
 System.Collections.Generic.IList_Quiren_Tarnel_Bibliography_Source
 `.split(/\s+/).filter(Boolean));
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "base/core/Exceptions.h"
@@ -57,6 +58,9 @@ TEST(StringUtilTest, WorkedExamples) {
         {"Base64 '=' inside refused",
          [] { return Hex(StringUtil::TryConvertFromBase64String(u"QQ==QUJD", false)); }, u""},
         {"Base64 null", [] { return Hex(StringUtil::TryConvertFromBase64String(String(), true)); }, u""},
+        {"Base64 strict", [] { return Hex(StringUtil::ConvertFromBase64String(u"QUJD\nRA==")); },
+         u"41424344"},
+        {"Base64 strict empty", [] { return Hex(StringUtil::ConvertFromBase64String(u"")); }, u""},
         {"Ellipsisize 5", [] { return StringUtil::Ellipsisize(u"abcdefgh", 5).ToU16String(); }, u"ab..."},
         {"Ellipsisize 3", [] { return StringUtil::Ellipsisize(u"abcdefgh", 3).ToU16String(); }, u"abc"},
         {"Ellipsisize 8", [] { return StringUtil::Ellipsisize(u"abcdefgh", 8).ToU16String(); }, u"abcdefgh"},
@@ -94,6 +98,14 @@ TEST(StringUtilTest, WorkedExamples) {
     }
     String eight = u"abcdefgh";
     EXPECT_EQ(StringUtil::Ellipsisize(eight, 9).Data(), eight.Data());
+}
+
+TEST(StringUtilTest, StrictBase64RefusesWhatTheLenientFormDrops) {
+    for (std::u16string_view text : {u"QUJDRA", u"QQ==QUJD", u"QUJD*A==", u"QUJDRA==="}) {
+        SCOPED_TRACE(String(text).ToUtf8());
+        EXPECT_THROW((void)StringUtil::ConvertFromBase64String(String(text)), FormatException);
+    }
+    EXPECT_THROW((void)StringUtil::ConvertFromBase64String(String()), ArgumentNullException);
 }
 
 TEST(StringUtilTest, CharacterClassesDifferAsDocumented) {

@@ -15,6 +15,7 @@
 #include "model/formatting/LineSpacing.h"
 #include "model/formatting/ParaPr.h"
 #include "model/formatting/RunPr.h"
+#include "model/formatting/Shading.h"
 #include "model/formatting/TabStopCollection.h"
 #include "model/nodes/NodeTestUtil.h"
 #include "model/saving/OoxmlComplianceInfo.h"
@@ -341,7 +342,7 @@ TEST(NrxParaPrReaderBaseTest, StyleIdentifiersResolveWithTheDefaultParagraphStyl
     // A default paragraph style other than Normal, so that the fallback is visible.
     const auto withDefault = [](Testing::NrxFragmentReader& reader, Testing::SmallDocument& small) {
         reader.AddStyleIdToIstdMapping(u"Known", 3);
-        reader.DefaultStyles()[static_cast<int32_t>(StyleType::Paragraph)] =
+        reader.DefaultStyles()[StyleType::Paragraph] =
             Ref<Style>(small.doc->Styles()->GetByIstd(1, true));
     };
     Read unknown(u"<w:pStyle w:val='Nowhere'/>", true, nullptr, nullptr, withDefault);

@@ -18,6 +18,8 @@
 
 namespace Quiren::Tarnel::WordML {
 namespace {
+// A namespace of its own: the file may share a translation unit with the run reader tests.
+namespace ReaderBasesTest {
 
 class ChildLinkReader : public NrxHyperlinkReaderBase {
 public:
@@ -229,5 +231,6 @@ TEST(NrxDocumentReaderBaseTest, EqualBinaryPayloadsShareOneArray) {
     EXPECT_EQ(reader.GetNonDuplicatedBytes(other).Data(), other.Data());
 }
 
+}  // namespace ReaderBasesTest
 }  // namespace
 }  // namespace Quiren::Tarnel::WordML

@@ -112,15 +112,23 @@ TEST(NrxRunReaderBaseTest, ACommentReferencedTwiceIsPlacedOnce) {
     EXPECT_EQ(load.warnings->Item(0)->WarningType(), WarningType::DataLoss);
 }
 
-TEST(NrxRunReaderBaseTest, AfterUnsharingFormattingOneNodeLeavesItsNeighbours) {
-    Load load(u"<r><t>a</t><ptab/><t>b</t></r>");
-    ASSERT_EQ(load.Nodes(), u"a|\t|b");
-    EXPECT_EQ(load.RunPrOf(0), load.RunPrOf(1));
-    NrxRunReaderBase::UnshareRunPrs(*load.small.paragraph);
-    load.RunPrOf(0)->SetBold(AttrBoolEx::FromBool(true));
-    EXPECT_TRUE(load.RunPrOf(0)->Bold().ToBool());
-    EXPECT_FALSE(load.RunPrOf(1)->Bold().ToBool());
-    EXPECT_FALSE(load.RunPrOf(2)->Bold().ToBool());
+TEST(NrxRunReaderBaseTest, AfterTheLoadFormattingOneNodeLeavesItsNeighbours) {
+    Testing::SmallDocument small;
+    RunTesting::FakeRunPrReader runPrReader;
+    RunTesting::FakeRunReader runReader{runPrReader, nullptr};
+    Testing::NrxFragmentReader reader(small.doc.Get(), u"<r><t>a</t><ptab/><t>b</t></r>");
+    reader.SetCurContainer(small.paragraph);
+    runReader.Read(reader);
+    auto* a = static_cast<Inline*>(small.paragraph->FirstChild());
+    auto* tab = static_cast<Inline*>(a->NextSibling());
+    auto* b = static_cast<Inline*>(small.paragraph->LastChild());
+    ASSERT_EQ(tab->NextSibling(), b);
+    EXPECT_EQ(a->RunPr(), tab->RunPr());
+    reader.RunPostReadPasses();
+    a->RunPr()->SetBold(AttrBoolEx::FromBool(true));
+    EXPECT_TRUE(a->RunPr()->Bold().ToBool());
+    EXPECT_FALSE(tab->RunPr()->Bold().ToBool());
+    EXPECT_FALSE(b->RunPr()->Bold().ToBool());
 }
 
 TEST(NrxRunReaderBaseTest, LoadSettingsReachTheRunReader) {

@@ -105,10 +105,11 @@ public:
     }
 };
 
+// The dialect-neutral field character reading; no dialect attributes.
 class FakeFldCharReader : public NrxFldCharReaderBase {
-public:
-    void Read(NrxDocumentReaderBase& reader, const Ref<RunPr>&) override {
-        reader.XmlReader().IgnoreElementNoWarn();
+protected:
+    bool ReadFormatSpecificAttribute(const String&, NrxDocumentReaderBase&, const Ref<RunPr>&) override {
+        return false;
     }
 };
 class FakeInlineReader : public NrxInlineReaderBase {

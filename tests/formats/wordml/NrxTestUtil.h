@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "base/packaging/OpcPackage.h"
 #include "base/packaging/OpcPackagePart.h"
 #include "base/packaging/OpcRelsWriter.h"
+#include "drawing/ole/IEmbeddedObject.h"
 #include "formats/wordml/DocxBuilder.h"
 #include "formats/wordml/DocxRelationshipTypes.h"
 #include "formats/wordml/INrxWriterContext.h"
@@ -25,26 +27,68 @@
 #include "model/formatting/AttrBoolEx.h"
 #include "model/formatting/RunPr.h"
 #include "model/loading/LoadOptions.h"
+#include "model/nodes/Comment.h"
+#include "model/nodes/Footnote.h"
 #include "model/warnings/WarningInfoCollection.h"
 
 namespace Quiren::Tarnel::Testing {
 
+// The child at `index`, or null past the last.
+inline Node* NthChild(const CompositeNode* parent, int32_t index) {
+    Node* node = parent->FirstChild();
+    for (int32_t i = 0; i < index && node; ++i)
+        node = node->NextSibling();
+    return node;
+}
+
+// "<13>" for U+0013: how node dumps of the markup reader tests show a special character.
+inline std::u16string CharMark(char16_t character) {
+    std::u16string out = u"<";
+    constexpr char16_t kDigits[] = u"0123456789abcdef";
+    bool started = false;
+    for (int shift = 12; shift >= 0; shift -= 4) {
+        const int digit = (character >> shift) & 0xF;
+        started = started || digit != 0 || shift == 0;
+        if (started)
+            out += kDigits[digit];
+    }
+    return out + u">";
+}
+
 // Reads `xml` (namespaces as declared in it) into `document`; warnings of the document reader and
-// of its XML reader go to `callback` when given. The reader stands on the fragment's root element.
+// of its XML reader go to `callback` when given, stories to `storyReader` when given. The reader
+// stands on the fragment's root element.
 class NrxFragmentReader : public WordML::NrxDocumentReaderBase {
 public:
     NrxFragmentReader(DocumentBase* document, const std::u16string& xml,
                       Ref<IWarningCallback> callback = nullptr, bool isDocx = true,
                       Ref<Loading::LoadOptions> loadOptions = nullptr,
-                      Ref<Saving::OoxmlComplianceInfo> complianceInfo = nullptr)
+                      Ref<Saving::OoxmlComplianceInfo> complianceInfo = nullptr,
+                      WordML::NrxStoryReaderBase* storyReader = nullptr)
         : NrxDocumentReaderBase(document, WithCallback(std::move(loadOptions), std::move(callback)),
                                 isDocx ? WarningSource::Docx : WarningSource::WordML,
-                                std::move(complianceInfo)),
+                                std::move(complianceInfo), storyReader),
           xml_(String(std::u16string_view(xml)), nullptr, LoadOptions().WarningCallback(),
                isDocx ? WarningSource::Docx : WarningSource::WordML),
           isDocx_(isDocx) {}
     WordML::NrxXmlReader& XmlReader() override { return xml_; }
     bool IsDocx() const override { return isDocx_; }
+    // No package behind the fragment: references name nothing, text boxes are stories, comments
+    // are kept by identifier (the first of one identifier wins).
+    Ref<Drawing::IEmbeddedObject> GetEmbeddedObject(const String&) override { return nullptr; }
+    Array<uint8_t> GetBinData(const String&) override { return Array<uint8_t>(); }
+    String GetRelationshipTarget(const String& reference) override { return reference; }
+    bool IsExternalImage(const String&) override { return false; }
+    void ReadBinData() override { xml_.IgnoreElementNoWarn(); }
+    void ReadTextboxContent(CompositeNode& container) override { ReadStory(container); }
+    bool IsSmartTag() override { return false; }
+    bool IsCustomXmlTag() override { return false; }
+    Ref<Notes::Footnote> GetFootnoteById(Notes::FootnoteType, int32_t) override { return nullptr; }
+    void AddComment(const Ref<Comment>& comment) override { comments_.emplace(comment->Id(), comment); }
+    Ref<Comment> GetCommentById(int32_t id) override {
+        const auto it = comments_.find(id);
+        return it == comments_.end() ? nullptr : it->second;
+    }
 
 private:
     static Ref<Loading::LoadOptions> WithCallback(Ref<Loading::LoadOptions> options,
@@ -58,6 +102,7 @@ private:
 
     WordML::NrxXmlReader xml_;
     bool isDocx_;
+    std::map<int32_t, Ref<Comment>> comments_;
 };
 
 // A run properties reader that knows only "b"; the elements handed to ReadChild are noted by

@@ -1,0 +1,38 @@
+// A view of one field over its three characters: its type, code and ranges. Cheap to make, never
+// cached on the nodes.
+//
+// FIXME: stand-in until the field engine: no parsed code, result, update, unlink or field classes.
+#pragma once
+
+#include "base/core/Object.h"
+#include "fields/core/FieldBundle.h"
+#include "model/nodes/NodeRange.h"
+
+namespace Quiren::Tarnel::Fields {
+
+class Field : public Object {
+public:
+    explicit Field(FieldBundle bundle) : bundle_(std::move(bundle)) {}
+
+    [[nodiscard]] FieldStart* Start() const noexcept { return bundle_.Start(); }
+    // Brought up to date on every read: a separator added or removed through another view of the
+    // same characters is seen (the end's separator flag is the authority).
+    [[nodiscard]] FieldSeparator* Separator();
+    [[nodiscard]] FieldEnd* End() const noexcept { return bundle_.End(); }
+    [[nodiscard]] bool HasSeparator() { return Separator() != nullptr; }
+    // The separator, or the end when there is none.
+    [[nodiscard]] FieldChar* FieldCodeEnd();
+    [[nodiscard]] FieldType Type() const noexcept { return bundle_.FieldType(); }
+    [[nodiscard]] String GetFieldCode() { return GetFieldCode(true); }
+    [[nodiscard]] String GetFieldCode(bool includeChildFieldCodes);
+    // The start or the end has no parent, or the two lie in different trees.
+    [[nodiscard]] bool IsRemoved() const;
+    // Between the start and the code end, both excluded; void for a removed field.
+    [[nodiscard]] NodeRange GetFieldCodeRange();
+    [[nodiscard]] const FieldBundle& Bundle() const noexcept { return bundle_; }
+
+private:
+    FieldBundle bundle_;
+};
+
+}  // namespace Quiren::Tarnel::Fields
