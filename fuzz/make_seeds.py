@@ -48,6 +48,19 @@ TABLES = [
     "<tbl><tr><tc><hMerge val='restart'/><p><t>x</t></p></tc><tc><tcPr><hMerge/></tcPr><p><t>y</t></p></tc></tr></tbl>",
 ]
 
+WORDML_SETTINGS = [
+    "<w:rsids><w:rsidRoot w:val='00A1B2C3'/><w:rsid w:val='0012ABCD'/><w:x><w:rsid w:val='1'/></w:x></w:rsids>",
+    "<w:divs><w:div w:id='0'><w:blockQuote/><w:marLeft w:val='1in'/><w:divBdr><w:top w:val='single'/></w:divBdr>"
+    "<w:divsChild><w:div w:id='0'/><w:div w:id='3'/></w:divsChild></w:div></w:divs>",
+    "<w:mailMerge><w:mainDocumentType w:val='catalog'/><w:dataType w:val='native'/><w:odso><w:colDelim w:val='9'/>"
+    "<w:fieldMapData><w:column w:val='-1'/><w:lid w:val='de-DE'/></w:fieldMapData><w:recipientData>"
+    "<w:uniqueTag w:val='AQID'/></w:recipientData></w:odso></w:mailMerge>",
+    "<w:frameset><w:framesetSplitbar><w:w w:val='60'/><w:color w:val='FF0000'/></w:framesetSplitbar>"
+    "<w:frame><w:sz w:val='25%'/><w:scrollbar w:val='on'/></w:frame><w:frameset><w:frame/></w:frameset></w:frameset>",
+    "<w:shapeDefaults><o:shapelayout><o:rules><o:r idref='#c'><o:proxy idref='#a' start='' connectloc='1'/>"
+    "<o:proxy end='' idref='#b'/></o:r></o:rules></o:shapelayout></w:shapeDefaults>",
+]
+
 WORDML = [
     "<w:ind w:val='1.5in'/>",
     "<w:body><w:b/><w:b w:val='00'/><w:sz w:val='12pt'/><w:tblW w:w='50%' w:type='dxa'/>"
@@ -328,6 +341,11 @@ def make(target, folder, cache):
         for i, xml in enumerate(WORDML_RUNS):
             write(folder, f"{i}.txt", text(xml))
         write(folder, "deep.txt", text("<r>" * 150 + "<t>x</t>" + "</r>" * 150))
+    elif target == "wordml_settings":
+        for i, xml in enumerate(WORDML_SETTINGS):
+            write(folder, f"{i}.txt", text(xml))
+        write(folder, "datastore.xml", b"\x02<ds:datastoreItem ds:itemID='{1}' xmlns:ds='urn:ds'><ds:schemaRefs>"
+              b"<ds:schemaRef ds:uri='urn:a'/></ds:schemaRefs></ds:datastoreItem>")
     elif target == "word_binary_strings":
         def vt_i4(v):
             return struct.pack("<HHi", 3, 0, v)
@@ -371,11 +389,11 @@ def make(target, folder, cache):
             out = io.BytesIO()
             font.save(out)
             write(folder, name + ".woff", out.getvalue())
-    elif target in ("cff", "type2_charstring"):
+    elif target in ("cff", "cff_subset", "type2_charstring"):
         from fontTools.ttLib import TTFont
         import io
         data = cff_table(font_subset(FONTS["fanwood"], "A\u00c4g"))
-        if target == "cff":
+        if target in ("cff", "cff_subset"):
             write(folder, "fanwood.cff", data)
         else:
             cff = TTFont(io.BytesIO(font_subset(FONTS["fanwood"], "A\u00c4g")))["CFF "].cff

@@ -55,20 +55,21 @@ inline std::u16string CharMark(char16_t character) {
     return out + u">";
 }
 
-// Reads `xml` (namespaces as declared in it) into `document`; warnings of the document reader and
-// of its XML reader go to `callback` when given, stories to `storyReader` when given. The reader
-// stands on the fragment's root element.
+// Reads `xml` (namespaces as declared in it, or `prefixes` when given) into `document`; warnings of the
+// document reader and of its XML reader go to `callback` when given, stories to `storyReader` when given. The
+// reader stands on the fragment's root element.
 class NrxFragmentReader : public WordML::NrxDocumentReaderBase {
 public:
     NrxFragmentReader(DocumentBase* document, const std::u16string& xml,
                       Ref<IWarningCallback> callback = nullptr, bool isDocx = true,
                       Ref<Loading::LoadOptions> loadOptions = nullptr,
                       Ref<Saving::OoxmlComplianceInfo> complianceInfo = nullptr,
-                      WordML::NrxStoryReaderBase* storyReader = nullptr)
+                      WordML::NrxStoryReaderBase* storyReader = nullptr,
+                      const std::map<String, String>* prefixes = nullptr)
         : NrxDocumentReaderBase(document, WithCallback(std::move(loadOptions), std::move(callback)),
                                 isDocx ? WarningSource::Docx : WarningSource::WordML,
                                 std::move(complianceInfo), storyReader),
-          xml_(String(std::u16string_view(xml)), nullptr, LoadOptions().WarningCallback(),
+          xml_(String(std::u16string_view(xml)), prefixes, LoadOptions().WarningCallback(),
                isDocx ? WarningSource::Docx : WarningSource::WordML),
           isDocx_(isDocx) {}
     WordML::NrxXmlReader& XmlReader() override { return xml_; }
@@ -144,6 +145,20 @@ protected:
         return false;
     }
     bool ReadFormatSpecificNumPr(const String&, WordML::NrxXmlReader&, ParaPr&) override { return false; }
+};
+
+// A fragment reader whose relationship targets are `targetPrefix` followed by the reference.
+class NrxRelationshipFragmentReader final : public NrxFragmentReader {
+public:
+    NrxRelationshipFragmentReader(DocumentBase* document, const std::u16string& xml, bool isDocx,
+                                  String targetPrefix)
+        : NrxFragmentReader(document, xml, nullptr, isDocx), targetPrefix_(std::move(targetPrefix)) {}
+    String GetRelationshipTarget(const String& reference) override {
+        return targetPrefix_ + reference.View();
+    }
+
+private:
+    String targetPrefix_;
 };
 
 // A DOCX or WordprocessingML 2003 context writing into memory; the 2003 one uses the base
