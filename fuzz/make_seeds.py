@@ -119,6 +119,22 @@ BIDI_TEXTS = [
 COLORS = ["red", "#f0a", "#FF00AA", "rgb(1, 2, 3)", "rgba(10%, 20%, 30%, 0.5)", "ButtonFace", "transparent"]
 
 
+SECTPRS = [
+    (True, "<w:sectPr w:rsidSect='00A1B2C3'><w:type w:val='nextColumn'/>"
+           "<w:pgSz w:w='15840' w:h='12240' w:orient='landscape' w:code='9'/>"
+           "<w:pgMar w:top='1in' w:left='1000' w:header='64816' w:footer='720' w:gutter='0'/>"
+           "<w:paperSrc w:first='2' w:other='3'/><w:lnNumType w:countBy='5' w:start='0' w:restart='newSection'/>"
+           "<w:pgNumType w:fmt='upperRoman' w:start='5' w:chapStyle='2' w:chapSep='emDash'/>"
+           "<w:cols w:num='2' w:sep='1' w:space='425' w:equalWidth='0'><w:col w:w='3000' w:space='500'/></w:cols>"
+           "<w:docGrid w:type='lines' w:linePitch='360'/><w:titlePg/><w:formProt w:val='0'/>"
+           "<w:textDirection w:val='tbRl'/><w:footnoteColumns w:val='2'/><w:mirrorMargins/></w:sectPr>"),
+    (False, "<w:sectPr><w:lnNumType w:count-by='3'/><w:pgNumType w:fmt='upper-roman' w:chap-sep='en-dash'/>"
+            "<w:pgBorders w:z-order='back' w:offset-from='text'><w:top w:val='single' w:sz='4'/></w:pgBorders>"
+            "<w:textFlow w:val='bt-lr'/><w:p><w:r><w:t>x</w:t></w:r></w:p><w:br w:type='page'/>"
+            "<w:hdr w:type='odd'><w:p/></w:hdr></w:sectPr>"),
+]
+
+
 def write(folder, name, data):
     with open(os.path.join(folder, name), "wb") as f:
         f.write(data)
@@ -312,6 +328,10 @@ def make(target, folder, cache):
     elif target == "wordml_reader":
         for i, xml in enumerate(WORDML):
             write(folder, f"{i}.txt", text(xml))
+    elif target == "wordml_sectpr":
+        # The first byte picks the text form (bit 0) and the dialect (bit 1, DOCX when set).
+        for i, (docx, xml) in enumerate(SECTPRS):
+            write(folder, f"{i}.txt", bytes([2 if docx else 0]) + xml.encode("latin-1"))
     elif target == "wordml_paragraph_properties":
         for i, xml in enumerate(PARAGRAPH_PROPERTIES):
             write(folder, f"{i}.txt", bytes([(0, 2, 4, 8)[i % 4]]) + text(xml))

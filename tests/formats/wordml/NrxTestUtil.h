@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -195,8 +196,14 @@ public:
     Saving::OoxmlCompliance Compliance() const override { return compliance_; }
     void Warn(WarningType, const String& text) override { warnings.push_back(text); }
     int32_t GetNextAnnotationId() override { return ++lastId_; }
-    void WriteHeaderFooter(HeaderFooter&) override {}
-    void WriteFootnotePr(const SectPr&, bool) override {}
+    void WriteHeaderFooter(HeaderFooter& headerFooter) override {
+        if (OnWriteHeaderFooter)
+            OnWriteHeaderFooter(headerFooter);
+    }
+    void WriteFootnotePr(const SectPr& sectPr, bool writeSeparators) override {
+        if (OnWriteFootnotePr)
+            OnWriteFootnotePr(sectPr, writeSeparators);
+    }
     void WriteW14Attributes(const WordAttrCollection&) override {}
     String CurrentParagraphListLabelString() const override { return listLabel; }
     String CurrentParagraphListLabelFontName() const override { return listLabelFont; }
@@ -220,6 +227,10 @@ public:
         const size_t end = text.rfind("</r>");
         return end == std::string::npos ? "" : text.substr(start + 1, end - start - 1);
     }
+
+    // What the document writer would do for a section's notes and headers; nothing when unset.
+    std::function<void(const SectPr&, bool)> OnWriteFootnotePr;
+    std::function<void(HeaderFooter&)> OnWriteHeaderFooter;
 
 private:
     bool isDocx_;
