@@ -1,5 +1,5 @@
-// Building font objects from files, writing a 200-character subset as sfnt and as WOFF, and
-// listing the faces of every sample font file for the font search.
+// Building font objects from files (a variable font at its Bold instance too), writing a 200-character subset
+// as sfnt and as WOFF, and listing the faces of every sample font file for the font search.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,6 +10,7 @@
 #include "text/fonts/sfnt/TTFontBuilder.h"
 #include "text/fonts/sfnt/TTFontFiler.h"
 #include "text/fonts/subsetting/FontSubset.h"
+#include "text/fonts/variations/OtfvPhysicalFontData.h"
 #include "text/fontsources/data/MemoryFontData.h"
 
 namespace {
@@ -33,6 +34,15 @@ void BuildFont(benchmark::State& state) {
         benchmark::DoNotOptimize(TTFontBuilder::Read(data));
 }
 BENCHMARK(BuildFont)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+void BuildVariableInstance(benchmark::State& state) {
+    Ref<PhysicalFontData> data = MakeRef<OtfvPhysicalFontData>(
+        MakeRef<FileFontData>(String(u"/usr/share/fonts/truetype/inter-vf/Inter-roman.var.ttf")),
+        String(u"Bold"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TTFontBuilder::Read(data));
+}
+BENCHMARK(BuildVariableInstance)->Unit(benchmark::kMillisecond);
 
 // 200 distinct characters of Latin text and Latin-1 letters.
 String Text200() {

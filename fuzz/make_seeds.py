@@ -48,6 +48,19 @@ TABLES = [
     "<tbl><tr><tc><hMerge val='restart'/><p><t>x</t></p></tc><tc><tcPr><hMerge/></tcPr><p><t>y</t></p></tc></tr></tbl>",
 ]
 
+WORDML_SETTINGS = [
+    "<w:rsids><w:rsidRoot w:val='00A1B2C3'/><w:rsid w:val='0012ABCD'/><w:x><w:rsid w:val='1'/></w:x></w:rsids>",
+    "<w:divs><w:div w:id='0'><w:blockQuote/><w:marLeft w:val='1in'/><w:divBdr><w:top w:val='single'/></w:divBdr>"
+    "<w:divsChild><w:div w:id='0'/><w:div w:id='3'/></w:divsChild></w:div></w:divs>",
+    "<w:mailMerge><w:mainDocumentType w:val='catalog'/><w:dataType w:val='native'/><w:odso><w:colDelim w:val='9'/>"
+    "<w:fieldMapData><w:column w:val='-1'/><w:lid w:val='de-DE'/></w:fieldMapData><w:recipientData>"
+    "<w:uniqueTag w:val='AQID'/></w:recipientData></w:odso></w:mailMerge>",
+    "<w:frameset><w:framesetSplitbar><w:w w:val='60'/><w:color w:val='FF0000'/></w:framesetSplitbar>"
+    "<w:frame><w:sz w:val='25%'/><w:scrollbar w:val='on'/></w:frame><w:frameset><w:frame/></w:frameset></w:frameset>",
+    "<w:shapeDefaults><o:shapelayout><o:rules><o:r idref='#c'><o:proxy idref='#a' start='' connectloc='1'/>"
+    "<o:proxy end='' idref='#b'/></o:r></o:rules></o:shapelayout></w:shapeDefaults>",
+]
+
 WORDML = [
     "<w:ind w:val='1.5in'/>",
     "<w:body><w:b/><w:b w:val='00'/><w:sz w:val='12pt'/><w:tblW w:w='50%' w:type='dxa'/>"
@@ -115,6 +128,22 @@ BIDI_TEXTS = [
     (9, "\u202e" * 70 + "a" + "\u202c" * 3 + "\t b \u200f"),
 ]
 COLORS = ["red", "#f0a", "#FF00AA", "rgb(1, 2, 3)", "rgba(10%, 20%, 30%, 0.5)", "ButtonFace", "transparent"]
+
+
+SECTPRS = [
+    (True, "<w:sectPr w:rsidSect='00A1B2C3'><w:type w:val='nextColumn'/>"
+           "<w:pgSz w:w='15840' w:h='12240' w:orient='landscape' w:code='9'/>"
+           "<w:pgMar w:top='1in' w:left='1000' w:header='64816' w:footer='720' w:gutter='0'/>"
+           "<w:paperSrc w:first='2' w:other='3'/><w:lnNumType w:countBy='5' w:start='0' w:restart='newSection'/>"
+           "<w:pgNumType w:fmt='upperRoman' w:start='5' w:chapStyle='2' w:chapSep='emDash'/>"
+           "<w:cols w:num='2' w:sep='1' w:space='425' w:equalWidth='0'><w:col w:w='3000' w:space='500'/></w:cols>"
+           "<w:docGrid w:type='lines' w:linePitch='360'/><w:titlePg/><w:formProt w:val='0'/>"
+           "<w:textDirection w:val='tbRl'/><w:footnoteColumns w:val='2'/><w:mirrorMargins/></w:sectPr>"),
+    (False, "<w:sectPr><w:lnNumType w:count-by='3'/><w:pgNumType w:fmt='upper-roman' w:chap-sep='en-dash'/>"
+            "<w:pgBorders w:z-order='back' w:offset-from='text'><w:top w:val='single' w:sz='4'/></w:pgBorders>"
+            "<w:textFlow w:val='bt-lr'/><w:p><w:r><w:t>x</w:t></w:r></w:p><w:br w:type='page'/>"
+            "<w:hdr w:type='odd'><w:p/></w:hdr></w:sectPr>"),
+]
 
 
 def write(folder, name, data):
@@ -206,6 +235,7 @@ FONTS = {
     "liberation": "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
     "dejavu": "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
     "fanwood": "/usr/share/fonts/truetype/fanwood/Fanwood.otf",
+    "inter": "/usr/share/fonts/truetype/inter-vf/Inter-roman.var.ttf",
 }
 
 
@@ -312,6 +342,10 @@ def make(target, folder, cache):
     elif target == "wordml_math":
         for i, xml in enumerate(WORDML_MATH):
             write(folder, f"{i}.txt", text(xml))
+    elif target == "wordml_sectpr":
+        # The first byte picks the text form (bit 0) and the dialect (bit 1, DOCX when set).
+        for i, (docx, xml) in enumerate(SECTPRS):
+            write(folder, f"{i}.txt", bytes([2 if docx else 0]) + xml.encode("latin-1"))
     elif target == "wordml_paragraph_properties":
         for i, xml in enumerate(PARAGRAPH_PROPERTIES):
             write(folder, f"{i}.txt", bytes([(0, 2, 4, 8)[i % 4]]) + text(xml))
@@ -322,6 +356,11 @@ def make(target, folder, cache):
         for i, xml in enumerate(WORDML_RUNS):
             write(folder, f"{i}.txt", text(xml))
         write(folder, "deep.txt", text("<r>" * 150 + "<t>x</t>" + "</r>" * 150))
+    elif target == "wordml_settings":
+        for i, xml in enumerate(WORDML_SETTINGS):
+            write(folder, f"{i}.txt", text(xml))
+        write(folder, "datastore.xml", b"\x02<ds:datastoreItem ds:itemID='{1}' xmlns:ds='urn:ds'><ds:schemaRefs>"
+              b"<ds:schemaRef ds:uri='urn:a'/></ds:schemaRefs></ds:datastoreItem>")
     elif target == "word_binary_strings":
         def vt_i4(v):
             return struct.pack("<HHi", 3, 0, v)
@@ -350,6 +389,8 @@ def make(target, folder, cache):
         fanwood = font_subset(FONTS["fanwood"], "Ag")
         write(folder, "liberation.ttf", regular)
         write(folder, "fanwood.otf", fanwood)
+        # A variable font: the subsetter keeps fvar, avar, gvar and HVAR.
+        write(folder, "inter.ttf", font_subset(FONTS["inter"], "Ho"))
         pair = TTCollection()
         pair.fonts = [TTFont(io.BytesIO(regular)), TTFont(io.BytesIO(font_subset(FONTS["dejavu"], "ab")))]
         out = io.BytesIO()
@@ -365,11 +406,11 @@ def make(target, folder, cache):
             out = io.BytesIO()
             font.save(out)
             write(folder, name + ".woff", out.getvalue())
-    elif target in ("cff", "type2_charstring"):
+    elif target in ("cff", "cff_subset", "type2_charstring"):
         from fontTools.ttLib import TTFont
         import io
         data = cff_table(font_subset(FONTS["fanwood"], "A\u00c4g"))
-        if target == "cff":
+        if target in ("cff", "cff_subset"):
             write(folder, "fanwood.cff", data)
         else:
             cff = TTFont(io.BytesIO(font_subset(FONTS["fanwood"], "A\u00c4g")))["CFF "].cff

@@ -203,6 +203,10 @@ bool StringUtil::IsPrivateUseCategory(char16_t c) noexcept {
     return u_charType(c) == U_PRIVATE_USE_CHAR;
 }
 
+bool StringUtil::IsUnicodeLetterCategory(char16_t c) noexcept {
+    return IsUnicodeLetter(c);
+}
+
 bool StringUtil::IsFormatCategory(char16_t c) noexcept {
     return u_charType(c) == U_FORMAT_CHAR;
 }

@@ -67,6 +67,8 @@ public:
     static bool IsPrivateUseCategory(char16_t c) noexcept;
     // Unicode general category Cf (directional marks, joiners, the soft hyphen, ...).
     static bool IsFormatCategory(char16_t c) noexcept;
+    // Any Unicode letter (general categories L*).
+    static bool IsUnicodeLetterCategory(char16_t c) noexcept;
 
     // Searches; -1 when nothing is found (and for a null string or builder).
     static int32_t IndexOfNonWhitespace(const String& s) noexcept { return IndexOfNonWhitespace(s, 0); }

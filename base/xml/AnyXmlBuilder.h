@@ -39,6 +39,12 @@ public:
     virtual void EndElement() = 0;
     virtual void WriteAttributeString(const String& name, const String& value) = 0;
     virtual void WriteString(const String& text) = 0;
+    // Elements with text content; the optional forms write nothing for an empty text or a date
+    // before the year 2.
+    virtual void WriteElement(const String& name, const String& text) = 0;
+    virtual void WriteElement(const String& name, int32_t value) = 0;
+    virtual void WriteOptionalElement(const String& name, const String& text) = 0;
+    virtual void WriteOptionalElement(const String& name, DateTime dateTime) = 0;
 };
 
 class AnyXmlBuilder : public IAnyXmlBuilder {
@@ -80,11 +86,11 @@ public:
     void FullEndElement();
     void FullEndElement(const String&) { FullEndElement(); }
     void WriteEmptyElement(const String& name) { WriteElement(name, String()); }
-    void WriteElement(const String& name, const String& text);
-    void WriteElement(const String& name, int32_t value);
-    void WriteOptionalElement(const String& name, const String& text);
+    void WriteElement(const String& name, const String& text) override;
+    void WriteElement(const String& name, int32_t value) override;
+    void WriteOptionalElement(const String& name, const String& text) override;
     // Only for a year of 2 or later, as "yyyy-MM-ddTHH:mm:ssZ" without conversion to UTC.
-    void WriteOptionalElement(const String& name, DateTime dateTime);
+    void WriteOptionalElement(const String& name, DateTime dateTime) override;
 
     // Content.
     void WriteString(const String& text) override;

@@ -4,8 +4,10 @@
 #include <unordered_set>
 
 #include "base/core/StringBuilder.h"
+#include "drawing/paths/PathSimplifier.h"
 #include "text/fonts/sfnt/TTFontFiler.h"
 #include "text/fonts/sfnt/TTGlyphToPath.h"
+#include "text/fonts/subsetting/FontSubset.h"
 #include "text/fontsources/native/FontPal.h"
 #include "text/unicode/StringUtf32Enumerator.h"
 #include "text/unicode/UnicodeUtil.h"
@@ -33,9 +35,7 @@ private:
 
 CharacterPathGenerator::CharacterPathGenerator(Ref<DrFont> font, std::vector<int32_t> glyphIds, bool simplify,
                                                bool smooth)
-    : font_(std::move(font)), glyphIds_(std::move(glyphIds)) {
-    if (simplify || smooth)
-        throw NotSupportedException(u"Simplified or smoothed glyph paths are not supported.");
+    : font_(std::move(font)), glyphIds_(std::move(glyphIds)), simplify_(simplify), smooth_(smooth) {
     CreateOutlines();
 }
 
@@ -55,6 +55,20 @@ CharacterPathGenerator::CharacterPathGenerator(Ref<DrFont> font,
 CharacterPathGenerator::CharacterPathGenerator(const Ref<Fonts::TTFont>& font, float sizePoints,
                                                const String& text, bool simplify, bool smooth)
     : CharacterPathGenerator(CreateDrFont(font, sizePoints), TextToGlyphs(*font, text), simplify, smooth) {}
+
+CharacterPathGenerator::CharacterPathGenerator(Fonts::FontSubsetBase& subset, float sizePoints, bool simplify,
+                                               bool smooth)
+    : CharacterPathGenerator(CreateDrFont(subset.TrueTypeFont(), sizePoints), GetGlyphsFromSubset(subset),
+                             simplify, smooth) {}
+
+std::vector<int32_t> CharacterPathGenerator::GetGlyphsFromSubset(Fonts::FontSubsetBase& subset) {
+    const Fonts::GlyphMap& glyphs = subset.Glyphs();
+    std::vector<int32_t> ids;
+    ids.reserve(static_cast<size_t>(glyphs.Count()));
+    for (int32_t i = 0; i < glyphs.Count(); ++i)
+        ids.push_back(glyphs.GetKey(i));
+    return ids;
+}
 
 Ref<DrPath> CharacterPathGenerator::GetPathByGlyphId(int32_t glyphId) const {
     auto it = outlines_.find(glyphId);
@@ -104,7 +118,7 @@ void CharacterPathGenerator::CreateOutlines() {
                 FontPal::GetGlyphOutlines(*font_, GetTextForSystemLibrary())) {
             // Already at the size; keyed by the glyph each code maps to (a later code wins).
             for (auto& [code, path] : *system)
-                outlines_[CharCodeToGlyphId(code)] = path;
+                outlines_[CharCodeToGlyphId(code)] = Process(path);
             return;
         }
     }
@@ -115,9 +129,22 @@ void CharacterPathGenerator::ParseGlyphs() {
     Fonts::TTFont& font = *font_->TrueTypeFont();
     outlines_ = Fonts::TTFontFiler::GetGlyphOutlines(font, glyphIds_);
     Ref<DrMatrix> scale = Fonts::TTGlyphToPath::GetPathScaleMatrix(font_->SizePoints(), font.EmHeight);
-    // Each stored outline is scaled once, however often its id is listed.
-    for (auto& entry : outlines_)
+    // Each stored outline is processed and scaled once, however often its id is listed; the
+    // processors work in font units.
+    for (auto& entry : outlines_) {
+        if (!entry.second)
+            continue;
+        entry.second = Process(entry.second);
         entry.second->Transform(scale.Get());
+    }
+}
+
+Ref<DrPath> CharacterPathGenerator::Process(Ref<DrPath> path) const {
+    if (path && simplify_)
+        path = PathSimplifier::Simplify(*path, false);
+    if (path && smooth_)
+        path = PathSmoother::Smooth(*path);
+    return path;
 }
 
 String CharacterPathGenerator::GetTextForSystemLibrary() const {

@@ -14,6 +14,16 @@ Drawing::ImageData* Shape::ImageData() {
 
 namespace Quiren::Tarnel {
 
+namespace Drawing {
+
+Drawing::ShapePr& ShapeBase::ShapePr() {
+    if (!shapePr_.pr)
+        shapePr_.pr = ShapePr::Create();
+    return *shapePr_.pr;
+}
+
+}  // namespace Drawing
+
 // Declared with CompositeNode, which knows this class only by name.
 Drawing::Shape* CompositeNode::GetShape(int32_t index, bool isDeep) const {
     return static_cast<Drawing::Shape*>(GetChild(NodeType::Shape, index, isDeep));

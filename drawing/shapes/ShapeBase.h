@@ -11,6 +11,7 @@
 #include "drawing/placement/WrapType.h"
 #include "drawing/shapes/ShapeMarkupLanguage.h"
 #include "model/formatting/RunPr.h"
+#include "drawing/shapes/ShapePr.h"
 #include "model/nodes/CompositeNode.h"
 
 namespace Quiren::Tarnel::Drawing {
@@ -89,6 +90,37 @@ public:
     void SetTarget(const String& value) { target_ = value; }
     [[nodiscard]] const String& ScreenTip() const noexcept { return screenTip_; }
     void SetScreenTip(const String& value) { screenTip_ = value; }
+    // Identity. FIXME: `Id` is a plain field until the shape model keeps it among the shape's
+    // attributes.
+    [[nodiscard]] int32_t Id() const noexcept { return id_; }
+    void SetId(int32_t value) noexcept { id_ = value; }
+    // The VML identifier; "" for none.
+    [[nodiscard]] String Name() const { return FetchShapeAttr(ShapePr::kName).AsString(); }
+    void SetName(const String& value) { SetShapeAttrInternal(ShapePr::kName, AttrValue::FromString(value)); }
+
+    // The property store, created empty on first use; a copied shape gets its own copy.
+    [[nodiscard]] Drawing::ShapePr& ShapePr();
+    void SetShapeAttrInternal(int32_t key, AttrValue value) { ShapePr().SetAttr(key, std::move(value)); }
+    // The stored value, else the store's default (null for a key without one); creates nothing.
+    [[nodiscard]] AttrValue FetchShapeAttr(int32_t key) const {
+        const AttrValue direct = shapePr_.pr ? shapePr_.pr->GetDirectAttr(key) : AttrValue();
+        return direct.IsNull() ? ShapePr::Defaults().GetDirectAttr(key) : direct;
+    }
+    [[nodiscard]] int32_t TextboxNextShapeId() const {
+        return FetchShapeAttr(ShapePr::kTextboxNextShapeId).AsInt32();
+    }
+    void SetTextboxNextShapeId(int32_t value) {
+        SetShapeAttrInternal(ShapePr::kTextboxNextShapeId, AttrValue::FromInt32(value));
+    }
+
+    // DrawingML text-box chains: the chain's text-box id on its first box (0 or less for none),
+    // and on the boxes that continue a chain that id and their 1-based place in it.
+    [[nodiscard]] int32_t TextboxId() const noexcept { return textboxId_; }
+    void SetTextboxId(int32_t value) noexcept { textboxId_ = value; }
+    [[nodiscard]] int32_t LinkedTextboxId() const noexcept { return linkedTextboxId_; }
+    void SetLinkedTextboxId(int32_t value) noexcept { linkedTextboxId_ = value; }
+    [[nodiscard]] int32_t LinkedTextboxSeq() const noexcept { return linkedTextboxSeq_; }
+    void SetLinkedTextboxSeq(int32_t value) noexcept { linkedTextboxSeq_ = value; }
 
 protected:
     explicit ShapeBase(DocumentBase* document) noexcept : CompositeNode(document) {}
@@ -98,6 +130,20 @@ protected:
 private:
     Ref<Tarnel::RunPr> runPr_;
     bool isFallback_ = false;
+    // Copies deeply, so that a copied shape never shares its store with the original.
+    struct ShapePrHolder {
+        ShapePrHolder() noexcept = default;
+        ShapePrHolder(const ShapePrHolder& other) noexcept
+            : pr(other.pr ? AttrCollection::Clone(*other.pr) : Ref<Drawing::ShapePr>()) {}
+        ShapePrHolder& operator=(const ShapePrHolder&) = delete;
+        Ref<Drawing::ShapePr> pr;
+    };
+
+    ShapePrHolder shapePr_;
+    int32_t id_ = 0;
+    int32_t textboxId_ = 0;
+    int32_t linkedTextboxId_ = 0;
+    int32_t linkedTextboxSeq_ = 0;
     int32_t zOrder_ = 0;
     bool behindText_ = false;
     bool isInline_ = false;

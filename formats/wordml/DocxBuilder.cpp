@@ -7,6 +7,7 @@
 #include "model/formatting/Border.h"
 #include "model/formatting/Shading.h"
 #include "model/revisions/EditRevision.h"
+#include "model/revisions/FieldNumberRevision.h"
 #include "model/revisions/ParagraphNumberRevision.h"
 #include "model/styles/StyleConvertUtil.h"
 #include "model/warnings/WarningInfo.h"
@@ -23,6 +24,18 @@ constexpr int32_t kMoveTo = 1;
 String OneOrZero(bool value) {
     return value ? String(u"1") : String(u"0");
 }
+
+// The document properties vocabularies, {transitional, strict}; they have no place among the
+// WordprocessingML namespaces.
+constexpr std::u16string_view kExtendedPropertiesNs[] = {
+    u"http://schemas.openxmlformats.org/officeDocument/2006/extended-properties",
+    u"http://purl.oclc.org/ooxml/officeDocument/extendedProperties"};
+constexpr std::u16string_view kCustomPropertiesNs[] = {
+    u"http://schemas.openxmlformats.org/officeDocument/2006/custom-properties",
+    u"http://purl.oclc.org/ooxml/officeDocument/customProperties"};
+constexpr std::u16string_view kVariantTypesNs[] = {
+    u"http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes",
+    u"http://purl.oclc.org/ooxml/officeDocument/docPropsVTypes"};
 
 }  // namespace
 
@@ -107,6 +120,8 @@ void DocxBuilder::WriteRevisionStart(const Object& revision, const String& name,
         WriteRevisionStartCore(name, id, edit->Author(), edit->DateTime());
     else if (const auto* number = dynamic_cast<const Revisions::ParagraphNumberRevision*>(&revision))
         WriteRevisionStartCore(name, id, number->Author(), number->DateTime());
+    else if (const auto* field = dynamic_cast<const Revisions::FieldNumberRevision*>(&revision))
+        WriteRevisionStartCore(name, id, field->Author(), field->DateTime());
     else
         WriteRevisionStartCore(name, id, String(), DateTime::MinValue());
 }
@@ -143,6 +158,16 @@ void DocxBuilder::WriteRevision(const Revisions::ParagraphNumberRevision& revisi
         NrxXmlBuilder::WriteAttribute(
             String(u"w:original"),
             NrxXmlUtil::GetOriginal(const_cast<Revisions::ParagraphNumberRevision&>(revision)));
+    EndElement();
+}
+
+void DocxBuilder::WriteRevision(const Revisions::FieldNumberRevision& revision, int32_t id) {
+    if (IsIso29500Strict()) {
+        WriteStrictNumberingWarning();
+        return;
+    }
+    WriteRevisionStartCore(String(u"w:numberingChange"), id, revision.Author(), revision.DateTime());
+    NrxXmlBuilder::WriteAttribute(String(u"w:original"), revision.Original());
     EndElement();
 }
 
@@ -262,6 +287,20 @@ void DocxBuilder::StartSettingsDocumentPart() {
     WriteAttributeString(u"xmlns:sl", namespaces_.SchemaLibrary());
     if (IsIso29500Up())
         WriteIgnorableNs(false);
+}
+
+void DocxBuilder::StartExtendedPropertiesDocumentPart() {
+    StartPropertiesPart(kExtendedPropertiesNs[IsIso29500Strict() ? 1 : 0]);
+}
+
+void DocxBuilder::StartCustomPropertiesDocumentPart() {
+    StartPropertiesPart(kCustomPropertiesNs[IsIso29500Strict() ? 1 : 0]);
+}
+
+void DocxBuilder::StartPropertiesPart(std::u16string_view vocabulary) {
+    StartPart(String(u"Properties"));
+    WriteAttributeString(u"xmlns", String(vocabulary));
+    WriteAttributeString(u"xmlns:vt", String(kVariantTypesNs[IsIso29500Strict() ? 1 : 0]));
 }
 
 void DocxBuilder::WriteStandardNamespaces() {

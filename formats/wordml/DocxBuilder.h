@@ -46,6 +46,8 @@ public:
     void WriteRevisionEnd() override;
     // Strict documents cannot hold numbering changes: dropped with a warning.
     void WriteRevision(const Revisions::ParagraphNumberRevision& revision, int32_t id) override;
+    // Strict documents cannot hold numbering changes: dropped with a warning.
+    void WriteRevision(const Revisions::FieldNumberRevision& revision, int32_t id) override;
     void WriteRevision(const Revisions::EditRevision& revision, int32_t id) override;
     void WriteRevision(const Revisions::MoveRevision& revision, int32_t id) override;
     void WriteCellRevision(const Revisions::EditRevision& revision, int32_t id) override;
@@ -63,6 +65,10 @@ public:
     void StartStylesDocumentPart();
     void StartWebSettingsDocumentPart();
     void StartSettingsDocumentPart();
+    // "Properties" with the extended or custom properties vocabulary as the default namespace and
+    // the variant types as "vt", strict or transitional as the compliance.
+    void StartExtendedPropertiesDocumentPart();
+    void StartCustomPropertiesDocumentPart();
 
     void WriteStandardNamespaces();
     void WriteMarkupCompatibilityNs();
@@ -82,6 +88,7 @@ public:
 
 private:
     void StartPart(const String& rootName);
+    void StartPropertiesPart(std::u16string_view vocabulary);
     void WriteStrictNumberingWarning();
 
     Ref<OpcPackaging::OpcPackagePart> part_;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <map>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -15,6 +16,8 @@
 #include "base/collections/BytesHash.h"
 #include "base/core/Array.h"
 #include "base/core/Object.h"
+#include "drawing/shapes/ConnectorRule.h"
+#include "drawing/shapes/ShapeBase.h"
 #include "formats/wordml/INrxStyleIdToIstd.h"
 #include "formats/wordml/NrxXmlReader.h"
 #include "formats/wordml/StoryRevisionStack.h"
@@ -53,6 +56,11 @@ namespace Quiren::Tarnel::WordML {
 
 class NrxSectPrReaderBase;
 class NrxStoryReaderBase;
+
+// Shape tables of one read, keyed by the identifiers the markup gives.
+using NrxShapeMap = std::unordered_map<std::u16string, Ref<Drawing::ShapeBase>>;
+// One DrawingML text-box chain: sequence number to shape, in ascending order.
+using NrxTextboxChain = std::map<int32_t, Ref<Drawing::ShapeBase>>;
 
 class NrxDocumentReaderBase : public INrxStyleIdToIstd {
 public:
@@ -274,6 +282,71 @@ public:
     virtual void ReadCommentRangeStart();
     virtual void ReadCommentRangeEnd();
     virtual void ReadOMath();
+    // Shapes and the references between them (collected while reading, repaired afterwards).
+    // Collecting: a shape the VML or DrawingML reader gives a z-order, into the header-and-footer
+    // list while IsInHeaderFooter is set, else the main one.
+    void AddToZOrderList(const Ref<Drawing::ShapeBase>& shape);
+    // Registers a DrawingML word-processing shape by its text-box ids. Null is ignored.
+    // FIXME: shapes have no DrawingML node yet, so no shape qualifies and nothing is registered.
+    void AddToDmlTextboxesMap(const Ref<Drawing::ShapeBase>& shape);
+    // The VML reader's own context: group depth, shapes by VML identifier (a later shape with the
+    // same identifier replaces the earlier one in the map; every shape is registered in order),
+    // shape types, and the image sources found missing.
+    [[nodiscard]] int32_t GroupNestingLevel() const noexcept { return groupNestingLevel_; }
+    void SetGroupNestingLevel(int32_t value) noexcept { groupNestingLevel_ = value; }
+    void AddToShapeMap(const String& id, const Ref<Drawing::ShapeBase>& shape);
+    // Null when none.
+    [[nodiscard]] Drawing::ShapeBase* GetShapeById(const String& id) const;
+    // Ignored for a null or empty identifier.
+    void AddShapeType(const String& id, Ref<Drawing::ShapePr> shapeTypePr);
+    // One leading '#' is dropped; null for an empty reference or an unknown type.
+    [[nodiscard]] Drawing::ShapePr* GetShapeTypePr(const String& reference) const;
+    // The first value entered for a key stays.
+    void MarkMissingSource(const String& key, const String& value);
+    // Null when none.
+    [[nodiscard]] String GetMissingSource(const String& key) const;
+
+    [[nodiscard]] std::vector<Ref<Drawing::ShapeBase>>& MainZOrderShapes() noexcept {
+        return mainZOrderShapes_;
+    }
+    [[nodiscard]] std::vector<Ref<Drawing::ShapeBase>>& HeaderFooterZOrderShapes() noexcept {
+        return headerFooterZOrderShapes_;
+    }
+    [[nodiscard]] NrxShapeMap& ShapesById() noexcept { return shapesById_; }
+    [[nodiscard]] std::vector<Ref<Drawing::ShapeBase>>& RegisteredShapes() noexcept {
+        return registeredShapes_;
+    }
+    [[nodiscard]] std::map<int32_t, Ref<Drawing::ShapeBase>>& DmlTextboxesById() noexcept {
+        return dmlTextboxesById_;
+    }
+    [[nodiscard]] std::map<int32_t, NrxTextboxChain>& LinkedTextboxChains() noexcept {
+        return linkedTextboxChains_;
+    }
+    // Word-processing shapes that continue no chain, by ordinal in reading order.
+    [[nodiscard]] std::vector<Ref<Drawing::ShapeBase>>& UnlinkedDmlShapes() noexcept {
+        return unlinkedDmlShapes_;
+    }
+    // Connector reference (with its '#') to the rule the shape defaults gave it.
+    [[nodiscard]] std::map<std::u16string, Ref<Drawing::ConnectorRule>>& ConnectorRules() noexcept {
+        return connectorRules_;
+    }
+
+    // The shape repairs alone, in their order: UpdateZOrders, ResolveDuplicateShapeIds,
+    // UpdateTextboxNextShapeIds, UpdateDmlNextShapeIds (DOCX only) and UpdateConnectors. The
+    // end-of-read pass runs the same steps with the dialect's connector timing.
+    void RepairShapes();
+    // Renumbers each z-order list densely from 0 in z-order, ties in list order.
+    void UpdateZOrders();
+    // A registered shape whose id an earlier one has gets the first free id of its 1024-wide
+    // cluster, or above; linear in the number of shapes.
+    void ResolveDuplicateShapeIds();
+    // Links each VML text box to the text box it names; a text box follows at most one other.
+    void UpdateTextboxNextShapeIds();
+    // Links the DrawingML chains, attaching a chain whose text box is missing to the unlinked
+    // shape of the same ordinal when there is one.
+    void UpdateDmlNextShapeIds();
+    // Resolves each connector rule's shape references to ids and hands it to its connector.
+    void UpdateConnectors();
 
     // Held while a recursive reader descends one level of document nesting; past
     // kMaxNestingDepth the input is refused with FileCorruptedException.
@@ -372,6 +445,17 @@ private:
     bool lastJudgedCellContinuesMerge_ = false;
     std::unordered_map<int32_t, String> idToBookmarkName_;
     std::unordered_map<int32_t, Ref<Lists::ListDef>> abstractNumIdToListDef_;
+    std::vector<Ref<Drawing::ShapeBase>> mainZOrderShapes_;
+    std::vector<Ref<Drawing::ShapeBase>> headerFooterZOrderShapes_;
+    NrxShapeMap shapesById_;
+    std::vector<Ref<Drawing::ShapeBase>> registeredShapes_;
+    std::unordered_map<std::u16string, Ref<Drawing::ShapePr>> shapeTypes_;
+    std::unordered_map<std::u16string, String> missingSources_;
+    int32_t groupNestingLevel_ = 0;
+    std::map<int32_t, Ref<Drawing::ShapeBase>> dmlTextboxesById_;
+    std::map<int32_t, NrxTextboxChain> linkedTextboxChains_;
+    std::vector<Ref<Drawing::ShapeBase>> unlinkedDmlShapes_;
+    std::map<std::u16string, Ref<Drawing::ConnectorRule>> connectorRules_;
 };
 
 }  // namespace Quiren::Tarnel::WordML

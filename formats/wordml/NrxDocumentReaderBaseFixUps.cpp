@@ -241,13 +241,20 @@ void NrxDocumentReaderBase::ResolveDocPrStyles() {
 }
 
 void NrxDocumentReaderBase::RunPostReadPasses() {
-    // FIXME: the shape repairs come first once they exist (z-orders, duplicate shape ids, text-box
-    // chains; DOCX also DrawingML text-box chains); WordprocessingML 2003 then resolves connectors.
+    // The shape repairs first; the dialects resolve connectors at different points.
+    UpdateZOrders();
+    ResolveDuplicateShapeIds();
+    UpdateTextboxNextShapeIds();
+    if (IsDocx())
+        UpdateDmlNextShapeIds();
+    else
+        UpdateConnectors();
     ResolveDocPrStyles();
     OnDocPrStylesResolved();
     EnsureUsedListsExist();
     OnUsedListsEnsured();
-    // FIXME: DOCX resolves connectors to shape ids here once the shape repairs exist.
+    if (IsDocx())
+        UpdateConnectors();
     BeforeToggleIssuesResolved();
     ResolveToggleIssues();
     // Nodes read may share one run properties object (the readers rely on it while reading); from

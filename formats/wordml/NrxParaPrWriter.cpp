@@ -200,38 +200,46 @@ String ParaName(bool isDocx, const String& docx, const String& wml) {
 void WriteParaFrame(const ParaPr& paraPr, INrxWriterContext& context) {
     const bool docx = context.IsDocx();
     const auto* height = paraPr.GetDirectAttr(ParaPr::kFrameHeight).As<Height>();
+    // Named, so the list copies them (see WriteParaSpacing).
+    const NrxXmlValue dropCap =
+        ParaToken<DropCapPosition>(paraPr, ParaPr::kDropCapPosition, NrxParaEnum::DropCapPositionToXml);
+    const NrxXmlValue lines = ParaInt(paraPr, ParaPr::kDropCapLinesToDrop);
+    const NrxXmlValue width = ParaInt(paraPr, ParaPr::kFrameWidth);
+    const NrxXmlValue heightValue = height ? NrxXmlValue(height->Value()) : NrxXmlValue();
+    const NrxXmlValue heightRule =
+        height ? NrxXmlValue(NrxParaEnum::HeightRuleToXml(height->Rule(), docx)) : NrxXmlValue();
+    const NrxXmlValue hSpace = ParaInt(paraPr, ParaPr::kFrameHorizontalDistanceFromText);
+    const NrxXmlValue vSpace = ParaInt(paraPr, ParaPr::kFrameVerticalDistanceFromText);
+    const NrxXmlValue wrap = ParaToken<Drawing::WrapType>(
+        paraPr, ParaPr::kFrameWrapType,
+        [docx](Drawing::WrapType value) { return NrxParaEnum::TextFrameWrapTypeToXml(value, docx); });
+    const NrxXmlValue vAnchor = ParaToken<Drawing::RelativeVerticalPosition>(
+        paraPr, ParaPr::kFrameRelativeVerticalPosition, NrxParaEnum::RelativeVerticalPositionToXml);
+    const NrxXmlValue hAnchor = ParaToken<Drawing::RelativeHorizontalPosition>(
+        paraPr, ParaPr::kFrameRelativeHorizontalPosition, NrxParaEnum::RelativeHorizontalPositionToXml);
+    const NrxXmlValue x = ParaNonZeroInt(paraPr, ParaPr::kFrameLeft);
+    const NrxXmlValue xAlign = ParaToken<Drawing::HorizontalAlignment>(
+        paraPr, ParaPr::kFrameHorizontalAlignment, NrxParaEnum::HorizontalAlignmentToXml);
+    const NrxXmlValue y = ParaNonZeroInt(paraPr, ParaPr::kFrameTop);
+    const NrxXmlValue yAlign = ParaToken<Drawing::VerticalAlignment>(paraPr, ParaPr::kFrameVerticalAlignment,
+                                                                     NrxParaEnum::VerticalAlignmentToXml);
+    const NrxXmlValue anchorLock = ParaFlag(paraPr, ParaPr::kFrameLockAnchor);
     context.Builder().WriteElementWithAttributes(
-        u"w:framePr",
-        {{ParaName(docx, u"w:dropCap", u"w:drop-cap"),
-          ParaToken<DropCapPosition>(paraPr, ParaPr::kDropCapPosition, NrxParaEnum::DropCapPositionToXml)},
-         {String(u"w:lines"), ParaInt(paraPr, ParaPr::kDropCapLinesToDrop)},
-         {String(u"w:w"), ParaInt(paraPr, ParaPr::kFrameWidth)},
-         {String(u"w:h"), height ? NrxXmlValue(height->Value()) : NrxXmlValue()},
-         {ParaName(docx, u"w:hRule", u"w:h-rule"),
-          height ? NrxXmlValue(NrxParaEnum::HeightRuleToXml(height->Rule(), docx)) : NrxXmlValue()},
-         {ParaName(docx, u"w:hSpace", u"w:hspace"),
-          ParaInt(paraPr, ParaPr::kFrameHorizontalDistanceFromText)},
-         {ParaName(docx, u"w:vSpace", u"w:vspace"), ParaInt(paraPr, ParaPr::kFrameVerticalDistanceFromText)},
-         {String(u"w:wrap"), ParaToken<Drawing::WrapType>(paraPr, ParaPr::kFrameWrapType,
-                                                          [docx](Drawing::WrapType value) {
-                                                              return NrxParaEnum::TextFrameWrapTypeToXml(
-                                                                  value, docx);
-                                                          })},
-         {ParaName(docx, u"w:vAnchor", u"w:vanchor"),
-          ParaToken<Drawing::RelativeVerticalPosition>(paraPr, ParaPr::kFrameRelativeVerticalPosition,
-                                                       NrxParaEnum::RelativeVerticalPositionToXml)},
-         {ParaName(docx, u"w:hAnchor", u"w:hanchor"),
-          ParaToken<Drawing::RelativeHorizontalPosition>(paraPr, ParaPr::kFrameRelativeHorizontalPosition,
-                                                         NrxParaEnum::RelativeHorizontalPositionToXml)},
-         {String(u"w:x"), ParaNonZeroInt(paraPr, ParaPr::kFrameLeft)},
-         {ParaName(docx, u"w:xAlign", u"w:x-align"),
-          ParaToken<Drawing::HorizontalAlignment>(paraPr, ParaPr::kFrameHorizontalAlignment,
-                                                  NrxParaEnum::HorizontalAlignmentToXml)},
-         {String(u"w:y"), ParaNonZeroInt(paraPr, ParaPr::kFrameTop)},
-         {ParaName(docx, u"w:yAlign", u"w:y-align"),
-          ParaToken<Drawing::VerticalAlignment>(paraPr, ParaPr::kFrameVerticalAlignment,
-                                                NrxParaEnum::VerticalAlignmentToXml)},
-         {ParaName(docx, u"w:anchorLock", u"w:anchor-lock"), ParaFlag(paraPr, ParaPr::kFrameLockAnchor)}});
+        u"w:framePr", {{ParaName(docx, u"w:dropCap", u"w:drop-cap"), dropCap},
+                       {String(u"w:lines"), lines},
+                       {String(u"w:w"), width},
+                       {String(u"w:h"), heightValue},
+                       {ParaName(docx, u"w:hRule", u"w:h-rule"), heightRule},
+                       {ParaName(docx, u"w:hSpace", u"w:hspace"), hSpace},
+                       {ParaName(docx, u"w:vSpace", u"w:vspace"), vSpace},
+                       {String(u"w:wrap"), wrap},
+                       {ParaName(docx, u"w:vAnchor", u"w:vanchor"), vAnchor},
+                       {ParaName(docx, u"w:hAnchor", u"w:hanchor"), hAnchor},
+                       {String(u"w:x"), x},
+                       {ParaName(docx, u"w:xAlign", u"w:x-align"), xAlign},
+                       {String(u"w:y"), y},
+                       {ParaName(docx, u"w:yAlign", u"w:y-align"), yAlign},
+                       {ParaName(docx, u"w:anchorLock", u"w:anchor-lock"), anchorLock}});
 }
 
 void WriteParaNumbering(const ParaPr& paraPr, const ParaPrPlan& plan, INrxWriterContext& context) {
@@ -255,26 +263,26 @@ void WriteParaNumbering(const ParaPr& paraPr, const ParaPrPlan& plan, INrxWriter
 void WriteParaSpacing(const ParaPr& paraPr, INrxWriterContext& context) {
     const bool docx = context.IsDocx();
     const auto* line = paraPr.GetDirectAttr(ParaPr::kLineSpacing).As<LineSpacing>();
-    // Built before the list: g++ takes an empty value made inside a conditional there for possibly
-    // uninitialised text (a false warning that the CI build turns into an error).
-    NrxXmlValue lineValue;
-    NrxXmlValue lineRule;
-    if (line) {
-        lineValue = line->Value();
-        lineRule = NrxParaEnum::LineSpacingRuleToXml(line->Rule(), docx);
-    }
+    // Named, so the list copies them: GCC 12 takes the move of a variant temporary for a read of
+    // uninitialised memory.
+    const NrxXmlValue before = ParaInt(paraPr, ParaPr::kSpaceBefore);
+    const NrxXmlValue beforeLines = ParaInt(paraPr, ParaPr::kLineUnitBefore);
+    const NrxXmlValue beforeAuto = ParaFlag(paraPr, ParaPr::kSpaceBeforeAuto);
+    const NrxXmlValue after = ParaInt(paraPr, ParaPr::kSpaceAfter);
+    const NrxXmlValue afterLines = ParaInt(paraPr, ParaPr::kLineUnitAfter);
+    const NrxXmlValue afterAuto = ParaFlag(paraPr, ParaPr::kSpaceAfterAuto);
+    const NrxXmlValue lineValue = line ? NrxXmlValue(line->Value()) : NrxXmlValue();
+    const NrxXmlValue lineRule =
+        line ? NrxXmlValue(NrxParaEnum::LineSpacingRuleToXml(line->Rule(), docx)) : NrxXmlValue();
     context.Builder().WriteElementWithAttributes(
-        u"w:spacing",
-        {{String(u"w:before"), ParaInt(paraPr, ParaPr::kSpaceBefore)},
-         {ParaName(docx, u"w:beforeLines", u"w:before-lines"), ParaInt(paraPr, ParaPr::kLineUnitBefore)},
-         {ParaName(docx, u"w:beforeAutospacing", u"w:before-autospacing"),
-          ParaFlag(paraPr, ParaPr::kSpaceBeforeAuto)},
-         {String(u"w:after"), ParaInt(paraPr, ParaPr::kSpaceAfter)},
-         {ParaName(docx, u"w:afterLines", u"w:after-lines"), ParaInt(paraPr, ParaPr::kLineUnitAfter)},
-         {ParaName(docx, u"w:afterAutospacing", u"w:after-autospacing"),
-          ParaFlag(paraPr, ParaPr::kSpaceAfterAuto)},
-         {String(u"w:line"), lineValue},
-         {ParaName(docx, u"w:lineRule", u"w:line-rule"), lineRule}});
+        u"w:spacing", {{String(u"w:before"), before},
+                       {ParaName(docx, u"w:beforeLines", u"w:before-lines"), beforeLines},
+                       {ParaName(docx, u"w:beforeAutospacing", u"w:before-autospacing"), beforeAuto},
+                       {String(u"w:after"), after},
+                       {ParaName(docx, u"w:afterLines", u"w:after-lines"), afterLines},
+                       {ParaName(docx, u"w:afterAutospacing", u"w:after-autospacing"), afterAuto},
+                       {String(u"w:line"), lineValue},
+                       {ParaName(docx, u"w:lineRule", u"w:line-rule"), lineRule}});
 }
 
 void WriteParaIndents(const ParaPr& paraPr, INrxWriterContext& context) {

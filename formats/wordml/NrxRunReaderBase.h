@@ -63,7 +63,7 @@ public:
     // Turns the collected text into a Run carrying `runPr` itself.
     void FlushRun(NrxDocumentReaderBase& reader, const Ref<RunPr>& runPr);
     // Reads the current break element and returns its character.
-    char16_t ReadBreak(NrxDocumentReaderBase& reader, RunPr& runPr);
+    static char16_t ReadBreak(NrxDocumentReaderBase& reader, RunPr& runPr);
     // Reads the current markup-compatibility "AlternateContent" element: an accepted Choice
     // becomes content and keeps its Fallback, detached, in a record on `runPr`; without one the
     // Fallback becomes content. The run content callers flush the text collected before it first,

@@ -91,6 +91,9 @@ void NrxXmlBuilder::WriteRevisionEnd() {
 void NrxXmlBuilder::WriteRevision(const Revisions::ParagraphNumberRevision&, int32_t) {
     Refuse();
 }
+void NrxXmlBuilder::WriteRevision(const Revisions::FieldNumberRevision&, int32_t) {
+    Refuse();
+}
 void NrxXmlBuilder::WriteRevision(const Revisions::EditRevision&, int32_t) {
     Refuse();
 }

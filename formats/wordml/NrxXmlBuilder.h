@@ -24,6 +24,7 @@ class Shading;
 
 namespace Quiren::Tarnel::Revisions {
 class EditRevision;
+class FieldNumberRevision;
 class MoveRevision;
 class ParagraphNumberRevision;
 }  // namespace Quiren::Tarnel::Revisions
@@ -59,6 +60,7 @@ public:
     virtual void WriteRevisionStart(const Revisions::MoveRevision& revision, int32_t id);
     virtual void WriteRevisionEnd();
     virtual void WriteRevision(const Revisions::ParagraphNumberRevision& revision, int32_t id);
+    virtual void WriteRevision(const Revisions::FieldNumberRevision& revision, int32_t id);
     virtual void WriteRevision(const Revisions::EditRevision& revision, int32_t id);
     virtual void WriteRevision(const Revisions::MoveRevision& revision, int32_t id);
     virtual void WriteCellRevision(const Revisions::EditRevision& revision, int32_t id);

@@ -1,5 +1,6 @@
-// A font file built into the font object (as a plain font and as collection face 0), then every
-// outline and every glyph box read back through the file reader, and subsets written.
+// A font file built into the font object (as a plain font, as collection face 0 and at each named
+// instance), then every outline and every glyph box read back through the file reader, and subsets
+// written.
 #include <numeric>
 
 #include "fuzz/FuzzStreams.h"
@@ -13,6 +14,8 @@ using namespace Quiren::Fonts;
 
 namespace {
 
+// Enough named instances to reach every kind of table a seed varies.
+constexpr size_t kMaxInstances = 12;
 // Enough ids to reach every glyph a small seed has, and some beyond.
 constexpr int32_t kMaxGlyphsRead = 512;
 
@@ -67,4 +70,10 @@ QUIREN_FUZZ_TARGET(font_builder) {
     Ref<IFontData> data = MakeRef<MemoryFontData>(bytes, String(), true);
     Exercise(MakeRef<PhysicalFontData>(data));
     Exercise(MakeRef<TtcPhysicalFontData>(data, 0, String()));
+    // Each named instance a variable font lists.
+    std::vector<Ref<FontSearchInfo>> entries;
+    TTFontFiler().ExtractFontSearchInfo(entries, data, 0);
+    for (size_t i = 0; i < entries.size() && i < kMaxInstances; ++i)
+        if (entries[i]->IsVariation())
+            Exercise(entries[i]->FontData);
 }

@@ -101,7 +101,8 @@ TEST(StringUtilTest, WorkedExamples) {
 }
 
 TEST(StringUtilTest, StrictBase64RefusesWhatTheLenientFormDrops) {
-    for (std::u16string_view text : {u"QUJDRA", u"QQ==QUJD", u"QUJD*A==", u"QUJDRA==="}) {
+    for (std::u16string_view text :
+         {u"QUJDRA", u"QQ==QUJD", u"QUJD*A==", u"QUJDRA===", u"QUJD!", u"QUJ", u"QU=D", u"QUJD====="}) {
         SCOPED_TRACE(String(text).ToUtf8());
         EXPECT_THROW((void)StringUtil::ConvertFromBase64String(String(text)), FormatException);
     }

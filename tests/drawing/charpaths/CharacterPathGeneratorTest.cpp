@@ -10,6 +10,7 @@
 #include "drawing/paths/DrPathSegment.h"
 #include "tests/text/fonts/FontTestFiles.h"
 #include "text/fonts/sfnt/TTFontBuilder.h"
+#include "text/fonts/subsetting/FontSubset.h"
 #include "text/fontsources/data/MemoryFontData.h"
 #include "text/fontsources/native/FontPal.h"
 
@@ -103,8 +104,23 @@ TEST(CharacterPathGeneratorTest, OneFamilyAsksTheSystemLibraryFirst) {
     EXPECT_TRUE(kai.GetPathByCharCode(u'H'));
     CharacterPathGenerator other(build(String(u"dfkai-sb")), 10.0f, u"H", false, false);
     EXPECT_EQ(FontPal::GlyphOutlineRequestsForTesting(), before + 1);
-    EXPECT_THROW(CharacterPathGenerator(build(String(u"X")), 10.0f, u"H", true, false),
-                 NotSupportedException);
+    // A subset's glyphs, ascending.
+    Ref<Fonts::FontSubsetBase> subset = Fonts::FontSubsetBase::Create(build(String(u"X")), false);
+    subset->AddText(u"ba");
+    EXPECT_EQ(CharacterPathGenerator::GetGlyphsFromSubset(*subset).size(), 3u);  // with the missing glyph
+    CharacterPathGenerator fromSubset(*subset, 12.0f, false, false);
+    EXPECT_TRUE(fromSubset.GetPathByCharCode(u'a'));
+    // Simplified outlines are polylines only; smoothed ones curves only.
+    CharacterPathGenerator simple(build(String(u"X")), 10.0f, u"o", true, false);
+    const Ref<DrPath> simplified = simple.GetPathByCharCode(u'o');
+    for (const auto& figure : simplified->Figures())
+        for (const auto& segment : figure->Segments())
+            EXPECT_NE(dynamic_cast<DrPolyLineSegment*>(segment.Get()), nullptr);
+    CharacterPathGenerator smooth(build(String(u"X")), 10.0f, u"H", false, true);
+    const Ref<DrPath> smoothed = smooth.GetPathByCharCode(u'H');
+    for (const auto& figure : smoothed->Figures())
+        for (const auto& segment : figure->Segments())
+            EXPECT_NE(dynamic_cast<DrBezierSegment*>(segment.Get()), nullptr);
     EXPECT_THROW((void)CharacterPathGenerator::CreateDrFont(nullptr, 10.0f), ArgumentNullException);
 }
 

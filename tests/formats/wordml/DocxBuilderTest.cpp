@@ -12,6 +12,7 @@
 #include "model/formatting/Border.h"
 #include "model/formatting/Shading.h"
 #include "model/revisions/EditRevision.h"
+#include "model/revisions/FieldNumberRevision.h"
 #include "model/revisions/ParagraphNumberRevision.h"
 #include "model/warnings/WarningInfoCollection.h"
 
@@ -116,6 +117,22 @@ TEST(DocxBuilderTest, StrictDropsNumberingChangesWithAWarning) {
     EXPECT_EQ(transitional.warnings->Count(), 0);
 }
 
+TEST(DocxBuilderTest, FieldNumberChanges) {
+    const Revisions::FieldNumberRevision change(String(u"Ann"), DateTime(2024, 1, 2, 3, 4, 5), String(u"3."));
+    Output strict(OoxmlCompliance::Iso29500_2008_Strict);
+    EXPECT_EQ(strict.Inside([&](DocxBuilder& b) { b.WriteRevision(change, 1); }), "");
+    ASSERT_EQ(strict.warnings->Count(), 1);
+    EXPECT_EQ(
+        strict.warnings->Item(0)->Description(),
+        u"The element 'numberingChange' is not supported by Strict Open XML Document format, discarded.");
+
+    Output transitional(OoxmlCompliance::Ecma376_2006);
+    EXPECT_EQ(transitional.Inside([&](DocxBuilder& b) { b.WriteRevision(change, 7); }),
+              "<w:numberingChange w:id=\"7\" w:author=\"Ann\" w:date=\"2024-01-02T03:04:05Z\" "
+              "w:original=\"3.\" />");
+    EXPECT_EQ(transitional.warnings->Count(), 0);
+}
+
 TEST(DocxBuilderTest, ShadingAttributes) {
     Ref<Shading> shading = MakeRef<Shading>();
     shading->SetTexture(TextureIndex::TextureSolid);
@@ -160,6 +177,21 @@ TEST(DocxBuilderTest, RootNamespacesFollowComplianceAndExtensionLevel) {
     const std::string styles =
         Root(OoxmlCompliance::Iso29500_2008_Transitional, 0, &DocxBuilder::StartStylesDocumentPart);
     EXPECT_NE(styles.find("mc:Ignorable=\"w14 w15\""), std::string::npos) << styles;
+
+    const std::string extended = Root(OoxmlCompliance::Iso29500_2008_Transitional, 0,
+                                      &DocxBuilder::StartExtendedPropertiesDocumentPart);
+    EXPECT_NE(
+        extended.find("<Properties xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                      "extended-properties\" xmlns:vt=\"http://schemas.openxmlformats.org/officeDocument/"
+                      "2006/docPropsVTypes\" />"),
+        std::string::npos)
+        << extended;
+    const std::string custom =
+        Root(OoxmlCompliance::Iso29500_2008_Strict, 0, &DocxBuilder::StartCustomPropertiesDocumentPart);
+    EXPECT_NE(custom.find("<Properties xmlns=\"http://purl.oclc.org/ooxml/officeDocument/customProperties\" "
+                          "xmlns:vt=\"http://purl.oclc.org/ooxml/officeDocument/docPropsVTypes\" />"),
+              std::string::npos)
+        << custom;
 }
 
 TEST(DocxBuilderTest, EveryRootIsWellFormed) {
@@ -168,7 +200,9 @@ TEST(DocxBuilderTest, EveryRootIsWellFormed) {
           OoxmlCompliance::Iso29500_2008_Strict}) {
         for (const std::string& xml :
              {DocumentRoot(compliance, 17), Root(compliance, 17, &DocxBuilder::StartSettingsDocumentPart),
-              Root(compliance, 16, &DocxBuilder::StartFontTableDocumentPart)}) {
+              Root(compliance, 16, &DocxBuilder::StartFontTableDocumentPart),
+              Root(compliance, 0, &DocxBuilder::StartExtendedPropertiesDocumentPart),
+              Root(compliance, 0, &DocxBuilder::StartCustomPropertiesDocumentPart)}) {
             const std::string path = ::testing::TempDir() + "docx_builder_root.xml";
             std::ofstream(path, std::ios::binary) << xml;
             EXPECT_EQ(std::system(("xmllint --noout " + path).c_str()), 0) << xml;

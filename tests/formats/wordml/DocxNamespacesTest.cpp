@@ -92,19 +92,19 @@ TEST(DocxRelationshipTypesTest, StrictNamesThatDifferBeyondThePath) {
 // A DOCX written by an independent word processor uses our transitional "w" and "r" namespaces
 // and our styles relationship type.
 TEST(DocxNamespacesTest, AgreeWithADocxFromAnIndependentWordProcessor) {
-    Testing::ScratchFolder folder;
+    Quiren::Testing::ScratchFolder folder;
     ASSERT_FALSE(folder.Path().empty());
     std::string text = folder.File("letter.txt");
     FILE* file = std::fopen(text.c_str(), "wb");
     ASSERT_NE(nullptr, file);
     std::fputs("Namespaces judged.\n", file);
     std::fclose(file);
-    bool converted = Testing::RunJudge({"soffice", "--headless",
-                                        "-env:UserInstallation=file://" + folder.Path() + "/profile",
-                                        "--convert-to", "docx", "--outdir", folder.Path(), text});
+    bool converted = Quiren::Testing::RunJudge({"soffice", "--headless",
+                                                "-env:UserInstallation=file://" + folder.Path() + "/profile",
+                                                "--convert-to", "docx", "--outdir", folder.Path(), text});
     if (!converted || !std::filesystem::exists(folder.File("letter.docx")))
         GTEST_SKIP() << "soffice could not make the fixture";
-    ByteArray bytes = Testing::ReadFile(folder.File("letter.docx"));
+    ByteArray bytes = Quiren::Testing::ReadFile(folder.File("letter.docx"));
     Ref<MemoryStream> stream = MemoryStream::Create(bytes);
     OpcPackage package(*stream);
 

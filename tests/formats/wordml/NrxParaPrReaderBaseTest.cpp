@@ -32,12 +32,12 @@ constexpr std::u16string_view kW = u"xmlns:w='http://schemas.openxmlformats.org/
 
 using RunPrReader = Testing::NrxBoldRunPrReader;
 
-// Every child sets the page width to 15840 when it is "pgSz" and is skipped.
+// Every dialect child sets the page width to 15840 when it is "footnotePr" and is skipped.
 class SectPrReader : public NrxSectPrReaderBase {
 protected:
     void ReadFormatSpecific(const String& localName, NrxDocumentReaderBase& reader, SectPr& sectPr, bool,
                             bool) override {
-        if (localName == u"pgSz")
+        if (localName == u"footnotePr")
             sectPr.SetPageWidth(15840);
         reader.XmlReader().IgnoreElementNoWarn();
     }
@@ -223,7 +223,7 @@ TEST(NrxParaPrReaderBaseTest, WordML2003ListReferenceWarnsAboutItsLabel) {
 TEST(NrxParaPrReaderBaseTest, SkipFormattingReadsOnlyTheSectionBreakAndText) {
     auto options = MakeRef<Loading::LoadOptions>();
     options->SetLoadMode(1);
-    Read r(u"<w:jc w:val='center'/><w:sectPr><w:pgSz/></w:sectPr><w:r/><w:cnfStyle/>", true, nullptr,
+    Read r(u"<w:jc w:val='center'/><w:sectPr><w:footnotePr/></w:sectPr><w:r/><w:cnfStyle/>", true, nullptr,
            options);
     EXPECT_TRUE(r.result);
     EXPECT_EQ(r.paraPr->Count(), 0);
@@ -351,7 +351,7 @@ TEST(NrxParaPrReaderBaseTest, StyleIdentifiersResolveWithTheDefaultParagraphStyl
 }
 
 TEST(NrxParaPrReaderBaseTest, SectionBreakGoesToTheParagraphsSection) {
-    Read r(u"<w:sectPr><w:pgSz/></w:sectPr>", true, nullptr, nullptr,
+    Read r(u"<w:sectPr><w:footnotePr/></w:sectPr>", true, nullptr, nullptr,
            [](Testing::NrxFragmentReader& reader, Testing::SmallDocument&) {
                reader.GlobalSectPr().SetPageHeight(12240);
                reader.LastSectPr().SetPageWidth(1);
@@ -368,13 +368,13 @@ TEST(NrxParaPrReaderBaseTest, SectionBreakGoesToTheParagraphsSection) {
 // In a style or list level there is no section: the break changes nothing, its children reach
 // the fallback, and the read still reports it.
 TEST(NrxParaPrReaderBaseTest, SectionBreakOutsideAParagraphOnlyReports) {
-    Read r(u"<w:sectPr><w:pgSz/></w:sectPr>", true, nullptr, nullptr,
+    Read r(u"<w:sectPr><w:footnotePr/></w:sectPr>", true, nullptr, nullptr,
            [](Testing::NrxFragmentReader& reader, Testing::SmallDocument& small) {
                reader.SetCurContainer(small.body);
            });
     EXPECT_TRUE(r.result);
     EXPECT_FALSE(r.small.section->SectPr()->ContainsKey(SectPr::kPageWidth));
-    EXPECT_EQ(r.runPrReader.handed, std::vector<std::string>{"pgSz"});
+    EXPECT_EQ(r.runPrReader.handed, std::vector<std::string>{"footnotePr"});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -54,20 +55,21 @@ inline std::u16string CharMark(char16_t character) {
     return out + u">";
 }
 
-// Reads `xml` (namespaces as declared in it) into `document`; warnings of the document reader and
-// of its XML reader go to `callback` when given, stories to `storyReader` when given. The reader
-// stands on the fragment's root element.
+// Reads `xml` (namespaces as declared in it, or `prefixes` when given) into `document`; warnings of the
+// document reader and of its XML reader go to `callback` when given, stories to `storyReader` when given. The
+// reader stands on the fragment's root element.
 class NrxFragmentReader : public WordML::NrxDocumentReaderBase {
 public:
     NrxFragmentReader(DocumentBase* document, const std::u16string& xml,
                       Ref<IWarningCallback> callback = nullptr, bool isDocx = true,
                       Ref<Loading::LoadOptions> loadOptions = nullptr,
                       Ref<Saving::OoxmlComplianceInfo> complianceInfo = nullptr,
-                      WordML::NrxStoryReaderBase* storyReader = nullptr)
+                      WordML::NrxStoryReaderBase* storyReader = nullptr,
+                      const std::map<String, String>* prefixes = nullptr)
         : NrxDocumentReaderBase(document, WithCallback(std::move(loadOptions), std::move(callback)),
                                 isDocx ? WarningSource::Docx : WarningSource::WordML,
                                 std::move(complianceInfo), storyReader),
-          xml_(String(std::u16string_view(xml)), nullptr, LoadOptions().WarningCallback(),
+          xml_(String(std::u16string_view(xml)), prefixes, LoadOptions().WarningCallback(),
                isDocx ? WarningSource::Docx : WarningSource::WordML),
           isDocx_(isDocx) {}
     WordML::NrxXmlReader& XmlReader() override { return xml_; }
@@ -145,6 +147,20 @@ protected:
     bool ReadFormatSpecificNumPr(const String&, WordML::NrxXmlReader&, ParaPr&) override { return false; }
 };
 
+// A fragment reader whose relationship targets are `targetPrefix` followed by the reference.
+class NrxRelationshipFragmentReader final : public NrxFragmentReader {
+public:
+    NrxRelationshipFragmentReader(DocumentBase* document, const std::u16string& xml, bool isDocx,
+                                  String targetPrefix)
+        : NrxFragmentReader(document, xml, nullptr, isDocx), targetPrefix_(std::move(targetPrefix)) {}
+    String GetRelationshipTarget(const String& reference) override {
+        return targetPrefix_ + reference.View();
+    }
+
+private:
+    String targetPrefix_;
+};
+
 // A DOCX or WordprocessingML 2003 context writing into memory; the 2003 one uses the base
 // builder, whose booleans are "on"/"off". The root is "r"; Inside() gives what was written in it.
 class NrxMemoryWriterContext final : public WordML::INrxWriterContext {
@@ -180,8 +196,14 @@ public:
     Saving::OoxmlCompliance Compliance() const override { return compliance_; }
     void Warn(WarningType, const String& text) override { warnings.push_back(text); }
     int32_t GetNextAnnotationId() override { return ++lastId_; }
-    void WriteHeaderFooter(HeaderFooter&) override {}
-    void WriteFootnotePr(const SectPr&, bool) override {}
+    void WriteHeaderFooter(HeaderFooter& headerFooter) override {
+        if (OnWriteHeaderFooter)
+            OnWriteHeaderFooter(headerFooter);
+    }
+    void WriteFootnotePr(const SectPr& sectPr, bool writeSeparators) override {
+        if (OnWriteFootnotePr)
+            OnWriteFootnotePr(sectPr, writeSeparators);
+    }
     void WriteW14Attributes(const WordAttrCollection&) override {}
     String CurrentParagraphListLabelString() const override { return listLabel; }
     String CurrentParagraphListLabelFontName() const override { return listLabelFont; }
@@ -205,6 +227,10 @@ public:
         const size_t end = text.rfind("</r>");
         return end == std::string::npos ? "" : text.substr(start + 1, end - start - 1);
     }
+
+    // What the document writer would do for a section's notes and headers; nothing when unset.
+    std::function<void(const SectPr&, bool)> OnWriteFootnotePr;
+    std::function<void(HeaderFooter&)> OnWriteHeaderFooter;
 
 private:
     bool isDocx_;

@@ -15,6 +15,8 @@ inline const std::string kDejaVuDir = "/usr/share/fonts/truetype/dejavu/";
 inline const std::string kLiberationSans = kLiberationDir + "LiberationSans-Regular.ttf";
 inline const std::string kDejaVuSans = kDejaVuDir + "DejaVuSans.ttf";
 inline const std::string kFanwood = "/usr/share/fonts/truetype/fanwood/Fanwood.otf";
+// A variable font: weight and optical-size axes, named instances, gvar, HVAR.
+inline const std::string kInterVariable = "/usr/share/fonts/truetype/inter-vf/Inter-roman.var.ttf";
 
 // Every face of the three sample packages.
 inline std::vector<std::string> SampleFontFiles() {

@@ -1,7 +1,9 @@
 #include "text/fonts/cff/CffData.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "base/core/MemoryStream.h"
 #include "base/io/BigEndianBinaryReader.h"
 #include "base/io/BigEndianBinaryWriter.h"
 #include "drawing/geometry/DrMatrix.h"
@@ -13,6 +15,13 @@ namespace {
 
 [[noreturn]] void ThrowInvalidCff() {
     throw InvalidOperationException(u"Invalid CFF data.");
+}
+
+// Offsets are written as 32-bit integers.
+int32_t CheckedOffset(int64_t offset) {
+    if (offset > INT32_MAX)
+        throw InvalidOperationException(u"Invalid CFF data.");
+    return static_cast<int32_t>(offset);
 }
 
 // Reads `size` bytes back from `start` once their extent is known.
@@ -265,6 +274,177 @@ Ref<CffData> CffData::Read(IO::BigEndianBinaryReader& binary) {
     return data;
 }
 
+// Subsetting and writing.
+
+namespace {
+
+// A charstring that only ends the glyph, and a subroutine that only returns.
+const ByteArray& CharStringPlaceholder() {
+    static const ByteArray bytes(std::vector<uint8_t>{14});
+    return bytes;
+}
+const ByteArray& SubrPlaceholder() {
+    static const ByteArray bytes(std::vector<uint8_t>{11});
+    return bytes;
+}
+
+std::vector<bool> UsedSet(const CffIndex* index) {
+    return std::vector<bool>(index ? static_cast<size_t>(index->ItemsCount()) : 0, false);
+}
+
+void Mark(std::vector<bool>& set, int32_t index) {
+    if (index >= 0 && static_cast<size_t>(index) < set.size())
+        set[static_cast<size_t>(index)] = true;
+}
+
+// Records the subroutines a charstring calls and the accent composition it reports; draws nothing.
+class CharStringSubsetCollector final : public ICharStringHandler {
+public:
+    CharStringSubsetCollector(std::vector<bool>& usedGlobal, std::vector<bool>& usedLocal)
+        : usedGlobal_(usedGlobal), usedLocal_(usedLocal) {}
+    CharStringPathBuilder* PathBuilder() override { return nullptr; }
+    void OnCallLocalSubr(int32_t index) override { Mark(usedLocal_, index); }
+    void OnCallGlobalSubr(int32_t index) override { Mark(usedGlobal_, index); }
+    void OnSeac(const CharStringSeacData& data) override { seac_ = data; }
+    void OnEndChar() override {}
+    [[nodiscard]] const std::optional<CharStringSeacData>& SeacData() const noexcept { return seac_; }
+
+private:
+    std::vector<bool>& usedGlobal_;
+    std::vector<bool>& usedLocal_;
+    std::optional<CharStringSeacData> seac_;
+};
+
+// Sizes are taken before offsets go in, so every offset operator must be there already; its
+// five-byte form keeps the size whatever the value. -1 stands for none.
+void ReserveOffsets(CffDict& dict, std::initializer_list<int32_t> keys) {
+    for (int32_t key : keys)
+        if (key >= 0 && !dict.Contains(key))
+            dict.Add(key, std::vector<CffOperand>(key == CffDict::kPrivate ? 2 : 1, CffOperand(int32_t{0})));
+}
+
+bool AnySet(const std::vector<bool>& set) {
+    return std::find(set.begin(), set.end(), true) != set.end();
+}
+
+}  // namespace
+
+Ref<CffIndex> CffData::SubsetIndex(const CffIndex* index, const std::vector<bool>& kept,
+                                   const ByteArray& placeholder, bool allowNone) {
+    if (!index)
+        return nullptr;
+    if (AnySet(kept))
+        return index->Subset(kept, placeholder);
+    return allowNone ? nullptr : MakeRef<CffIndex>();
+}
+
+void CffData::WriteToStream(Stream* output) {
+    IO::BigEndianBinaryWriter writer(output);
+    WriteData(writer);
+    writer.Flush();
+}
+
+ByteArray CffData::WriteToBytes() {
+    Ref<MemoryStream> stream = MemoryStream::Create();
+    WriteToStream(stream.Get());
+    return stream->ToArray();
+}
+
+void CffData::WriteTopDictIndex(IO::BigEndianBinaryWriter& writer) const {
+    MakeRef<CffIndex>(std::vector<ByteArray>{TopDict->WriteToBytes()})->Write(writer);
+}
+
+void CffData::WriteGlobalSubrIndex(IO::BigEndianBinaryWriter& writer) const {
+    if (GlobalSubrIndex)
+        GlobalSubrIndex->Write(writer);
+    else
+        MakeRef<CffIndex>()->Write(writer);
+}
+
+int32_t CffData::LeadingSize() const {
+    const int64_t size = int64_t{Header.Size()} + NameIndex->Size() +
+                         CffIndex::CalculateIndexSize(1, TopDict->CalculateSize()) + StringIndex->Size() +
+                         (GlobalSubrIndex ? GlobalSubrIndex->Size() : CffIndex::CalculateIndexSize(0, 0));
+    return CheckedOffset(size);
+}
+
+struct Type1FontCffData::SubsetState {
+    std::vector<bool> kept;
+    std::vector<bool> usedGlobal;
+    std::vector<bool> usedLocal;
+};
+
+void Type1FontCffData::Subset(const std::vector<int32_t>& glyphIds) {
+    SubsetState state{std::vector<bool>(static_cast<size_t>(CharStringsIndex->ItemsCount()), false),
+                      UsedSet(GlobalSubrIndex.Get()), UsedSet(LocalSubrIndex.Get())};
+    for (int32_t id : glyphIds)
+        ProcessGlyphForSubset(id, state);
+    CharStringsIndex = SubsetIndex(CharStringsIndex.Get(), state.kept, CharStringPlaceholder(), false);
+    GlobalSubrIndex = SubsetIndex(GlobalSubrIndex.Get(), state.usedGlobal, SubrPlaceholder(), false);
+    LocalSubrIndex = SubsetIndex(LocalSubrIndex.Get(), state.usedLocal, SubrPlaceholder(), true);
+}
+
+void Type1FontCffData::ProcessGlyphForSubset(int32_t glyphId, SubsetState& state) {
+    // -1 is a composition component the charset lacks.
+    if (glyphId < 0)
+        return;
+    ByteArray charString = CharStringsIndex->GetItem(glyphId);
+    if (state.kept[static_cast<size_t>(glyphId)])
+        return;
+    state.kept[static_cast<size_t>(glyphId)] = true;
+    CharStringSubsetCollector collector(state.usedGlobal, state.usedLocal);
+    CharStringInterpreter interpreter(std::move(charString), LocalSubrIndex.Get(), GlobalSubrIndex.Get(),
+                                      collector);
+    interpreter.Process();
+    if (interpreter.HasErrors() || !collector.SeacData())
+        return;
+    // Each glyph is processed once, so compositions that reach back end here.
+    const CharStringSeacData seac = *collector.SeacData();
+    ProcessGlyphForSubset(SeacCharToGid(seac.AccentChar), state);
+    ProcessGlyphForSubset(SeacCharToGid(seac.BaseChar), state);
+}
+
+void Type1FontCffData::WriteData(IO::BigEndianBinaryWriter& writer) {
+    // The Top DICT's size is final before offsets go in: offsets are always five bytes.
+    TopDict->UpdateOperand(CffDict::kEncoding, 0, 0, 1);
+    if (!Charset)
+        TopDict->DeleteOperator(CffDict::kCharset);
+    if (!LocalSubrIndex)
+        PrivateDict->DeleteOperator(CffDict::kSubrs);
+    ReserveOffsets(*TopDict, {CffDict::kCharStrings, CffDict::kPrivate, Charset ? CffDict::kCharset : -1});
+    if (LocalSubrIndex)
+        ReserveOffsets(*PrivateDict, {CffDict::kSubrs});
+
+    int64_t position = LeadingSize();
+    TopDict->UpdateOperand(CffDict::kEncoding, Encoding->GetTopDictValue(CheckedOffset(position)), 0, 1);
+    position += Encoding->DataSize();
+    if (Charset) {
+        TopDict->UpdateOperand(CffDict::kCharset, CheckedOffset(position), 0, 1);
+        position += Charset->Size();
+    }
+    TopDict->UpdateOperand(CffDict::kCharStrings, CheckedOffset(position), 0, 1);
+    position += CharStringsIndex->Size();
+    const int32_t privateSize = PrivateDict->CalculateSize();
+    TopDict->UpdateOperand(CffDict::kPrivate, privateSize, 0, 2);
+    TopDict->UpdateOperand(CffDict::kPrivate, CheckedOffset(position), 1, 2);
+    // The local Subrs follow the Private DICT directly.
+    if (LocalSubrIndex)
+        PrivateDict->UpdateOperand(CffDict::kSubrs, privateSize, 0, 1);
+
+    Header.Write(writer);
+    NameIndex->Write(writer);
+    WriteTopDictIndex(writer);
+    StringIndex->Write(writer);
+    WriteGlobalSubrIndex(writer);
+    Encoding->WriteData(writer);
+    if (Charset)
+        Charset->Write(writer);
+    CharStringsIndex->Write(writer);
+    writer.WriteBytes(PrivateDict->WriteToBytes());
+    if (LocalSubrIndex)
+        LocalSubrIndex->Write(writer);
+}
+
 int32_t Type1FontCffData::SeacCharToGid(int32_t code) const {
     int32_t sid = CffEncodingPredefined::GetStandardSid(code);
     if (sid == 0 || !Charset)
@@ -325,11 +505,110 @@ void Type1FontCffData::AddGlyphOutlines(int32_t glyphId, std::map<int32_t, Ref<D
                                   static_cast<float>(-seac.AccentDy));
     accentClone->Transform(shift.Get());
     Ref<Drawing::DrPath> composed = Drawing::DrPath::Create();
-    for (const auto& figure : basePath->Clone()->Figures())
+    // The clone must outlive the loop over its figures.
+    Ref<Drawing::DrPath> baseClone = basePath->Clone();
+    for (const auto& figure : baseClone->Figures())
         composed->AddFigure(figure);
     for (const auto& figure : accentClone->Figures())
         composed->AddFigure(figure);
     result[glyphId] = composed;
+}
+
+void CidFontCffData::Subset(const std::vector<int32_t>& glyphIds) {
+    std::vector<bool> kept(static_cast<size_t>(CharStringsIndex->ItemsCount()), false);
+    std::vector<bool> usedGlobal = UsedSet(GlobalSubrIndex.Get());
+    std::vector<std::vector<bool>> usedLocal;
+    usedLocal.reserve(LocalSubrIndexes.size());
+    for (const Ref<CffIndex>& local : LocalSubrIndexes)
+        usedLocal.push_back(UsedSet(local.Get()));
+    for (int32_t id : glyphIds) {
+        if (id < 0)
+            continue;
+        ByteArray charString = CharStringsIndex->GetItem(id);
+        if (kept[static_cast<size_t>(id)])
+            continue;
+        kept[static_cast<size_t>(id)] = true;
+        const int32_t fd = FdSelect->GetFd(id);
+        if (fd < 0 || fd >= static_cast<int32_t>(LocalSubrIndexes.size()))
+            ThrowInvalidCff();
+        CharStringSubsetCollector collector(usedGlobal, usedLocal[static_cast<size_t>(fd)]);
+        CharStringInterpreter interpreter(std::move(charString),
+                                          LocalSubrIndexes[static_cast<size_t>(fd)].Get(),
+                                          GlobalSubrIndex.Get(), collector);
+        interpreter.Process();
+    }
+    CharStringsIndex = SubsetIndex(CharStringsIndex.Get(), kept, CharStringPlaceholder(), false);
+    GlobalSubrIndex = SubsetIndex(GlobalSubrIndex.Get(), usedGlobal, SubrPlaceholder(), false);
+    for (size_t i = 0; i < LocalSubrIndexes.size(); ++i)
+        LocalSubrIndexes[i] = SubsetIndex(LocalSubrIndexes[i].Get(), usedLocal[i], SubrPlaceholder(), true);
+}
+
+void CidFontCffData::WriteFdArrayIndex(IO::BigEndianBinaryWriter& writer) const {
+    std::vector<ByteArray> items;
+    items.reserve(FontDicts.size());
+    for (const Ref<CffDict>& dict : FontDicts)
+        items.push_back(dict->WriteToBytes());
+    MakeRef<CffIndex>(items)->Write(writer);
+}
+
+void CidFontCffData::WriteData(IO::BigEndianBinaryWriter& writer) {
+    TopDict->DeleteOperator(CffDict::kEncoding);
+    TopDict->DeleteOperator(CffDict::kPrivate);
+    if (!Charset)
+        TopDict->DeleteOperator(CffDict::kCharset);
+    for (size_t i = 0; i < FontDicts.size(); ++i) {
+        FontDicts[i]->DeleteOperator(CffDict::kCharset);
+        FontDicts[i]->DeleteOperator(CffDict::kEncoding);
+        if (!LocalSubrIndexes[i])
+            PrivateDicts[i]->DeleteOperator(CffDict::kSubrs);
+        ReserveOffsets(*FontDicts[i], {CffDict::kPrivate});
+        if (LocalSubrIndexes[i])
+            ReserveOffsets(*PrivateDicts[i], {CffDict::kSubrs});
+    }
+    ReserveOffsets(*TopDict, {CffDict::kCharStrings, CffDict::kFdSelect, CffDict::kFdArray,
+                              Charset ? CffDict::kCharset : -1});
+
+    int64_t position = LeadingSize();
+    if (Charset) {
+        TopDict->UpdateOperand(CffDict::kCharset, CheckedOffset(position), 0, 1);
+        position += Charset->Size();
+    }
+    TopDict->UpdateOperand(CffDict::kFdSelect, CheckedOffset(position), 0, 1);
+    position += FdSelect->Size();
+    TopDict->UpdateOperand(CffDict::kCharStrings, CheckedOffset(position), 0, 1);
+    position += CharStringsIndex->Size();
+    TopDict->UpdateOperand(CffDict::kFdArray, CheckedOffset(position), 0, 1);
+    int64_t fontDictsSize = 0;
+    for (const Ref<CffDict>& dict : FontDicts)
+        fontDictsSize += dict->CalculateSize();
+    position +=
+        CffIndex::CalculateIndexSize(static_cast<int32_t>(FontDicts.size()), CheckedOffset(fontDictsSize));
+    for (size_t i = 0; i < FontDicts.size(); ++i) {
+        const int32_t privateSize = PrivateDicts[i]->CalculateSize();
+        FontDicts[i]->UpdateOperand(CffDict::kPrivate, privateSize, 0, 2);
+        FontDicts[i]->UpdateOperand(CffDict::kPrivate, CheckedOffset(position), 1, 2);
+        position += privateSize;
+        if (LocalSubrIndexes[i]) {
+            PrivateDicts[i]->UpdateOperand(CffDict::kSubrs, privateSize, 0, 1);
+            position += LocalSubrIndexes[i]->Size();
+        }
+    }
+
+    Header.Write(writer);
+    NameIndex->Write(writer);
+    WriteTopDictIndex(writer);
+    StringIndex->Write(writer);
+    WriteGlobalSubrIndex(writer);
+    if (Charset)
+        Charset->Write(writer);
+    FdSelect->Write(writer);
+    CharStringsIndex->Write(writer);
+    WriteFdArrayIndex(writer);
+    for (size_t i = 0; i < FontDicts.size(); ++i) {
+        writer.WriteBytes(PrivateDicts[i]->WriteToBytes());
+        if (LocalSubrIndexes[i])
+            LocalSubrIndexes[i]->Write(writer);
+    }
 }
 
 std::map<int32_t, Ref<Drawing::DrPath>> CidFontCffData::GetGlyphOutlines(

@@ -10,6 +10,10 @@
 #include "drawing/paths/DrPath.h"
 #include "text/fonts/cff/CffIndex.h"
 
+namespace Quiren {
+class Stream;
+}
+
 namespace Quiren::Fonts {
 
 class CffHeader {
@@ -91,6 +95,17 @@ public:
     [[nodiscard]] static Ref<CffData> Read(IO::BigEndianBinaryReader& reader);
 
     [[nodiscard]] virtual bool IsCid() const = 0;
+    // Keeps the listed glyphs (ids inside the CharStrings INDEX) and the subroutines they call;
+    // every other charstring becomes endchar and every unused subroutine return, so glyph ids,
+    // subroutine numbers and biases stay valid. Changes this object for good.
+    virtual void Subset(const std::vector<int32_t>& glyphIds) = 0;
+    // Writes the font with every offset recomputed; writing twice gives the same bytes.
+    void WriteToStream(Stream* output);
+    [[nodiscard]] ByteArray WriteToBytes();
+    // `index` with its item count kept, each item not in `kept` replaced by `placeholder`; with
+    // nothing kept, null when `allowNone`, else an empty INDEX. Null stays null.
+    [[nodiscard]] static Ref<CffIndex> SubsetIndex(const CffIndex* index, const std::vector<bool>& kept,
+                                                   const ByteArray& placeholder, bool allowNone);
     // Glyph id -> outline in font units, y down; see each kind for what a failed glyph gives.
     [[nodiscard]] virtual std::map<int32_t, Ref<Drawing::DrPath>> GetGlyphOutlines(
         const std::vector<int32_t>& glyphIds) = 0;
@@ -103,6 +118,14 @@ public:
     Ref<CffIndex> CharStringsIndex;
     Ref<CffCharset> Charset;
     Ref<CffEncoding> Encoding;
+
+protected:
+    virtual void WriteData(IO::BigEndianBinaryWriter& writer) = 0;
+    void WriteTopDictIndex(IO::BigEndianBinaryWriter& writer) const;
+    // An empty INDEX when there is none.
+    void WriteGlobalSubrIndex(IO::BigEndianBinaryWriter& writer) const;
+    // Header, Name, Top DICT, String and Global Subr INDEX sizes: where the data after them starts.
+    [[nodiscard]] int32_t LeadingSize() const;
 };
 
 class Type1FontCffData final : public CffData {
@@ -114,11 +137,18 @@ public:
         const std::vector<int32_t>& glyphIds) override;
     // The glyph a Standard Encoding code names, or -1.
     [[nodiscard]] int32_t SeacCharToGid(int32_t code) const;
+    // Accented glyphs keep their base and accent glyphs.
+    void Subset(const std::vector<int32_t>& glyphIds) override;
 
     Ref<CffDict> PrivateDict;
     Ref<CffIndex> LocalSubrIndex;
 
+protected:
+    void WriteData(IO::BigEndianBinaryWriter& writer) override;
+
 private:
+    struct SubsetState;
+    void ProcessGlyphForSubset(int32_t glyphId, SubsetState& state);
     void AddGlyphOutlines(int32_t glyphId, std::map<int32_t, Ref<Drawing::DrPath>>& result);
     // The glyphs being composed, so an accent that reaches its own glyph ends.
     std::vector<int32_t> composing_;
@@ -131,10 +161,19 @@ public:
     [[nodiscard]] std::map<int32_t, Ref<Drawing::DrPath>> GetGlyphOutlines(
         const std::vector<int32_t>& glyphIds) override;
 
+    // Accent compositions are not followed.
+    void Subset(const std::vector<int32_t>& glyphIds) override;
+
     Ref<CffFdSelect> FdSelect;
     std::vector<Ref<CffDict>> FontDicts;
     std::vector<Ref<CffDict>> PrivateDicts;
     std::vector<Ref<CffIndex>> LocalSubrIndexes;
+
+protected:
+    void WriteData(IO::BigEndianBinaryWriter& writer) override;
+
+private:
+    void WriteFdArrayIndex(IO::BigEndianBinaryWriter& writer) const;
 };
 
 }  // namespace Quiren::Fonts

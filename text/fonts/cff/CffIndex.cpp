@@ -123,6 +123,33 @@ Ref<CffIndex> CffIndex::Read(CffReader& reader) {
     return index;
 }
 
+Ref<CffIndex> CffIndex::Subset(const std::vector<bool>& kept, const ByteArray& placeholder) const {
+    auto result = MakeRef<CffIndex>();
+    result->count_ = count_;
+    if (count_ == 0)
+        return result;
+    std::vector<uint8_t> data;
+    result->offsets_.reserve(offsets_.size());
+    result->offsets_.push_back(1);
+    for (int32_t i = 0; i < count_; ++i) {
+        const auto item = static_cast<size_t>(i);
+        if (item < kept.size() && kept[item]) {
+            const auto start = static_cast<size_t>(offsets_[item] - 1);
+            const auto end = static_cast<size_t>(offsets_[item + 1] - 1);
+            data.insert(data.end(), data_.begin() + static_cast<ptrdiff_t>(start),
+                        data_.begin() + static_cast<ptrdiff_t>(end));
+        } else {
+            data.insert(data.end(), placeholder.begin(), placeholder.end());
+        }
+        // Placeholders can outgrow empty items; offsets must stay 32-bit.
+        if (data.size() >= static_cast<size_t>(INT32_MAX))
+            throw InvalidOperationException(u"Invalid CFF data.");
+        result->offsets_.push_back(static_cast<int32_t>(data.size()) + 1);
+    }
+    result->data_ = ByteArray(std::span<const uint8_t>(data));
+    return result;
+}
+
 ByteArray CffIndex::GetItem(int32_t index) const {
     if (index < 0 || index >= count_)
         throw ArgumentOutOfRangeException(u"index");

@@ -54,6 +54,8 @@ public:
     [[nodiscard]] int32_t ItemsCount() const noexcept { return count_; }
     [[nodiscard]] int32_t Size() const noexcept { return CalculateIndexSize(count_, data_.Length()); }
     [[nodiscard]] static int32_t CalculateIndexSize(int32_t count, int32_t dataLength) noexcept;
+    // The same item count; item i kept when kept[i], else `placeholder`. One pass, one copy.
+    [[nodiscard]] Ref<CffIndex> Subset(const std::vector<bool>& kept, const ByteArray& placeholder) const;
     [[nodiscard]] static int32_t SelectOffSize(int32_t dataLength) noexcept;
 
 private:

@@ -72,6 +72,9 @@ public:
     [[nodiscard]] VerticalMetric GetVMetric(int32_t glyphIndex) const;
     [[nodiscard]] const Array<VerticalMetric>& HeightPairs() const noexcept { return pairs_; }
     [[nodiscard]] const Array<int16_t>& TopSideBearings() const noexcept { return bearings_; }
+    // Writable views for varying the metrics in place; the counts stay.
+    [[nodiscard]] Array<VerticalMetric>& HeightPairs() noexcept { return pairs_; }
+    [[nodiscard]] Array<int16_t>& TopSideBearings() noexcept { return bearings_; }
 
 private:
     Array<VerticalMetric> pairs_;

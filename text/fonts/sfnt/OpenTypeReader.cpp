@@ -13,6 +13,7 @@
 #include "text/fonts/sfnt/HorizontalHeader.h"
 #include "text/fonts/sfnt/HorizontalMetrics.h"
 #include "text/fonts/sfnt/MaximumProfile.h"
+#include "text/fonts/sfnt/OtfvOpenTypeReader.h"
 #include "text/fonts/sfnt/PostScript.h"
 #include "text/fonts/sfnt/TTFontNames.h"
 #include "text/fonts/sfnt/TtcReader.h"
@@ -32,6 +33,11 @@ OpenTypeReader::OpenTypeReader(Stream* stream) : sfnt_(stream) {}
 OpenTypeReader::~OpenTypeReader() = default;
 
 Ref<OpenTypeReader> OpenTypeReader::Create(Stream* stream, const PhysicalFontData& fontData) {
+    if (fontData.IsVariation()) {
+        auto& instance = static_cast<const OtfvPhysicalFontData&>(fontData);
+        return MakeRef<OtfvOpenTypeReader>(
+            stream, MakeRef<OtfvPhysicalFontData>(instance.FileData(), instance.InstanceName()));
+    }
     if (fontData.IsTtc()) {
         auto& face = static_cast<const TtcPhysicalFontData&>(fontData);
         return MakeRef<TtcOpenTypeReader>(
@@ -75,7 +81,7 @@ ByteArray OpenTypeReader::GetTableData(const String& tag) {
     return sfnt_.ReadTable(tag);
 }
 
-Ref<GlyphDataFiler> OpenTypeReader::CreateGlyphDataFiler() {
+Ref<GlyphDataFilerBase> OpenTypeReader::CreateGlyphDataFiler() {
     const SfntTableRecordEntry* loca = sfnt_.FindEntry(kTagLoca);
     const SfntTableRecordEntry* glyf = sfnt_.FindEntry(kTagGlyf);
     if (loca == nullptr || glyf == nullptr)
@@ -91,7 +97,7 @@ FontHeader& OpenTypeReader::Head() {
 }
 
 HorizontalHeader& OpenTypeReader::Hhea() {
-    return Required(hhea_, u"hhea", [](auto& r) { return MakeRef<HorizontalHeader>(r); });
+    return Required(hhea_, u"hhea", [this](auto& r) { return ReadHhea(r); });
 }
 
 MaximumProfile& OpenTypeReader::Maxp() {
@@ -103,7 +109,7 @@ TTFontNames& OpenTypeReader::Name() {
 }
 
 FontMetrics& OpenTypeReader::Os2() {
-    return Required(os2_, u"OS/2", [](auto& r) { return MakeRef<FontMetrics>(r); });
+    return Required(os2_, u"OS/2", [this](auto& r) { return ReadOs2(r); });
 }
 
 HorizontalMetrics& OpenTypeReader::Hmtx() {
@@ -111,8 +117,7 @@ HorizontalMetrics& OpenTypeReader::Hmtx() {
         return *hmtx_;
     int32_t numberOfMetrics = Hhea().NumberOfMetrics;
     int32_t numGlyphs = Maxp().NumGlyphs;
-    return Required(hmtx_, u"hmtx",
-                    [&](auto& r) { return HorizontalMetrics::Read(r, numberOfMetrics, numGlyphs); });
+    return Required(hmtx_, u"hmtx", [&](auto& r) { return ReadHmtx(r, numberOfMetrics, numGlyphs); });
 }
 
 Cmap& OpenTypeReader::GetCmap() {
@@ -120,13 +125,11 @@ Cmap& OpenTypeReader::GetCmap() {
 }
 
 PostScript& OpenTypeReader::Post() {
-    return Required(post_, u"post", [this](auto& r) {
-        return MakeRef<PostScript>(r, static_cast<int32_t>(sfnt_.FindEntry(u"post")->Length));
-    });
+    return Required(post_, u"post", [this](auto& r) { return ReadPost(r); });
 }
 
 VerticalHeader* OpenTypeReader::Vhea() {
-    return Optional(vhea_, u"vhea", [](auto& r) { return MakeRef<VerticalHeader>(r); });
+    return Optional(vhea_, u"vhea", [this](auto& r) { return ReadVhea(r); });
 }
 
 VerticalMetrics* OpenTypeReader::Vmtx() {
@@ -134,14 +137,59 @@ VerticalMetrics* OpenTypeReader::Vmtx() {
         return vmtx_.Get();
     int32_t numberOfMetrics = Vhea()->NumberOfMetrics;
     int32_t numGlyphs = Maxp().NumGlyphs;
-    return Optional(vmtx_, u"vmtx",
-                    [&](auto& r) { return MakeRef<VerticalMetrics>(r, numberOfMetrics, numGlyphs); });
+    return Optional(vmtx_, u"vmtx", [&](auto& r) { return ReadVmtx(r, numberOfMetrics, numGlyphs); });
 }
 
 CvtTable* OpenTypeReader::Cvt() {
-    return Optional(cvt_, u"cvt ", [this](auto& r) {
-        return CvtTable::Read(r, static_cast<int32_t>(sfnt_.FindEntry(u"cvt ")->Length));
-    });
+    return Optional(cvt_, u"cvt ", [this](auto& r) { return ReadCvt(r); });
+}
+
+Ref<FontMetrics> OpenTypeReader::ReadOs2(IO::BigEndianBinaryReader& reader) {
+    return MakeRef<FontMetrics>(reader);
+}
+
+Ref<HorizontalHeader> OpenTypeReader::ReadHhea(IO::BigEndianBinaryReader& reader) {
+    return MakeRef<HorizontalHeader>(reader);
+}
+
+Ref<VerticalHeader> OpenTypeReader::ReadVhea(IO::BigEndianBinaryReader& reader) {
+    return MakeRef<VerticalHeader>(reader);
+}
+
+Ref<PostScript> OpenTypeReader::ReadPost(IO::BigEndianBinaryReader& reader) {
+    return MakeRef<PostScript>(reader, static_cast<int32_t>(sfnt_.FindEntry(u"post")->Length));
+}
+
+Ref<CvtTable> OpenTypeReader::ReadCvt(IO::BigEndianBinaryReader& reader) {
+    return CvtTable::Read(reader, static_cast<int32_t>(sfnt_.FindEntry(u"cvt ")->Length));
+}
+
+Ref<HorizontalMetrics> OpenTypeReader::ReadHmtx(IO::BigEndianBinaryReader& reader, int32_t numberOfMetrics,
+                                                int32_t numGlyphs) {
+    return HorizontalMetrics::Read(reader, numberOfMetrics, numGlyphs);
+}
+
+Ref<VerticalMetrics> OpenTypeReader::ReadVmtx(IO::BigEndianBinaryReader& reader, int32_t numberOfMetrics,
+                                              int32_t numGlyphs) {
+    return MakeRef<VerticalMetrics>(reader, numberOfMetrics, numGlyphs);
+}
+
+TTTable* OpenTypeReader::KeptTable(const String& tag) const {
+    if (tag == u"OS/2")
+        return os2_.Get();
+    if (tag == u"hhea")
+        return hhea_.Get();
+    if (tag == u"vhea")
+        return vhea_.Get();
+    if (tag == u"post")
+        return post_.Get();
+    if (tag == u"cvt ")
+        return cvt_.Get();
+    if (tag == u"hmtx")
+        return hmtx_.Get();
+    if (tag == u"vmtx")
+        return vmtx_.Get();
+    return nullptr;
 }
 
 CffData* OpenTypeReader::Cff() {

@@ -7,6 +7,7 @@
 #include "base/core/String.h"
 #include "text/fonts/sfnt/SfntReader.h"
 #include "text/fonts/sfnt/TtcPhysicalFontData.h"
+#include "text/fonts/variations/OtfvFontInfo.h"
 
 namespace Quiren::Fonts {
 
@@ -22,7 +23,10 @@ class HorizontalHeader;
 class HorizontalMetrics;
 class MaximumProfile;
 class PostScript;
+class GlyphDataFilerBase;
+
 class TTFontNames;
+class TTTable;
 class VerticalHeader;
 class VerticalMetrics;
 
@@ -50,11 +54,13 @@ public:
     [[nodiscard]] virtual String InvalidDataMessage() const {
         return u"The file is not recognized as a valid font.";
     }
+    // The named instance this reader reads a variable font at; null for a plain font.
+    [[nodiscard]] virtual Ref<OtfvNamedInstance> GetVariationInstance() const { return nullptr; }
 
     [[nodiscard]] bool ContainsTable(const String& tag) const { return sfnt_.HasTable(tag); }
     // Null when the directory has no such table.
-    [[nodiscard]] ByteArray GetTableData(const String& tag);
-    [[nodiscard]] Ref<GlyphDataFiler> CreateGlyphDataFiler();
+    [[nodiscard]] virtual ByteArray GetTableData(const String& tag);
+    [[nodiscard]] virtual Ref<GlyphDataFilerBase> CreateGlyphDataFiler();
 
     // Required tables: "Cannot find table '{0}' in the font file." when absent.
     FontHeader& Head();
@@ -80,6 +86,19 @@ public:
 protected:
     // The plain directory read at the stream's position.
     bool TryReadDirectory();
+    // Each table as the getters keep it, read at its position; a variable font's reader adjusts
+    // them to its instance.
+    [[nodiscard]] virtual Ref<FontMetrics> ReadOs2(IO::BigEndianBinaryReader& reader);
+    [[nodiscard]] virtual Ref<HorizontalHeader> ReadHhea(IO::BigEndianBinaryReader& reader);
+    [[nodiscard]] virtual Ref<VerticalHeader> ReadVhea(IO::BigEndianBinaryReader& reader);
+    [[nodiscard]] virtual Ref<PostScript> ReadPost(IO::BigEndianBinaryReader& reader);
+    [[nodiscard]] virtual Ref<CvtTable> ReadCvt(IO::BigEndianBinaryReader& reader);
+    [[nodiscard]] virtual Ref<HorizontalMetrics> ReadHmtx(IO::BigEndianBinaryReader& reader,
+                                                          int32_t numberOfMetrics, int32_t numGlyphs);
+    [[nodiscard]] virtual Ref<VerticalMetrics> ReadVmtx(IO::BigEndianBinaryReader& reader,
+                                                        int32_t numberOfMetrics, int32_t numGlyphs);
+    // The kept tables, read or not, for the serialised form of adjusted ones.
+    [[nodiscard]] TTTable* KeptTable(const String& tag) const;
 
     SfntReader sfnt_;
 

@@ -12,6 +12,7 @@
 #include "text/fonts/sfnt/FontFsType.h"
 #include "text/fonts/sfnt/FontUnicodeRanges.h"
 #include "text/fonts/sfnt/TTGlyphHashtable.h"
+#include "text/fonts/variations/OtfvFontInfo.h"
 #include "text/fontsources/data/FontLineMeasurements.h"
 #include "text/fontsources/data/IFontData.h"
 
@@ -53,6 +54,10 @@ public:
     // Glyph id -> CID of a CID-keyed CFF font; empty otherwise.
     std::map<int32_t, int32_t> GidToCidMap;
     Ref<PhysicalFontData> PhysicalData;
+    // The named instance a variable font was opened at, with its design space (which the
+    // instance only points back to); null for a plain font.
+    Ref<OtfvNamedInstance> VariationInstance;
+    Ref<OtfvFontInfo> VariationsInfo;
     Ref<FontLineMeasurements> WinLineMeasurements;
     Ref<FontLineMeasurements> TypoLineMeasurements;
     Ref<FontLineMeasurements> OfficeLineMeasurements;

@@ -15,6 +15,7 @@
 #include "text/fonts/sfnt/GlyfTable.h"
 #include "text/fonts/sfnt/HorizontalHeader.h"
 #include "text/fonts/sfnt/HorizontalMetrics.h"
+#include "text/fonts/sfnt/LegacyEncodingsUtil.h"
 #include "text/fonts/sfnt/MaximumProfile.h"
 #include "text/fonts/sfnt/PostScript.h"
 #include "text/fonts/sfnt/TTFontNames.h"
@@ -71,9 +72,17 @@ void TTFontBuilder::BuildFont(TTFont& font) {
     OpenTypeReader& r = reader_;
     if (r.ContainsTable(u"CFF ")) {
         font.IsCff = true;
-        // FIXME: CID-keyed fonts keep their glyph-to-CID map once the CFF charset exposes it.
-        font.IsCid = r.Cff()->IsCid();
+        CffData* cff = r.Cff();
+        font.IsCid = cff->IsCid();
+        if (font.IsCid && cff->Charset) {
+            const auto& map = cff->Charset->GidToSidMap();
+            for (int32_t i = 0; i < map.Count(); ++i)
+                font.GidToCidMap.emplace(map.GetKey(i), map.GetByIndex(i));
+        }
     }
+    font.VariationInstance = r.GetVariationInstance();
+    if (font.VariationInstance)
+        font.VariationsInfo = Ref<OtfvFontInfo>(font.VariationInstance->VariationsInfo());
     FontHeader& head = r.Head();
     font.EmHeight = head.UnitsPerEm;
     font.XMin = head.XMin;
@@ -101,6 +110,8 @@ void TTFontBuilder::BuildFont(TTFont& font) {
     font.StrikeoutPosition = os2.ScriptFields[9];
 
     font.Style = SelectFontStyle(os2, head, font.FamilyName);
+    if (font.VariationInstance)
+        font.Style = OtfvUtils::GetVariationStyle(font.Style, *font.VariationInstance);
     font.WeightClass = os2.WeightClass;
     font.CapHeight = os2.CapHeight;
     font.XHeight = os2.XHeight;
@@ -131,8 +142,12 @@ void TTFontBuilder::BuildFont(TTFont& font) {
     font.Glyphs->SetReplacers(std::move(replacers));
 
     ProcessColoredGlyphs(font);
-    // FIXME: legacy Hebrew and Arabic fonts keep their raw character map until the legacy
-    // remapping joins the font-file folder.
+    if (font.IsLegacyArabicSimplified)
+        LegacyEncodingsUtil::ProcessArabicSimplified(*font.Glyphs);
+    else if (font.IsLegacyArabicTraditional)
+        LegacyEncodingsUtil::ProcessArabicTraditional(*font.Glyphs);
+    else if (font.IsLegacyEncoding)
+        LegacyEncodingsUtil::ProcessHebrew(*font.Glyphs);
 
     font.IsCjkMetrics = font.CodepageRanges && font.CodepageRanges->IsCjkMetrics();
     if (font.IsCjkMetrics) {
@@ -155,6 +170,15 @@ void TTFontBuilder::SetFontNames(TTFont& font) {
     font.VersionString = names.VersionString();
     font.PostscriptName =
         String::IsNullOrEmpty(names.PostScriptName()) ? font.FullFontName : names.PostScriptName();
+    if (font.VariationInstance && font.VariationInstance->SubfamilyName) {
+        const String& instanceName = *font.VariationInstance->SubfamilyName;
+        font.SubFamilyName = instanceName;
+        font.FullFontName = OtfvUtils::BuildVariationFullName(font.FamilyName, instanceName);
+        const std::optional<String>& postscript = font.VariationInstance->PostScriptName;
+        font.PostscriptName = postscript && !postscript->IsEmpty() ? *postscript
+                                                                   : OtfvUtils::BuildVariationPostscriptName(
+                                                                         font.PostscriptName, instanceName);
+    }
 }
 
 void TTFontBuilder::ProcessColoredGlyphs(TTFont& font) {

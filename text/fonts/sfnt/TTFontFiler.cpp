@@ -1,6 +1,8 @@
 #include "text/fonts/sfnt/TTFontFiler.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 
 #include "base/core/Exceptions.h"
 #include "base/core/Format.h"
@@ -8,6 +10,7 @@
 #include "text/fonts/cff/CffData.h"
 #include "text/fonts/sfnt/FontHeader.h"
 #include "text/fonts/sfnt/FontMetrics.h"
+#include "text/fonts/sfnt/FontStyle.h"
 #include "text/fonts/sfnt/GlyfTable.h"
 #include "text/fonts/sfnt/GlyphDataFiler.h"
 #include "text/fonts/sfnt/GlyphMetrics.h"
@@ -16,6 +19,8 @@
 #include "text/fonts/sfnt/TTFontBuilder.h"
 #include "text/fonts/sfnt/TTFontNames.h"
 #include "text/fonts/sfnt/TtcReader.h"
+#include "text/fonts/variations/FvarTable.h"
+#include "text/fonts/variations/OtfvPhysicalFontData.h"
 
 namespace Quiren::Fonts {
 
@@ -66,7 +71,11 @@ void TTFontFiler::ExtractFontSearchInfo(std::vector<Ref<FontSearchInfo>>& result
                 result.push_back(ReadFontSearchInfo(face, sourcePriority));
             }
         } else if (TryReadTtfTableDirectoryEntries(0)) {
-            result.push_back(ReadFontSearchInfo(MakeRef<PhysicalFontData>(fontData), sourcePriority));
+            Ref<FontSearchInfo> base =
+                ReadFontSearchInfo(MakeRef<PhysicalFontData>(fontData), sourcePriority);
+            result.push_back(base);
+            if (reader_->HasTable(u"fvar"))
+                AppendInstanceEntries(result, fontData, *base);
         }
     } catch (const std::exception&) {
         // A file that fails part-way keeps the faces listed before the failure.
@@ -98,6 +107,102 @@ Ref<FontSearchInfo> TTFontFiler::ReadFontSearchInfo(Ref<PhysicalFontData> fontDa
     info->CodepageRanges = os2->CodepageRanges;
     info->FsType = os2->FsType;
     return info;
+}
+
+Ref<OtfvFontInfo> TTFontFiler::BuildVariationsInfo() {
+    if (!reader_->HasTable(u"fvar"))
+        return nullptr;
+    reader_->SeekToTable(u"fvar");
+    Ref<FvarTable> fvar = FvarTable::Read(reader_->BinaryReader());
+    if (!fvar)
+        return nullptr;
+    Ref<AvarTable> avar;
+    if (reader_->HasTable(u"avar")) {
+        reader_->SeekToTable(u"avar");
+        avar = AvarTable::Read(reader_->BinaryReader());
+    }
+    reader_->SeekToTable(u"name");
+    names_ = TTFontNames::Read(reader_->BinaryReader());
+    Ref<TTFontNames> names = names_;
+    return fvar->BuildVariationsInfo(
+        OtfvNames{names->SubFamilyName(), [names](int32_t id) { return names->GetFontSpecificName(id); }},
+        avar.Get());
+}
+
+const Ref<OtfvNamedInstance>& TTFontFiler::ChooseVariationStyleInstance(
+    int32_t style, const Ref<OtfvNamedInstance>& held, const Ref<OtfvNamedInstance>& candidate) {
+    const OtfvFontInfo& info = *held->VariationsInfo();
+    // Nearer the target on the axis wins; equal distances (or no such axis) decide nothing.
+    auto nearer = [&](int32_t axis, double target) -> int32_t {
+        if (axis < 0)
+            return 0;
+        const double heldDistance =
+            std::fabs(held->Coordinates()[static_cast<size_t>(axis)].DoubleValue() - target);
+        const double candidateDistance =
+            std::fabs(candidate->Coordinates()[static_cast<size_t>(axis)].DoubleValue() - target);
+        return heldDistance < candidateDistance ? -1 : candidateDistance < heldDistance ? 1 : 0;
+    };
+    int32_t choice = nearer(info.GetWeightAxisIndex(), (style & FontStyle::Bold) ? 700.0 : 400.0);
+    if (choice == 0)
+        choice = nearer(info.GetItalicAxisIndex(), (style & FontStyle::Italic) ? 1.0 : 0.0);
+    if (choice != 0)
+        return choice < 0 ? held : candidate;
+    auto fromDefault = [&](const OtfvNamedInstance& instance) {
+        double sum = 0;
+        const auto& coordinates = instance.Instance->NormalizedCoordinates;
+        const OtfvNamedInstance* origin = info.DefaultInstance().Get();
+        for (size_t i = 0; i < coordinates.size(); ++i) {
+            const double base = origin ? origin->Instance->NormalizedCoordinates[i].DoubleValue() : 0.0;
+            sum += std::fabs(base - coordinates[i].DoubleValue());
+        }
+        return sum;
+    };
+    return fromDefault(*candidate) > fromDefault(*held) ? held : candidate;
+}
+
+void TTFontFiler::AppendInstanceEntries(std::vector<Ref<FontSearchInfo>>& result,
+                                        const Ref<IFontData>& fontData, const FontSearchInfo& base) {
+    Ref<OtfvFontInfo> info = BuildVariationsInfo();
+    if (!info)
+        return;
+    std::map<int32_t, Ref<OtfvNamedInstance>> byStyle;
+    for (const Ref<OtfvNamedInstance>& instance : info->NamedInstances()) {
+        // An instance without a name can be neither listed nor found again when opened.
+        if (!instance->SubfamilyName)
+            continue;
+        const int32_t style = OtfvUtils::GetVariationStyle(base.Style, *instance);
+        auto held = byStyle.find(style);
+        byStyle[style] =
+            held == byStyle.end() ? instance : ChooseVariationStyleInstance(style, held->second, instance);
+    }
+    auto is = [&](int32_t style, const Ref<OtfvNamedInstance>& instance) {
+        auto found = byStyle.find(style);
+        return found != byStyle.end() && found->second == instance;
+    };
+    for (const Ref<OtfvNamedInstance>& instance : info->NamedInstances()) {
+        if (!instance->SubfamilyName)
+            continue;
+        const String& name = *instance->SubfamilyName;
+        auto entry = MakeRef<FontSearchInfo>();
+        entry->FontData = MakeRef<OtfvPhysicalFontData>(fontData, name);
+        entry->FontFullName = OtfvUtils::BuildVariationFullName(base.FontFamilyName, name);
+        entry->FontFamilyName = base.FontFamilyName;
+        for (const String& family : base.FontFamilyNamesAllLanguages)
+            entry->FontFullNamesAllLanguages.push_back(OtfvUtils::BuildVariationFullName(family, name));
+        entry->FontFamilyNamesAllLanguages = base.FontFamilyNamesAllLanguages;
+        entry->Style = OtfvUtils::GetVariationStyle(base.Style, *instance);
+        entry->IsCff = base.IsCff;
+        entry->FontSourcePriority = base.FontSourcePriority;
+        entry->Version = base.Version;
+        entry->Panose = base.Panose;
+        entry->UnicodeRanges = base.UnicodeRanges;
+        entry->CodepageRanges = base.CodepageRanges;
+        entry->FsType = base.FsType;
+        entry->VariationStyle = MakeRef<FontSearchInfoVariationStyle>(
+            is(FontStyle::Regular, instance), is(FontStyle::Bold, instance), is(FontStyle::Italic, instance),
+            is(FontStyle::Bold | FontStyle::Italic, instance));
+        result.push_back(entry);
+    }
 }
 
 bool TTFontFiler::TryReadTtfTableDirectoryEntries(int64_t position) {

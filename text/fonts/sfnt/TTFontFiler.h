@@ -12,6 +12,7 @@
 #include "text/fonts/sfnt/SfntReader.h"
 #include "text/fonts/sfnt/TTFont.h"
 #include "text/fonts/sfnt/TTFontNames.h"
+#include "text/fonts/variations/OtfvFontInfo.h"
 
 namespace Quiren::Fonts {
 
@@ -22,9 +23,9 @@ class TtcReader;
 // One font at a time; not for concurrent use.
 class TTFontFiler {
 public:
-    // Appends one entry per face (per collection face; otherwise one) and never fails: an error
-    // ends the file's listing, keeping what was appended.
-    // FIXME: a variable font gives its default entry only until named instances can be opened.
+    // Appends one entry per face (per collection face; a variable font's default entry, then one
+    // per named instance; otherwise one) and never fails: an error ends the file's listing,
+    // keeping what was appended.
     void ExtractFontSearchInfo(std::vector<Ref<FontSearchInfo>>& result, const Ref<IFontData>& fontData,
                                int32_t sourcePriority);
     // Makes a reader over the stream (borrowed; it must outlive the filer's use of it) the current
@@ -49,7 +50,18 @@ private:
     int32_t FindTtcFontIndex(TtcReader& ttc, const String& fullName);
     bool CheckFontName(const String& fullName);
     Ref<FontSearchInfo> ReadFontSearchInfo(Ref<PhysicalFontData> fontData, int32_t sourcePriority);
+    // Null without 'fvar'.
+    Ref<OtfvFontInfo> BuildVariationsInfo();
+    void AppendInstanceEntries(std::vector<Ref<FontSearchInfo>>& result, const Ref<IFontData>& fontData,
+                               const FontSearchInfo& base);
 
+public:
+    // Of two named instances standing for one style, the one nearer that style's weight, then
+    // italic, then the default.
+    [[nodiscard]] static const Ref<OtfvNamedInstance>& ChooseVariationStyleInstance(
+        int32_t style, const Ref<OtfvNamedInstance>& held, const Ref<OtfvNamedInstance>& candidate);
+
+private:
     std::optional<SfntReader> reader_;
     Ref<TTFontNames> names_;
 };

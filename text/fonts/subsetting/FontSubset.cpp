@@ -7,6 +7,7 @@
 #include "text/fonts/sfnt/SfntBuilder.h"
 #include "text/fonts/sfnt/SfntReader.h"
 #include "text/fonts/sfnt/TTFontFiler.h"
+#include "text/fonts/subsetting/PsUtil.h"
 #include "text/fonts/subsetting/TTFontSubsetter.h"
 #include "text/fonts/subsetting/Woff.h"
 #include "text/unicode/StringUtf32Enumerator.h"
@@ -15,9 +16,10 @@ namespace Quiren::Fonts {
 
 namespace {
 
-// FIXME: the whole font as PostScript joins with the variable-font and CFF work.
-[[noreturn]] void ContainerMissing() {
-    throw NotSupportedException(u"This font output is not supported yet.");
+// Only the compact kind (Type 42) and the CFF kind (FontSet) have a PostScript form.
+[[noreturn]] void NoPostScriptForm() {
+    throw NotSupportedException(
+        u"True Type simple subset is not supported in PostScript use True Type Compact subset instead.");
 }
 
 // The map's keys, each mapped to itself.
@@ -30,17 +32,17 @@ Ref<GlyphMap> IdentitySet(const GlyphMap& map) {
 
 }  // namespace
 
-Ref<FontSubsetBase> FontSubsetBase::Create(const Ref<TTFont>& font, bool full, bool, bool fixOs2) {
+Ref<FontSubsetBase> FontSubsetBase::Create(const Ref<TTFont>& font, bool full, bool bareCff, bool fixOs2) {
     if (full)
         return MakeRef<FontSubsetFull>(font);
     if (font->IsCff)
-        throw NotSupportedException(u"Subsets of CFF fonts are not supported yet.");
+        return MakeRef<FontSubsetCff>(font, bareCff);
     return MakeRef<FontSubsetTrueTypeCompact>(font, fixOs2);
 }
 
 Ref<FontSubsetBase> FontSubsetBase::CreateSimple(const Ref<TTFont>& font, bool fixOs2) {
     if (font->IsCff)
-        throw NotSupportedException(u"Subsets of CFF fonts are not supported yet.");
+        return MakeRef<FontSubsetCff>(font, false);
     return MakeRef<FontSubsetTrueTypeSimple>(font, fixOs2);
 }
 
@@ -115,8 +117,28 @@ void FontSubsetTrueTypeSimple::WriteToStreamAsWoff(Stream* output) {
 }
 
 void FontSubsetTrueTypeSimple::WriteToStreamAsPostScript(Stream*) {
-    throw InvalidOperationException(
-        u"True Type simple subset is not supported in PostScript use True Type Compact subset instead.");
+    NoPostScriptForm();
+}
+
+FontSubsetCff::FontSubsetCff(Ref<TTFont> font, bool writeBareCff)
+    : FontSubsetBase(std::move(font)), writeBareCff_(writeBareCff) {
+    AddMissingGlyphToSubset();
+}
+
+void FontSubsetCff::WriteToStream(Stream* output) {
+    SfntBuilder builder;
+    TTFontSubsetter::SubsetCffFont(*font_, *IdentitySet(*glyphs_), output, writeBareCff_, builder);
+}
+
+void FontSubsetCff::WriteToStreamAsWoff(Stream* output) {
+    WoffBuilder builder;
+    TTFontSubsetter::SubsetCffFont(*font_, *IdentitySet(*glyphs_), output, writeBareCff_, builder);
+}
+
+void FontSubsetCff::WriteToStreamAsPostScript(Stream* output) {
+    Ref<MemoryStream> data = MemoryStream::Create();
+    WriteToStream(data.Get());
+    PsUtil::WriteCffFontSet(*font_, data->ToArray(), output);
 }
 
 FontSubsetFull::FontSubsetFull(Ref<TTFont> font) : FontSubsetBase(std::move(font)) {
@@ -146,6 +168,11 @@ void FontSubsetFull::WriteToStream(Stream* output) {
         TTFontFiler::ExtractFontFromTtc(*font_, output);
         return;
     }
+    if (font_->PhysicalData && font_->PhysicalData->IsVariation()) {
+        SfntBuilder builder;
+        TTFontSubsetter::GenerateStaticVariableFontInstance(*font_, output, builder);
+        return;
+    }
     Ref<Stream> source = font_->Data()->OpenStream();
     try {
         IO::StreamUtil::CopyStream(source.Get(), output);
@@ -157,6 +184,11 @@ void FontSubsetFull::WriteToStream(Stream* output) {
 }
 
 void FontSubsetFull::WriteToStreamAsWoff(Stream* output) {
+    if (font_->PhysicalData && font_->PhysicalData->IsVariation()) {
+        WoffBuilder builder;
+        TTFontSubsetter::GenerateStaticVariableFontInstance(*font_, output, builder);
+        return;
+    }
     Ref<MemoryStream> sfnt = MemoryStream::Create();
     WriteToStream(sfnt.Get());
     sfnt->SetPosition(0);
@@ -173,7 +205,7 @@ void FontSubsetFull::WriteWoffStream(Stream* sfntInput, Stream* output) {
 }
 
 void FontSubsetFull::WriteToStreamAsPostScript(Stream*) {
-    ContainerMissing();
+    NoPostScriptForm();
 }
 
 }  // namespace Quiren::Fonts

@@ -19,14 +19,14 @@ using GlyphMap = Collections::Generic::SortedIntegerListGeneric<int32_t>;
 // Source glyph id -> output id, and code point -> output id; both grow as the writer draws.
 class FontSubsetBase : public Object {
 public:
-    // The full kind when asked; CFF outlines are not subset yet (the not-supported error);
-    // otherwise the compact kind.
+    // The full kind when asked; else the CFF kind for CFF outlines (bare CFF data when
+    // `bareCff`), the compact kind for TrueType outlines.
     [[nodiscard]] static Ref<FontSubsetBase> Create(const Ref<TTFont>& font, bool full, bool bareCff,
                                                     bool fixOs2);
     [[nodiscard]] static Ref<FontSubsetBase> Create(const Ref<TTFont>& font, bool full) {
         return Create(font, full, false, false);
     }
-    // The simple kind (every glyph slot kept) for TrueType outlines.
+    // Every glyph slot kept: the CFF kind (never bare) or the simple kind.
     [[nodiscard]] static Ref<FontSubsetBase> CreateSimple(const Ref<TTFont>& font, bool fixOs2);
 
     virtual void WriteToStream(Stream* output) = 0;
@@ -86,6 +86,22 @@ private:
     bool fixOs2_;
 };
 
+// CFF outlines under their own ids; unused charstrings and subroutines replaced by stubs.
+class FontSubsetCff final : public FontSubsetBase {
+public:
+    FontSubsetCff(Ref<TTFont> font, bool writeBareCff);
+    void WriteToStream(Stream* output) override;
+    // Bare CFF data too when the subset writes bare CFF.
+    void WriteToStreamAsWoff(Stream* output) override;
+    // A CFF FontSet around what WriteToStream writes.
+    void WriteToStreamAsPostScript(Stream* output) override;
+    [[nodiscard]] int32_t GetNewGlyphIndex(int32_t sourceGlyphId) override { return sourceGlyphId; }
+    [[nodiscard]] bool IsFullFontEmbedded() const override { return false; }
+
+private:
+    bool writeBareCff_;
+};
+
 // The whole font: the file as it is, or the collection face as a file of its own.
 class FontSubsetFull final : public FontSubsetBase {
 public:
@@ -95,6 +111,7 @@ public:
     static void WriteWoffStream(Stream* sfntInput, Stream* output);
     void WriteToStream(Stream* output) override;
     void WriteToStreamAsWoff(Stream* output) override;
+    // Not supported, with the simple kind's message.
     void WriteToStreamAsPostScript(Stream* output) override;
     [[nodiscard]] int32_t GetNewGlyphIndex(int32_t sourceGlyphId) override { return sourceGlyphId; }
     [[nodiscard]] bool IsFullFontEmbedded() const override { return true; }

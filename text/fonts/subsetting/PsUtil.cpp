@@ -207,10 +207,23 @@ public:
     }
     // "<", 36 bytes a line in lower-case hex, padded with zeros to a multiple of 4, then ">".
     void HexString(std::span<const uint8_t> data) {
-        static constexpr char kDigits[] = "0123456789abcdef";
-        size_t padded = (data.size() + 3) & ~size_t{3};
         std::string text = "<\r\n";
-        text.reserve(text.size() + padded * 2 + padded / 18 + 4);
+        AppendHex(text, data, (data.size() + 3) & ~size_t{3});
+        text += ">\r\n";
+        Write(text);
+    }
+    // 36 bytes a line in lower-case hex, unpadded, each line ended.
+    void HexLines(std::span<const uint8_t> data) {
+        std::string text;
+        AppendHex(text, data, data.size());
+        text += "\r\n";
+        Write(text);
+    }
+
+private:
+    static void AppendHex(std::string& text, std::span<const uint8_t> data, size_t padded) {
+        static constexpr char kDigits[] = "0123456789abcdef";
+        text.reserve(text.size() + padded * 2 + padded / 18 + 8);
         for (size_t i = 0; i < padded; ++i) {
             uint8_t b = i < data.size() ? data[i] : 0;
             text.push_back(kDigits[b >> 4]);
@@ -218,15 +231,29 @@ public:
             if (i % 36 == 35 && i + 1 < padded)
                 text += "\r\n";
         }
-        text += ">\r\n";
+    }
+    void Write(const std::string& text) {
         stream_->Write(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
     }
 
-private:
     Stream* stream_;
 };
 
 }  // namespace
+
+void PsUtil::WriteCffFontSet(const TTFont& font, const ByteArray& cff, Stream* output) {
+    const String name = FontUtil::ValidatePostscriptName(font.TtFontKey());
+    static constexpr std::string_view kStartData = "StartData\r\n";
+    std::vector<uint8_t> block(kStartData.begin(), kStartData.end());
+    block.insert(block.end(), cff.begin(), cff.end());
+    PsWriter out(output);
+    out.Line(u"/FontSetInit /ProcSet findresource begin");
+    out.Line(Format(u"/{0} {1}", name, static_cast<int64_t>(block.size())));
+    out.Line(u"currentfile /ASCIIHexDecode filter cvx exec");
+    out.HexLines(block);
+    out.Line(u">");
+    output->Flush();
+}
 
 String PsUtil::GetGlyphName(int32_t code) {
     if (code == 0 || code == 0xFFFF)

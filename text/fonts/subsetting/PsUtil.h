@@ -25,6 +25,8 @@ public:
     [[nodiscard]] static bool IsIsoLatinGlyph(int32_t code) noexcept { return code < 256; }
     // One entry per mapping, sorted by glyph id.
     [[nodiscard]] static std::vector<PsCMapEntry> GetUsedIndices(const GlyphMap& charMap);
+    // A CFF FontSet read through the FontSetInit procedure set, named after the font's key.
+    static void WriteCffFontSet(const TTFont& font, const ByteArray& cff, Stream* output);
 };
 
 // The sfnt data as a Type 42 font text; `glyf` is cut at glyph boundaries into strings that an

@@ -2,6 +2,7 @@
 
 #include "base/core/MemoryStream.h"
 #include "base/core/Stream.h"
+#include "text/fonts/cff/CffData.h"
 #include "text/fonts/sfnt/Cmap.h"
 #include "text/fonts/sfnt/FontMetrics.h"
 #include "text/fonts/sfnt/GlyphDataFiler.h"
@@ -70,13 +71,47 @@ void TTFontSubsetter::SubsetTrueTypeFontType42(const Ref<TTFont>& font, const Re
     });
 }
 
+void TTFontSubsetter::SubsetCffFont(const TTFont& font, const GlyphMap& glyphSet, Stream* output,
+                                    bool bareCff, IFontBuilder& builder) {
+    WithReader(font, [&](OpenTypeReader& reader) {
+        TTFontSubsetter subsetter(reader, builder);
+        subsetter.InitReader();
+        CffData& cff = subsetter.SubsetCffData(glyphSet);
+        if (bareCff) {
+            cff.WriteToStream(output);
+            return;
+        }
+        subsetter.SubsetCffTables(cff);
+        subsetter.AddCommonTablesToSubset(false);
+        builder.WriteFileToStream(output);
+    });
+}
+
+CffData& TTFontSubsetter::SubsetCffData(const GlyphMap& glyphSet) {
+    CffData* cff = reader_.Cff();
+    if (!cff)
+        throw InvalidOperationException(u"Cannot find table 'CFF ' in the font file.");
+    std::vector<int32_t> ids;
+    ids.reserve(static_cast<size_t>(glyphSet.Count()));
+    for (int32_t i = 0; i < glyphSet.Count(); ++i)
+        ids.push_back(glyphSet.GetKey(i));
+    cff->Subset(ids);
+    return *cff;
+}
+
+void TTFontSubsetter::SubsetCffTables(CffData& cff) {
+    builder_.AddTable(u"CFF ", cff.WriteToBytes());
+    for (std::u16string_view tag : {u"hmtx", u"hhea", u"maxp", u"cmap", u"post"})
+        AddExistingTable(String(tag));
+}
+
 void TTFontSubsetter::InitReader() {
     reader_.ReadHeader();
     builder_.SetSfntVersion(reader_.Sfnt().OffsetTable().Version);
 }
 
 void TTFontSubsetter::SubsetTrueTypeTablesCompact(const Ref<GlyphMap>& charMap, GlyphMap& glyphMap) {
-    Ref<GlyphDataFiler> filer = reader_.CreateGlyphDataFiler();
+    Ref<GlyphDataFilerBase> filer = reader_.CreateGlyphDataFiler();
     auto count = static_cast<uint16_t>(filer->RemoveUnusedGlyphs(glyphMap));
     reader_.Maxp().NumGlyphs = count;
     reader_.Hhea().NumberOfMetrics = count;
@@ -92,7 +127,7 @@ void TTFontSubsetter::SubsetTrueTypeTablesCompact(const Ref<GlyphMap>& charMap, 
 }
 
 void TTFontSubsetter::SubsetTrueTypeTablesSimple(const GlyphMap& glyphSet) {
-    Ref<GlyphDataFiler> filer = reader_.CreateGlyphDataFiler();
+    Ref<GlyphDataFilerBase> filer = reader_.CreateGlyphDataFiler();
     filer->EmptyUnusedGlyphsOutlines(glyphSet);
     builder_.AddTable(u"loca", filer->NewLoca()->ToArray());
     builder_.AddTable(u"glyf", filer->NewGlyf()->ToArray());
@@ -102,6 +137,33 @@ void TTFontSubsetter::SubsetTrueTypeTablesSimple(const GlyphMap& glyphSet) {
         AddExistingTable(u"hmtx");
     for (const char16_t* tag : {u"hhea", u"maxp", u"cmap", u"post"})
         AddExistingTable(String(std::u16string_view(tag)));
+}
+
+void TTFontSubsetter::SubsetTrueTypeTablesFull() {
+    // The varied records, written in full; 'hhea' is taken after 'hmtx' has been read, so that it
+    // carries the metric count the varied 'hmtx' has.
+    Ref<GlyphDataFilerBase> filer = reader_.CreateGlyphDataFiler();
+    filer->BuildFullCopy();
+    builder_.AddTable(u"loca", filer->NewLoca()->ToArray());
+    builder_.AddTable(u"glyf", filer->NewGlyf()->ToArray());
+    if (filer->NewHmtx())
+        builder_.AddTable(u"hmtx", filer->NewHmtx()->ToArray());
+    else
+        AddExistingTable(u"hmtx");
+    for (const char16_t* tag : {u"hhea", u"maxp", u"cmap", u"post"})
+        AddExistingTable(String(std::u16string_view(tag)));
+}
+
+void TTFontSubsetter::GenerateStaticVariableFontInstance(const TTFont& font, Stream* output,
+                                                         IFontBuilder& builder) {
+    WithReader(font, [&](OpenTypeReader& reader) {
+        TTFontSubsetter subsetter(reader, builder);
+        subsetter.InitReader();
+        subsetter.SubsetTrueTypeTablesFull();
+        subsetter.AddCommonTablesToSubset(false);
+        subsetter.AddTrueTypeSpecificTablesToSubset();
+        builder.WriteFileToStream(output);
+    });
 }
 
 void TTFontSubsetter::AddCommonTablesToSubset(bool fixOs2) {

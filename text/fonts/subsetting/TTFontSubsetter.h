@@ -23,9 +23,21 @@ public:
     static void SubsetTrueTypeFontType42(const Ref<TTFont>& font, const Ref<GlyphMap>& charMap,
                                          GlyphMap& glyphMap, Stream* output);
 
+    // The CFF kind: the glyph ids kept, the metric tables copied; with `bareCff` the CFF data
+    // alone.
+    static void SubsetCffFont(const TTFont& font, const GlyphMap& glyphSet, Stream* output, bool bareCff,
+                              IFontBuilder& builder);
+
+    // A variable font's instance as a static font: the varied tables, no variation table.
+    static void GenerateStaticVariableFontInstance(const TTFont& font, Stream* output, IFontBuilder& builder);
+
     void InitReader();
     void SubsetTrueTypeTablesCompact(const Ref<GlyphMap>& charMap, GlyphMap& glyphMap);
     void SubsetTrueTypeTablesSimple(const GlyphMap& glyphSet);
+    void SubsetTrueTypeTablesFull();
+    // The source's CFF reduced to the set (changed in place, inside this write's reader).
+    CffData& SubsetCffData(const GlyphMap& glyphSet);
+    void SubsetCffTables(CffData& cff);
     void AddCommonTablesToSubset(bool fixOs2);
     void AddTrueTypeSpecificTablesToSubset();
     void AddExistingTable(const String& tag);

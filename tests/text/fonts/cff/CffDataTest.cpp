@@ -388,5 +388,136 @@ TEST(CffDataTest, FdSelectFaultsAreInvalidData) {
     }
 }
 
+std::vector<std::vector<uint8_t>> Items(const CffIndex& index) {
+    std::vector<std::vector<uint8_t>> items;
+    for (int32_t i = 0; i < index.ItemsCount(); ++i)
+        items.push_back(Vec(index.GetItem(i)));
+    return items;
+}
+
+TEST(CffDataTest, SubsetIndexKeepsTheCount) {
+    std::vector<ByteArray> ten;
+    for (uint8_t i = 0; i < 10; ++i)
+        ten.push_back(ByteArray{i, i});
+    CffIndex index(ten);
+    std::vector<bool> kept(10, false);
+    kept[0] = kept[5] = true;
+    Ref<CffIndex> cut = CffData::SubsetIndex(&index, kept, ByteArray{14}, false);
+    std::vector<std::vector<uint8_t>> expected(10, std::vector<uint8_t>{14});
+    expected[0] = {0, 0};
+    expected[5] = {5, 5};
+    EXPECT_EQ(Items(*cut), expected);
+
+    const std::vector<bool> none(10, false);
+    EXPECT_EQ(CffData::SubsetIndex(&index, none, ByteArray{11}, true), nullptr);
+    Ref<CffIndex> empty = CffData::SubsetIndex(&index, none, ByteArray{11}, false);
+    EXPECT_EQ(empty->ItemsCount(), 0);
+    EXPECT_EQ(empty->Size(), 2);
+    EXPECT_EQ(CffData::SubsetIndex(nullptr, kept, ByteArray{11}, false), nullptr);
+}
+
+TEST(CffDataTest, FanwoodSubsetKeepsNumberingAndReadsBack) {
+    Ref<CffData> source = ReadFanwood();
+    const ByteArray a = source->CharStringsIndex->GetItem(34);
+    Ref<CffData> cff = ReadFanwood();
+    cff->Subset({0, 34});
+    ASSERT_EQ(cff->CharStringsIndex->ItemsCount(), 925);
+    for (int32_t i = 0; i < 925; ++i) {
+        if (i != 0 && i != 34) {
+            ASSERT_EQ(Vec(cff->CharStringsIndex->GetItem(i)), std::vector<uint8_t>{14}) << i;
+        }
+    }
+    EXPECT_EQ(Vec(cff->CharStringsIndex->GetItem(34)), Vec(a));
+    auto* type1 = static_cast<Type1FontCffData*>(cff.Get());
+    ASSERT_NE(type1->LocalSubrIndex, nullptr);
+    EXPECT_EQ(type1->LocalSubrIndex->ItemsCount(), 401);
+    int32_t stubs = 0;
+    for (int32_t i = 0; i < 401; ++i)
+        stubs += Vec(type1->LocalSubrIndex->GetItem(i)) == std::vector<uint8_t>{11} ? 1 : 0;
+    EXPECT_GT(stubs, 350);  // "A" and .notdef call a few subroutines
+
+    const ByteArray written = cff->WriteToBytes();
+    EXPECT_EQ(Vec(cff->WriteToBytes()), Vec(written));  // writing again changes nothing
+    Ref<CffData> back = ReadCff(written);
+    auto* backType1 = static_cast<Type1FontCffData*>(back.Get());
+    EXPECT_EQ(backType1->PrivateDict->LocalSubrsOffset(), back->TopDict->PrivateDictSize());
+    EXPECT_EQ(back->TopDict->Encoding(), 0);
+    auto theirs = source->GetGlyphOutlines({34});
+    auto ours = back->GetGlyphOutlines({34});
+    ASSERT_NE(ours[34], nullptr);
+    ASSERT_EQ(ours[34]->Figures().size(), theirs[34]->Figures().size());
+    for (size_t i = 0; i < ours[34]->Figures().size(); ++i) {
+        EXPECT_EQ(ours[34]->Figures()[i]->Count(), theirs[34]->Figures()[i]->Count());
+        EXPECT_EQ(ours[34]->Figures()[i]->GetLastPoint().X, theirs[34]->Figures()[i]->GetLastPoint().X);
+    }
+    // An unsubset font writes and reads back whole.
+    Ref<CffData> whole = ReadCff(ReadFanwood()->WriteToBytes());
+    EXPECT_EQ(Vec(whole->CharStringsIndex->GetItem(34)), Vec(a));
+}
+
+TEST(CffDataTest, SubsetKeepsCompositionComponents) {
+    // Glyph 3 puts "B" (code 66) over "A" (code 65); glyph 4 is some other glyph; the font has no
+    // subroutines, so the global INDEX stays empty and no local one appears.
+    ByteArray seac{N(0), N(0), N(65), N(66), 14};
+    Ref<CffData> cff =
+        ReadCff(SmallCff({ByteArray{N(7), 14}, ByteArray{N(8), 14}, seac, ByteArray{N(9), 14}}));
+    cff->Subset({0, 3});
+    EXPECT_EQ(Items(*cff->CharStringsIndex),
+              (std::vector<std::vector<uint8_t>>{{14}, {N(7), 14}, {N(8), 14}, Vec(seac), {14}}));
+    Ref<CffData> back = ReadCff(cff->WriteToBytes());
+    EXPECT_EQ(back->GlobalSubrIndex->ItemsCount(), 0);
+    EXPECT_EQ(static_cast<Type1FontCffData*>(back.Get())->LocalSubrIndex, nullptr);
+    EXPECT_FALSE(static_cast<Type1FontCffData*>(back.Get())->PrivateDict->Contains(CffDict::kSubrs));
+    EXPECT_THROW(cff->Subset({0, 9}), ArgumentOutOfRangeException);
+}
+
+TEST(CffDataTest, CidSubsetDecidesLocalSubroutinesPerFontDict) {
+    // Glyphs 0 and 1 use FD 0, glyph 2 FD 1; glyph 1 calls FD 0's subroutine 0 (-107 + bias 107).
+    Ref<CidFontCffData> cid = CidWithFdSelect(ByteArray{0, 0, 0, 1}, 3);
+    cid->CharStringsIndex =
+        MakeRef<CffIndex>(std::vector<ByteArray>{ByteArray{14}, ByteArray{N(-107), 10, 14}, ByteArray{14}});
+    cid->LocalSubrIndexes = {MakeRef<CffIndex>(std::vector<ByteArray>{ByteArray{11}, ByteArray{N(5), 11}}),
+                             MakeRef<CffIndex>(std::vector<ByteArray>{ByteArray{N(6), 11}})};
+    Ref<MemoryStream> headerStream = MemoryStream::Create(ByteArray{1, 0, 4, 4}, false);
+    IO::BigEndianBinaryReader headerBinary(headerStream.Get());
+    CffReader headerReader(headerBinary);
+    cid->Header = CffHeader::Read(headerReader);
+    cid->NameIndex = MakeRef<CffIndex>(std::vector<ByteArray>{ByteArray{'X'}});
+    cid->StringIndex = MakeRef<CffIndex>(std::vector<ByteArray>{});
+    cid->Encoding = MakeRef<CffEncodingPredefined>(0);
+    cid->TopDict = MakeRef<CffDict>();
+    cid->TopDict->Add(CffDict::kRos,
+                      {CffOperand(int32_t{391}), CffOperand(int32_t{392}), CffOperand(int32_t{0})});
+    cid->TopDict->UpdateOperand(CffDict::kEncoding, 0, 0, 1);
+    cid->TopDict->UpdateOperand(CffDict::kPrivate, 0, 0, 2);
+    for (int32_t i = 0; i < 2; ++i) {
+        Ref<CffDict> fontDict = MakeRef<CffDict>();
+        fontDict->UpdateOperand(CffDict::kCharset, 0, 0, 1);
+        cid->FontDicts.push_back(fontDict);
+        Ref<CffDict> privateDict = MakeRef<CffDict>();
+        privateDict->UpdateOperand(CffDict::kSubrs, 0, 0, 1);
+        cid->PrivateDicts.push_back(privateDict);
+    }
+
+    Ref<CffData> whole = ReadCff(cid->WriteToBytes());
+    ASSERT_TRUE(whole->IsCid());
+    EXPECT_FALSE(whole->TopDict->Contains(CffDict::kEncoding));
+    EXPECT_FALSE(whole->TopDict->Contains(CffDict::kPrivate));
+    auto* wholeCid = static_cast<CidFontCffData*>(whole.Get());
+    EXPECT_FALSE(wholeCid->FontDicts[0]->Contains(CffDict::kCharset));
+    ASSERT_NE(wholeCid->LocalSubrIndexes[1], nullptr);
+
+    whole->Subset({0, 1});
+    Ref<CffData> cut = ReadCff(whole->WriteToBytes());
+    auto* cutCid = static_cast<CidFontCffData*>(cut.Get());
+    EXPECT_EQ(Items(*cut->CharStringsIndex),
+              (std::vector<std::vector<uint8_t>>{{14}, {N(-107), 10, 14}, {14}}));
+    ASSERT_NE(cutCid->LocalSubrIndexes[0], nullptr);
+    EXPECT_EQ(Items(*cutCid->LocalSubrIndexes[0]), (std::vector<std::vector<uint8_t>>{{11}, {11}}));
+    EXPECT_EQ(cutCid->LocalSubrIndexes[1], nullptr);
+    EXPECT_FALSE(cutCid->PrivateDicts[1]->Contains(CffDict::kSubrs));
+    EXPECT_EQ(cutCid->PrivateDicts[0]->LocalSubrsOffset(), cutCid->FontDicts[0]->PrivateDictSize());
+}
+
 }  // namespace
 }  // namespace Quiren::Fonts

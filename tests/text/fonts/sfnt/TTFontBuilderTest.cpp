@@ -234,5 +234,37 @@ TEST(TTFontBuilderTest, GlyphCharCodesKeepWhatTheFontDraws) {
     EXPECT_EQ(font->GetGlyphCharCodes(u"Ab\U0001F600"), u"Ab\U0001F600");
 }
 
+// An old Hebrew font (OS/2 version 0, code page byte 177) draws its letters under U+F000 + byte;
+// the built font answers the Unicode letter with the legacy glyph.
+TEST(TTFontBuilderTest, LegacyHebrewLettersReachTheirGlyphs) {
+    if (!Testing::HasFontTools())
+        GTEST_SKIP() << "font tools not installed";
+    Testing::ScratchFolder folder;
+    std::string path = folder.File("legacy.ttf");
+    ASSERT_TRUE(Testing::RunFontToolsScript(folder, R"(
+from fontTools.fontBuilder import FontBuilder
+from fontTools.pens.ttGlyphPen import TTGlyphPen
+fb = FontBuilder(1000, isTTF=True)
+names = ['.notdef', 'alef', 'A']
+fb.setupGlyphOrder(names)
+fb.setupCharacterMap({0xF0E0: 'alef', 0x41: 'A'})
+pen = TTGlyphPen(None)
+pen.moveTo((0, 0)); pen.lineTo((0, 500)); pen.lineTo((500, 500)); pen.closePath()
+fb.setupGlyf({n: pen.glyph() for n in names})
+fb.setupHorizontalMetrics({'.notdef': (500, 0), 'alef': (610, 0), 'A': (620, 0)})
+fb.setupHorizontalHeader(ascent=800, descent=-200)
+fb.setupNameTable({'familyName': 'Legacy', 'styleName': 'Regular', 'fullName': 'Legacy Regular', 'psName': 'Legacy-Regular'})
+fb.setupOS2(version=0, fsSelection=(177 << 8) | 0x40, usWinAscent=800, usWinDescent=200)
+fb.setupPost()
+fb.save(sys.argv[1])
+)",
+                                            {path}, folder.File("unused.txt")));
+    Ref<TTFont> font = BuildFile(path);
+    EXPECT_TRUE(font->IsLegacyEncoding);
+    EXPECT_FALSE(font->IsLegacyArabicSimplified);
+    EXPECT_EQ(font->GetCharAdvanceWidthDesignUnits(0x05D0), 610);
+    EXPECT_EQ(font->GetCharAdvanceWidthDesignUnits(u'A'), 620);
+}
+
 }  // namespace
 }  // namespace Quiren::Fonts

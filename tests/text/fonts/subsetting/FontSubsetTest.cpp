@@ -78,13 +78,15 @@ TEST(FontSubsetTest, GlyphIdsByKind) {
     EXPECT_EQ(full->Glyphs().Count(), 2620);
     EXPECT_EQ(full->CharMap().Item(u'H'), font->Glyphs->CharCodeToGlyphId(u'H'));
 
-    try {
-        simple->WriteToStreamAsPostScript(MemoryStream::Create().Get());
-        ADD_FAILURE() << "no error";
-    } catch (const InvalidOperationException& e) {
-        EXPECT_EQ(
-            e.Message(),
-            u"True Type simple subset is not supported in PostScript use True Type Compact subset instead.");
+    for (FontSubsetBase* kind : {simple.Get(), full.Get()}) {
+        try {
+            kind->WriteToStreamAsPostScript(MemoryStream::Create().Get());
+            ADD_FAILURE() << "no error";
+        } catch (const NotSupportedException& e) {
+            EXPECT_EQ(e.Message(),
+                      u"True Type simple subset is not supported in PostScript use True Type Compact subset "
+                      u"instead.");
+        }
     }
 }
 
@@ -104,6 +106,73 @@ TEST(FontSubsetTest, SimpleKeepsEverySlotAndFullCopiesTheFile) {
     ByteArray copied = Write(*FontSubsetBase::Create(font, true));
     ASSERT_EQ(copied.Length(), original.Length());
     EXPECT_TRUE(std::equal(copied.Data(), copied.Data() + copied.Length(), original.Data()));
+}
+
+TEST(FontSubsetTest, CffKindKeepsEverySlot) {
+    Ref<TTFont> font = Load(Testing::kFanwood);
+    Ref<FontSubsetBase> subset = FontSubsetBase::Create(font, false);
+    ASSERT_NE(dynamic_cast<FontSubsetCff*>(subset.Get()), nullptr);
+    ASSERT_NE(dynamic_cast<FontSubsetCff*>(FontSubsetBase::CreateSimple(font, false).Get()), nullptr);
+    EXPECT_EQ(subset->AddChar(u'A'), 34);
+    const ByteArray sfnt = Write(*subset);
+    Ref<TTFont> back = TTFontBuilder::Read(MakeRef<PhysicalFontData>(MakeRef<MemoryFontData>(sfnt)));
+    EXPECT_TRUE(back->IsCff);
+    EXPECT_EQ(back->GetCharAdvanceWidthDesignUnits(u'A'), font->GetCharAdvanceWidthDesignUnits(u'A'));
+
+    Ref<FontSubsetBase> bare = FontSubsetBase::Create(font, false, true, false);
+    (void)bare->AddChar(u'A');
+    const ByteArray cff = Write(*bare);
+    ASSERT_GT(cff.Length(), 4);
+    EXPECT_EQ(cff[0], 1);  // the CFF header, no sfnt around it
+
+    // The FontSet's length counts the "StartData" line with the CFF data.
+    Ref<MemoryStream> ps = MemoryStream::Create();
+    bare->WriteToStreamAsPostScript(ps.Get());
+    const ByteArray text = ps->ToArray();
+    const std::string lines(reinterpret_cast<const char*>(text.Data()), static_cast<size_t>(text.Length()));
+    EXPECT_EQ(lines.substr(0, lines.find("cvx exec")),
+              "/FontSetInit /ProcSet findresource begin\r\n/Fanwood-Fanwood-0 " +
+                  std::to_string(11 + cff.Length()) + "\r\ncurrentfile /ASCIIHexDecode filter ");
+    EXPECT_EQ(lines.substr(lines.size() - 3), ">\r\n");
+    const size_t hexStart = lines.find("exec\r\n") + 6;
+    EXPECT_EQ(lines.substr(hexStart, 24),
+              "537461727444617461"
+              "0d0a01");  // "StartData" CR LF, header
+
+    if (!Testing::HasFontTools())
+        GTEST_SKIP() << "font tools not installed";
+    Testing::ScratchFolder folder;
+    std::string sfntPath = folder.File("subset.otf");
+    std::string cffPath = folder.File("subset.cff");
+    Testing::WriteFile(sfntPath, sfnt);
+    Testing::WriteFile(cffPath, cff);
+    std::string out = folder.File("out.txt");
+    ASSERT_TRUE(Testing::RunFontToolsScript(folder, R"(
+import io
+from fontTools.ttLib import TTFont
+from fontTools.cffLib import CFFFontSet
+from fontTools.pens.recordingPen import RecordingPen
+def drawn(f, name):
+    pen = RecordingPen()
+    f.getGlyphSet()[name].draw(pen)
+    return pen.value
+sub, src = TTFont(sys.argv[1]), TTFont(sys.argv[3])
+strings = sub['CFF '].cff[0].CharStrings
+order = sub.getGlyphOrder()
+stubs = 0
+for i, name in enumerate(order):
+    strings[name].compile()
+    if strings[name].bytecode == b'':
+        stubs += 1
+    elif i not in (0, 34):
+        print('kept', i)
+print(len(order), stubs, drawn(sub, order[34]) == drawn(src, order[34]))
+bare = CFFFontSet()
+bare.decompile(io.BytesIO(open(sys.argv[2], 'rb').read()), None)
+print(len(bare[bare.fontNames[0]].CharStrings))
+)",
+                                            {sfntPath, cffPath, Testing::kFanwood}, out));
+    EXPECT_EQ(Testing::ReadText(out), "925 923 True\n925\n");
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+// Bounds checks shared by the variation table readers.
+#pragma once
+
+#include <cstdint>
+
+#include "base/core/Exceptions.h"
+#include "base/core/Stream.h"
+#include "base/io/BigEndianBinaryReader.h"
+
+namespace Quiren::Fonts::Detail {
+
+// Counts and strides come from the file: the bytes they promise must be there before anything
+// sized by them is allocated.
+inline void EnsureVariationData(IO::BigEndianBinaryReader& reader, int64_t bytes) {
+    Stream* stream = reader.BaseStream();
+    if (bytes < 0 || stream->Length() - stream->Position() < bytes)
+        throw EndOfStreamException();
+}
+
+}  // namespace Quiren::Fonts::Detail
