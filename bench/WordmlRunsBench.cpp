@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "formats/wordml/NrxRunPrWriterBase.h"
+#include "formats/docx/DocxRunPrWriter.h"
 #include "model/document/Document.h"
 #include "model/nodes/Body.h"
 #include "model/nodes/NodeCollection.h"
@@ -40,7 +40,8 @@ void ReadRuns(benchmark::State& state, bool timeOnlyThePass) {
         auto* body = doc->AppendChildForLoad(MakeRef<Section>(doc.Get()))
                          ->AppendChildForLoad(MakeRef<Body>(doc.Get()));
         auto* paragraph = body->AppendChildForLoad(MakeRef<Paragraph>(doc.Get()));
-        Testing::NrxFragmentReader reader(doc.Get(), markup, nullptr, true, nullptr, nullptr, &runs.Stories());
+        Testing::NrxFragmentReader reader(doc.Get(), markup, nullptr, true, nullptr, nullptr,
+                                          &runs.Stories());
         reader.SetCurContainer(paragraph);
         NrxXmlReader& xml = reader.XmlReader();
         while (xml.ReadChild(String(u"p")))
@@ -63,7 +64,7 @@ void WriteRuns(benchmark::State& state) {
     bold->SetAttr(RunPr::kSize, AttrValue::FromInt32(24));
     Ref<RunPr> plain = RunPr::Create();
     plain->SetAttr(RunPr::kItalic, AttrValue::FromBoolEx(AttrBoolEx::FromBool(true)));
-    const NrxRunPrWriterBase writer;
+    const NrxRunPrWriterBase& writer = Docx::DocxRunPrWriter::Instance();
     const String text(u"run text");
     size_t bytes = 0;
     for (auto _ : state) {

@@ -70,6 +70,17 @@ WORDML = [
     "<w:p><w:pPr><w:ind w:val='12UL'/><w:b w:val='yes'/><w:top w:val='nil'/></w:pPr></w:p>",
 ]
 
+WORDML_MATH = [
+    "<oMathPara><oMathParaPr><jc val='left'/></oMathParaPr><oMath><r><t>x</t></r>"
+    "</oMath></oMathPara>",
+    "<oMath original='%1:1:0:.%2:3:0:.'><sSub><e><r><t>a</t></r></e><sub/></sSub>"
+    "<f><fPr><type val='lin'/></fPr><num><argPr><argSz val='3'/></argPr></num><den/></f>"
+    "<d><dPr><begChr val='&#xE2;&#x2020;&#x2019;'/></dPr><e/></d></oMath>",
+    "<oMath><m><mPr><mcs><mc><mcPr><count val='300'/><mcJc val='left'/></mcPr></mc>"
+    "</mcs><cGpRule val='7'/></mPr><mr><e/><e/></mr></m><e><oMath><r><t>b</t>"
+    "</r></oMath></e></oMath>",
+]
+
 WORDML_RUNS = [
     "<r><rPr><b/></rPr><t xml:space='preserve'> a </t><tab/><t>b</t><br type='page'/><ptab alignment='right'/>"
     "<t>&#x2002;</t><cr/><softHyphen/><noBreakHyphen/></r>",
@@ -327,6 +338,9 @@ def make(target, folder, cache):
             write(folder, f"{i}.txt", text(expression))
     elif target == "wordml_reader":
         for i, xml in enumerate(WORDML):
+            write(folder, f"{i}.txt", text(xml))
+    elif target == "wordml_math":
+        for i, xml in enumerate(WORDML_MATH):
             write(folder, f"{i}.txt", text(xml))
     elif target == "wordml_sectpr":
         # The first byte picks the text form (bit 0) and the dialect (bit 1, DOCX when set).

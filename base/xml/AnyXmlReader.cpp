@@ -130,6 +130,20 @@ bool AnyXmlReader::ReadChildWithTextValues(const String& parentName, ChildNodeKi
     return false;
 }
 
+bool AnyXmlReader::ReadChildAtDepth(int32_t parentDepth) {
+    reader_->MoveToElement();
+    if (reader_->NodeType() == XmlNodeType::Element && reader_->IsEmptyElement() &&
+        reader_->Depth() == parentDepth)
+        return false;
+    while (reader_->Read()) {
+        if (reader_->NodeType() == XmlNodeType::Element)
+            return true;
+        if (reader_->NodeType() == XmlNodeType::EndElement && reader_->Depth() <= parentDepth)
+            return false;
+    }
+    return false;
+}
+
 bool AnyXmlReader::IgnoreElement() {
     reader_->MoveToElement();
     if (reader_->NodeType() != XmlNodeType::Element || reader_->IsEmptyElement())

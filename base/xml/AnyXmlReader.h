@@ -62,6 +62,15 @@ public:
     // True on the next child element (or a node of an accepted kind); false at the parent's end
     // tag or the end of the input.
     bool ReadChildWithTextValues(const String& parentName, ChildNodeKinds kinds);
+    // The child loop for a parent known by its depth rather than its name, so that an empty child
+    // with the parent's name (hostile or nested markup) is not taken for the parent's end. Take the
+    // depth with ElementDepth while standing on the parent's start tag.
+    bool ReadChildAtDepth(int32_t parentDepth);
+    // The depth of the current element (moving back from an attribute first).
+    [[nodiscard]] int32_t ElementDepth() {
+        reader_->MoveToElement();
+        return reader_->Depth();
+    }
     // Skips the current element and its content; the reader ends on its end tag (or stays on it
     // when it is empty).
     virtual bool IgnoreElement();

@@ -77,8 +77,8 @@ void NrxDocumentReaderBase::MarkRevisions(Node& node) {
 }
 
 void NrxDocumentReaderBase::ReadStory(CompositeNode& story) {
-    // FIXME: pending cross-structure annotations are flushed into the current container here, and
-    // into the story after it is read, once they exist.
+    // Markers still waiting belong before the story; those its content leaves waiting, into it.
+    FlushPendingCrossStructureAnnotations();
     if (!storyReader_) {
         XmlReader().IgnoreElementNoWarn();
         return;
@@ -88,6 +88,7 @@ void NrxDocumentReaderBase::ReadStory(CompositeNode& story) {
     CompositeNode* saved = curContainer_;
     curContainer_ = &story;
     storyReader_->ReadChildren(*this);
+    FlushPendingCrossStructureAnnotations();
     curContainer_ = saved;
 }
 
@@ -106,8 +107,8 @@ CompositeNode* NrxDocumentReaderBase::PopContainer(NodeType nodeType) {
         throw InvalidOperationException(Format(u"End of node is out of sync. Expected {0} but got {1}.",
                                                NodeTypeToString(nodeType),
                                                NodeTypeToString(curContainer_->NodeType())));
-    // FIXME: pending cross-structure annotations end a body too once they exist.
-    if (nodeType == NodeType::Body && !pendingInlines_.empty())
+    if (nodeType == NodeType::Body &&
+        (!pendingInlines_.empty() || !pendingCrossStructureAnnotations_.empty()))
         EnsureBodyEnd(*curContainer_);
     curContainer_ = curContainer_->ParentNode();
     return curContainer_;
@@ -146,8 +147,8 @@ void NrxDocumentReaderBase::MarkupEnd(Markup::StructuredDocumentTag& control) {
     if (control.Level() == Markup::MarkupLevel::Inline)
         PopContainer(control.NodeType());
     markupResolver_.ProcessEnd(&control, XmlReader().PossibleSdtEnd());
-    // FIXME: annotations displaced by a control that is not inline-level are placed here once
-    // cross-structure annotations exist.
+    if (control.Level() != Markup::MarkupLevel::Inline)
+        FlushDisplacedCrossStructureAnnotationsOnSdtEnd(control);
 }
 
 void NrxDocumentReaderBase::Warn(WarningType type, WarningSource source, const String& description) const {
@@ -195,12 +196,14 @@ void NrxDocumentReaderBase::EnsureBodyEnd(CompositeNode& body) {
     Node* last = body.LastChild();
     while (last && NodeUtil::IsCrossStructureAnnotation(last))
         last = last->PreviousSibling();
-    if (last && last->NodeType() == NodeType::Paragraph && pendingInlines_.empty())
+    if (last && last->NodeType() == NodeType::Paragraph && pendingInlines_.empty() &&
+        pendingCrossStructureAnnotations_.empty())
         return;
     CompositeNode* saved = curContainer_;
     curContainer_ = &body;
     AddAndPushContainer(MakeRef<Paragraph>(body.Document()));
     FlushPendingInlines();
+    FlushPendingCrossStructureAnnotations();
     PopContainer(NodeType::Paragraph);
     curContainer_ = saved;
 }

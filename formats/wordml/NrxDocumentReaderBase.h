@@ -2,8 +2,7 @@
 // container the next node goes into, the revisions open in each story, the style identifiers read,
 // and the nesting guard shared by every recursive reader of the layer.
 //
-// FIXME: pending annotations, the shape and text-box tables and the shape repairs are still to
-// come.
+// FIXME: the shape and text-box tables and the shape repairs are still to come.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +39,7 @@
 #include "model/tables/Cell.h"
 #include "model/tables/Table.h"
 #include "model/tables/properties/TablePr.h"
+#include "text/encoding/Encoding.h"
 
 namespace Quiren::Tarnel {
 class Comment;
@@ -361,6 +361,28 @@ public:
         NrxDocumentReaderBase& reader_;
     };
 
+    // Annotation markers (bookmark, comment-range, editable-range and move-range starts and ends)
+    // arrive anywhere in the markup. AddCrossStructureAnnotation puts one where the tree can take
+    // it: a marker displaced by the content control just ended goes into that control's last
+    // paragraph; otherwise into the current container; otherwise it waits for the next paragraph.
+    void AddCrossStructureAnnotation(const Ref<Node>& marker);
+    // Called right after a paragraph is pushed, and at the end of a body or story: the waiting
+    // markers go, in order, into the current paragraph, else the current container's last
+    // paragraph child, else a new paragraph appended to the container; a container that takes no
+    // paragraph (a row, say) leaves them waiting.
+    void FlushPendingCrossStructureAnnotations();
+    // Waiting markers displaced by the next element move into the ended control's last paragraph
+    // (they stay waiting when it has none).
+    void FlushDisplacedCrossStructureAnnotationsOnSdtEnd(Markup::StructuredDocumentTag& control);
+    [[nodiscard]] const std::vector<Ref<Node>>& PendingCrossStructureAnnotations() const noexcept {
+        return pendingCrossStructureAnnotations_;
+    }
+
+    // The code page that repaired mis-decoded math text last (null until then); shared by every
+    // equation of the load.
+    [[nodiscard]] Encoding* DetectedEncoding() const noexcept { return detectedEncoding_.Get(); }
+    void SetDetectedEncoding(Ref<Encoding> value) noexcept { detectedEncoding_ = std::move(value); }
+
 protected:
     // The dialect's own steps between the post-read passes: after the settings' style references
     // are resolved, after the missing lists are added, and just before the toggles are converted.
@@ -417,6 +439,8 @@ private:
     // Which toggles each style sets, and the style the answer was for (compared, never followed).
     std::unordered_map<int32_t, std::pair<const Style*, uint8_t>> toggleKeysByIstd_;
     Markup::MarkupResolver markupResolver_;
+    std::vector<Ref<Node>> pendingCrossStructureAnnotations_;
+    Ref<Encoding> detectedEncoding_;
     Ref<Tables::Cell> lastJudgedCell_;
     bool lastJudgedCellContinuesMerge_ = false;
     std::unordered_map<int32_t, String> idToBookmarkName_;

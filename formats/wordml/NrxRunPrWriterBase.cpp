@@ -4,6 +4,7 @@
 
 #include "base/core/Exceptions.h"
 #include "base/util/LocaleConverter.h"
+#include "formats/wordml/DocxEnum.h"
 #include "formats/wordml/INrxWriterContext.h"
 #include "formats/wordml/NrxRunEnum.h"
 #include "formats/wordml/NrxXmlBuilder.h"
@@ -12,10 +13,13 @@
 #include "model/formatting/Border.h"
 #include "model/formatting/CharacterCategory.h"
 #include "model/formatting/ComplexFontName.h"
+#include "model/formatting/FarEastLayout.h"
+#include "model/formatting/FitText.h"
 #include "model/formatting/FormatRevision.h"
 #include "model/formatting/IRunAttrSource.h"
 #include "model/formatting/RunPr.h"
 #include "model/formatting/Shading.h"
+#include "model/nodes/MathLineBreak.h"
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/WordUtil.h"
 #include "model/revisions/EditRevision.h"
@@ -93,6 +97,8 @@ struct Kept {
     AttrValue underline, underlineColor, textEffect, vertAlign, emphasis, hyphen, hint;
     const Border* border = nullptr;
     const Shading* shading = nullptr;
+    const FitText* fitText = nullptr;
+    const FarEastLayout* farEastLayout = nullptr;
     std::optional<String> lang[3];  // val, east asia, bidi
 };
 
@@ -300,6 +306,14 @@ bool NrxRunPrWriterBase::WriteStart(const RunPr* runPr, const Object* owner, boo
                 k.hint = value;
                 hasContent = true;
                 break;
+            case RunPr::kFitText:
+                k.fitText = value.As<FitText>();
+                hasContent = true;
+                break;
+            case RunPr::kFarEastLayout:
+                k.farEastLayout = value.As<FarEastLayout>();
+                hasContent = true;
+                break;
             default:
                 break;
         }
@@ -396,6 +410,9 @@ bool NrxRunPrWriterBase::WriteStart(const RunPr* runPr, const Object* owner, boo
     b.WriteBorder(u"w:bdr", k.border);
     if (k.shading != nullptr)
         b.WriteShd(*k.shading);
+    if (k.fitText != nullptr)
+        b.WriteElementWithAttributes(
+            u"w:fitText", {{String(u"w:val"), k.fitText->Value()}, {String(u"w:id"), k.fitText->Id()}});
     if (!k.vertAlign.IsNull())
         b.WriteVal(u"w:vertAlign",
                    NrxRunEnum::RunVerticalAlignmentToXml(k.vertAlign.AsEnum<RunVerticalAlignment>()));
@@ -418,6 +435,8 @@ bool NrxRunPrWriterBase::WriteStart(const RunPr* runPr, const Object* owner, boo
             b.WriteAttributeString(u"w:bidi", *k.lang[2]);
         b.EndElement();
     }
+    if (k.farEastLayout != nullptr)
+        WriteFarEastLayout(b, *k.farEastLayout, isDocx);
     WriteToggle(b, u"w:specVanish", k.specVanish);
     context.WriteW14Attributes(*runPr);
     return true;
@@ -446,13 +465,52 @@ bool NrxRunPrWriterBase::WriteWithRevision(const RunPr& runPr, const Object* own
 
 bool NrxRunPrWriterBase::WriteForNodes(const RunPr* runPr, const Object* owner, bool wrap,
                                        INrxWriterContext& context) const {
-    // FIXME: the Office Math run properties ("m:rPr") are not written yet.
-    return runPr != nullptr && WriteWithRevision(*runPr, owner, true, wrap, context, false);
+    if (runPr == nullptr)
+        return false;
+    if (runPr->IsMathRunPr() && IsWriteMathPr(context))
+        WriteMathPr(context, *runPr);
+    return WriteWithRevision(*runPr, owner, true, wrap, context, false);
 }
 
 bool NrxRunPrWriterBase::WriteForStyles(const RunPr* runPr, const Object* owner,
                                         INrxWriterContext& context) const {
     return runPr != nullptr && WriteWithRevision(*runPr, owner, false, false, context, true);
+}
+
+void NrxRunPrWriterBase::WriteMathPr(INrxWriterContext& context, const RunPr& runPr) const {
+    if (runPr.Count() == 0)
+        return;
+    NrxXmlBuilder& b = context.Builder();
+    b.StartElement(u"m:rPr");
+    if (runPr.MathIsLiteral())
+        b.WriteEmptyElement(u"m:lit");
+    if (runPr.MathIsNormalText())
+        b.WriteEmptyElement(u"m:nor");
+    if (runPr.MathScript() != MathScript::Roman)
+        b.WriteVal(u"m:scr", DocxEnum::MathScriptTypeToDocx(static_cast<int32_t>(runPr.MathScript())));
+    if (runPr.MathStyle() != MathStyle::Italic)
+        b.WriteVal(u"m:sty", DocxEnum::MathStyleTypeToDocx(static_cast<int32_t>(runPr.MathStyle())));
+    if (const auto* lineBreak = dynamic_cast<const Math::MathLineBreak*>(runPr.MathLineBreak()))
+        WriteMathLineBreak(*lineBreak, b);
+    if (runPr.MathIsAlignmentPoint())
+        b.WriteEmptyElement(u"m:aln");
+    b.EndElement();
+}
+
+void NrxRunPrWriterBase::WriteFarEastLayout(NrxXmlBuilder& builder, const FarEastLayout& layout,
+                                            bool isDocx) {
+    builder.StartElement(isDocx ? String(u"w:eastAsianLayout") : String(u"w:asianLayout"));
+    builder.WriteAttribute(String(u"w:id"), layout.FarEastLayoutId());
+    builder.WriteAttribute(String(u"w:vert"), layout.Vertical());
+    builder.WriteAttribute(isDocx ? String(u"w:vertCompress") : String(u"w:vert-compress"),
+                           layout.VerticalCompress());
+    builder.WriteAttribute(String(u"w:combine"), layout.Combine());
+    // Brackets without a token (none) are left out rather than written empty.
+    const String brackets = NrxRunEnum::CombineBracketsToXml(layout.CombineBrackets());
+    if (!String::IsNullOrEmpty(brackets))
+        builder.WriteAttribute(isDocx ? String(u"w:combineBrackets") : String(u"w:combine-brackets"),
+                               brackets);
+    builder.EndElement();
 }
 
 }  // namespace Quiren::Tarnel::WordML

@@ -17,8 +17,9 @@ class ParagraphNumberRevision : public Object {
 public:
     static constexpr int32_t kLevelCount = 9;
 
-    // Empty author, nine zero styles and values, empty format.
-    ParagraphNumberRevision() : numberStyles_(kLevelCount), numberValues_(kLevelCount) {}
+    // Empty author, nine zero styles, values and locations, empty format.
+    ParagraphNumberRevision()
+        : numberStyles_(kLevelCount), numberValues_(kLevelCount), numberLocations_(kLevelCount) {}
 
     [[nodiscard]] const String& Author() const noexcept { return author_; }
     void SetAuthor(const String& value) { author_ = value; }
@@ -41,6 +42,8 @@ public:
     // Nine entries each, written in place.
     [[nodiscard]] Array<int32_t>& NumberStyles() noexcept { return numberStyles_; }
     [[nodiscard]] Array<int32_t>& NumberValues() noexcept { return numberValues_; }
+    // Per level, the length of the number format up to and including its placeholder.
+    [[nodiscard]] Array<int32_t>& NumberLocations() noexcept { return numberLocations_; }
 
 private:
     String author_ = String(u"");
@@ -48,6 +51,7 @@ private:
     String numberFormat_ = String(u"");
     Array<int32_t> numberStyles_;
     Array<int32_t> numberValues_;
+    Array<int32_t> numberLocations_;
     bool wasNumbered_ = false;
     bool isInsertion_ = false;
     bool isNumbering_ = false;

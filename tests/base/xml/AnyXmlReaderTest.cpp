@@ -93,6 +93,32 @@ TEST(AnyXmlReaderTest, ChildLoopVisitsEachChildOnce) {
     EXPECT_TRUE(qualified.IsEndElement(u"w:a"));
 }
 
+TEST(AnyXmlReaderTest, ChildLoopByDepthTellsAnEmptyNamesakeChildFromItsParent) {
+    // By name, an empty child named like its parent ends the loop early.
+    AnyXmlReader byName(std::string_view("<a><a/><b/></a>"));
+    std::vector<std::string> seen;
+    while (byName.ReadChild(u"a"))
+        seen.push_back(byName.LocalName().ToUtf8());
+    EXPECT_EQ((std::vector<std::string>{"a"}), seen);
+
+    AnyXmlReader byDepth(std::string_view("<r><a x='1'><a/><b><c/></b><d/></a><z/></r>"));
+    ASSERT_TRUE(byDepth.ReadChild(u"r"));
+    (void)byDepth.MoveToNextAttribute();
+    const int32_t depth = byDepth.ElementDepth();
+    seen.clear();
+    while (byDepth.ReadChildAtDepth(depth)) {
+        seen.push_back(byDepth.LocalName().ToUtf8());
+        byDepth.IgnoreElement();
+    }
+    EXPECT_EQ((std::vector<std::string>{"a", "b", "d"}), seen);
+    EXPECT_TRUE(byDepth.IsEndElement(u"a"));
+    ASSERT_TRUE(byDepth.ReadChild(u"r"));
+    EXPECT_EQ(String(u"z"), byDepth.LocalName());
+
+    AnyXmlReader empty(std::string_view("<a/>"));
+    EXPECT_FALSE(empty.ReadChildAtDepth(empty.ElementDepth()));
+}
+
 TEST(AnyXmlReaderTest, AttributeScansFindLocalNamesAndComeBackToTheElement) {
     AnyXmlReader reader(
         std::string_view("<e xmlns:r='urn:r' r:id='rId7' b='t' B='True' n='2.7' m='-2.7' x='abc' z='' u='42' "

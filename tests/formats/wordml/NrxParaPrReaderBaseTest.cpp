@@ -342,8 +342,7 @@ TEST(NrxParaPrReaderBaseTest, StyleIdentifiersResolveWithTheDefaultParagraphStyl
     // A default paragraph style other than Normal, so that the fallback is visible.
     const auto withDefault = [](Testing::NrxFragmentReader& reader, Testing::SmallDocument& small) {
         reader.AddStyleIdToIstdMapping(u"Known", 3);
-        reader.DefaultStyles()[StyleType::Paragraph] =
-            Ref<Style>(small.doc->Styles()->GetByIstd(1, true));
+        reader.DefaultStyles()[StyleType::Paragraph] = Ref<Style>(small.doc->Styles()->GetByIstd(1, true));
     };
     Read unknown(u"<w:pStyle w:val='Nowhere'/>", true, nullptr, nullptr, withDefault);
     EXPECT_EQ(unknown.paraPr->Istd(), 1);

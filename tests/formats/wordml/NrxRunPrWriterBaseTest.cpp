@@ -9,13 +9,19 @@
 #include "drawing/dml/format/DmlColor.h"
 #include "drawing/dml/format/DmlFill.h"
 #include "drawing/dml/format/DmlOutline.h"
+#include "formats/docx/DocxRunPrWriter.h"
 #include "formats/wordml/DocxBuilder.h"
+#include "formats/wordml/DocxMathWriter.h"
 #include "formats/wordml/INrxWriterContext.h"
 #include "formats/wordml/NrxTestUtil.h"
+#include "formats/wordml/WmlRunPrWriter.h"
 #include "model/formatting/AttrBoolEx.h"
 #include "model/formatting/ComplexFontName.h"
+#include "model/formatting/FarEastLayout.h"
+#include "model/formatting/FitText.h"
 #include "model/formatting/FormatRevision.h"
 #include "model/formatting/RunPr.h"
+#include "model/nodes/MathLineBreak.h"
 #include "model/themes/FormatScheme.h"
 #include "model/themes/IThemeProvider.h"
 #include "model/warnings/WarningInfoCollection.h"
@@ -42,6 +48,10 @@ public:
 class RunPrWriter final : public NrxRunPrWriterBase {
 protected:
     const IThemeProvider* ThemeOf(INrxWriterContext&) const override { return &theme_; }
+    bool IsWriteMathPr(INrxWriterContext& context) const override { return context.Builder().IsInMath(); }
+    void WriteMathLineBreak(const Math::MathLineBreak& lineBreak, NrxXmlBuilder& builder) const override {
+        DocxMathWriter::WriteLineBreak(lineBreak, builder);
+    }
 
 private:
     FakeTheme theme_;
@@ -142,6 +152,87 @@ TEST(NrxRunPrWriterBaseTest, FormatChangeOfAStyleHasIdentifierZeroAndOfARunAFres
 
     const std::string runText = WriteRun(*before, true);
     EXPECT_NE(runText.find("<w:rPrChange w:id=\"42\""), std::string::npos) << runText;
+}
+
+TEST(NrxRunPrWriterBaseTest, MathRunPropertiesComeFirstAndOnlyInsideMath) {
+    Ref<RunPr> pr = RunPr::Create();
+    pr->SetMathIsLiteral(true);
+    pr->SetMathIsNormalText(true);
+    pr->SetMathScript(MathScript::Fraktur);
+    pr->SetMathStyle(MathStyle::Bold);
+    auto lineBreak = MakeRef<Math::MathLineBreak>();
+    lineBreak->SetAlignment(3);
+    pr->SetMathLineBreak(lineBreak);
+    pr->SetMathIsAlignmentPoint(true);
+    pr->SetBold(AttrBoolEx::FromBool(true));
+    auto writeInMath = [](const RunPr& runPr) {
+        Testing::NrxMemoryWriterContext context(true);
+        context.Builder().StartMath();
+        RunPrWriter().WriteForNodes(&runPr, nullptr, false, context);
+        return context.Inside();
+    };
+    EXPECT_EQ(writeInMath(*pr),
+              "<m:rPr><m:lit /><m:nor /><m:scr m:val=\"fraktur\" /><m:sty m:val=\"b\" />"
+              "<m:brk m:alnAt=\"3\" /><m:aln /></m:rPr><w:rPr><w:b /></w:rPr>");
+    // Outside an equation the math keys are not written and open nothing themselves.
+    EXPECT_EQ(WriteRun(*pr, true), "<w:rPr><w:b /></w:rPr>");
+
+    // The defaults, Roman script and Italic style, are not written; a default break is empty.
+    Ref<RunPr> plain = RunPr::Create();
+    plain->SetMathStyle(MathStyle::Italic);
+    plain->SetMathLineBreak(MakeRef<Math::MathLineBreak>());
+    EXPECT_EQ(writeInMath(*plain), "<m:rPr><m:brk /></m:rPr>");
+}
+
+TEST(NrxRunPrWriterBaseTest, FitTextAndEastAsianLayoutInTheirPlacesAndSpellings) {
+    Ref<RunPr> pr = RunPr::Create();
+    pr->SetAttr(RunPr::kFitText, AttrValue::FromObject(MakeRef<FitText>(720, 5)));
+    auto layout = MakeRef<FarEastLayout>();
+    layout->SetFarEastLayoutId(9);
+    layout->SetCombine(true);
+    layout->SetCombineBrackets(2);
+    pr->SetAttr(RunPr::kFarEastLayout, AttrValue::FromObject(layout));
+    pr->SetVerticalAlignment(RunVerticalAlignment::Superscript);
+    pr->SetLocaleId(1033);
+    pr->SetAttr(RunPr::kSpecVanish, AttrValue::FromBoolEx(AttrBoolEx::FromBool(true)));
+    EXPECT_EQ(WriteRun(*pr, true),
+              "<w:rPr><w:fitText w:val=\"720\" w:id=\"5\" /><w:vertAlign w:val=\"superscript\" />"
+              "<w:lang w:val=\"en-US\" /><w:eastAsianLayout w:id=\"9\" w:vert=\"0\" w:vertCompress=\"0\" "
+              "w:combine=\"1\" w:combineBrackets=\"square\" /><w:specVanish /></w:rPr>");
+
+    Ref<RunPr> vertical = RunPr::Create();
+    auto upright = MakeRef<FarEastLayout>();
+    upright->SetVertical(true);
+    vertical->SetAttr(RunPr::kFarEastLayout, AttrValue::FromObject(upright));
+    EXPECT_EQ(WriteRun(*vertical, false),
+              "<w:rPr><w:asianLayout w:id=\"0\" w:vert=\"on\" w:vert-compress=\"off\" w:combine=\"off\" />"
+              "</w:rPr>");
+}
+
+TEST(NrxRunPrWriterBaseTest, TheDialectsWriteMathRunPropertiesOnlyInsideMathOfTheirFormat) {
+    Ref<RunPr> pr = RunPr::Create();
+    pr->SetMathIsNormalText(true);
+    struct Case {
+        const NrxRunPrWriterBase* writer;
+        bool isDocx;
+        bool inMath;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {&Docx::DocxRunPrWriter::Instance(), true, true, "<m:rPr><m:nor /></m:rPr>"},
+        {&Docx::DocxRunPrWriter::Instance(), true, false, ""},
+        {&WmlRunPrWriter::Instance(), false, true, "<m:rPr><m:nor /></m:rPr>"},
+        {&WmlRunPrWriter::Instance(), false, false, ""},
+        {&WmlRunPrWriter::Instance(), true, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.isDocx) + std::to_string(c.inMath));
+        Testing::NrxMemoryWriterContext context(c.isDocx);
+        if (c.inMath)
+            context.Builder().StartMath();
+        EXPECT_FALSE(c.writer->WriteForNodes(pr.Get(), nullptr, false, context));
+        EXPECT_EQ(context.Inside(), c.expected);
+    }
 }
 
 // An independent reader of the format sees what the writer meant.
