@@ -1,6 +1,6 @@
 #include "text/fonts/sfnt/OtfvOpenTypeReader.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "base/core/MemoryStream.h"
 #include "base/io/BigEndianBinaryWriter.h"
@@ -113,9 +113,12 @@ Ref<FontMetrics> OtfvOpenTypeReader::ReadOs2(IO::BigEndianBinaryReader& reader) 
     }
     const OtfvFontInfo* info = namedInstance_->VariationsInfo();
     const int32_t weight = info ? info->GetWeightAxisIndex() : -1;
-    if (weight >= 0 && static_cast<size_t>(weight) < namedInstance_->Coordinates().size())
-        os2->WeightClass = static_cast<uint16_t>(
-            std::trunc(namedInstance_->Coordinates()[static_cast<size_t>(weight)].DoubleValue()));
+    if (weight >= 0 && static_cast<size_t>(weight) < namedInstance_->Coordinates().size()) {
+        // The whole part of the 16.16 coordinate, toward zero; a value outside the field's range
+        // (only a damaged font has one) is held at its bounds.
+        const int32_t whole = namedInstance_->Coordinates()[static_cast<size_t>(weight)].Value() / 65536;
+        os2->WeightClass = static_cast<uint16_t>(std::clamp(whole, 0, 65535));
+    }
     return os2;
 }
 

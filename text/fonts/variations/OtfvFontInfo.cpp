@@ -1,9 +1,9 @@
 #include "text/fonts/variations/OtfvFontInfo.h"
 
 #include <cmath>
-#include <limits>
 
 #include "base/core/Format.h"
+#include "base/util/MathUtil.h"
 #include "text/fontsources/data/FontUtil.h"
 
 namespace Quiren::Fonts {
@@ -24,10 +24,8 @@ int32_t OtfvFontInfo::GetAxisIndex(const String& tag) const {
 }
 
 int16_t OtfvUtils::RoundToInt16(double x) noexcept {
-    const double rounded = std::nearbyint(x);  // the default rounding mode: ties to even
-    // Values beyond 64 bits keep no meaningful low bits; they wrap like the largest ones.
-    const auto whole =
-        std::isfinite(rounded) && std::fabs(rounded) < 9.2e18 ? static_cast<int64_t>(rounded) : 0;
+    // Ties to even; a value beyond 64 bits (only from damaged data) keeps no meaningful low bits.
+    const int64_t whole = MathUtil::CastDoubleToInt(std::nearbyint(x));
     return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint64_t>(whole) & 0xFFFF));
 }
 
@@ -36,12 +34,7 @@ int16_t OtfvUtils::ApplyAdjustInt16(int32_t value, double delta) noexcept {
 }
 
 int32_t OtfvUtils::ApplyAdjustInt32(int32_t value, double delta) noexcept {
-    const double rounded = std::nearbyint(value + delta);
-    if (!(rounded > std::numeric_limits<int32_t>::min()))
-        return std::numeric_limits<int32_t>::min();
-    if (rounded >= std::numeric_limits<int32_t>::max())
-        return std::numeric_limits<int32_t>::max();
-    return static_cast<int32_t>(rounded);
+    return MathUtil::DoubleToInt(value + delta);
 }
 
 int32_t OtfvUtils::GetVariationStyle(int32_t baseStyle, const OtfvNamedInstance& instance) {

@@ -89,7 +89,7 @@ public:
     [[nodiscard]] static int16_t RoundToInt16(double x) noexcept;
     // A varied 16-bit table value: the whole delta added once and rounded once.
     [[nodiscard]] static int16_t ApplyAdjustInt16(int32_t value, double delta) noexcept;
-    // Nearest integer, ties to even; saturated to the 32-bit range.
+    // Nearest integer, ties to even; outside the 32-bit range (damaged data) the smallest integer.
     [[nodiscard]] static int32_t ApplyAdjustInt32(int32_t value, double delta) noexcept;
     // Bold from a "wght" of 600 or more, Italic from an "ital" above 0, added to `baseStyle`.
     [[nodiscard]] static int32_t GetVariationStyle(int32_t baseStyle, const OtfvNamedInstance& instance);
