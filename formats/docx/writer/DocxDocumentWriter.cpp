@@ -1,0 +1,211 @@
+#include "formats/docx/writer/DocxDocumentWriter.h"
+
+#include "base/core/MemoryStream.h"
+#include "base/packaging/OpcPackageBase.h"
+#include "formats/docx/writer/DocxRunWriter.h"
+#include "formats/docx/writer/DocxWriter.h"
+#include "formats/wordml/DocxBuilder.h"
+#include "formats/wordml/DocxRelationshipTypes.h"
+#include "formats/wordml/NrxParaPrWriter.h"
+#include "formats/wordml/NrxRunPrWriterBase.h"
+#include "formats/wordml/NrxStyleIdGenerator.h"
+#include "formats/wordml/NrxXmlUtil.h"
+#include "model/document/Document.h"
+#include "model/document/SaveInfo.h"
+#include "model/nodes/Body.h"
+#include "model/nodes/Paragraph.h"
+#include "model/nodes/Run.h"
+#include "model/nodes/Section.h"
+#include "model/nodes/SpecialChar.h"
+#include "model/saving/OoxmlComplianceInfo.h"
+#include "model/warnings/WarningInfo.h"
+
+namespace Quiren::Tarnel::Docx {
+namespace {
+
+// The paragraph attribute key of the paragraph's revision-save id.
+constexpr int32_t kParagraphRsid = 1580;
+
+String RsidOf(const WordAttrCollection* attrs, int32_t key) {
+    if (!attrs)
+        return String();
+    AttrValue value = attrs->GetDirectAttr(key);
+    return value.GetKind() == AttrValue::Kind::Int32 ? WordML::NrxXmlUtil::IntToHex(value.AsInt32())
+                                                     : String();
+}
+
+}  // namespace
+
+DocxDocumentWriter::DocxDocumentWriter(DocxWriter& writer)
+    : writer_(writer), runWriter_(std::make_unique<DocxRunWriter>(*this)) {}
+
+DocxDocumentWriter::~DocxDocumentWriter() = default;
+
+DocumentBase* DocxDocumentWriter::Document() const {
+    return &writer_.SaveInfo().Document();
+}
+
+Saving::OoxmlCompliance DocxDocumentWriter::Compliance() const {
+    return writer_.Compliance();
+}
+
+WordML::NrxXmlBuilder& DocxDocumentWriter::Builder() {
+    return CurrentBuilder();
+}
+
+String DocxDocumentWriter::GetStyleId(int32_t istd) {
+    if (!styleIds_)
+        styleIds_ = std::make_unique<WordML::NrxStyleIdGenerator>(*Document()->Styles());
+    return styleIds_->GetStyleId(istd);
+}
+
+void DocxDocumentWriter::Warn(WarningType type, const String& text) {
+    if (IWarningCallback* callback = Document()->WarningCallback())
+        callback->Warning(MakeRef<WarningInfo>(type, WarningSource::WordML, text).Get());
+}
+
+std::unique_ptr<WordML::DocxBuilder> DocxDocumentWriter::CreateChildPartAndBuilder(
+    const String& name, const String& contentType, const String& relationshipType,
+    OpcPackaging::OpcPackagePart* parent, String* relationshipId) {
+    OpcPackaging::OpcPackagePart* part = writer_.Package().CreateChildPart(
+        parent ? parent : mainPart_, name, contentType, relationshipType, relationshipId);
+    return MakeBuilder(*part);
+}
+
+std::unique_ptr<WordML::DocxBuilder> DocxDocumentWriter::MakeBuilder(OpcPackaging::OpcPackagePart& part) {
+    part.SetStream(MemoryStream::Create());
+    Saving::OoxmlComplianceInfo* record = writer_.SaveInfo().Document().ComplianceInfo();
+    return std::make_unique<WordML::DocxBuilder>(
+        Ref<OpcPackaging::OpcPackagePart>(&part), writer_.IsPrettyFormat(), Compliance(),
+        record ? record->MsWordExtensionsVersion() : 0, Ref<IWarningCallback>(Document()->WarningCallback()));
+}
+
+void DocxDocumentWriter::PushBuilder(WordML::DocxBuilder& builder) {
+    // FIXME: comments, headers and footers start a fresh field counter once the fields writer joins.
+    builders_.push_back(&builder);
+}
+
+void DocxDocumentWriter::PopBuilder() {
+    builders_.pop_back();
+}
+
+void DocxDocumentWriter::Write() {
+    // FIXME: "/word/document.xml" on a temporary file when the options name a temporary folder.
+    mainPart_ = writer_.Package().CreateChildPart(
+        nullptr, String(kMainPartName), DocxWriter::GetMainPartContentType(writer_.SaveInfo().SaveFormat()),
+        writer_.RelTypes().OfficeDocument());
+    // FIXME: footnotes, endnotes, settings, web settings and the font table come with their writers.
+    std::unique_ptr<WordML::DocxBuilder> builder = MakeBuilder(*mainPart_);
+    PushBuilder(*builder);
+    WriteDocument();
+    // FIXME: custom XML, VBA, customizations, glossary, theme, numbering, styles and people parts
+    // come with their writers.
+    PopBuilder();
+}
+
+void DocxDocumentWriter::WriteDocument() {
+    WordML::DocxBuilder& builder = CurrentBuilder();
+    builder.StartDocumentWithStandardNamespaces(u"w:document");
+    if (Compliance() == Saving::OoxmlCompliance::Iso29500_2008_Strict)
+        builder.WriteAttributeString(u"w:conformance", u"strict");
+    // FIXME: the generator comment waits for the library's product name and version, and the
+    // background for its writer.
+    builder.StartElement(u"w:body");
+    WriteSections();
+    if (currentSection_ && currentSection_->IsLastSection())
+        WriteSectPr(*currentSection_);
+    builder.EndElement();
+    builder.EndDocument();
+}
+
+void DocxDocumentWriter::WriteSections() {
+    for (Node* node = writer_.SaveInfo().Document().FirstChild(); node; node = node->NextSibling()) {
+        auto* section = dynamic_cast<Section*>(node);
+        if (!section)
+            continue;
+        currentSection_ = section;
+        if (Body* body = section->Body())
+            body->Accept(*this);
+    }
+}
+
+VisitorAction DocxDocumentWriter::VisitParagraphStart(Paragraph* paragraph) {
+    WordML::DocxBuilder& builder = CurrentBuilder();
+    builder.StartElement(u"w:p");
+    const String rsidR = RsidOf(paragraph->ParagraphBreakRunPr(), DocxRunWriter::kRsidR);
+    builder.RsidR = rsidR;
+    if (!rsidR.IsNull())
+        builder.WriteAttributeString(u"w:rsidR", rsidR);
+    if (String rsidRPr = RsidOf(paragraph->ParagraphBreakRunPr(), DocxRunWriter::kRsidRPr); !rsidRPr.IsNull())
+        builder.WriteAttributeString(u"w:rsidRPr", rsidRPr);
+    if (String rsidP = RsidOf(paragraph->ParaPr(), kParagraphRsid); !rsidP.IsNull())
+        builder.WriteAttributeString(u"w:rsidP", rsidP);
+    // FIXME: "w14:paraId" and "w14:textId" come with the comments writer's paragraph numbers.
+    WriteParaPr(*paragraph);
+    openEmbeddings_ = 0;
+    return VisitorAction::Continue;
+}
+
+void DocxDocumentWriter::WriteParaPr(Paragraph& paragraph) {
+    bool opened = WordML::NrxParaPrWriter::WriteStart(paragraph.ParaPr(), *this);
+    // FIXME: the DOCX run properties writer replaces the shared base once it exists.
+    static const WordML::NrxRunPrWriterBase runPrWriter;
+    if (runPrWriter.WriteForNodes(paragraph.ParagraphBreakRunPr(), &paragraph, !opened, *this))
+        opened = true;
+    Section* section = paragraph.ParentSection();
+    if (section && section == currentSection_ && !section->IsLastSection() && section->Body() &&
+        section->Body()->LastParagraph() == &paragraph) {
+        if (!opened)
+            CurrentBuilder().StartElement(u"w:pPr");
+        opened = true;
+        WriteSectPr(*section);
+    }
+    if (opened)
+        CurrentBuilder().EndElement();
+}
+
+void DocxDocumentWriter::WriteSectPr(Section&) {
+    // FIXME: the section properties writer (page setup, columns, headers and footers) takes this
+    // over once it exists; an empty element still ends the section where it ends.
+    CurrentBuilder().WriteEmptyElement(u"w:sectPr");
+}
+
+void DocxDocumentWriter::OpenEmbedding(const String& name, const String& value) {
+    CurrentBuilder().StartElement(name);
+    CurrentBuilder().WriteAttributeString(u"w:val", value);
+    ++openEmbeddings_;
+}
+
+VisitorAction DocxDocumentWriter::VisitParagraphEnd(Paragraph*) {
+    for (; openEmbeddings_ > 0; --openEmbeddings_)
+        CurrentBuilder().EndElement();
+    CurrentBuilder().EndElement();
+    return VisitorAction::Continue;
+}
+
+VisitorAction DocxDocumentWriter::VisitRun(Run* run) {
+    runWriter_->WriteInline(*run);
+    return VisitorAction::Continue;
+}
+
+VisitorAction DocxDocumentWriter::VisitSpecialChar(SpecialChar* specialChar) {
+    // FIXME: the legacy short-date character as a DATE field when the options keep legacy
+    // control characters.
+    runWriter_->WriteInline(*specialChar);
+    return VisitorAction::Continue;
+}
+
+void DocxDocumentWriter::WriteHeaderFooter(HeaderFooter&) {
+    // FIXME: header and footer parts with their references, called by the section properties
+    // writer once it exists.
+}
+
+void DocxDocumentWriter::WriteFootnotePr(const SectPr&, bool) {
+    // FIXME: handed to the footnotes and endnotes writers once they exist.
+}
+
+void DocxDocumentWriter::WriteW14Attributes(const WordAttrCollection&) {
+    // FIXME: the Word 2010 text effects need the DrawingML effect writers.
+}
+
+}  // namespace Quiren::Tarnel::Docx

@@ -1,0 +1,93 @@
+// Writes the main document part of a package ("/word/document.xml") by visiting the document: the
+// body's paragraphs with their properties and the section properties they carry, and the runs
+// (through DocxRunWriter). It is the writing context the shared property writers use.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "base/core/String.h"
+#include "formats/wordml/INrxWriterContext.h"
+#include "model/nodes/DocumentVisitor.h"
+
+namespace Quiren::OpcPackaging {
+class OpcPackagePart;
+}
+namespace Quiren::Tarnel {
+class Section;
+}
+namespace Quiren::Tarnel::WordML {
+class DocxBuilder;
+class NrxStyleIdGenerator;
+}  // namespace Quiren::Tarnel::WordML
+
+namespace Quiren::Tarnel::Docx {
+
+class DocxRunWriter;
+class DocxWriter;
+
+class DocxDocumentWriter final : public DocumentVisitor, public WordML::INrxWriterContext {
+public:
+    static constexpr std::u16string_view kMainPartName = u"/word/document.xml";
+
+    explicit DocxDocumentWriter(DocxWriter& writer);
+    ~DocxDocumentWriter() override;
+
+    // Creates the main part and writes it.
+    void Write();
+
+    // A part below `parent` (the main part when null) with its relationship from it, and a builder
+    // over it; the relationship's id goes to `relationshipId` when given.
+    std::unique_ptr<WordML::DocxBuilder> CreateChildPartAndBuilder(
+        const String& name, const String& contentType, const String& relationshipType,
+        OpcPackaging::OpcPackagePart* parent = nullptr, String* relationshipId = nullptr);
+    // The builder becomes current until the matching PopBuilder; the caller keeps it alive.
+    void PushBuilder(WordML::DocxBuilder& builder);
+    void PopBuilder();
+    [[nodiscard]] WordML::DocxBuilder& CurrentBuilder() const { return *builders_.back(); }
+    [[nodiscard]] Section* CurrentSection() const noexcept { return currentSection_; }
+    // Opens a bidirectional embedding ("w:dir" or "w:bdo") that stays open to the paragraph's end.
+    void OpenEmbedding(const String& name, const String& value);
+
+    // INrxWriterContext.
+    [[nodiscard]] DocumentBase* Document() const override;
+    [[nodiscard]] String GetStyleId(int32_t istd) override;
+    [[nodiscard]] WordML::NrxXmlBuilder& Builder() override;
+    [[nodiscard]] bool IsDocx() const override { return true; }
+    [[nodiscard]] Saving::OoxmlCompliance Compliance() const override;
+    void Warn(WarningType type, const String& text) override;
+    int32_t GetNextAnnotationId() override { return nextAnnotationId_++; }
+    void WriteHeaderFooter(HeaderFooter& headerFooter) override;
+    void WriteFootnotePr(const SectPr& sectPr, bool writeSeparators) override;
+    void WriteW14Attributes(const WordAttrCollection& runAttrs) override;
+    [[nodiscard]] String CurrentParagraphListLabelString() const override { return String(); }
+    [[nodiscard]] String CurrentParagraphListLabelFontName() const override { return String(); }
+
+    // DocumentVisitor.
+    VisitorAction VisitParagraphStart(Paragraph* paragraph) override;
+    VisitorAction VisitParagraphEnd(Paragraph* paragraph) override;
+    VisitorAction VisitRun(Run* run) override;
+    VisitorAction VisitSpecialChar(SpecialChar* specialChar) override;
+
+private:
+    // A builder over the part, whose stream it replaces with an empty one.
+    std::unique_ptr<WordML::DocxBuilder> MakeBuilder(OpcPackaging::OpcPackagePart& part);
+    void WriteDocument();
+    void WriteSections();
+    void WriteParaPr(Paragraph& paragraph);
+    void WriteSectPr(Section& section);
+
+    DocxWriter& writer_;
+    std::vector<WordML::DocxBuilder*> builders_;  // the current one last; owned by their writers
+    std::unique_ptr<DocxRunWriter> runWriter_;
+    std::unique_ptr<WordML::NrxStyleIdGenerator> styleIds_;
+    OpcPackaging::OpcPackagePart* mainPart_ = nullptr;  // the package's
+    Section* currentSection_ = nullptr;                 // the document's
+    int32_t openEmbeddings_ = 0;                        // of the paragraph being written
+    int32_t nextAnnotationId_ = 0;
+    int32_t lastHeaderNumber_ = 0;
+    int32_t lastFooterNumber_ = 0;
+};
+
+}  // namespace Quiren::Tarnel::Docx

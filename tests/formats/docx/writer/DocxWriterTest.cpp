@@ -1,0 +1,242 @@
+#include "formats/docx/writer/DocxWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "JudgeProcess.h"
+
+#include "base/core/Exceptions.h"
+#include "base/core/MemoryStream.h"
+#include "base/packaging/OpcPackage.h"
+#include "base/packaging/ZipReaderPal.h"
+#include "formats/docx/writer/OpcPartsComparer.h"
+#include "model/document/Document.h"
+#include "model/formatting/Font.h"
+#include "model/nodes/Body.h"
+#include "model/nodes/Paragraph.h"
+#include "model/nodes/Run.h"
+#include "model/nodes/Section.h"
+#include "model/saving/OoxmlSaveOptions.h"
+#include "model/saving/SaveOutputParameters.h"
+
+namespace Quiren::Tarnel::Docx {
+namespace {
+
+using Testing::HasProgram;
+using Testing::RunJudge;
+using Testing::ScratchFolder;
+
+constexpr char kPython[] = "/usr/bin/python3";
+
+// Paragraphs of a new document; each paragraph a list of runs.
+struct RunSpec {
+    std::u16string text;
+    bool bold = false;
+    bool italic = false;
+    double size = 0;  // 0: not set
+};
+using ParagraphSpec = std::vector<RunSpec>;
+
+Paragraph* AddParagraph(Body& body, const ParagraphSpec& runs) {
+    Document* doc = static_cast<Document*>(body.Document());
+    auto paragraph = MakeRef<Paragraph>(doc);
+    body.AppendChild(paragraph);
+    for (const RunSpec& spec : runs) {
+        auto run = MakeRef<Run>(doc, String(std::u16string_view(spec.text)));
+        if (spec.bold)
+            run->Font()->SetBold(true);
+        if (spec.italic)
+            run->Font()->SetItalic(true);
+        if (spec.size > 0)
+            run->Font()->SetSize(spec.size);
+        paragraph->AppendChild(run);
+    }
+    return paragraph.Get();
+}
+
+Body& AddSection(Document& doc) {
+    auto section = MakeRef<Section>(&doc);
+    doc.AppendChild(section);
+    auto body = MakeRef<Body>(&doc);
+    section->AppendChild(body);
+    return *body;
+}
+
+Ref<Saving::OoxmlSaveOptions> Options(SaveFormat format) {
+    return MakeRef<Saving::OoxmlSaveOptions>(format);
+}
+
+ByteArray Save(Document& doc, const Ref<Saving::OoxmlSaveOptions>& options) {
+    auto stream = MemoryStream::Create();
+    doc.Save(stream.Get(), options.Get());
+    return stream->ToArray();
+}
+
+std::string Utf8(const ByteArray& bytes) {
+    return std::string(reinterpret_cast<const char*>(bytes.Data()), static_cast<size_t>(bytes.Length()));
+}
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The main part of a saved package as text.
+std::string MainPart(const ByteArray& docx) {
+    auto stream = MemoryStream::Create(docx);
+    OpcPackaging::OpcPackage package(*stream);
+    std::string xml = Utf8(package.FetchPartByName(u"/word/document.xml")->GetAsMemoryStream()->ToArray());
+    // Empty elements are written "<a />"; the expectations spell them "<a/>".
+    for (size_t at = xml.find(" />"); at != std::string::npos; at = xml.find(" />", at))
+        xml.erase(at, 1);
+    return xml;
+}
+
+std::string DocumentXmlOf(Document& doc) {
+    Ref<Saving::OoxmlSaveOptions> options = Options(SaveFormat::Docx);
+    return MainPart(Save(doc, options));
+}
+
+// One built document: an emptied blank document with `paragraphs` in its first section.
+Ref<Document> Build(const std::vector<ParagraphSpec>& paragraphs) {
+    auto doc = MakeRef<Document>();
+    Body& body = *doc->FirstSection()->Body();
+    body.RemoveAllChildren();
+    for (const ParagraphSpec& paragraph : paragraphs)
+        AddParagraph(body, paragraph);
+    return doc;
+}
+
+TEST(OpcPartsComparerTest, PutsTheStreamingEntriesFirstAndTheRestByCodeUnit) {
+    std::vector<String> names = {u"/word/styles.xml",     u"/_rels/.rels",      u"/word/document.xml",
+                                 u"/[Content_Types].xml", u"/docProps/app.xml", u"/word/Document.xml",
+                                 u"/word/a.xml",          u"/word/Z.xml"};
+    std::sort(names.begin(), names.end(), &OpcPartsComparer::Less);
+    const std::vector<String> expected = {
+        u"/[Content_Types].xml", u"/_rels/.rels", u"/word/document.xml", u"/docProps/app.xml",
+        u"/word/Document.xml",   u"/word/Z.xml",  u"/word/a.xml",        u"/word/styles.xml"};
+    EXPECT_EQ(names, expected);
+    EXPECT_LT(OpcPartsComparer::Compare(String(), u"/[Content_Types].xml"), 0);
+    EXPECT_EQ(OpcPartsComparer::Compare(String(), String()), 0);
+}
+
+TEST(DocxWriterTest, MapsCompressionLevelsAndRefusesUnknownOnes) {
+    EXPECT_EQ(DocxWriter::GetCorrespondingCompressionLevel(Saving::CompressionLevel::Normal), 5);
+    EXPECT_EQ(DocxWriter::GetCorrespondingCompressionLevel(Saving::CompressionLevel::Maximum), 9);
+    EXPECT_EQ(DocxWriter::GetCorrespondingCompressionLevel(Saving::CompressionLevel::Fast), 3);
+    EXPECT_EQ(DocxWriter::GetCorrespondingCompressionLevel(Saving::CompressionLevel::SuperFast), 1);
+    EXPECT_THROW((void)DocxWriter::GetCorrespondingCompressionLevel(static_cast<Saving::CompressionLevel>(7)),
+                 ArgumentOutOfRangeException);
+    EXPECT_THROW((void)DocxWriter::GetCorrespondingZip64Option(static_cast<Saving::Zip64Mode>(7)),
+                 ArgumentOutOfRangeException);
+}
+
+TEST(DocxWriterTest, StoresTheStreamingEntriesFirstAndReturnsTheFormatsContentType) {
+    Ref<Document> doc = Build({{{u"x"}}});
+    Ref<Saving::OoxmlSaveOptions> options = Options(SaveFormat::Dotm);
+    auto stream = MemoryStream::Create();
+    Ref<Saving::SaveOutputParameters> result = doc->Save(stream.Get(), options.Get());
+    EXPECT_EQ(result->ContentType(), String(u"application/vnd.ms-word.template.macroEnabled.12"));
+    stream->SetPosition(0);
+    std::vector<String> names;
+    {
+        Common::ZipReaderPal zip(stream.Get());
+        while (zip.MoveToNextEntry())
+            names.push_back(zip.EntryFileName());
+    }
+    const std::vector<String> expected = {u"[Content_Types].xml", u"_rels/.rels", u"word/document.xml"};
+    EXPECT_EQ(names, expected);
+    stream->SetPosition(0);
+    OpcPackaging::OpcPackage package(*stream);
+    EXPECT_EQ(package.FetchPartByName(u"/word/document.xml")->ContentType(),
+              String(u"application/vnd.ms-word.template.macroEnabledTemplate.main+xml"));
+}
+
+TEST(DocxWriterTest, StrictSaveMarksTheDocumentAndUsesStrictNamespaces) {
+    Ref<Document> doc = Build({{{u"x"}}});
+    Ref<Saving::OoxmlSaveOptions> options = Options(SaveFormat::Docx);
+    options->SetCompliance(Saving::OoxmlCompliance::Iso29500_2008_Strict);
+    const std::string xml = MainPart(Save(*doc, options));
+    EXPECT_NE(xml.find("w:conformance=\"strict\""), std::string::npos);
+    EXPECT_NE(xml.find("http://purl.oclc.org/ooxml/wordprocessingml/main"), std::string::npos);
+    Ref<Saving::OoxmlSaveOptions> transitional = Options(SaveFormat::Docx);
+    EXPECT_EQ(MainPart(Save(*doc, transitional)).find("w:conformance"), std::string::npos);
+}
+
+TEST(DocxWriterTest, WritesRunContentAsTextAndCharacterElements) {
+    struct Case {
+        std::u16string text;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {u" a ", "<w:r><w:t xml:space=\"preserve\"> a </w:t></w:r>"},
+        {u"a\tb", "<w:r><w:t>a</w:t><w:tab/><w:t>b</w:t></w:r>"},
+        {u"a\u001Eb", "<w:r><w:t>a</w:t></w:r><w:r><w:noBreakHyphen/><w:t>b</w:t></w:r>"},
+        {u"\f", "<w:r><w:br w:type=\"page\"/></w:r>"},
+        {u"a\vb", "<w:r><w:t>a</w:t><w:br/><w:t>b</w:t></w:r>"},
+        {u"a\u202Bb", "<w:r><w:t>a</w:t></w:r><w:dir w:val=\"rtl\"><w:r><w:t>b</w:t></w:r></w:dir></w:p>"},
+    };
+    for (const Case& c : cases) {
+        Ref<Document> doc = Build({{{c.text}}});
+        EXPECT_NE(DocumentXmlOf(*doc).find(c.expected), std::string::npos) << c.expected;
+    }
+}
+
+TEST(DocxWriterTest, NonLastSectionEndsInItsLastParagraph) {
+    Ref<Document> doc = Build({{{u"one"}}, {{u"two"}}});
+    AddParagraph(AddSection(*doc), {{u"three"}});
+    const std::string xml = DocumentXmlOf(*doc);
+    EXPECT_NE(xml.find("<w:pPr><w:sectPr/></w:pPr><w:r><w:t>two</w:t>"), std::string::npos) << xml;
+    EXPECT_EQ(xml.find("<w:sectPr/></w:pPr><w:r><w:t>one</w:t>"), std::string::npos);
+    EXPECT_NE(xml.find("<w:t>three</w:t></w:r></w:p><w:sectPr/></w:body>"), std::string::npos) << xml;
+}
+
+TEST(DocxWriterTest, BuiltDocumentReadsBackWithItsParagraphsAndRunFormatting) {
+    if (!HasProgram(kPython))
+        GTEST_SKIP() << "no python3";
+    Ref<Document> doc = Build({{{u"Plain "}, {u"bold", true}, {u" and "}, {u"italic", false, true, 14}},
+                               {{u"Before\fafter"}},
+                               {{u"Big", true, true, 20}}});
+    AddParagraph(AddSection(*doc), {{u"Second section"}});
+    ScratchFolder folder;
+    const std::string path = folder.File("built.docx");
+    Ref<Saving::OoxmlSaveOptions> options = Options(SaveFormat::Docx);
+    Testing::WriteFile(path, Save(*doc, options));
+    ASSERT_TRUE(RunJudge({"/usr/bin/unzip", "-tq", path}));
+
+    const std::string script =
+        "import docx, sys\n"
+        "d = docx.Document(sys.argv[1])\n"
+        "out = open(sys.argv[2], 'w')\n"
+        "for p in d.paragraphs:\n"
+        "    out.write('P|' + p.text.replace('\\n', '<br>') + '\\n')\n"
+        "    for r in p.runs:\n"
+        "        size = r.font.size.pt if r.font.size else 0\n"
+        "        out.write('R|%s|%s|%s|%g\\n' % (r.text.replace('\\n', '<br>'), r.bold, r.italic, size))\n"
+        "out.write('S|%d\\n' % len(d.sections))\n";
+    std::ofstream(folder.File("read.py")) << script;
+    ASSERT_TRUE(RunJudge({kPython, folder.File("read.py"), path, folder.File("out.txt")}));
+    EXPECT_EQ(ReadText(folder.File("out.txt")),
+              "P|Plain bold and italic\n"
+              "R|Plain |None|None|0\n"
+              "R|bold|True|None|0\n"
+              "R| and |None|None|0\n"
+              "R|italic|None|True|14\n"
+              "P|Before<br>after\n"
+              "R|Before<br>after|None|None|0\n"
+              "P|Big\n"
+              "R|Big|True|True|20\n"
+              "P|Second section\n"
+              "R|Second section|None|None|0\n"
+              "S|2\n");
+}
+
+}  // namespace
+}  // namespace Quiren::Tarnel::Docx
