@@ -21,6 +21,7 @@
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Run.h"
 #include "model/nodes/Section.h"
+#include "model/revisions/EditRevision.h"
 #include "model/saving/OoxmlSaveOptions.h"
 #include "model/saving/SaveOutputParameters.h"
 
@@ -187,6 +188,39 @@ TEST(DocxWriterTest, WritesRunContentAsTextAndCharacterElements) {
         Ref<Document> doc = Build({{{c.text}}});
         EXPECT_NE(DocumentXmlOf(*doc).find(c.expected), std::string::npos) << c.expected;
     }
+}
+
+TEST(DocxWriterTest, InsertedAndDeletedRunNestsBothWrappersWithTheirOwnIds) {
+    Ref<Document> doc = Build({{{u"gone"}}});
+    auto* run = static_cast<Tarnel::Run*>(doc->FirstSection()->Body()->FirstParagraph()->FirstChild());
+    run->RunPr()->SetInsertRevision(MakeRef<Revisions::EditRevision>(Revisions::EditRevision::kInsert,
+                                                                     String(u"A"), DateTime(2024, 1, 2)));
+    run->RunPr()->SetDeleteRevision(MakeRef<Revisions::EditRevision>(Revisions::EditRevision::kDelete,
+                                                                     String(u"B"), DateTime(2024, 1, 3)));
+    const std::string xml = DocumentXmlOf(*doc);
+    EXPECT_NE(xml.find("<w:ins w:id=\"0\" w:author=\"A\""), std::string::npos) << xml;
+    EXPECT_NE(xml.find("<w:del w:id=\"1\" w:author=\"B\""), std::string::npos) << xml;
+    EXPECT_NE(xml.find("<w:r><w:delText>gone</w:delText></w:r></w:del></w:ins>"), std::string::npos) << xml;
+}
+
+TEST(DocxWriterTest, FlatOpcIsOneWellFormedXmlDocument) {
+    if (!HasProgram("/usr/bin/xmllint"))
+        GTEST_SKIP() << "no xmllint";
+    Ref<Document> doc = Build({{{u"flat & <plain>"}}});
+    ScratchFolder folder;
+    const std::string path = folder.File("flat.xml");
+    Testing::WriteFile(path, Save(*doc, Options(SaveFormat::FlatOpc)));
+    EXPECT_TRUE(RunJudge({"/usr/bin/xmllint", "--noout", "--nonet", path}));
+    const std::string text = ReadText(path);
+    EXPECT_NE(text.find("pkg:name=\"/word/document.xml\""), std::string::npos);
+    EXPECT_EQ(text.find("[Content_Types]"), std::string::npos);
+}
+
+TEST(DocxWriterTest, RefusesPasswordsUntilEncryptionExists) {
+    Ref<Document> doc = Build({{{u"x"}}});
+    Ref<Saving::OoxmlSaveOptions> options = Options(SaveFormat::Docx);
+    options->SetPassword(u"secret");
+    EXPECT_THROW(Save(*doc, options), NotSupportedException);
 }
 
 TEST(DocxWriterTest, NonLastSectionEndsInItsLastParagraph) {
