@@ -1,6 +1,5 @@
 #include "formats/docx/writer/DocxDocumentWriter.h"
 
-#include "base/core/MemoryStream.h"
 #include "base/packaging/OpcPackageBase.h"
 #include "formats/docx/writer/DocxRunWriter.h"
 #include "formats/docx/writer/DocxWriter.h"
@@ -67,17 +66,16 @@ void DocxDocumentWriter::Warn(WarningType type, const String& text) {
 std::unique_ptr<WordML::DocxBuilder> DocxDocumentWriter::CreateChildPartAndBuilder(
     const String& name, const String& contentType, const String& relationshipType,
     OpcPackaging::OpcPackagePart* parent, String* relationshipId) {
+    DocxWriter::CheckPartName(
+        OpcPackaging::OpcPackageBase::MakeAbsolute((parent ? parent : mainPart_)->Name(), name));
     OpcPackaging::OpcPackagePart* part = writer_.Package().CreateChildPart(
         parent ? parent : mainPart_, name, contentType, relationshipType, relationshipId);
-    return MakeBuilder(*part);
+    return writer_.MakeBuilder(*part, MsWordExtensionsVersion());
 }
 
-std::unique_ptr<WordML::DocxBuilder> DocxDocumentWriter::MakeBuilder(OpcPackaging::OpcPackagePart& part) {
-    part.SetStream(MemoryStream::Create());
+int32_t DocxDocumentWriter::MsWordExtensionsVersion() const {
     Saving::OoxmlComplianceInfo* record = writer_.SaveInfo().Document().ComplianceInfo();
-    return std::make_unique<WordML::DocxBuilder>(
-        Ref<OpcPackaging::OpcPackagePart>(&part), writer_.IsPrettyFormat(), Compliance(),
-        record ? record->MsWordExtensionsVersion() : 0, Ref<IWarningCallback>(Document()->WarningCallback()));
+    return record ? record->MsWordExtensionsVersion() : 0;
 }
 
 void DocxDocumentWriter::PushBuilder(WordML::DocxBuilder& builder) {
@@ -95,7 +93,7 @@ void DocxDocumentWriter::Write() {
         nullptr, String(kMainPartName), DocxWriter::GetMainPartContentType(writer_.SaveInfo().SaveFormat()),
         writer_.RelTypes().OfficeDocument());
     // FIXME: footnotes, endnotes, settings, web settings and the font table come with their writers.
-    std::unique_ptr<WordML::DocxBuilder> builder = MakeBuilder(*mainPart_);
+    std::unique_ptr<WordML::DocxBuilder> builder = writer_.MakeBuilder(*mainPart_, MsWordExtensionsVersion());
     PushBuilder(*builder);
     WriteDocument();
     // FIXME: custom XML, VBA, customizations, glossary, theme, numbering, styles and people parts

@@ -71,8 +71,8 @@ public:
     VisitorAction VisitSpecialChar(SpecialChar* specialChar) override;
 
 private:
-    // A builder over the part, whose stream it replaces with an empty one.
-    std::unique_ptr<WordML::DocxBuilder> MakeBuilder(OpcPackaging::OpcPackagePart& part);
+    // The document's Word-extensions version; 0 without a compliance record.
+    [[nodiscard]] int32_t MsWordExtensionsVersion() const;
     void WriteDocument();
     void WriteSections();
     void WriteParaPr(Paragraph& paragraph);

@@ -2,16 +2,20 @@
 
 #include "base/core/Exceptions.h"
 #include "base/core/Format.h"
+#include "base/core/MemoryStream.h"
 #include "base/packaging/OpcContentTypesWriter.h"
+#include "base/packaging/OpcCorePropertiesWriter.h"
 #include "base/packaging/OpcFlatPackage.h"
 #include "base/packaging/OpcPackage.h"
 #include "base/packaging/OpcRelsWriter.h"
 #include "formats/docx/writer/DocxDocumentWriter.h"
 #include "formats/docx/writer/OpcPartsComparer.h"
+#include "formats/wordml/DocxBuilder.h"
 #include "formats/wordml/DocxRelationshipTypes.h"
 #include "model/document/Document.h"
 #include "model/document/SaveInfo.h"
 #include "model/document/WriterFactory.h"
+#include "model/properties/BuiltInDocumentProperties.h"
 #include "model/saving/OoxmlSaveOptions.h"
 #include "model/saving/SaveOutputParameters.h"
 
@@ -127,6 +131,54 @@ void DocxWriter::Register() {
     }
 }
 
+std::unique_ptr<WordML::DocxBuilder> DocxWriter::MakeBuilder(OpcPackaging::OpcPackagePart& part,
+                                                             int32_t wordExtensionsVersion) {
+    part.SetStream(MemoryStream::Create());
+    return std::make_unique<WordML::DocxBuilder>(
+        Ref<OpcPackaging::OpcPackagePart>(&part), IsPrettyFormat(), Compliance(), wordExtensionsVersion,
+        Ref<IWarningCallback>(saveInfo_->Document().WarningCallback()));
+}
+
+std::unique_ptr<WordML::DocxBuilder> DocxWriter::CreatePartAndBuilder(const String& name,
+                                                                      const String& contentType,
+                                                                      const String& relationshipType) {
+    CheckPartName(name);
+    return MakeBuilder(*package_->CreateChildPart(nullptr, name, contentType, relationshipType), 0);
+}
+
+void DocxWriter::CheckPartName(const String& name) {
+    bool valid = name.Length() > 1 && name[0] == u'/';
+    int32_t segmentStart = 1;
+    for (int32_t i = 1; valid && i <= name.Length(); ++i) {
+        if (i < name.Length() && name[i] != u'/') {
+            valid = name[i] >= u' ' && name[i] != u'\\' && name[i] != u'\u007F';
+            continue;
+        }
+        const int32_t length = i - segmentStart;
+        const bool dots = (length == 1 && name[segmentStart] == u'.') ||
+                          (length == 2 && name[segmentStart] == u'.' && name[segmentStart + 1] == u'.');
+        valid = length > 0 && !dots;
+        segmentStart = i + 1;
+    }
+    if (!valid)
+        throw InvalidOperationException(Format(u"Invalid part name '{0}'.", name));
+}
+
+void DocxWriter::WriteCoreProperties() {
+    std::unique_ptr<WordML::DocxBuilder> builder = CreatePartAndBuilder(
+        u"/docProps/core.xml", u"application/vnd.openxmlformats-package.core-properties+xml",
+        RelTypes().CoreProperties());
+    Properties::BuiltInDocumentProperties& properties = *saveInfo_->Document().BuiltInDocumentProperties();
+    auto text = [&properties](const String& name) {
+        return properties.Contains(name) ? properties.Item(name)->ToString() : String();
+    };
+    OpcPackaging::OpcCorePropertiesWriter::Write(
+        *builder, properties.Title(), properties.Subject(), properties.Author(), properties.Keywords(),
+        properties.Comments(), properties.LastSavedBy(), Format(u"{0}", properties.RevisionNumber()),
+        properties.LastPrinted(), properties.CreatedTime(), properties.LastSavedTime(), properties.Category(),
+        properties.ContentStatus(), text(u"Language"), text(u"DocumentVersion"));
+}
+
 void DocxWriter::CreatePackage(SaveFormat format) {
     if (SaveInfo::IsDocxFormat(format)) {
         Saving::OoxmlSaveOptions* options = SaveOptions();
@@ -153,8 +205,9 @@ Ref<Saving::SaveOutputParameters> DocxWriter::SaveToStream(Tarnel::SaveInfo& sav
     CreatePackage(format);
     saveInfo.MakeZIndexDocxStyle();
     DocxDocumentWriter(*this).Write();
-    // FIXME: task panes, the extended, core and custom properties parts and the package's custom
-    // parts come with their writers.
+    // FIXME: task panes and the extended properties part come with their writers.
+    WriteCoreProperties();
+    // FIXME: the custom properties part and the package's custom parts come with their writers.
     OpcPackaging::OpcRelsWriter::Write(*package_, IsPrettyFormat());
     if (SaveInfo::IsDocxFormat(format))
         OpcPackaging::OpcContentTypesWriter::Write(*package_, IsPrettyFormat());

@@ -17,13 +17,15 @@
 
 namespace Quiren::OpcPackaging {
 class OpcPackageBase;
-}
+class OpcPackagePart;
+}  // namespace Quiren::OpcPackaging
 namespace Quiren::Tarnel::Saving {
 class OoxmlSaveOptions;
 }
 namespace Quiren::Tarnel::WordML {
+class DocxBuilder;
 class DocxRelationshipTypes;
-}
+}  // namespace Quiren::Tarnel::WordML
 
 namespace Quiren::Tarnel::Docx {
 
@@ -37,6 +39,17 @@ public:
     // 1 the first time a relationship type is seen, one more on each later call: shared by every
     // part writer of the save.
     int32_t GetNextEmbeddedPartNumber(const String& relationshipType);
+
+    // A part at package level with its relationship from the package, and a builder over it.
+    std::unique_ptr<WordML::DocxBuilder> CreatePartAndBuilder(const String& name, const String& contentType,
+                                                              const String& relationshipType);
+    // A builder over the part, whose stream it replaces with an empty one.
+    std::unique_ptr<WordML::DocxBuilder> MakeBuilder(OpcPackaging::OpcPackagePart& part,
+                                                     int32_t wordExtensionsVersion);
+    // Refuses, with InvalidOperationException "Invalid part name '{0}'.", a name that could leave
+    // the package when a reader unpacks it: no leading "/", an empty, "." or ".." segment, a
+    // backslash or a control character.
+    static void CheckPartName(const String& name);
 
     [[nodiscard]] OpcPackaging::OpcPackageBase& Package() const noexcept { return *package_; }
     [[nodiscard]] Tarnel::SaveInfo& SaveInfo() const noexcept { return *saveInfo_; }
@@ -60,6 +73,7 @@ public:
 
 private:
     void CreatePackage(SaveFormat format);
+    void WriteCoreProperties();
 
     Tarnel::SaveInfo* saveInfo_ = nullptr;  // the save's, set by SaveToStream
     std::unique_ptr<OpcPackaging::OpcPackageBase> package_;

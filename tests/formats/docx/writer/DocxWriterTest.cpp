@@ -21,6 +21,7 @@
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Run.h"
 #include "model/nodes/Section.h"
+#include "model/properties/BuiltInDocumentProperties.h"
 #include "model/revisions/EditRevision.h"
 #include "model/saving/OoxmlSaveOptions.h"
 #include "model/saving/SaveOutputParameters.h"
@@ -152,12 +153,38 @@ TEST(DocxWriterTest, StoresTheStreamingEntriesFirstAndReturnsTheFormatsContentTy
         while (zip.MoveToNextEntry())
             names.push_back(zip.EntryFileName());
     }
-    const std::vector<String> expected = {u"[Content_Types].xml", u"_rels/.rels", u"word/document.xml"};
+    const std::vector<String> expected = {u"[Content_Types].xml", u"_rels/.rels", u"word/document.xml",
+                                          u"docProps/core.xml"};
     EXPECT_EQ(names, expected);
     stream->SetPosition(0);
     OpcPackaging::OpcPackage package(*stream);
     EXPECT_EQ(package.FetchPartByName(u"/word/document.xml")->ContentType(),
               String(u"application/vnd.ms-word.template.macroEnabledTemplate.main+xml"));
+}
+
+TEST(DocxWriterTest, RefusesPartNamesThatCouldLeaveThePackage) {
+    for (std::u16string_view name : {u"/word/document.xml", u"/a/b.c/d", u"/a/.hidden"})
+        EXPECT_NO_THROW(DocxWriter::CheckPartName(String(name))) << String(name).ToUtf8();
+    for (std::u16string_view name :
+         {u"", u"/", u"word/x.xml", u"/../evil.xml", u"/word/../x.xml", u"/word/./x.xml", u"/word//x.xml",
+          u"/word\\..\\x.xml", u"/word/x\u0001.xml", u"/word/"}) {
+        EXPECT_THROW(DocxWriter::CheckPartName(String(name)), InvalidOperationException)
+            << String(name).ToUtf8();
+    }
+}
+
+TEST(DocxWriterTest, WritesTheCorePropertiesWithTheirRelationship) {
+    Ref<Document> doc = Build({{{u"x"}}});
+    doc->BuiltInDocumentProperties()->SetTitle(u"A & B");
+    doc->BuiltInDocumentProperties()->SetAuthor(u"Ann");
+    auto stream = MemoryStream::Create(Save(*doc, Options(SaveFormat::Docx)));
+    OpcPackaging::OpcPackage package(*stream);
+    const std::string core =
+        Utf8(package.FetchPartByName(u"/docProps/core.xml")->GetAsMemoryStream()->ToArray());
+    EXPECT_NE(core.find("<dc:title>A &amp; B</dc:title>"), std::string::npos) << core;
+    EXPECT_NE(core.find("<dc:creator>Ann</dc:creator>"), std::string::npos) << core;
+    const std::string rels = Utf8(package.FetchPartByName(u"/_rels/.rels")->GetAsMemoryStream()->ToArray());
+    EXPECT_NE(rels.find("Target=\"docProps/core.xml\""), std::string::npos) << rels;
 }
 
 TEST(DocxWriterTest, StrictSaveMarksTheDocumentAndUsesStrictNamespaces) {
