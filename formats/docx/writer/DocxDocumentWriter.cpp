@@ -1,22 +1,35 @@
 #include "formats/docx/writer/DocxDocumentWriter.h"
 
+#include "base/core/Exceptions.h"
+#include "base/core/Guid.h"
 #include "base/packaging/OpcPackageBase.h"
 #include "formats/docx/writer/DocxRunWriter.h"
 #include "formats/docx/writer/DocxWriter.h"
 #include "formats/wordml/DocxBuilder.h"
 #include "formats/wordml/DocxRelationshipTypes.h"
+#include "formats/wordml/NrxCellPrWriter.h"
 #include "formats/wordml/NrxParaPrWriter.h"
+#include "formats/wordml/NrxRowPrWriter.h"
 #include "formats/wordml/NrxRunPrWriterBase.h"
 #include "formats/wordml/NrxStyleIdGenerator.h"
+#include "formats/wordml/NrxTableGrid.h"
 #include "formats/wordml/NrxXmlUtil.h"
 #include "model/document/Document.h"
 #include "model/document/SaveInfo.h"
+#include "model/formatting/Border.h"
 #include "model/nodes/Body.h"
+#include "model/nodes/BookmarkEnd.h"
+#include "model/nodes/BookmarkStart.h"
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Run.h"
 #include "model/nodes/Section.h"
 #include "model/nodes/SpecialChar.h"
 #include "model/saving/OoxmlComplianceInfo.h"
+#include "model/saving/OoxmlSaveOptions.h"
+#include "model/tables/Cell.h"
+#include "model/tables/Row.h"
+#include "model/tables/Table.h"
+#include "model/tables/properties/TablePr.h"
 #include "model/warnings/WarningInfo.h"
 
 namespace Quiren::Tarnel::Docx {
@@ -24,6 +37,50 @@ namespace {
 
 // The paragraph attribute key of the paragraph's revision-save id.
 constexpr int32_t kParagraphRsid = 1580;
+// The text id of paragraphs that have none: "77777777".
+constexpr int32_t kDefaultTextId = 2004318071;
+
+// Table-level keys that every row's properties hold: written once for the table, a row keeps only
+// where it differs from the first row.
+constexpr int32_t kTableBorderKeys[] = {Tables::TablePr::kBorderTop,        Tables::TablePr::kBorderLeft,
+                                        Tables::TablePr::kBorderBottom,     Tables::TablePr::kBorderRight,
+                                        Tables::TablePr::kBorderHorizontal, Tables::TablePr::kBorderVertical};
+constexpr int32_t kTableSpacingKeys[] = {Tables::TablePr::kTopPadding,   Tables::TablePr::kAlignment,
+                                         Tables::TablePr::kRightPadding, Tables::TablePr::kBottomPadding,
+                                         Tables::TablePr::kCellSpacing,  Tables::TablePr::kLeftPadding};
+
+const Tables::TablePr* FirstRowPr(const Tables::Table* table) {
+    Tables::Row* first = table ? table->FirstRow() : nullptr;
+    return first ? first->TablePr() : nullptr;
+}
+
+// Reduces a copy of a row's properties to its exceptions from the first row's.
+void CollapseAttrs(const Tables::TablePr* first, Tables::TablePr& row, bool isFirstRow) {
+    if (isFirstRow || !first) {
+        for (int32_t key : kTableBorderKeys)
+            row.Remove(key);
+        for (int32_t key : kTableSpacingKeys)
+            row.Remove(key);
+        return;
+    }
+    for (int32_t key : kTableBorderKeys) {
+        const AttrValue own = row.GetDirectAttr(key);
+        const AttrValue firsts = first->GetDirectAttr(key);
+        const Border* border = firsts.As<Border>();
+        if (own.IsNull() && border && border->LineStyle() != LineStyle::None && !border->IsInherited())
+            row.SetAttr(key, row.FetchAttr(key));
+        else if (own == firsts)
+            row.Remove(key);
+    }
+    for (int32_t key : kTableSpacingKeys) {
+        const AttrValue own = row.GetDirectAttr(key);
+        const AttrValue firsts = first->GetDirectAttr(key);
+        if (own.IsNull() && !firsts.IsNull())
+            row.SetAttr(key, row.FetchAttr(key));
+        else if (own == firsts)
+            row.Remove(key);
+    }
+}
 
 String RsidOf(const WordAttrCollection* attrs, int32_t key) {
     if (!attrs)
@@ -138,9 +195,123 @@ VisitorAction DocxDocumentWriter::VisitParagraphStart(Paragraph* paragraph) {
         builder.WriteAttributeString(u"w:rsidRPr", rsidRPr);
     if (String rsidP = RsidOf(paragraph->ParaPr(), kParagraphRsid); !rsidP.IsNull())
         builder.WriteAttributeString(u"w:rsidP", rsidP);
-    // FIXME: "w14:paraId" and "w14:textId" come with the comments writer's paragraph numbers.
+    // FIXME: paragraphs of comments take the comments writer's numbers once it exists.
+    if (IsWriteExtendedIds()) {
+        int32_t paraId = paragraph->ParaId();
+        if (paraId == 0 && paragraph->ParentStory())
+            paraId = GenerateParaId(paragraph->ParentStory()->StoryType());
+        builder.WriteAttributeString(u"w14:paraId", WordML::NrxXmlUtil::IntToHex(paraId));
+        builder.WriteAttributeString(
+            u"w14:textId",
+            WordML::NrxXmlUtil::IntToHex(paragraph->TextId() > 0 ? paragraph->TextId() : kDefaultTextId));
+    }
     WriteParaPr(*paragraph);
     openEmbeddings_ = 0;
+    return VisitorAction::Continue;
+}
+
+bool DocxDocumentWriter::IsWriteExtendedIds() const {
+    Saving::OoxmlSaveOptions* options = writer_.SaveOptions();
+    return Compliance() != Saving::OoxmlCompliance::Ecma376_2006 && options && options->WriteExtendedIds();
+}
+
+int32_t DocxDocumentWriter::GenerateParaId(StoryType storyType) {
+    std::unordered_set<int32_t>& used = writer_.SaveInfo().UsedParagraphIds(storyType);
+    for (;;) {
+        const int32_t id = Guid::NewGuid().GetHashCode() & 0x7FFFFFFF;
+        if (id != 0 && used.insert(id).second)
+            return id;
+    }
+}
+
+void DocxDocumentWriter::WriteDisplacedByCustomXmlAttribute(const DisplaceableNode& node) {
+    switch (node.DisplacedByCustomXml()) {
+        case DisplacedByType::Next:
+            CurrentBuilder().WriteAttributeString(u"w:displacedByCustomXml", u"next");
+            break;
+        case DisplacedByType::Previous:
+            CurrentBuilder().WriteAttributeString(u"w:displacedByCustomXml", u"prev");
+            break;
+        default:
+            break;
+    }
+}
+
+VisitorAction DocxDocumentWriter::VisitTableStart(Tables::Table* table) {
+    WordML::DocxBuilder& builder = CurrentBuilder();
+    builder.StartElement(u"w:tbl");
+    WordML::NrxRowPrWriter::Write(FirstRowPr(table), true, false, *this);
+    table->CellWidthsToTableGrid();
+    WordML::NrxTableGrid::WriteTblGrid(builder, *table);
+    return VisitorAction::Continue;
+}
+
+VisitorAction DocxDocumentWriter::VisitRowStart(Tables::Row* row) {
+    WordML::DocxBuilder& builder = CurrentBuilder();
+    builder.StartElement(u"w:tr");
+    if (IsWriteExtendedIds()) {
+        if (row->ParaId() > 0)
+            builder.WriteAttributeString(u"w14:paraId", WordML::NrxXmlUtil::IntToHex(row->ParaId()));
+        if (row->TextId() > 0)
+            builder.WriteAttributeString(u"w14:textId", WordML::NrxXmlUtil::IntToHex(row->TextId()));
+    }
+    if (row->TablePr()) {
+        Ref<Tables::TablePr> exceptions = row->TablePr()->Clone();
+        Tables::Table* table = row->ParentTable();
+        CollapseAttrs(table ? FirstRowPr(table) : nullptr, *exceptions, row->IsFirstRow());
+        WordML::NrxRowPrWriter::Write(exceptions.Get(), false, false, *this);
+    }
+    return VisitorAction::Continue;
+}
+
+VisitorAction DocxDocumentWriter::VisitCellStart(Tables::Cell* cell) {
+    CurrentBuilder().StartElement(u"w:tc");
+    WordML::NrxCellPrWriter::Write(cell->CellPr(), *this);
+    return VisitorAction::Continue;
+}
+
+VisitorAction DocxDocumentWriter::VisitTableEnd(Tables::Table*) {
+    CurrentBuilder().EndElement();
+    return VisitorAction::Continue;
+}
+
+VisitorAction DocxDocumentWriter::VisitRowEnd(Tables::Row*) {
+    CurrentBuilder().EndElement();
+    return VisitorAction::Continue;
+}
+
+VisitorAction DocxDocumentWriter::VisitCellEnd(Tables::Cell*) {
+    CurrentBuilder().EndElement();
+    return VisitorAction::Continue;
+}
+
+VisitorAction DocxDocumentWriter::VisitBookmarkStart(BookmarkStart* bookmarkStart) {
+    // FIXME: bookmarks of the glossary are keyed by their building block too once it is written.
+    auto [entry, added] = bookmarkIds_.try_emplace(bookmarkStart->Name(), 0);
+    if (added)
+        entry->second = GetNextAnnotationId();
+    WordML::DocxBuilder& builder = CurrentBuilder();
+    builder.StartElement(u"w:bookmarkStart");
+    builder.WriteAttribute(u"w:id", entry->second);
+    builder.WriteAttributeString(u"w:name", bookmarkStart->Name());
+    if (bookmarkStart->IsColumn()) {
+        builder.WriteAttribute(u"w:colFirst", bookmarkStart->FirstColumn());
+        builder.WriteAttribute(u"w:colLast", bookmarkStart->LastColumn());
+    }
+    WriteDisplacedByCustomXmlAttribute(*bookmarkStart);
+    builder.EndElement();
+    return VisitorAction::Continue;
+}
+
+VisitorAction DocxDocumentWriter::VisitBookmarkEnd(BookmarkEnd* bookmarkEnd) {
+    auto found = bookmarkIds_.find(bookmarkEnd->Name());
+    if (found == bookmarkIds_.end())
+        throw InvalidOperationException();
+    WordML::DocxBuilder& builder = CurrentBuilder();
+    builder.StartElement(u"w:bookmarkEnd");
+    builder.WriteAttribute(u"w:id", found->second);
+    WriteDisplacedByCustomXmlAttribute(*bookmarkEnd);
+    builder.EndElement();
     return VisitorAction::Continue;
 }
 

@@ -4,19 +4,22 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
 #include "base/core/String.h"
 #include "formats/wordml/INrxWriterContext.h"
 #include "model/nodes/DocumentVisitor.h"
+#include "model/nodes/StoryType.h"
 
 namespace Quiren::OpcPackaging {
 class OpcPackagePart;
 }
 namespace Quiren::Tarnel {
+class DisplaceableNode;
 class Section;
-}
+}  // namespace Quiren::Tarnel
 namespace Quiren::Tarnel::WordML {
 class DocxBuilder;
 class NrxStyleIdGenerator;
@@ -67,6 +70,14 @@ public:
     // DocumentVisitor.
     VisitorAction VisitParagraphStart(Paragraph* paragraph) override;
     VisitorAction VisitParagraphEnd(Paragraph* paragraph) override;
+    VisitorAction VisitTableStart(Tables::Table* table) override;
+    VisitorAction VisitTableEnd(Tables::Table* table) override;
+    VisitorAction VisitRowStart(Tables::Row* row) override;
+    VisitorAction VisitRowEnd(Tables::Row* row) override;
+    VisitorAction VisitCellStart(Tables::Cell* cell) override;
+    VisitorAction VisitCellEnd(Tables::Cell* cell) override;
+    VisitorAction VisitBookmarkStart(BookmarkStart* bookmarkStart) override;
+    VisitorAction VisitBookmarkEnd(BookmarkEnd* bookmarkEnd) override;
     VisitorAction VisitRun(Run* run) override;
     VisitorAction VisitSpecialChar(SpecialChar* specialChar) override;
 
@@ -77,6 +88,12 @@ private:
     void WriteSections();
     void WriteParaPr(Paragraph& paragraph);
     void WriteSectPr(Section& section);
+    // "w14:paraId" and "w14:textId" when the save asks for them and the compliance allows them.
+    [[nodiscard]] bool IsWriteExtendedIds() const;
+    // A new paragraph id, unique among the save's paragraphs of that kind of story.
+    [[nodiscard]] int32_t GenerateParaId(StoryType storyType);
+    // "w:displacedByCustomXml" of a node that custom markup displaced.
+    void WriteDisplacedByCustomXmlAttribute(const DisplaceableNode& node);
 
     DocxWriter& writer_;
     std::vector<WordML::DocxBuilder*> builders_;  // the current one last; owned by their writers
@@ -86,6 +103,7 @@ private:
     Section* currentSection_ = nullptr;                 // the document's
     int32_t openEmbeddings_ = 0;                        // of the paragraph being written
     int32_t nextAnnotationId_ = 0;
+    std::map<String, int32_t> bookmarkIds_;  // by bookmark name
     int32_t lastHeaderNumber_ = 0;
     int32_t lastFooterNumber_ = 0;
 };

@@ -18,6 +18,8 @@
 #include "model/document/Document.h"
 #include "model/formatting/Font.h"
 #include "model/nodes/Body.h"
+#include "model/nodes/BookmarkEnd.h"
+#include "model/nodes/BookmarkStart.h"
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Run.h"
 #include "model/nodes/Section.h"
@@ -25,6 +27,9 @@
 #include "model/revisions/EditRevision.h"
 #include "model/saving/OoxmlSaveOptions.h"
 #include "model/saving/SaveOutputParameters.h"
+#include "model/tables/Cell.h"
+#include "model/tables/Row.h"
+#include "model/tables/Table.h"
 
 namespace Quiren::Tarnel::Docx {
 namespace {
@@ -45,7 +50,7 @@ struct RunSpec {
 using ParagraphSpec = std::vector<RunSpec>;
 
 Paragraph* AddParagraph(Body& body, const ParagraphSpec& runs) {
-    Document* doc = static_cast<Document*>(body.Document());
+    DocumentBase* doc = body.Document();
     auto paragraph = MakeRef<Paragraph>(doc);
     body.AppendChild(paragraph);
     for (const RunSpec& spec : runs) {
@@ -59,6 +64,24 @@ Paragraph* AddParagraph(Body& body, const ParagraphSpec& runs) {
         paragraph->AppendChild(run);
     }
     return paragraph.Get();
+}
+
+// A table of rows of one-paragraph cells, appended to the body.
+void AddTable(Body& body, const std::vector<std::vector<std::u16string>>& rows) {
+    DocumentBase* doc = body.Document();
+    auto table = MakeRef<Tables::Table>(doc);
+    body.AppendChild(table);
+    for (const auto& texts : rows) {
+        auto row = MakeRef<Tables::Row>(doc);
+        table->AppendChild(row);
+        for (const std::u16string& text : texts) {
+            auto cell = MakeRef<Tables::Cell>(doc);
+            row->AppendChild(cell);
+            auto paragraph = MakeRef<Paragraph>(doc);
+            cell->AppendChild(paragraph);
+            paragraph->AppendChild(MakeRef<Run>(doc, String(std::u16string_view(text))));
+        }
+    }
 }
 
 Body& AddSection(Document& doc) {
@@ -250,6 +273,34 @@ TEST(DocxWriterTest, RefusesPasswordsUntilEncryptionExists) {
     EXPECT_THROW(Save(*doc, options), NotSupportedException);
 }
 
+TEST(DocxWriterTest, BookmarksTakeAnnotationIdsByName) {
+    Ref<Document> doc = Build({{{u"a"}, {u"b"}}});
+    Paragraph* paragraph = doc->FirstSection()->Body()->FirstParagraph();
+    Node* first = paragraph->FirstChild();
+    paragraph->InsertBefore(MakeRef<BookmarkStart>(doc.Get(), String(u"outer")).Get(), first);
+    paragraph->InsertBefore(MakeRef<BookmarkStart>(doc.Get(), String(u"inner")).Get(), first->NextSibling());
+    paragraph->AppendChild(MakeRef<BookmarkEnd>(doc.Get(), String(u"outer")));
+    paragraph->AppendChild(MakeRef<BookmarkEnd>(doc.Get(), String(u"inner")));
+    const std::string xml = DocumentXmlOf(*doc);
+    EXPECT_NE(xml.find("<w:bookmarkStart w:id=\"0\" w:name=\"outer\"/><w:r><w:t>a</w:t></w:r>"
+                       "<w:bookmarkStart w:id=\"1\" w:name=\"inner\"/><w:r><w:t>b</w:t></w:r>"
+                       "<w:bookmarkEnd w:id=\"0\"/><w:bookmarkEnd w:id=\"1\"/>"),
+              std::string::npos)
+        << xml;
+}
+
+TEST(DocxWriterTest, ExtendedParagraphIdsOnlyWhenAskedAndAllowed) {
+    Ref<Document> doc = Build({{{u"a"}}});
+    doc->FirstSection()->Body()->FirstParagraph()->SetParaId(0x1234ABCD);
+    Ref<Saving::OoxmlSaveOptions> options = Options(SaveFormat::Docx);
+    options->SetWriteExtendedIds(true);
+    options->SetCompliance(Saving::OoxmlCompliance::Iso29500_2008_Transitional);
+    const std::string xml = MainPart(Save(*doc, options));
+    EXPECT_NE(xml.find("<w:p w14:paraId=\"1234ABCD\" w14:textId=\"77777777\">"), std::string::npos) << xml;
+    options->SetCompliance(Saving::OoxmlCompliance::Ecma376_2006);
+    EXPECT_EQ(MainPart(Save(*doc, options)).find("w14:paraId"), std::string::npos);
+}
+
 TEST(DocxWriterTest, NonLastSectionEndsInItsLastParagraph) {
     Ref<Document> doc = Build({{{u"one"}}, {{u"two"}}});
     AddParagraph(AddSection(*doc), {{u"three"}});
@@ -265,7 +316,9 @@ TEST(DocxWriterTest, BuiltDocumentReadsBackWithItsParagraphsAndRunFormatting) {
     Ref<Document> doc = Build({{{u"Plain "}, {u"bold", true}, {u" and "}, {u"italic", false, true, 14}},
                                {{u"Before\fafter"}},
                                {{u"Big", true, true, 20}}});
-    AddParagraph(AddSection(*doc), {{u"Second section"}});
+    Body& second = AddSection(*doc);
+    AddTable(second, {{u"a1", u"b1"}, {u"a2", u"b2"}});
+    AddParagraph(second, {{u"Second section"}});
     ScratchFolder folder;
     const std::string path = folder.File("built.docx");
     Ref<Saving::OoxmlSaveOptions> options = Options(SaveFormat::Docx);
@@ -281,6 +334,8 @@ TEST(DocxWriterTest, BuiltDocumentReadsBackWithItsParagraphsAndRunFormatting) {
         "    for r in p.runs:\n"
         "        size = r.font.size.pt if r.font.size else 0\n"
         "        out.write('R|%s|%s|%s|%g\\n' % (r.text.replace('\\n', '<br>'), r.bold, r.italic, size))\n"
+        "for t in d.tables:\n"
+        "    out.write('T|' + ','.join(c.text for row in t.rows for c in row.cells) + '\\n')\n"
         "out.write('S|%d\\n' % len(d.sections))\n";
     std::ofstream(folder.File("read.py")) << script;
     ASSERT_TRUE(RunJudge({kPython, folder.File("read.py"), path, folder.File("out.txt")}));
@@ -296,6 +351,7 @@ TEST(DocxWriterTest, BuiltDocumentReadsBackWithItsParagraphsAndRunFormatting) {
               "R|Big|True|True|20\n"
               "P|Second section\n"
               "R|Second section|None|None|0\n"
+              "T|a1,b1,a2,b2\n"
               "S|2\n");
 }
 
