@@ -355,5 +355,24 @@ TEST(DocxWriterTest, BuiltDocumentReadsBackWithItsParagraphsAndRunFormatting) {
               "S|2\n");
 }
 
+TEST(DocxWriterTest, LibreOfficeReadsTheSameText) {
+    if (!HasProgram("/usr/bin/soffice"))
+        GTEST_SKIP() << "no soffice";
+    Ref<Document> doc = Build({{{u"Tab\there", true}, {u" and bold"}}, {{u"Line\vbreak"}}});
+    Body& second = AddSection(*doc);
+    AddTable(second, {{u"a1", u"b1"}});
+    AddParagraph(second, {{u"Last & <final>"}});
+    ScratchFolder folder;
+    Testing::WriteFile(folder.File("built.docx"), Save(*doc, Options(SaveFormat::Docx)));
+    ASSERT_TRUE(RunJudge({"/usr/bin/soffice", "--headless",
+                          "-env:UserInstallation=file://" + folder.File("profile"), "--convert-to",
+                          "txt:Text (encoded):UTF8", "--outdir", folder.Path(), folder.File("built.docx")}));
+    std::string text = ReadText(folder.File("built.txt"));
+    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0)
+        text.erase(0, 3);
+    EXPECT_EQ(text, "Tab\there and bold\nLine\nbreak\na1\nb1\nLast & <final>\n");
+}
+
 }  // namespace
 }  // namespace Quiren::Tarnel::Docx
