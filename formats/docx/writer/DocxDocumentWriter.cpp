@@ -3,6 +3,10 @@
 #include "base/core/Exceptions.h"
 #include "base/core/Guid.h"
 #include "base/packaging/OpcPackageBase.h"
+#include "fields/core/FieldEnd.h"
+#include "fields/core/FieldSeparator.h"
+#include "fields/core/FieldStart.h"
+#include "formats/docx/writer/DocxFieldsWriter.h"
 #include "formats/docx/writer/DocxRunWriter.h"
 #include "formats/docx/writer/DocxWriter.h"
 #include "formats/wordml/DocxBuilder.h"
@@ -82,18 +86,12 @@ void CollapseAttrs(const Tables::TablePr* first, Tables::TablePr& row, bool isFi
     }
 }
 
-String RsidOf(const WordAttrCollection* attrs, int32_t key) {
-    if (!attrs)
-        return String();
-    AttrValue value = attrs->GetDirectAttr(key);
-    return value.GetKind() == AttrValue::Kind::Int32 ? WordML::NrxXmlUtil::IntToHex(value.AsInt32())
-                                                     : String();
-}
-
 }  // namespace
 
 DocxDocumentWriter::DocxDocumentWriter(DocxWriter& writer)
-    : writer_(writer), runWriter_(std::make_unique<DocxRunWriter>(*this)) {}
+    : writer_(writer),
+      runWriter_(std::make_unique<DocxRunWriter>(*this)),
+      fieldsWriter_(std::make_unique<DocxFieldsWriter>(*this, *runWriter_)) {}
 
 DocxDocumentWriter::~DocxDocumentWriter() = default;
 
@@ -135,13 +133,37 @@ int32_t DocxDocumentWriter::MsWordExtensionsVersion() const {
     return record ? record->MsWordExtensionsVersion() : 0;
 }
 
+namespace {
+
+// Parts whose fields are counted apart from those of the part they are written from.
+bool HasOwnFieldCount(const WordML::DocxBuilder& builder) {
+    const String& type = builder.Part()->ContentType();
+    return type == u"application/vnd.openxmlformats-officedocument.wordprocessingml.comments+xml" ||
+           type == u"application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml" ||
+           type == u"application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml";
+}
+
+}  // namespace
+
 void DocxDocumentWriter::PushBuilder(WordML::DocxBuilder& builder) {
-    // FIXME: comments, headers and footers start a fresh field counter once the fields writer joins.
     builders_.push_back(&builder);
+    if (HasOwnFieldCount(builder))
+        fieldsWriter_->PushFieldStartCounter();
 }
 
 void DocxDocumentWriter::PopBuilder() {
+    if (HasOwnFieldCount(CurrentBuilder()))
+        fieldsWriter_->PopFieldStartCounter();
     builders_.pop_back();
+}
+
+String DocxDocumentWriter::AddHyperlinkRelationship(const String& target) {
+    return CurrentBuilder().Part()->Rels().Add(writer_.RelTypes().Hyperlink(), target,
+                                               !target.StartsWith(u'#'));
+}
+
+bool DocxDocumentWriter::IsInsideFieldCode() const {
+    return fieldsWriter_->IsInsideFieldCode();
 }
 
 void DocxDocumentWriter::Write() {
@@ -187,13 +209,14 @@ void DocxDocumentWriter::WriteSections() {
 VisitorAction DocxDocumentWriter::VisitParagraphStart(Paragraph* paragraph) {
     WordML::DocxBuilder& builder = CurrentBuilder();
     builder.StartElement(u"w:p");
-    const String rsidR = RsidOf(paragraph->ParagraphBreakRunPr(), DocxRunWriter::kRsidR);
+    const String rsidR = DocxRunWriter::RsidText(paragraph->ParagraphBreakRunPr(), DocxRunWriter::kRsidR);
     builder.RsidR = rsidR;
     if (!rsidR.IsNull())
         builder.WriteAttributeString(u"w:rsidR", rsidR);
-    if (String rsidRPr = RsidOf(paragraph->ParagraphBreakRunPr(), DocxRunWriter::kRsidRPr); !rsidRPr.IsNull())
+    if (String rsidRPr = DocxRunWriter::RsidText(paragraph->ParagraphBreakRunPr(), DocxRunWriter::kRsidRPr);
+        !rsidRPr.IsNull())
         builder.WriteAttributeString(u"w:rsidRPr", rsidRPr);
-    if (String rsidP = RsidOf(paragraph->ParaPr(), kParagraphRsid); !rsidP.IsNull())
+    if (String rsidP = DocxRunWriter::RsidText(paragraph->ParaPr(), kParagraphRsid); !rsidP.IsNull())
         builder.WriteAttributeString(u"w:rsidP", rsidP);
     // FIXME: paragraphs of comments take the comments writer's numbers once it exists.
     if (IsWriteExtendedIds()) {
@@ -353,7 +376,23 @@ VisitorAction DocxDocumentWriter::VisitParagraphEnd(Paragraph*) {
 }
 
 VisitorAction DocxDocumentWriter::VisitRun(Run* run) {
-    runWriter_->WriteInline(*run);
+    if (!fieldsWriter_->SkipThisInline())
+        runWriter_->WriteInline(*run);
+    return VisitorAction::Continue;
+}
+
+VisitorAction DocxDocumentWriter::VisitFieldStart(Fields::FieldStart* fieldStart) {
+    fieldsWriter_->WriteFldChar(*fieldStart);
+    return VisitorAction::Continue;
+}
+
+VisitorAction DocxDocumentWriter::VisitFieldSeparator(Fields::FieldSeparator* fieldSeparator) {
+    fieldsWriter_->WriteFldChar(*fieldSeparator);
+    return VisitorAction::Continue;
+}
+
+VisitorAction DocxDocumentWriter::VisitFieldEnd(Fields::FieldEnd* fieldEnd) {
+    fieldsWriter_->WriteFldChar(*fieldEnd);
     return VisitorAction::Continue;
 }
 

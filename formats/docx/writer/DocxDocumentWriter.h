@@ -27,6 +27,7 @@ class NrxStyleIdGenerator;
 
 namespace Quiren::Tarnel::Docx {
 
+class DocxFieldsWriter;
 class DocxRunWriter;
 class DocxWriter;
 
@@ -50,6 +51,11 @@ public:
     void PopBuilder();
     [[nodiscard]] WordML::DocxBuilder& CurrentBuilder() const { return *builders_.back(); }
     [[nodiscard]] Section* CurrentSection() const noexcept { return currentSection_; }
+    // A hyperlink relationship from the current part: internal for a target that is only a
+    // sub-address ("#name"), external otherwise. Returns its id.
+    String AddHyperlinkRelationship(const String& target);
+    // Whether the code of a field is being written (its runs are field-code text).
+    [[nodiscard]] bool IsInsideFieldCode() const;
     // Opens a bidirectional embedding ("w:dir" or "w:bdo") that stays open to the paragraph's end.
     void OpenEmbedding(const String& name, const String& value);
 
@@ -79,6 +85,9 @@ public:
     VisitorAction VisitBookmarkStart(BookmarkStart* bookmarkStart) override;
     VisitorAction VisitBookmarkEnd(BookmarkEnd* bookmarkEnd) override;
     VisitorAction VisitRun(Run* run) override;
+    VisitorAction VisitFieldStart(Fields::FieldStart* fieldStart) override;
+    VisitorAction VisitFieldSeparator(Fields::FieldSeparator* fieldSeparator) override;
+    VisitorAction VisitFieldEnd(Fields::FieldEnd* fieldEnd) override;
     VisitorAction VisitSpecialChar(SpecialChar* specialChar) override;
 
 private:
@@ -98,6 +107,7 @@ private:
     DocxWriter& writer_;
     std::vector<WordML::DocxBuilder*> builders_;  // the current one last; owned by their writers
     std::unique_ptr<DocxRunWriter> runWriter_;
+    std::unique_ptr<DocxFieldsWriter> fieldsWriter_;
     std::unique_ptr<WordML::NrxStyleIdGenerator> styleIds_;
     OpcPackaging::OpcPackagePart* mainPart_ = nullptr;  // the package's
     Section* currentSection_ = nullptr;                 // the document's

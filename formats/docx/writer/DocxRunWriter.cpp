@@ -57,7 +57,15 @@ constexpr RevisionWrapper kWrappers[] = {{&RunPr::InsertRevision, u"w:ins"},
 
 }  // namespace
 
-void DocxRunWriter::WriteRunStart(Inline& node) {
+String DocxRunWriter::RsidText(const WordAttrCollection* attrs, int32_t key) {
+    if (!attrs)
+        return String();
+    AttrValue value = attrs->GetDirectAttr(key);
+    return value.GetKind() == AttrValue::Kind::Int32 ? WordML::NrxXmlUtil::IntToHex(value.AsInt32())
+                                                     : String();
+}
+
+void DocxRunWriter::WriteRunStart(Inline& node, bool writeRsids) {
     ++openRuns_;
     WordML::DocxBuilder& builder = context_.CurrentBuilder();
     const RunPr& runPr = *node.RunPr();
@@ -66,14 +74,13 @@ void DocxRunWriter::WriteRunStart(Inline& node) {
             builder.WriteRevisionStart(*revision, String(wrapper.name), context_.GetNextAnnotationId());
     }
     builder.StartElement(u"w:r");
-    if (AttrValue rsidRPr = runPr.GetDirectAttr(DocxRunWriter::kRsidRPr);
-        rsidRPr.GetKind() == AttrValue::Kind::Int32)
-        builder.WriteAttributeString(u"w:rsidRPr", WordML::NrxXmlUtil::IntToHex(rsidRPr.AsInt32()));
-    if (AttrValue rsidR = runPr.GetDirectAttr(DocxRunWriter::kRsidR);
-        rsidR.GetKind() == AttrValue::Kind::Int32) {
-        const String hex = WordML::NrxXmlUtil::IntToHex(rsidR.AsInt32());
-        if (hex != builder.RsidR)
-            builder.WriteAttributeString(u"w:rsidR", hex);
+    if (writeRsids) {
+        const String rsidRPr = RsidText(&runPr, kRsidRPr);
+        if (!rsidRPr.IsNull())
+            builder.WriteAttributeString(u"w:rsidRPr", rsidRPr);
+        const String rsidR = RsidText(&runPr, kRsidR);
+        if (!rsidR.IsNull() && rsidR != builder.RsidR)
+            builder.WriteAttributeString(u"w:rsidR", rsidR);
     }
     RunPrWriter().WriteForNodes(&runPr, &node, false, context_);
 }
@@ -153,9 +160,12 @@ void DocxRunWriter::WriteContent(Inline& node, const String& text) {
 void DocxRunWriter::WriteText(const String& text, int32_t start, int32_t end, bool deleted) {
     if (start >= end)
         return;
-    // FIXME: field codes ("w:instrText") and Office Math ("m:t") come with the fields and math writers.
+    // FIXME: Office Math ("m:t") comes with the math writer.
     WordML::DocxBuilder& builder = context_.CurrentBuilder();
-    builder.StartElement(String(deleted ? std::u16string_view(u"w:delText") : std::u16string_view(u"w:t")));
+    std::u16string_view name = deleted ? u"w:delText" : u"w:t";
+    if (context_.IsInsideFieldCode())
+        name = deleted ? u"w:delInstrText" : u"w:instrText";
+    builder.StartElement(String(name));
     if (text[start] == u' ' || text[end - 1] == u' ')
         builder.WriteAttributeString(u"xml:space", u"preserve");
     builder.WriteString(text.Substring(start, end - start));

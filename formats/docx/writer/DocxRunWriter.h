@@ -9,6 +9,7 @@
 namespace Quiren::Tarnel {
 class Inline;
 class RunPr;
+class WordAttrCollection;
 }  // namespace Quiren::Tarnel
 
 namespace Quiren::Tarnel::Docx {
@@ -25,11 +26,14 @@ public:
 
     // The node as one or more runs.
     void WriteInline(Inline& node);
-    // Opens the revision wrappers and the run and writes its properties.
-    void WriteRunStart(Inline& node);
+    // Opens the revision wrappers and the run and writes its properties, with the run's
+    // revision-save ids when `writeRsids`.
+    void WriteRunStart(Inline& node, bool writeRsids = true);
     // Closes the open run and its revision wrappers; nothing when no run is open.
     void WriteRunEnd(const RunPr& runPr);
     [[nodiscard]] bool IsRunStarted() const noexcept { return openRuns_ > 0; }
+    // A revision-save id of the attributes as upper-case hexadecimal; null when the key holds none.
+    [[nodiscard]] static String RsidText(const WordAttrCollection* attrs, int32_t key);
 
 private:
     void WriteContent(Inline& node, const String& text);

@@ -14,6 +14,9 @@
 #include "base/core/MemoryStream.h"
 #include "base/packaging/OpcPackage.h"
 #include "base/packaging/ZipReaderPal.h"
+#include "fields/core/FieldEnd.h"
+#include "fields/core/FieldSeparator.h"
+#include "fields/core/FieldStart.h"
 #include "formats/docx/writer/OpcPartsComparer.h"
 #include "model/document/Document.h"
 #include "model/formatting/Font.h"
@@ -299,6 +302,45 @@ TEST(DocxWriterTest, ExtendedParagraphIdsOnlyWhenAskedAndAllowed) {
     EXPECT_NE(xml.find("<w:p w14:paraId=\"1234ABCD\" w14:textId=\"77777777\">"), std::string::npos) << xml;
     options->SetCompliance(Saving::OoxmlCompliance::Ecma376_2006);
     EXPECT_EQ(MainPart(Save(*doc, options)).find("w14:paraId"), std::string::npos);
+}
+
+// A paragraph holding one field with its code and result.
+Ref<Document> WithField(Fields::FieldType type, const std::u16string& code, const std::u16string& result) {
+    Ref<Document> doc = Build({{}});
+    Paragraph* paragraph = doc->FirstSection()->Body()->FirstParagraph();
+    paragraph->AppendChild(MakeRef<Fields::FieldStart>(doc.Get(), type));
+    paragraph->AppendChild(MakeRef<Tarnel::Run>(doc.Get(), String(std::u16string_view(code))));
+    paragraph->AppendChild(MakeRef<Fields::FieldSeparator>(doc.Get(), type));
+    paragraph->AppendChild(MakeRef<Tarnel::Run>(doc.Get(), String(std::u16string_view(result))));
+    paragraph->AppendChild(MakeRef<Fields::FieldEnd>(doc.Get(), type, true));
+    return doc;
+}
+
+TEST(DocxWriterTest, HyperlinkFieldsBecomeHyperlinkElementsWhereTheyCan) {
+    Ref<Document> doc =
+        WithField(Fields::FieldType::FieldHyperlink, u" HYPERLINK \"http://x.org/\" \\l \"part\" ", u"go");
+    auto stream = MemoryStream::Create(Save(*doc, Options(SaveFormat::Docx)));
+    OpcPackaging::OpcPackage package(*stream);
+    OpcPackaging::OpcPackagePart* main = package.FetchPartByName(u"/word/document.xml");
+    const std::string xml = MainPart(stream->ToArray());
+    EXPECT_NE(xml.find("<w:hyperlink r:id=\"rId1\" w:anchor=\"part\" "
+                       "w:history=\"1\"><w:r><w:t>go</w:t></w:r></w:hyperlink>"),
+              std::string::npos)
+        << xml;
+    EXPECT_EQ(xml.find("fldChar"), std::string::npos);
+    ASSERT_NE(main->Rels().GetById(u"rId1"), nullptr);
+    EXPECT_EQ(main->Rels().GetById(u"rId1")->Target(), String(u"http://x.org/"));
+    EXPECT_TRUE(main->Rels().GetById(u"rId1")->IsExternal());
+
+    const std::string local =
+        DocumentXmlOf(*WithField(Fields::FieldType::FieldHyperlink, u" HYPERLINK \"#x\" ", u"up"));
+    EXPECT_NE(local.find("<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r>"
+                         "<w:r><w:instrText xml:space=\"preserve\"> HYPERLINK \"#x\" </w:instrText></w:r>"
+                         "<w:r><w:fldChar w:fldCharType=\"separate\"/></w:r><w:r><w:t>up</w:t></w:r>"
+                         "<w:r><w:fldChar w:fldCharType=\"end\"/></w:r>"),
+              std::string::npos)
+        << local;
+    EXPECT_EQ(local.find("w:hyperlink"), std::string::npos);
 }
 
 TEST(DocxWriterTest, NonLastSectionEndsInItsLastParagraph) {
