@@ -381,6 +381,27 @@ VisitorAction DocxDocumentWriter::VisitRun(Run* run) {
     return VisitorAction::Continue;
 }
 
+// FIXME: notes, comments, shapes and equations are written once their writers exist.
+VisitorAction DocxDocumentWriter::VisitFootnoteStart(Notes::Footnote*) {
+    return VisitorAction::SkipThisNode;
+}
+
+VisitorAction DocxDocumentWriter::VisitCommentStart(Comment*) {
+    return VisitorAction::SkipThisNode;
+}
+
+VisitorAction DocxDocumentWriter::VisitShapeStart(Drawing::Shape*) {
+    return VisitorAction::SkipThisNode;
+}
+
+VisitorAction DocxDocumentWriter::VisitGroupShapeStart(Drawing::GroupShape*) {
+    return VisitorAction::SkipThisNode;
+}
+
+VisitorAction DocxDocumentWriter::VisitOfficeMathStart(Math::OfficeMath*) {
+    return VisitorAction::SkipThisNode;
+}
+
 VisitorAction DocxDocumentWriter::VisitFieldStart(Fields::FieldStart* fieldStart) {
     fieldsWriter_->WriteFldChar(*fieldStart);
     return VisitorAction::Continue;

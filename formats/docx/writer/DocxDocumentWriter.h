@@ -85,6 +85,13 @@ public:
     VisitorAction VisitBookmarkStart(BookmarkStart* bookmarkStart) override;
     VisitorAction VisitBookmarkEnd(BookmarkEnd* bookmarkEnd) override;
     VisitorAction VisitRun(Run* run) override;
+    // Stories and objects whose writers do not exist yet are left out whole, so that their
+    // paragraphs never land inside the paragraph that holds them.
+    VisitorAction VisitFootnoteStart(Notes::Footnote* footnote) override;
+    VisitorAction VisitCommentStart(Comment* comment) override;
+    VisitorAction VisitShapeStart(Drawing::Shape* shape) override;
+    VisitorAction VisitGroupShapeStart(Drawing::GroupShape* groupShape) override;
+    VisitorAction VisitOfficeMathStart(Math::OfficeMath* officeMath) override;
     VisitorAction VisitFieldStart(Fields::FieldStart* fieldStart) override;
     VisitorAction VisitFieldSeparator(Fields::FieldSeparator* fieldSeparator) override;
     VisitorAction VisitFieldEnd(Fields::FieldEnd* fieldEnd) override;

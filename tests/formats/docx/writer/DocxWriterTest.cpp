@@ -23,6 +23,8 @@
 #include "model/nodes/Body.h"
 #include "model/nodes/BookmarkEnd.h"
 #include "model/nodes/BookmarkStart.h"
+#include "model/nodes/Comment.h"
+#include "model/nodes/Footnote.h"
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Run.h"
 #include "model/nodes/Section.h"
@@ -341,6 +343,26 @@ TEST(DocxWriterTest, HyperlinkFieldsBecomeHyperlinkElementsWhereTheyCan) {
               std::string::npos)
         << local;
     EXPECT_EQ(local.find("w:hyperlink"), std::string::npos);
+}
+
+TEST(DocxWriterTest, NotesAndCommentsWithoutTheirWritersStayOutOfTheParagraph) {
+    Ref<Document> doc = Build({{{u"before"}}});
+    Paragraph* paragraph = doc->FirstSection()->Body()->FirstParagraph();
+    auto note = MakeRef<Notes::Footnote>(doc.Get(), Notes::FootnoteType::Footnote);
+    paragraph->AppendChild(note);
+    auto comment = MakeRef<Comment>(doc.Get());
+    paragraph->AppendChild(comment);
+    for (CompositeNode* story : std::initializer_list<CompositeNode*>{note.Get(), comment.Get()}) {
+        auto inner = MakeRef<Paragraph>(doc.Get());
+        story->AppendChild(inner);
+        inner->AppendChild(MakeRef<Tarnel::Run>(doc.Get(), String(u"inside")));
+    }
+    paragraph->AppendChild(MakeRef<Tarnel::Run>(doc.Get(), String(u"after")));
+    const std::string xml = DocumentXmlOf(*doc);
+    EXPECT_NE(xml.find("<w:p><w:r><w:t>before</w:t></w:r><w:r><w:t>after</w:t></w:r></w:p>"),
+              std::string::npos)
+        << xml;
+    EXPECT_EQ(xml.find("inside"), std::string::npos);
 }
 
 TEST(DocxWriterTest, NonLastSectionEndsInItsLastParagraph) {
