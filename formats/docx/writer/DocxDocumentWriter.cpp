@@ -10,6 +10,7 @@
 #include "formats/docx/writer/DocxRunWriter.h"
 #include "formats/docx/writer/DocxWriter.h"
 #include "formats/wordml/DocxBuilder.h"
+#include "formats/wordml/DocxDopEnum.h"
 #include "formats/wordml/DocxRelationshipTypes.h"
 #include "formats/wordml/NrxCellPrWriter.h"
 #include "formats/wordml/NrxParaPrWriter.h"
@@ -24,6 +25,13 @@
 #include "model/nodes/Body.h"
 #include "model/nodes/BookmarkEnd.h"
 #include "model/nodes/BookmarkStart.h"
+#include "model/nodes/ColumnFlags.h"
+#include "model/nodes/EditableRangeEnd.h"
+#include "model/nodes/EditableRangeStart.h"
+#include "model/nodes/MoveFromRangeEnd.h"
+#include "model/nodes/MoveFromRangeStart.h"
+#include "model/nodes/MoveToRangeEnd.h"
+#include "model/nodes/MoveToRangeStart.h"
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Run.h"
 #include "model/nodes/Section.h"
@@ -248,16 +256,10 @@ int32_t DocxDocumentWriter::GenerateParaId(StoryType storyType) {
 }
 
 void DocxDocumentWriter::WriteDisplacedByCustomXmlAttribute(const DisplaceableNode& node) {
-    switch (node.DisplacedByCustomXml()) {
-        case DisplacedByType::Next:
-            CurrentBuilder().WriteAttributeString(u"w:displacedByCustomXml", u"next");
-            break;
-        case DisplacedByType::Previous:
-            CurrentBuilder().WriteAttributeString(u"w:displacedByCustomXml", u"prev");
-            break;
-        default:
-            break;
-    }
+    const String token =
+        WordML::DocxDopEnum::DisplacedByTypeToDocx(static_cast<int32_t>(node.DisplacedByCustomXml()));
+    if (!token.IsEmpty())
+        CurrentBuilder().WriteAttributeString(u"w:displacedByCustomXml", token);
 }
 
 VisitorAction DocxDocumentWriter::VisitTableStart(Tables::Table* table) {
@@ -326,15 +328,81 @@ VisitorAction DocxDocumentWriter::VisitBookmarkStart(BookmarkStart* bookmarkStar
     return VisitorAction::Continue;
 }
 
+int32_t DocxDocumentWriter::IdToAnnotationId(int32_t id) {
+    auto [entry, added] = annotationIds_.try_emplace(id, 0);
+    if (added)
+        entry->second = GetNextAnnotationId();
+    return entry->second;
+}
+
+void DocxDocumentWriter::WriteElementWithId(const String& name, int32_t id, const DisplaceableNode& node) {
+    WordML::DocxBuilder& builder = CurrentBuilder();
+    builder.StartElement(name);
+    builder.WriteAttribute(u"w:id", id);
+    WriteDisplacedByCustomXmlAttribute(node);
+    builder.EndElement();
+}
+
+void DocxDocumentWriter::WriteMoveRangeStart(const MoveRangeStart& start, const String& name) {
+    WordML::DocxBuilder& builder = CurrentBuilder();
+    builder.WriteRevisionStartCore(name, IdToAnnotationId(start.Id()), start.Author(), start.Date());
+    builder.WriteAttributeString(u"w:name", start.Name());
+    WriteDisplacedByCustomXmlAttribute(start);
+    if (start.IsColumn()) {
+        builder.WriteAttribute(u"w:colFirst", start.FirstColumn());
+        builder.WriteAttribute(u"w:colLast", start.LastColumn());
+    }
+    builder.EndElement();
+}
+
+VisitorAction DocxDocumentWriter::VisitMoveFromRangeStart(MoveFromRangeStart* start) {
+    WriteMoveRangeStart(*start, u"w:moveFromRangeStart");
+    return VisitorAction::Continue;
+}
+
+VisitorAction DocxDocumentWriter::VisitMoveToRangeStart(MoveToRangeStart* start) {
+    WriteMoveRangeStart(*start, u"w:moveToRangeStart");
+    return VisitorAction::Continue;
+}
+
+VisitorAction DocxDocumentWriter::VisitMoveFromRangeEnd(MoveFromRangeEnd* end) {
+    WriteElementWithId(u"w:moveFromRangeEnd", IdToAnnotationId(end->Id()), *end);
+    return VisitorAction::Continue;
+}
+
+VisitorAction DocxDocumentWriter::VisitMoveToRangeEnd(MoveToRangeEnd* end) {
+    WriteElementWithId(u"w:moveToRangeEnd", IdToAnnotationId(end->Id()), *end);
+    return VisitorAction::Continue;
+}
+
+VisitorAction DocxDocumentWriter::VisitEditableRangeStart(EditableRangeStart* start) {
+    WordML::DocxBuilder& builder = CurrentBuilder();
+    builder.StartElement(u"w:permStart");
+    builder.WriteAttribute(u"w:id", IdToAnnotationId(start->Id()));
+    WriteDisplacedByCustomXmlAttribute(*start);
+    if (ColumnFlags::IsColumn(start->Flags())) {
+        builder.WriteAttribute(u"w:colFirst", ColumnFlags::FirstColumn(start->Flags()));
+        builder.WriteAttribute(u"w:colLast", ColumnFlags::LastColumn(start->Flags()));
+    }
+    if (!start->SingleUser().IsEmpty())
+        builder.WriteAttributeString(u"w:ed", start->SingleUser());
+    if (String group = WordML::DocxDopEnum::EditorTypeToDocx(static_cast<int32_t>(start->EditorGroup()));
+        !group.IsEmpty())
+        builder.WriteAttributeString(u"w:edGrp", group);
+    builder.EndElement();
+    return VisitorAction::Continue;
+}
+
+VisitorAction DocxDocumentWriter::VisitEditableRangeEnd(EditableRangeEnd* end) {
+    WriteElementWithId(u"w:permEnd", IdToAnnotationId(end->Id()), *end);
+    return VisitorAction::Continue;
+}
+
 VisitorAction DocxDocumentWriter::VisitBookmarkEnd(BookmarkEnd* bookmarkEnd) {
     auto found = bookmarkIds_.find(bookmarkEnd->Name());
     if (found == bookmarkIds_.end())
         throw InvalidOperationException();
-    WordML::DocxBuilder& builder = CurrentBuilder();
-    builder.StartElement(u"w:bookmarkEnd");
-    builder.WriteAttribute(u"w:id", found->second);
-    WriteDisplacedByCustomXmlAttribute(*bookmarkEnd);
-    builder.EndElement();
+    WriteElementWithId(u"w:bookmarkEnd", found->second, *bookmarkEnd);
     return VisitorAction::Continue;
 }
 

@@ -18,6 +18,7 @@ class OpcPackagePart;
 }
 namespace Quiren::Tarnel {
 class DisplaceableNode;
+class MoveRangeStart;
 class Section;
 }  // namespace Quiren::Tarnel
 namespace Quiren::Tarnel::WordML {
@@ -84,6 +85,12 @@ public:
     VisitorAction VisitCellEnd(Tables::Cell* cell) override;
     VisitorAction VisitBookmarkStart(BookmarkStart* bookmarkStart) override;
     VisitorAction VisitBookmarkEnd(BookmarkEnd* bookmarkEnd) override;
+    VisitorAction VisitMoveFromRangeStart(MoveFromRangeStart* start) override;
+    VisitorAction VisitMoveFromRangeEnd(MoveFromRangeEnd* end) override;
+    VisitorAction VisitMoveToRangeStart(MoveToRangeStart* start) override;
+    VisitorAction VisitMoveToRangeEnd(MoveToRangeEnd* end) override;
+    VisitorAction VisitEditableRangeStart(EditableRangeStart* start) override;
+    VisitorAction VisitEditableRangeEnd(EditableRangeEnd* end) override;
     VisitorAction VisitRun(Run* run) override;
     // Stories and objects whose writers do not exist yet are left out whole, so that their
     // paragraphs never land inside the paragraph that holds them.
@@ -106,6 +113,10 @@ private:
     void WriteSectPr(Section& section);
     // "w14:paraId" and "w14:textId" when the save asks for them and the compliance allows them.
     [[nodiscard]] bool IsWriteExtendedIds() const;
+    // The id written for a model id: the one given before, else the next annotation id.
+    int32_t IdToAnnotationId(int32_t id);
+    void WriteMoveRangeStart(const MoveRangeStart& start, const String& name);
+    void WriteElementWithId(const String& name, int32_t id, const DisplaceableNode& node);
     // A new paragraph id, unique among the save's paragraphs of that kind of story.
     [[nodiscard]] int32_t GenerateParaId(StoryType storyType);
     // "w:displacedByCustomXml" of a node that custom markup displaced.
@@ -120,7 +131,8 @@ private:
     Section* currentSection_ = nullptr;                 // the document's
     int32_t openEmbeddings_ = 0;                        // of the paragraph being written
     int32_t nextAnnotationId_ = 0;
-    std::map<String, int32_t> bookmarkIds_;  // by bookmark name
+    std::map<String, int32_t> bookmarkIds_;     // by bookmark name
+    std::map<int32_t, int32_t> annotationIds_;  // written ids by model id
     int32_t lastHeaderNumber_ = 0;
     int32_t lastFooterNumber_ = 0;
 };

@@ -24,7 +24,11 @@
 #include "model/nodes/BookmarkEnd.h"
 #include "model/nodes/BookmarkStart.h"
 #include "model/nodes/Comment.h"
+#include "model/nodes/EditableRangeEnd.h"
+#include "model/nodes/EditableRangeStart.h"
 #include "model/nodes/Footnote.h"
+#include "model/nodes/MoveFromRangeEnd.h"
+#include "model/nodes/MoveFromRangeStart.h"
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Run.h"
 #include "model/nodes/Section.h"
@@ -363,6 +367,32 @@ TEST(DocxWriterTest, NotesAndCommentsWithoutTheirWritersStayOutOfTheParagraph) {
               std::string::npos)
         << xml;
     EXPECT_EQ(xml.find("inside"), std::string::npos);
+}
+
+TEST(DocxWriterTest, MoveAndPermissionRangesShareTheAnnotationIds) {
+    Ref<Document> doc = Build({{{u"moved"}}});
+    Paragraph* paragraph = doc->FirstSection()->Body()->FirstParagraph();
+    Node* run = paragraph->FirstChild();
+    paragraph->InsertBefore(MakeRef<BookmarkStart>(doc.Get(), String(u"b")).Get(), run);
+    paragraph->InsertBefore(MakeRef<MoveFromRangeStart>(doc.Get(), 70, String(u"Ann"), String(u"move1"),
+                                                        DateTime(2024, 5, 6), DisplacedByType::Next)
+                                .Get(),
+                            run);
+    paragraph->InsertBefore(
+        MakeRef<EditableRangeStart>(doc.Get(), 9, String(u"joe"), EditorType::Everyone).Get(), run);
+    paragraph->AppendChild(MakeRef<EditableRangeEnd>(doc.Get(), 9));
+    paragraph->AppendChild(MakeRef<MoveFromRangeEnd>(doc.Get(), 70));
+    paragraph->AppendChild(MakeRef<BookmarkEnd>(doc.Get(), String(u"b")));
+    const std::string xml = DocumentXmlOf(*doc);
+    EXPECT_NE(xml.find("<w:bookmarkStart w:id=\"0\" w:name=\"b\"/>"
+                       "<w:moveFromRangeStart w:id=\"1\" w:author=\"Ann\" w:date=\"2024-05-06T00:00:00Z\" "
+                       "w:name=\"move1\" w:displacedByCustomXml=\"next\"/>"
+                       "<w:permStart w:id=\"2\" w:ed=\"joe\" w:edGrp=\"everyone\"/>"),
+              std::string::npos)
+        << xml;
+    EXPECT_NE(xml.find("<w:permEnd w:id=\"2\"/><w:moveFromRangeEnd w:id=\"1\"/><w:bookmarkEnd w:id=\"0\"/>"),
+              std::string::npos)
+        << xml;
 }
 
 TEST(DocxWriterTest, NonLastSectionEndsInItsLastParagraph) {
