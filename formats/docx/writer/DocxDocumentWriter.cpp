@@ -436,9 +436,13 @@ void DocxDocumentWriter::OpenEmbedding(const String& name, const String& value) 
     ++openEmbeddings_;
 }
 
-VisitorAction DocxDocumentWriter::VisitParagraphEnd(Paragraph*) {
-    for (; openEmbeddings_ > 0; --openEmbeddings_)
+void DocxDocumentWriter::CloseEmbeddings(int32_t count) {
+    for (; openEmbeddings_ > count; --openEmbeddings_)
         CurrentBuilder().EndElement();
+}
+
+VisitorAction DocxDocumentWriter::VisitParagraphEnd(Paragraph*) {
+    CloseEmbeddings(0);
     CurrentBuilder().EndElement();
     return VisitorAction::Continue;
 }

@@ -59,6 +59,10 @@ public:
     [[nodiscard]] bool IsInsideFieldCode() const;
     // Opens a bidirectional embedding ("w:dir" or "w:bdo") that stays open to the paragraph's end.
     void OpenEmbedding(const String& name, const String& value);
+    // How many embeddings of the paragraph are open; CloseEmbeddings closes the ones above `count`,
+    // so that an element opened before them (a hyperlink) does not close one of them instead.
+    [[nodiscard]] int32_t OpenEmbeddingCount() const noexcept { return openEmbeddings_; }
+    void CloseEmbeddings(int32_t count);
 
     // INrxWriterContext.
     [[nodiscard]] DocumentBase* Document() const override;

@@ -37,6 +37,7 @@ void DocxFieldsWriter::WriteHyperlinkStart(const String& address, const String& 
                                            const String& targetFrame, const String& screenTip,
                                            const String& docLocation, bool history) {
     WordML::DocxBuilder& builder = context_.CurrentBuilder();
+    embeddingsAtHyperlinkStart_.push_back(context_.OpenEmbeddingCount());
     builder.StartElement(u"w:hyperlink");
     if (!address.IsEmpty())
         builder.WriteAttributeString(u"r:id", context_.AddHyperlinkRelationship(address));
@@ -53,6 +54,10 @@ void DocxFieldsWriter::WriteHyperlinkStart(const String& address, const String& 
 }
 
 void DocxFieldsWriter::WriteHyperlinkEnd() {
+    if (!embeddingsAtHyperlinkStart_.empty()) {
+        context_.CloseEmbeddings(embeddingsAtHyperlinkStart_.back());
+        embeddingsAtHyperlinkStart_.pop_back();
+    }
     context_.CurrentBuilder().EndElement();
 }
 

@@ -3,6 +3,9 @@
 // numbering change of its end.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "formats/wordml/NrxFieldsWriter.h"
 
 namespace Quiren::Tarnel::Docx {
@@ -30,6 +33,9 @@ private:
 
     DocxDocumentWriter& context_;
     DocxRunWriter& runWriter_;
+    // The paragraph's open embeddings when each open hyperlink started: its end closes the ones
+    // opened inside it first.
+    std::vector<int32_t> embeddingsAtHyperlinkStart_;
 };
 
 }  // namespace Quiren::Tarnel::Docx

@@ -395,6 +395,31 @@ TEST(DocxWriterTest, MoveAndPermissionRangesShareTheAnnotationIds) {
         << xml;
 }
 
+TEST(DocxWriterTest, EmbeddingOpenedInsideAHyperlinkClosesBeforeIt) {
+    Ref<Document> doc =
+        WithField(Fields::FieldType::FieldHyperlink, u" HYPERLINK \"http://x.org/\" ", u"a\u202Bb");
+    doc->FirstSection()->Body()->FirstParagraph()->AppendChild(MakeRef<Tarnel::Run>(doc.Get(), String(u"c")));
+    const std::string xml = DocumentXmlOf(*doc);
+    EXPECT_NE(
+        xml.find("<w:r><w:t>a</w:t></w:r><w:dir w:val=\"rtl\"><w:r><w:t>b</w:t></w:r></w:dir></w:hyperlink>"
+                 "<w:r><w:t>c</w:t></w:r></w:p>"),
+        std::string::npos)
+        << xml;
+}
+
+TEST(DocxWriterTest, TwoSavesGiveIdenticalParts) {
+    Ref<Document> doc = Build({{{u"same", true}}, {{u"again\t"}}});
+    auto parts = [&doc] {
+        auto stream = MemoryStream::Create(Save(*doc, Options(SaveFormat::Docx)));
+        OpcPackaging::OpcPackage package(*stream);
+        std::vector<std::pair<String, std::string>> result;
+        for (const auto& [name, part] : package.Parts())
+            result.emplace_back(name, Utf8(part->GetAsMemoryStream()->ToArray()));
+        return result;
+    };
+    EXPECT_EQ(parts(), parts());
+}
+
 TEST(DocxWriterTest, NonLastSectionEndsInItsLastParagraph) {
     Ref<Document> doc = Build({{{u"one"}}, {{u"two"}}});
     AddParagraph(AddSection(*doc), {{u"three"}});
