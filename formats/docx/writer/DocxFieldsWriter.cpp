@@ -33,6 +33,11 @@ bool IsBookmarkNode(const Node* node) noexcept {
 
 }  // namespace
 
+DocxFieldsWriter::DocxFieldsWriter(DocxDocumentWriter& context, DocxRunWriter& runWriter)
+    : context_(context), runWriter_(runWriter) {}
+
+DocxFieldsWriter::~DocxFieldsWriter() = default;
+
 void DocxFieldsWriter::WriteHyperlinkStart(const String& address, const String& subAddress,
                                            const String& targetFrame, const String& screenTip,
                                            const String& docLocation, bool history) {

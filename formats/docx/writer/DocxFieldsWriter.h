@@ -15,8 +15,8 @@ class DocxRunWriter;
 
 class DocxFieldsWriter final : public WordML::NrxFieldsWriter {
 public:
-    DocxFieldsWriter(DocxDocumentWriter& context, DocxRunWriter& runWriter) noexcept
-        : context_(context), runWriter_(runWriter) {}
+    DocxFieldsWriter(DocxDocumentWriter& context, DocxRunWriter& runWriter);
+    ~DocxFieldsWriter() override;
 
 protected:
     void WriteHyperlinkStart(const String& address, const String& subAddress, const String& targetFrame,

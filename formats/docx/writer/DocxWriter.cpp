@@ -202,6 +202,9 @@ Ref<Saving::SaveOutputParameters> DocxWriter::SaveToStream(Tarnel::SaveInfo& sav
     Saving::OoxmlSaveOptions* options = SaveOptions();
     if (options && !options->Password().IsEmpty())
         throw NotSupportedException(u"Saving an encrypted package is not supported yet.");
+    // Flat packages are never signed, so only a zipped one refuses the request.
+    if (options && options->DigitalSignatureDetails() && SaveInfo::IsDocxFormat(format))
+        throw NotSupportedException(u"Signing a package is not supported yet.");
     CreatePackage(format);
     saveInfo.MakeZIndexDocxStyle();
     DocxDocumentWriter(*this).Write();
@@ -211,7 +214,6 @@ Ref<Saving::SaveOutputParameters> DocxWriter::SaveToStream(Tarnel::SaveInfo& sav
     OpcPackaging::OpcRelsWriter::Write(*package_, IsPrettyFormat());
     if (SaveInfo::IsDocxFormat(format))
         OpcPackaging::OpcContentTypesWriter::Write(*package_, IsPrettyFormat());
-    // FIXME: signatures wait for their writer.
     if (saveInfo.Stream())
         package_->Save(*saveInfo.Stream());
     return MakeRef<Saving::SaveOutputParameters>(GetDocumentContentType(format));

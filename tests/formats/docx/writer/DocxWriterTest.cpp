@@ -34,6 +34,7 @@
 #include "model/nodes/Section.h"
 #include "model/properties/BuiltInDocumentProperties.h"
 #include "model/revisions/EditRevision.h"
+#include "model/saving/DigitalSignatureDetails.h"
 #include "model/saving/OoxmlSaveOptions.h"
 #include "model/saving/SaveOutputParameters.h"
 #include "model/tables/Cell.h"
@@ -275,11 +276,17 @@ TEST(DocxWriterTest, FlatOpcIsOneWellFormedXmlDocument) {
     EXPECT_EQ(text.find("[Content_Types]"), std::string::npos);
 }
 
-TEST(DocxWriterTest, RefusesPasswordsUntilEncryptionExists) {
+TEST(DocxWriterTest, RefusesPasswordsAndSignaturesUntilTheyAreSupported) {
     Ref<Document> doc = Build({{{u"x"}}});
     Ref<Saving::OoxmlSaveOptions> options = Options(SaveFormat::Docx);
     options->SetPassword(u"secret");
     EXPECT_THROW(Save(*doc, options), NotSupportedException);
+    options->SetPassword(u"");
+    options->SetDigitalSignatureDetails(MakeRef<DigitalSignatures::DigitalSignatureDetails>());
+    EXPECT_THROW(Save(*doc, options), NotSupportedException);
+    Ref<Saving::OoxmlSaveOptions> flat = Options(SaveFormat::FlatOpc);
+    flat->SetDigitalSignatureDetails(MakeRef<DigitalSignatures::DigitalSignatureDetails>());
+    EXPECT_NO_THROW(Save(*doc, flat));
 }
 
 TEST(DocxWriterTest, BookmarksTakeAnnotationIdsByName) {
