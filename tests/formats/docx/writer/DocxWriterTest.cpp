@@ -19,6 +19,7 @@
 #include "fields/core/FieldStart.h"
 #include "formats/docx/writer/OpcPartsComparer.h"
 #include "model/document/Document.h"
+#include "model/formatting/Border.h"
 #include "model/formatting/Font.h"
 #include "model/nodes/Body.h"
 #include "model/nodes/BookmarkEnd.h"
@@ -40,6 +41,7 @@
 #include "model/tables/Cell.h"
 #include "model/tables/Row.h"
 #include "model/tables/Table.h"
+#include "model/tables/properties/TablePr.h"
 
 namespace Quiren::Tarnel::Docx {
 namespace {
@@ -425,6 +427,32 @@ TEST(DocxWriterTest, TwoSavesGiveIdenticalParts) {
         return result;
     };
     EXPECT_EQ(parts(), parts());
+}
+
+TEST(DocxWriterTest, RowsKeepOnlyTheirExceptionsFromTheTableLevelProperties) {
+    Ref<Document> doc = Build({});
+    Body& body = *doc->FirstSection()->Body();
+    AddTable(body, {{u"a"}, {u"b"}});
+    AddParagraph(body, {{u"after"}});
+    auto* table = static_cast<Tables::Table*>(body.FirstChild());
+    auto* first = table->FirstRow();
+    auto* second = static_cast<Tables::Row*>(first->NextSibling());
+    for (Tables::Row* row : {first, second})
+        row->TablePr()->SetLeftPadding(200);
+    first->TablePr()->SetAttr(
+        Tables::TablePr::kBorderTop,
+        AttrValue::FromObject(MakeRef<Border>(LineStyle::Single, 8, Quiren::Drawing::DrColor::Black())));
+    const std::string xml = DocumentXmlOf(*doc);
+    const size_t firstRow = xml.find("<w:tr>");
+    const size_t secondRow = xml.find("<w:tr>", firstRow + 1);
+    ASSERT_NE(secondRow, std::string::npos) << xml;
+    const std::string tablePr = xml.substr(0, firstRow);
+    const std::string secondRowXml = xml.substr(secondRow);
+    EXPECT_NE(tablePr.find("w:tblCellMar"), std::string::npos) << tablePr;
+    EXPECT_NE(tablePr.find("<w:top w:val=\"single\""), std::string::npos) << tablePr;
+    EXPECT_EQ(secondRowXml.find("tblCellMar"), std::string::npos) << secondRowXml;
+    EXPECT_NE(secondRowXml.find("<w:tblPrEx><w:tblBorders><w:top w:val=\"none\""), std::string::npos)
+        << secondRowXml;
 }
 
 TEST(DocxWriterTest, NonLastSectionEndsInItsLastParagraph) {
