@@ -226,9 +226,16 @@ TEST(DocxWriterTest, StrictSaveMarksTheDocumentAndUsesStrictNamespaces) {
     Ref<Document> doc = Build({{{u"x"}}});
     Ref<Saving::OoxmlSaveOptions> options = Options(SaveFormat::Docx);
     options->SetCompliance(Saving::OoxmlCompliance::Iso29500_2008_Strict);
-    const std::string xml = MainPart(Save(*doc, options));
+    const ByteArray saved = Save(*doc, options);
+    const std::string xml = MainPart(saved);
     EXPECT_NE(xml.find("w:conformance=\"strict\""), std::string::npos);
     EXPECT_NE(xml.find("http://purl.oclc.org/ooxml/wordprocessingml/main"), std::string::npos);
+    auto stream = MemoryStream::Create(saved);
+    OpcPackaging::OpcPackage package(*stream);
+    const std::string rels = Utf8(package.FetchPartByName(u"/_rels/.rels")->GetAsMemoryStream()->ToArray());
+    EXPECT_NE(rels.find("Type=\"http://purl.oclc.org/ooxml/officeDocument/relationships/officeDocument\""),
+              std::string::npos)
+        << rels;
     Ref<Saving::OoxmlSaveOptions> transitional = Options(SaveFormat::Docx);
     EXPECT_EQ(MainPart(Save(*doc, transitional)).find("w:conformance"), std::string::npos);
 }
