@@ -11,6 +11,7 @@
 #include "formats/docx/writer/DocxWriter.h"
 #include "formats/wordml/DocxBuilder.h"
 #include "formats/wordml/DocxDopEnum.h"
+#include "formats/wordml/DocxEnum.h"
 #include "formats/wordml/DocxRelationshipTypes.h"
 #include "formats/wordml/NrxCellPrWriter.h"
 #include "formats/wordml/NrxParaPrWriter.h"
@@ -22,6 +23,7 @@
 #include "model/document/Document.h"
 #include "model/document/SaveInfo.h"
 #include "model/formatting/Border.h"
+#include "model/nodes/AbsolutePositionTab.h"
 #include "model/nodes/Body.h"
 #include "model/nodes/BookmarkEnd.h"
 #include "model/nodes/BookmarkStart.h"
@@ -493,6 +495,22 @@ VisitorAction DocxDocumentWriter::VisitSpecialChar(SpecialChar* specialChar) {
     // FIXME: the legacy short-date character as a DATE field when the options keep legacy
     // control characters.
     runWriter_->WriteInline(*specialChar);
+    return VisitorAction::Continue;
+}
+
+VisitorAction DocxDocumentWriter::VisitAbsolutePositionTab(AbsolutePositionTab* tab) {
+    // A run of its own, without run properties.
+    WordML::DocxBuilder& builder = CurrentBuilder();
+    builder.StartElement(u"w:r");
+    builder.StartElement(u"w:ptab");
+    builder.WriteAttributeString(u"w:relativeTo", WordML::DocxEnum::AbsolutePositionTabPositioningBaseToDocx(
+                                                      static_cast<int32_t>(tab->PositioningBase())));
+    builder.WriteAttributeString(u"w:alignment", WordML::DocxEnum::AbsolutePositionTabAlignmentToDocx(
+                                                     static_cast<int32_t>(tab->Alignment())));
+    builder.WriteAttributeString(u"w:leader", WordML::DocxEnum::AbsolutePositionTabLeaderCharToDocx(
+                                                  static_cast<int32_t>(tab->LeaderChar())));
+    builder.EndElement();
+    builder.EndElement();
     return VisitorAction::Continue;
 }
 

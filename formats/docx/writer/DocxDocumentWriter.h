@@ -107,6 +107,7 @@ public:
     VisitorAction VisitFieldSeparator(Fields::FieldSeparator* fieldSeparator) override;
     VisitorAction VisitFieldEnd(Fields::FieldEnd* fieldEnd) override;
     VisitorAction VisitSpecialChar(SpecialChar* specialChar) override;
+    VisitorAction VisitAbsolutePositionTab(AbsolutePositionTab* tab) override;
 
 private:
     // The document's Word-extensions version; 0 without a compliance record.

@@ -21,6 +21,7 @@
 #include "model/document/Document.h"
 #include "model/formatting/Border.h"
 #include "model/formatting/Font.h"
+#include "model/nodes/AbsolutePositionTab.h"
 #include "model/nodes/Body.h"
 #include "model/nodes/BookmarkEnd.h"
 #include "model/nodes/BookmarkStart.h"
@@ -460,6 +461,20 @@ TEST(DocxWriterTest, RowsKeepOnlyTheirExceptionsFromTheTableLevelProperties) {
     EXPECT_EQ(secondRowXml.find("tblCellMar"), std::string::npos) << secondRowXml;
     EXPECT_NE(secondRowXml.find("<w:tblPrEx><w:tblBorders><w:top w:val=\"none\""), std::string::npos)
         << secondRowXml;
+}
+
+TEST(DocxWriterTest, AbsolutePositionTabIsARunOfItsOwn) {
+    Ref<Document> doc = Build({{{u"a"}}});
+    auto tab = MakeRef<AbsolutePositionTab>(doc.Get());
+    tab->SetAlignment(AbsolutePositionTabAlignment::Right);
+    tab->SetPositioningBase(AbsolutePositionTabPositioningBase::Margin);
+    tab->SetLeaderChar(AbsolutePositionTabLeaderChar::Dot);
+    doc->FirstSection()->Body()->FirstParagraph()->AppendChild(tab);
+    const std::string xml = DocumentXmlOf(*doc);
+    EXPECT_NE(xml.find("<w:r><w:t>a</w:t></w:r>"
+                       "<w:r><w:ptab w:relativeTo=\"margin\" w:alignment=\"right\" w:leader=\"dot\"/></w:r>"),
+              std::string::npos)
+        << xml;
 }
 
 TEST(DocxWriterTest, NonLastSectionEndsInItsLastParagraph) {
