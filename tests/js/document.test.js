@@ -1,6 +1,6 @@
 'use strict';
-// The document as JavaScript makes, loads, copies and saves it. No reader or writer is built yet,
-// so loads of real bytes and saves of real formats end in the pipeline's fixed errors.
+// The document as JavaScript makes, loads, copies and saves it. Loads of real bytes, and saves to
+// formats without a writer, end in the pipeline's fixed errors.
 const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('node:fs');
@@ -66,8 +66,8 @@ test('saving refuses unknown targets before touching the disk', () => {
     const doc = new Document();
     assert.throws(() => doc.save(path.join(dir, 'a', 'b.unknownext')), { message: 'Invalid save format requested.' });
     assert.strictEqual(fs.existsSync(path.join(dir, 'a')), false);
-    // No writer is registered for any format yet.
-    assert.throws(() => doc.save(path.join(dir, 'c', 'd.docx')), { message: 'Invalid file format requested.' });
+    // No writer is registered for these formats yet.
+    assert.throws(() => doc.save(path.join(dir, 'c', 'd.odt')), { message: 'Invalid file format requested.' });
     assert.throws(() => doc.save(path.join(dir, 'e.bin'), SaveFormat.Rtf), { message: 'Invalid file format requested.' });
     assert.throws(() => doc.save(path.join(dir, 'f.pdf'), new PdfSaveOptions()), { message: 'Invalid file format requested.' });
     assert.strictEqual(fs.existsSync(path.join(dir, 'c')), false);

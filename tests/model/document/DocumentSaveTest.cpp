@@ -83,13 +83,13 @@ TEST(DocumentSaveTest, MissingTargetsAndWritersFailBeforeWriting) {
     }
 
     Quiren::Testing::ScratchFolder folder;
-    // No writer is registered for DOCX: the save fails and leaves the file system alone.
-    Quiren::Testing::WriteFile(folder.File("keep.docx"), Testing::StreamOf("old")->ToArray());
-    EXPECT_EQ(ErrorOf([&] { document->Save(String::FromUtf8(folder.File("keep.docx"))); }),
+    // No writer is registered for ODT: the save fails and leaves the file system alone.
+    Quiren::Testing::WriteFile(folder.File("keep.odt"), Testing::StreamOf("old")->ToArray());
+    EXPECT_EQ(ErrorOf([&] { document->Save(String::FromUtf8(folder.File("keep.odt"))); }),
               "Invalid file format requested.");
-    EXPECT_EQ(Testing::TextOf(*MemoryStream::Create(Quiren::Testing::ReadFile(folder.File("keep.docx")))),
+    EXPECT_EQ(Testing::TextOf(*MemoryStream::Create(Quiren::Testing::ReadFile(folder.File("keep.odt")))),
               "old");
-    EXPECT_EQ(ErrorOf([&] { document->Save(String::FromUtf8(folder.File("new/x.docx"))); }),
+    EXPECT_EQ(ErrorOf([&] { document->Save(String::FromUtf8(folder.File("new/x.odt"))); }),
               "Invalid file format requested.");
     EXPECT_FALSE(std::filesystem::exists(folder.File("new")));
     EXPECT_EQ(ErrorOf([&] { document->Save(String::FromUtf8(folder.File("z/x.unknownext"))); }),

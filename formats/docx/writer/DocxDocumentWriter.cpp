@@ -1,0 +1,530 @@
+#include "formats/docx/writer/DocxDocumentWriter.h"
+
+#include "base/core/Exceptions.h"
+#include "base/core/Guid.h"
+#include "base/packaging/OpcPackageBase.h"
+#include "fields/core/FieldEnd.h"
+#include "fields/core/FieldSeparator.h"
+#include "fields/core/FieldStart.h"
+#include "formats/docx/writer/DocxFieldsWriter.h"
+#include "formats/docx/writer/DocxRunWriter.h"
+#include "formats/docx/writer/DocxWriter.h"
+#include "formats/wordml/DocxBuilder.h"
+#include "formats/wordml/DocxDopEnum.h"
+#include "formats/wordml/DocxEnum.h"
+#include "formats/wordml/DocxRelationshipTypes.h"
+#include "formats/wordml/NrxCellPrWriter.h"
+#include "formats/wordml/NrxParaPrWriter.h"
+#include "formats/wordml/NrxRowPrWriter.h"
+#include "formats/wordml/NrxRunPrWriterBase.h"
+#include "formats/wordml/NrxStyleIdGenerator.h"
+#include "formats/wordml/NrxTableGrid.h"
+#include "formats/wordml/NrxXmlUtil.h"
+#include "model/document/Document.h"
+#include "model/document/SaveInfo.h"
+#include "model/formatting/Border.h"
+#include "model/nodes/AbsolutePositionTab.h"
+#include "model/nodes/Body.h"
+#include "model/nodes/BookmarkEnd.h"
+#include "model/nodes/BookmarkStart.h"
+#include "model/nodes/ColumnFlags.h"
+#include "model/nodes/EditableRangeEnd.h"
+#include "model/nodes/EditableRangeStart.h"
+#include "model/nodes/MoveFromRangeEnd.h"
+#include "model/nodes/MoveFromRangeStart.h"
+#include "model/nodes/MoveToRangeEnd.h"
+#include "model/nodes/MoveToRangeStart.h"
+#include "model/nodes/Paragraph.h"
+#include "model/nodes/Run.h"
+#include "model/nodes/Section.h"
+#include "model/nodes/SpecialChar.h"
+#include "model/saving/OoxmlComplianceInfo.h"
+#include "model/saving/OoxmlSaveOptions.h"
+#include "model/tables/Cell.h"
+#include "model/tables/Row.h"
+#include "model/tables/Table.h"
+#include "model/tables/properties/TablePr.h"
+#include "model/warnings/WarningInfo.h"
+
+namespace Quiren::Tarnel::Docx {
+namespace {
+
+// The paragraph attribute key of the paragraph's revision-save id.
+constexpr int32_t kParagraphRsid = 1580;
+// The text id of paragraphs that have none: "77777777".
+constexpr int32_t kDefaultTextId = 2004318071;
+
+// Table-level keys that every row's properties hold: written once for the table, a row keeps only
+// where it differs from the first row.
+constexpr int32_t kTableBorderKeys[] = {Tables::TablePr::kBorderTop,        Tables::TablePr::kBorderLeft,
+                                        Tables::TablePr::kBorderBottom,     Tables::TablePr::kBorderRight,
+                                        Tables::TablePr::kBorderHorizontal, Tables::TablePr::kBorderVertical};
+constexpr int32_t kTableSpacingKeys[] = {Tables::TablePr::kTopPadding,   Tables::TablePr::kAlignment,
+                                         Tables::TablePr::kRightPadding, Tables::TablePr::kBottomPadding,
+                                         Tables::TablePr::kCellSpacing,  Tables::TablePr::kLeftPadding};
+
+const Tables::TablePr* FirstRowPr(const Tables::Table* table) {
+    Tables::Row* first = table ? table->FirstRow() : nullptr;
+    return first ? first->TablePr() : nullptr;
+}
+
+// Reduces a copy of a row's properties to its exceptions from the first row's.
+void CollapseAttrs(const Tables::TablePr* first, Tables::TablePr& row, bool isFirstRow) {
+    if (isFirstRow || !first) {
+        for (int32_t key : kTableBorderKeys)
+            row.Remove(key);
+        for (int32_t key : kTableSpacingKeys)
+            row.Remove(key);
+        return;
+    }
+    for (int32_t key : kTableBorderKeys) {
+        const AttrValue own = row.GetDirectAttr(key);
+        const AttrValue firsts = first->GetDirectAttr(key);
+        const Border* border = firsts.As<Border>();
+        if (own.IsNull() && border && border->LineStyle() != LineStyle::None && !border->IsInherited())
+            row.SetAttr(key, row.FetchAttr(key));
+        else if (own == firsts)
+            row.Remove(key);
+    }
+    for (int32_t key : kTableSpacingKeys) {
+        const AttrValue own = row.GetDirectAttr(key);
+        const AttrValue firsts = first->GetDirectAttr(key);
+        if (own.IsNull() && !firsts.IsNull())
+            row.SetAttr(key, row.FetchAttr(key));
+        else if (own == firsts)
+            row.Remove(key);
+    }
+}
+
+}  // namespace
+
+DocxDocumentWriter::DocxDocumentWriter(DocxWriter& writer)
+    : writer_(writer),
+      runWriter_(std::make_unique<DocxRunWriter>(*this)),
+      fieldsWriter_(std::make_unique<DocxFieldsWriter>(*this, *runWriter_)) {}
+
+DocxDocumentWriter::~DocxDocumentWriter() = default;
+
+DocumentBase* DocxDocumentWriter::Document() const {
+    return &writer_.SaveInfo().Document();
+}
+
+Saving::OoxmlCompliance DocxDocumentWriter::Compliance() const {
+    return writer_.Compliance();
+}
+
+WordML::NrxXmlBuilder& DocxDocumentWriter::Builder() {
+    return CurrentBuilder();
+}
+
+String DocxDocumentWriter::GetStyleId(int32_t istd) {
+    if (!styleIds_)
+        styleIds_ = std::make_unique<WordML::NrxStyleIdGenerator>(*Document()->Styles());
+    return styleIds_->GetStyleId(istd);
+}
+
+void DocxDocumentWriter::Warn(WarningType type, const String& text) {
+    if (IWarningCallback* callback = Document()->WarningCallback())
+        callback->Warning(MakeRef<WarningInfo>(type, WarningSource::WordML, text).Get());
+}
+
+std::unique_ptr<WordML::DocxBuilder> DocxDocumentWriter::CreateChildPartAndBuilder(
+    const String& name, const String& contentType, const String& relationshipType,
+    OpcPackaging::OpcPackagePart* parent, String* relationshipId) {
+    DocxWriter::CheckPartName(
+        OpcPackaging::OpcPackageBase::MakeAbsolute((parent ? parent : mainPart_)->Name(), name));
+    OpcPackaging::OpcPackagePart* part = writer_.Package().CreateChildPart(
+        parent ? parent : mainPart_, name, contentType, relationshipType, relationshipId);
+    return writer_.MakeBuilder(*part, MsWordExtensionsVersion());
+}
+
+int32_t DocxDocumentWriter::MsWordExtensionsVersion() const {
+    Saving::OoxmlComplianceInfo* record = writer_.SaveInfo().Document().ComplianceInfo();
+    return record ? record->MsWordExtensionsVersion() : 0;
+}
+
+namespace {
+
+// Parts whose fields are counted apart from those of the part they are written from.
+bool HasOwnFieldCount(const WordML::DocxBuilder& builder) {
+    const String& type = builder.Part()->ContentType();
+    return type == u"application/vnd.openxmlformats-officedocument.wordprocessingml.comments+xml" ||
+           type == u"application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml" ||
+           type == u"application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml";
+}
+
+}  // namespace
+
+void DocxDocumentWriter::PushBuilder(WordML::DocxBuilder& builder) {
+    builders_.push_back(&builder);
+    if (HasOwnFieldCount(builder))
+        fieldsWriter_->PushFieldStartCounter();
+}
+
+void DocxDocumentWriter::PopBuilder() {
+    if (HasOwnFieldCount(CurrentBuilder()))
+        fieldsWriter_->PopFieldStartCounter();
+    builders_.pop_back();
+}
+
+String DocxDocumentWriter::AddHyperlinkRelationship(const String& target) {
+    return CurrentBuilder().Part()->Rels().Add(writer_.RelTypes().Hyperlink(), target,
+                                               !target.StartsWith(u'#'));
+}
+
+bool DocxDocumentWriter::IsInsideFieldCode() const {
+    return fieldsWriter_->IsInsideFieldCode();
+}
+
+void DocxDocumentWriter::Write() {
+    // FIXME: "/word/document.xml" on a temporary file when the options name a temporary folder.
+    mainPart_ = writer_.Package().CreateChildPart(
+        nullptr, String(kMainPartName), DocxWriter::GetMainPartContentType(writer_.SaveInfo().SaveFormat()),
+        writer_.RelTypes().OfficeDocument());
+    // FIXME: footnotes, endnotes, settings, web settings and the font table come with their writers.
+    std::unique_ptr<WordML::DocxBuilder> builder = writer_.MakeBuilder(*mainPart_, MsWordExtensionsVersion());
+    PushBuilder(*builder);
+    WriteDocument();
+    // FIXME: custom XML, VBA, customizations, glossary, theme, numbering, styles and people parts
+    // come with their writers.
+    PopBuilder();
+}
+
+void DocxDocumentWriter::WriteDocument() {
+    WordML::DocxBuilder& builder = CurrentBuilder();
+    builder.StartDocumentWithStandardNamespaces(u"w:document");
+    if (Compliance() == Saving::OoxmlCompliance::Iso29500_2008_Strict)
+        builder.WriteAttributeString(u"w:conformance", u"strict");
+    // FIXME: the generator comment waits for the library's product name and version, and the
+    // background for its writer.
+    builder.StartElement(u"w:body");
+    WriteSections();
+    if (currentSection_ && currentSection_->IsLastSection())
+        WriteSectPr(*currentSection_);
+    builder.EndElement();
+    builder.EndDocument();
+}
+
+void DocxDocumentWriter::WriteSections() {
+    for (Node* node = writer_.SaveInfo().Document().FirstChild(); node; node = node->NextSibling()) {
+        auto* section = dynamic_cast<Section*>(node);
+        if (!section)
+            continue;
+        currentSection_ = section;
+        if (Body* body = section->Body())
+            body->Accept(*this);
+    }
+}
+
+VisitorAction DocxDocumentWriter::VisitParagraphStart(Paragraph* paragraph) {
+    WordML::DocxBuilder& builder = CurrentBuilder();
+    builder.StartElement(u"w:p");
+    const String rsidR = DocxRunWriter::RsidText(paragraph->ParagraphBreakRunPr(), DocxRunWriter::kRsidR);
+    builder.RsidR = rsidR;
+    if (!rsidR.IsNull())
+        builder.WriteAttributeString(u"w:rsidR", rsidR);
+    if (String rsidRPr = DocxRunWriter::RsidText(paragraph->ParagraphBreakRunPr(), DocxRunWriter::kRsidRPr);
+        !rsidRPr.IsNull())
+        builder.WriteAttributeString(u"w:rsidRPr", rsidRPr);
+    if (String rsidP = DocxRunWriter::RsidText(paragraph->ParaPr(), kParagraphRsid); !rsidP.IsNull())
+        builder.WriteAttributeString(u"w:rsidP", rsidP);
+    // FIXME: paragraphs of comments take the comments writer's numbers once it exists.
+    if (IsWriteExtendedIds()) {
+        int32_t paraId = paragraph->ParaId();
+        if (paraId == 0 && paragraph->ParentStory())
+            paraId = GenerateParaId(paragraph->ParentStory()->StoryType());
+        builder.WriteAttributeString(u"w14:paraId", WordML::NrxXmlUtil::IntToHex(paraId));
+        builder.WriteAttributeString(
+            u"w14:textId",
+            WordML::NrxXmlUtil::IntToHex(paragraph->TextId() > 0 ? paragraph->TextId() : kDefaultTextId));
+    }
+    WriteParaPr(*paragraph);
+    openEmbeddings_ = 0;
+    return VisitorAction::Continue;
+}
+
+bool DocxDocumentWriter::IsWriteExtendedIds() const {
+    Saving::OoxmlSaveOptions* options = writer_.SaveOptions();
+    return Compliance() != Saving::OoxmlCompliance::Ecma376_2006 && options && options->WriteExtendedIds();
+}
+
+int32_t DocxDocumentWriter::GenerateParaId(StoryType storyType) {
+    std::unordered_set<int32_t>& used = writer_.SaveInfo().UsedParagraphIds(storyType);
+    for (;;) {
+        const int32_t id = Guid::NewGuid().GetHashCode() & 0x7FFFFFFF;
+        if (id != 0 && used.insert(id).second)
+            return id;
+    }
+}
+
+void DocxDocumentWriter::WriteDisplacedByCustomXmlAttribute(const DisplaceableNode& node) {
+    const String token =
+        WordML::DocxDopEnum::DisplacedByTypeToDocx(static_cast<int32_t>(node.DisplacedByCustomXml()));
+    if (!token.IsEmpty())
+        CurrentBuilder().WriteAttributeString(u"w:displacedByCustomXml", token);
+}
+
+VisitorAction DocxDocumentWriter::VisitTableStart(Tables::Table* table) {
+    WordML::DocxBuilder& builder = CurrentBuilder();
+    builder.StartElement(u"w:tbl");
+    WordML::NrxRowPrWriter::Write(FirstRowPr(table), true, false, *this);
+    table->CellWidthsToTableGrid();
+    WordML::NrxTableGrid::WriteTblGrid(builder, *table);
+    return VisitorAction::Continue;
+}
+
+VisitorAction DocxDocumentWriter::VisitRowStart(Tables::Row* row) {
+    WordML::DocxBuilder& builder = CurrentBuilder();
+    builder.StartElement(u"w:tr");
+    if (IsWriteExtendedIds()) {
+        if (row->ParaId() > 0)
+            builder.WriteAttributeString(u"w14:paraId", WordML::NrxXmlUtil::IntToHex(row->ParaId()));
+        if (row->TextId() > 0)
+            builder.WriteAttributeString(u"w14:textId", WordML::NrxXmlUtil::IntToHex(row->TextId()));
+    }
+    if (row->TablePr()) {
+        Ref<Tables::TablePr> exceptions = row->TablePr()->Clone();
+        Tables::Table* table = row->ParentTable();
+        CollapseAttrs(table ? FirstRowPr(table) : nullptr, *exceptions, row->IsFirstRow());
+        WordML::NrxRowPrWriter::Write(exceptions.Get(), false, false, *this);
+    }
+    return VisitorAction::Continue;
+}
+
+VisitorAction DocxDocumentWriter::VisitCellStart(Tables::Cell* cell) {
+    CurrentBuilder().StartElement(u"w:tc");
+    WordML::NrxCellPrWriter::Write(cell->CellPr(), *this);
+    return VisitorAction::Continue;
+}
+
+VisitorAction DocxDocumentWriter::VisitTableEnd(Tables::Table*) {
+    CurrentBuilder().EndElement();
+    return VisitorAction::Continue;
+}
+
+VisitorAction DocxDocumentWriter::VisitRowEnd(Tables::Row*) {
+    CurrentBuilder().EndElement();
+    return VisitorAction::Continue;
+}
+
+VisitorAction DocxDocumentWriter::VisitCellEnd(Tables::Cell*) {
+    CurrentBuilder().EndElement();
+    return VisitorAction::Continue;
+}
+
+VisitorAction DocxDocumentWriter::VisitBookmarkStart(BookmarkStart* bookmarkStart) {
+    // FIXME: bookmarks of the glossary are keyed by their building block too once it is written.
+    auto [entry, added] = bookmarkIds_.try_emplace(bookmarkStart->Name(), 0);
+    if (added)
+        entry->second = GetNextAnnotationId();
+    WordML::DocxBuilder& builder = CurrentBuilder();
+    builder.StartElement(u"w:bookmarkStart");
+    builder.WriteAttribute(u"w:id", entry->second);
+    builder.WriteAttributeString(u"w:name", bookmarkStart->Name());
+    if (bookmarkStart->IsColumn()) {
+        builder.WriteAttribute(u"w:colFirst", bookmarkStart->FirstColumn());
+        builder.WriteAttribute(u"w:colLast", bookmarkStart->LastColumn());
+    }
+    WriteDisplacedByCustomXmlAttribute(*bookmarkStart);
+    builder.EndElement();
+    return VisitorAction::Continue;
+}
+
+int32_t DocxDocumentWriter::IdToAnnotationId(int32_t id) {
+    auto [entry, added] = annotationIds_.try_emplace(id, 0);
+    if (added)
+        entry->second = GetNextAnnotationId();
+    return entry->second;
+}
+
+void DocxDocumentWriter::WriteElementWithId(const String& name, int32_t id, const DisplaceableNode& node) {
+    WordML::DocxBuilder& builder = CurrentBuilder();
+    builder.StartElement(name);
+    builder.WriteAttribute(u"w:id", id);
+    WriteDisplacedByCustomXmlAttribute(node);
+    builder.EndElement();
+}
+
+void DocxDocumentWriter::WriteMoveRangeStart(const MoveRangeStart& start, const String& name) {
+    WordML::DocxBuilder& builder = CurrentBuilder();
+    builder.WriteRevisionStartCore(name, IdToAnnotationId(start.Id()), start.Author(), start.Date());
+    builder.WriteAttributeString(u"w:name", start.Name());
+    WriteDisplacedByCustomXmlAttribute(start);
+    if (start.IsColumn()) {
+        builder.WriteAttribute(u"w:colFirst", start.FirstColumn());
+        builder.WriteAttribute(u"w:colLast", start.LastColumn());
+    }
+    builder.EndElement();
+}
+
+VisitorAction DocxDocumentWriter::VisitMoveFromRangeStart(MoveFromRangeStart* start) {
+    WriteMoveRangeStart(*start, u"w:moveFromRangeStart");
+    return VisitorAction::Continue;
+}
+
+VisitorAction DocxDocumentWriter::VisitMoveToRangeStart(MoveToRangeStart* start) {
+    WriteMoveRangeStart(*start, u"w:moveToRangeStart");
+    return VisitorAction::Continue;
+}
+
+VisitorAction DocxDocumentWriter::VisitMoveFromRangeEnd(MoveFromRangeEnd* end) {
+    WriteElementWithId(u"w:moveFromRangeEnd", IdToAnnotationId(end->Id()), *end);
+    return VisitorAction::Continue;
+}
+
+VisitorAction DocxDocumentWriter::VisitMoveToRangeEnd(MoveToRangeEnd* end) {
+    WriteElementWithId(u"w:moveToRangeEnd", IdToAnnotationId(end->Id()), *end);
+    return VisitorAction::Continue;
+}
+
+VisitorAction DocxDocumentWriter::VisitEditableRangeStart(EditableRangeStart* start) {
+    WordML::DocxBuilder& builder = CurrentBuilder();
+    builder.StartElement(u"w:permStart");
+    builder.WriteAttribute(u"w:id", IdToAnnotationId(start->Id()));
+    WriteDisplacedByCustomXmlAttribute(*start);
+    if (ColumnFlags::IsColumn(start->Flags())) {
+        builder.WriteAttribute(u"w:colFirst", ColumnFlags::FirstColumn(start->Flags()));
+        builder.WriteAttribute(u"w:colLast", ColumnFlags::LastColumn(start->Flags()));
+    }
+    if (!start->SingleUser().IsEmpty())
+        builder.WriteAttributeString(u"w:ed", start->SingleUser());
+    if (String group = WordML::DocxDopEnum::EditorTypeToDocx(static_cast<int32_t>(start->EditorGroup()));
+        !group.IsEmpty())
+        builder.WriteAttributeString(u"w:edGrp", group);
+    builder.EndElement();
+    return VisitorAction::Continue;
+}
+
+VisitorAction DocxDocumentWriter::VisitEditableRangeEnd(EditableRangeEnd* end) {
+    WriteElementWithId(u"w:permEnd", IdToAnnotationId(end->Id()), *end);
+    return VisitorAction::Continue;
+}
+
+VisitorAction DocxDocumentWriter::VisitBookmarkEnd(BookmarkEnd* bookmarkEnd) {
+    auto found = bookmarkIds_.find(bookmarkEnd->Name());
+    if (found == bookmarkIds_.end())
+        throw InvalidOperationException();
+    WriteElementWithId(u"w:bookmarkEnd", found->second, *bookmarkEnd);
+    return VisitorAction::Continue;
+}
+
+void DocxDocumentWriter::WriteParaPr(Paragraph& paragraph) {
+    bool opened = WordML::NrxParaPrWriter::WriteStart(paragraph.ParaPr(), *this);
+    // FIXME: the DOCX run properties writer replaces the shared base once it exists.
+    static const WordML::NrxRunPrWriterBase runPrWriter;
+    if (runPrWriter.WriteForNodes(paragraph.ParagraphBreakRunPr(), &paragraph, !opened, *this))
+        opened = true;
+    Section* section = paragraph.ParentSection();
+    if (section && section == currentSection_ && !section->IsLastSection() && section->Body() &&
+        section->Body()->LastParagraph() == &paragraph) {
+        if (!opened)
+            CurrentBuilder().StartElement(u"w:pPr");
+        opened = true;
+        WriteSectPr(*section);
+    }
+    if (opened)
+        CurrentBuilder().EndElement();
+}
+
+void DocxDocumentWriter::WriteSectPr(Section&) {
+    // FIXME: the section properties writer (page setup, columns, headers and footers) takes this
+    // over once it exists; an empty element still ends the section where it ends.
+    CurrentBuilder().WriteEmptyElement(u"w:sectPr");
+}
+
+void DocxDocumentWriter::OpenEmbedding(const String& name, const String& value) {
+    CurrentBuilder().StartElement(name);
+    CurrentBuilder().WriteAttributeString(u"w:val", value);
+    ++openEmbeddings_;
+}
+
+void DocxDocumentWriter::CloseEmbeddings(int32_t count) {
+    for (; openEmbeddings_ > count; --openEmbeddings_)
+        CurrentBuilder().EndElement();
+}
+
+VisitorAction DocxDocumentWriter::VisitParagraphEnd(Paragraph*) {
+    CloseEmbeddings(0);
+    CurrentBuilder().EndElement();
+    return VisitorAction::Continue;
+}
+
+VisitorAction DocxDocumentWriter::VisitRun(Run* run) {
+    if (!fieldsWriter_->SkipThisInline())
+        runWriter_->WriteInline(*run);
+    return VisitorAction::Continue;
+}
+
+// FIXME: notes, comments, shapes and equations are written once their writers exist.
+VisitorAction DocxDocumentWriter::VisitFootnoteStart(Notes::Footnote*) {
+    return VisitorAction::SkipThisNode;
+}
+
+VisitorAction DocxDocumentWriter::VisitCommentStart(Comment*) {
+    return VisitorAction::SkipThisNode;
+}
+
+VisitorAction DocxDocumentWriter::VisitShapeStart(Drawing::Shape*) {
+    return VisitorAction::SkipThisNode;
+}
+
+VisitorAction DocxDocumentWriter::VisitGroupShapeStart(Drawing::GroupShape*) {
+    return VisitorAction::SkipThisNode;
+}
+
+VisitorAction DocxDocumentWriter::VisitOfficeMathStart(Math::OfficeMath*) {
+    return VisitorAction::SkipThisNode;
+}
+
+VisitorAction DocxDocumentWriter::VisitFieldStart(Fields::FieldStart* fieldStart) {
+    fieldsWriter_->WriteFldChar(*fieldStart);
+    return VisitorAction::Continue;
+}
+
+VisitorAction DocxDocumentWriter::VisitFieldSeparator(Fields::FieldSeparator* fieldSeparator) {
+    fieldsWriter_->WriteFldChar(*fieldSeparator);
+    return VisitorAction::Continue;
+}
+
+VisitorAction DocxDocumentWriter::VisitFieldEnd(Fields::FieldEnd* fieldEnd) {
+    fieldsWriter_->WriteFldChar(*fieldEnd);
+    return VisitorAction::Continue;
+}
+
+VisitorAction DocxDocumentWriter::VisitSpecialChar(SpecialChar* specialChar) {
+    // FIXME: the legacy short-date character as a DATE field when the options keep legacy
+    // control characters.
+    runWriter_->WriteInline(*specialChar);
+    return VisitorAction::Continue;
+}
+
+VisitorAction DocxDocumentWriter::VisitAbsolutePositionTab(AbsolutePositionTab* tab) {
+    // A run of its own, without run properties.
+    WordML::DocxBuilder& builder = CurrentBuilder();
+    builder.StartElement(u"w:r");
+    builder.StartElement(u"w:ptab");
+    builder.WriteAttributeString(u"w:relativeTo", WordML::DocxEnum::AbsolutePositionTabPositioningBaseToDocx(
+                                                      static_cast<int32_t>(tab->PositioningBase())));
+    builder.WriteAttributeString(u"w:alignment", WordML::DocxEnum::AbsolutePositionTabAlignmentToDocx(
+                                                     static_cast<int32_t>(tab->Alignment())));
+    builder.WriteAttributeString(u"w:leader", WordML::DocxEnum::AbsolutePositionTabLeaderCharToDocx(
+                                                  static_cast<int32_t>(tab->LeaderChar())));
+    builder.EndElement();
+    builder.EndElement();
+    return VisitorAction::Continue;
+}
+
+void DocxDocumentWriter::WriteHeaderFooter(HeaderFooter&) {
+    // FIXME: header and footer parts with their references, called by the section properties
+    // writer once it exists.
+}
+
+void DocxDocumentWriter::WriteFootnotePr(const SectPr&, bool) {
+    // FIXME: handed to the footnotes and endnotes writers once they exist.
+}
+
+void DocxDocumentWriter::WriteW14Attributes(const WordAttrCollection&) {
+    // FIXME: the Word 2010 text effects need the DrawingML effect writers.
+}
+
+}  // namespace Quiren::Tarnel::Docx

@@ -1,0 +1,145 @@
+// Writes the main document part of a package ("/word/document.xml") by visiting the document: the
+// body's paragraphs with their properties and the section properties they carry, and the runs
+// (through DocxRunWriter). It is the writing context the shared property writers use.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "base/core/String.h"
+#include "formats/wordml/INrxWriterContext.h"
+#include "model/nodes/DocumentVisitor.h"
+#include "model/nodes/StoryType.h"
+
+namespace Quiren::OpcPackaging {
+class OpcPackagePart;
+}
+namespace Quiren::Tarnel {
+class DisplaceableNode;
+class MoveRangeStart;
+class Section;
+}  // namespace Quiren::Tarnel
+namespace Quiren::Tarnel::WordML {
+class DocxBuilder;
+class NrxStyleIdGenerator;
+}  // namespace Quiren::Tarnel::WordML
+
+namespace Quiren::Tarnel::Docx {
+
+class DocxFieldsWriter;
+class DocxRunWriter;
+class DocxWriter;
+
+class DocxDocumentWriter final : public DocumentVisitor, public WordML::INrxWriterContext {
+public:
+    static constexpr std::u16string_view kMainPartName = u"/word/document.xml";
+
+    explicit DocxDocumentWriter(DocxWriter& writer);
+    ~DocxDocumentWriter() override;
+
+    // Creates the main part and writes it.
+    void Write();
+
+    // A part below `parent` (the main part when null) with its relationship from it, and a builder
+    // over it; the relationship's id goes to `relationshipId` when given.
+    std::unique_ptr<WordML::DocxBuilder> CreateChildPartAndBuilder(
+        const String& name, const String& contentType, const String& relationshipType,
+        OpcPackaging::OpcPackagePart* parent = nullptr, String* relationshipId = nullptr);
+    // The builder becomes current until the matching PopBuilder; the caller keeps it alive.
+    void PushBuilder(WordML::DocxBuilder& builder);
+    void PopBuilder();
+    [[nodiscard]] WordML::DocxBuilder& CurrentBuilder() const { return *builders_.back(); }
+    [[nodiscard]] Section* CurrentSection() const noexcept { return currentSection_; }
+    // A hyperlink relationship from the current part: internal for a target that is only a
+    // sub-address ("#name"), external otherwise. Returns its id.
+    String AddHyperlinkRelationship(const String& target);
+    // Whether the code of a field is being written (its runs are field-code text).
+    [[nodiscard]] bool IsInsideFieldCode() const;
+    // Opens a bidirectional embedding ("w:dir" or "w:bdo") that stays open to the paragraph's end.
+    void OpenEmbedding(const String& name, const String& value);
+    // How many embeddings of the paragraph are open; CloseEmbeddings closes the ones above `count`,
+    // so that an element opened before them (a hyperlink) does not close one of them instead.
+    [[nodiscard]] int32_t OpenEmbeddingCount() const noexcept { return openEmbeddings_; }
+    void CloseEmbeddings(int32_t count);
+
+    // INrxWriterContext.
+    [[nodiscard]] DocumentBase* Document() const override;
+    [[nodiscard]] String GetStyleId(int32_t istd) override;
+    [[nodiscard]] WordML::NrxXmlBuilder& Builder() override;
+    [[nodiscard]] bool IsDocx() const override { return true; }
+    [[nodiscard]] Saving::OoxmlCompliance Compliance() const override;
+    void Warn(WarningType type, const String& text) override;
+    int32_t GetNextAnnotationId() override { return nextAnnotationId_++; }
+    void WriteHeaderFooter(HeaderFooter& headerFooter) override;
+    void WriteFootnotePr(const SectPr& sectPr, bool writeSeparators) override;
+    void WriteW14Attributes(const WordAttrCollection& runAttrs) override;
+    [[nodiscard]] String CurrentParagraphListLabelString() const override { return String(); }
+    [[nodiscard]] String CurrentParagraphListLabelFontName() const override { return String(); }
+
+    // DocumentVisitor.
+    VisitorAction VisitParagraphStart(Paragraph* paragraph) override;
+    VisitorAction VisitParagraphEnd(Paragraph* paragraph) override;
+    VisitorAction VisitTableStart(Tables::Table* table) override;
+    VisitorAction VisitTableEnd(Tables::Table* table) override;
+    VisitorAction VisitRowStart(Tables::Row* row) override;
+    VisitorAction VisitRowEnd(Tables::Row* row) override;
+    VisitorAction VisitCellStart(Tables::Cell* cell) override;
+    VisitorAction VisitCellEnd(Tables::Cell* cell) override;
+    VisitorAction VisitBookmarkStart(BookmarkStart* bookmarkStart) override;
+    VisitorAction VisitBookmarkEnd(BookmarkEnd* bookmarkEnd) override;
+    VisitorAction VisitMoveFromRangeStart(MoveFromRangeStart* start) override;
+    VisitorAction VisitMoveFromRangeEnd(MoveFromRangeEnd* end) override;
+    VisitorAction VisitMoveToRangeStart(MoveToRangeStart* start) override;
+    VisitorAction VisitMoveToRangeEnd(MoveToRangeEnd* end) override;
+    VisitorAction VisitEditableRangeStart(EditableRangeStart* start) override;
+    VisitorAction VisitEditableRangeEnd(EditableRangeEnd* end) override;
+    VisitorAction VisitRun(Run* run) override;
+    // Stories and objects whose writers do not exist yet are left out whole, so that their
+    // paragraphs never land inside the paragraph that holds them.
+    VisitorAction VisitFootnoteStart(Notes::Footnote* footnote) override;
+    VisitorAction VisitCommentStart(Comment* comment) override;
+    VisitorAction VisitShapeStart(Drawing::Shape* shape) override;
+    VisitorAction VisitGroupShapeStart(Drawing::GroupShape* groupShape) override;
+    VisitorAction VisitOfficeMathStart(Math::OfficeMath* officeMath) override;
+    VisitorAction VisitFieldStart(Fields::FieldStart* fieldStart) override;
+    VisitorAction VisitFieldSeparator(Fields::FieldSeparator* fieldSeparator) override;
+    VisitorAction VisitFieldEnd(Fields::FieldEnd* fieldEnd) override;
+    VisitorAction VisitSpecialChar(SpecialChar* specialChar) override;
+    VisitorAction VisitAbsolutePositionTab(AbsolutePositionTab* tab) override;
+
+private:
+    // The document's Word-extensions version; 0 without a compliance record.
+    [[nodiscard]] int32_t MsWordExtensionsVersion() const;
+    void WriteDocument();
+    void WriteSections();
+    void WriteParaPr(Paragraph& paragraph);
+    void WriteSectPr(Section& section);
+    // "w14:paraId" and "w14:textId" when the save asks for them and the compliance allows them.
+    [[nodiscard]] bool IsWriteExtendedIds() const;
+    // The id written for a model id: the one given before, else the next annotation id.
+    int32_t IdToAnnotationId(int32_t id);
+    void WriteMoveRangeStart(const MoveRangeStart& start, const String& name);
+    void WriteElementWithId(const String& name, int32_t id, const DisplaceableNode& node);
+    // A new paragraph id, unique among the save's paragraphs of that kind of story.
+    [[nodiscard]] int32_t GenerateParaId(StoryType storyType);
+    // "w:displacedByCustomXml" of a node that custom markup displaced.
+    void WriteDisplacedByCustomXmlAttribute(const DisplaceableNode& node);
+
+    DocxWriter& writer_;
+    std::vector<WordML::DocxBuilder*> builders_;  // the current one last; owned by their writers
+    std::unique_ptr<DocxRunWriter> runWriter_;
+    std::unique_ptr<DocxFieldsWriter> fieldsWriter_;
+    std::unique_ptr<WordML::NrxStyleIdGenerator> styleIds_;
+    OpcPackaging::OpcPackagePart* mainPart_ = nullptr;  // the package's
+    Section* currentSection_ = nullptr;                 // the document's
+    int32_t openEmbeddings_ = 0;                        // of the paragraph being written
+    int32_t nextAnnotationId_ = 0;
+    std::map<String, int32_t> bookmarkIds_;     // by bookmark name
+    std::map<int32_t, int32_t> annotationIds_;  // written ids by model id
+    int32_t lastHeaderNumber_ = 0;
+    int32_t lastFooterNumber_ = 0;
+};
+
+}  // namespace Quiren::Tarnel::Docx
