@@ -6,6 +6,7 @@
 #include "fields/core/FieldEnd.h"
 #include "fields/core/FieldSeparator.h"
 #include "fields/core/FieldStart.h"
+#include "formats/docx/DocxRunPrWriter.h"
 #include "formats/docx/writer/DocxFieldsWriter.h"
 #include "formats/docx/writer/DocxRunWriter.h"
 #include "formats/docx/writer/DocxWriter.h"
@@ -17,6 +18,7 @@
 #include "formats/wordml/NrxParaPrWriter.h"
 #include "formats/wordml/NrxRowPrWriter.h"
 #include "formats/wordml/NrxRunPrWriterBase.h"
+#include "formats/wordml/NrxSectPrWriter.h"
 #include "formats/wordml/NrxStyleIdGenerator.h"
 #include "formats/wordml/NrxTableGrid.h"
 #include "formats/wordml/NrxXmlUtil.h"
@@ -410,9 +412,8 @@ VisitorAction DocxDocumentWriter::VisitBookmarkEnd(BookmarkEnd* bookmarkEnd) {
 
 void DocxDocumentWriter::WriteParaPr(Paragraph& paragraph) {
     bool opened = WordML::NrxParaPrWriter::WriteStart(paragraph.ParaPr(), *this);
-    // FIXME: the DOCX run properties writer replaces the shared base once it exists.
-    static const WordML::NrxRunPrWriterBase runPrWriter;
-    if (runPrWriter.WriteForNodes(paragraph.ParagraphBreakRunPr(), &paragraph, !opened, *this))
+    if (DocxRunPrWriter::Instance().WriteForNodes(paragraph.ParagraphBreakRunPr(), &paragraph, !opened,
+                                                  *this))
         opened = true;
     Section* section = paragraph.ParentSection();
     if (section && section == currentSection_ && !section->IsLastSection() && section->Body() &&
@@ -426,10 +427,10 @@ void DocxDocumentWriter::WriteParaPr(Paragraph& paragraph) {
         CurrentBuilder().EndElement();
 }
 
-void DocxDocumentWriter::WriteSectPr(Section&) {
-    // FIXME: the section properties writer (page setup, columns, headers and footers) takes this
-    // over once it exists; an empty element still ends the section where it ends.
-    CurrentBuilder().WriteEmptyElement(u"w:sectPr");
+void DocxDocumentWriter::WriteSectPr(Section& section) {
+    // Header and footer references come through WriteHeaderFooter, which writes nothing until the
+    // header and footer parts are written.
+    WordML::NrxSectPrWriter::Write(section, *this);
 }
 
 void DocxDocumentWriter::OpenEmbedding(const String& name, const String& value) {

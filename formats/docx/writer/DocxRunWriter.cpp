@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "formats/docx/DocxRunPrWriter.h"
 #include "formats/docx/writer/DocxDocumentWriter.h"
 #include "formats/wordml/DocxBuilder.h"
 #include "formats/wordml/NrxRunPrWriterBase.h"
@@ -12,11 +13,8 @@
 namespace Quiren::Tarnel::Docx {
 namespace {
 
-// FIXME: the DOCX run properties writer (math run properties, Word 2010 effects through the
-// context) replaces the shared base once it exists.
 const WordML::NrxRunPrWriterBase& RunPrWriter() {
-    static const WordML::NrxRunPrWriterBase instance;
-    return instance;
+    return DocxRunPrWriter::Instance();
 }
 
 bool OpensEmbedding(char16_t c) noexcept {

@@ -481,9 +481,15 @@ TEST(DocxWriterTest, NonLastSectionEndsInItsLastParagraph) {
     Ref<Document> doc = Build({{{u"one"}}, {{u"two"}}});
     AddParagraph(AddSection(*doc), {{u"three"}});
     const std::string xml = DocumentXmlOf(*doc);
-    EXPECT_NE(xml.find("<w:pPr><w:sectPr/></w:pPr><w:r><w:t>two</w:t>"), std::string::npos) << xml;
-    EXPECT_EQ(xml.find("<w:sectPr/></w:pPr><w:r><w:t>one</w:t>"), std::string::npos);
-    EXPECT_NE(xml.find("<w:t>three</w:t></w:r></w:p><w:sectPr/></w:body>"), std::string::npos) << xml;
+    // The first section's properties in the mark of its last paragraph, the last section's at the
+    // body's end.
+    const size_t first = xml.find("<w:pPr><w:sectPr");
+    ASSERT_NE(first, std::string::npos) << xml;
+    EXPECT_LT(xml.find("<w:t>one</w:t>"), first);
+    EXPECT_NE(xml.find("</w:sectPr></w:pPr><w:r><w:t>two</w:t>"), std::string::npos) << xml;
+    const size_t last = xml.find("<w:t>three</w:t></w:r></w:p><w:sectPr");
+    ASSERT_NE(last, std::string::npos) << xml;
+    EXPECT_NE(xml.find("</w:sectPr></w:body>", last), std::string::npos) << xml;
 }
 
 TEST(DocxWriterTest, BuiltDocumentReadsBackWithItsParagraphsAndRunFormatting) {
