@@ -1,6 +1,7 @@
 #include "formats/BuiltInFormats.h"
 
-#include "formats/docx/DocxReader.h"
+#include "formats/docx/reader/DocxReader.h"
+#include "formats/docx/reader/OpenXmlDocumentReader.h"
 
 namespace Quiren::Tarnel {
 
@@ -9,6 +10,7 @@ void RegisterBuiltInFormats() {
     // so loads other than of empty streams fail as unsupported formats and saves as invalid ones.
     // Each format module adds its registrations here as it lands.
     Docx::DocxReader::RegisterProbes();
+    Docx::OpenXmlDocumentReader::Register();
 }
 
 }  // namespace Quiren::Tarnel

@@ -1,4 +1,4 @@
-#include "formats/docx/DocxReader.h"
+#include "formats/docx/reader/DocxReader.h"
 
 #include <gtest/gtest.h>
 
@@ -93,13 +93,8 @@ TEST(DocxReaderTest, DetectionReadsTheProbedEntriesOfAPackage) {
     EXPECT_EQ(info->LoadFormat(), LoadFormat::Docm);
     EXPECT_TRUE(info->HasMacros());
     EXPECT_FALSE(info->HasDigitalSignature());
-    // No package reader is registered yet.
-    try {
-        (void)MakeRef<Document>(package.Get());
-        ADD_FAILURE() << "no error";
-    } catch (const UnsupportedFileFormatException& e) {
-        EXPECT_EQ(e.Message(), u"Unsupported file format: Docm");
-    }
+    // Detected, but without its main part the package is no document.
+    EXPECT_THROW((void)MakeRef<Document>(package.Get()), FileCorruptedException);
 }
 
 // A package written by an independent word processor is recognised as what it is.
@@ -121,7 +116,9 @@ TEST(DocxReaderTest, APackageWrittenByAWordProcessorIsDetected) {
     EXPECT_EQ(info->LoadFormat(), LoadFormat::Docx);
     EXPECT_FALSE(info->HasMacros());
     EXPECT_FALSE(info->HasDigitalSignature());
-    EXPECT_THROW((void)MakeRef<Document>(String::FromUtf8(docx)), UnsupportedFileFormatException);
+    auto document = MakeRef<Document>(String::FromUtf8(docx));
+    EXPECT_EQ(document->OriginalLoadFormat(), LoadFormat::Docx);
+    EXPECT_EQ(document->GetText(), u"Dear reader,\rthis text travels.\f");
 }
 
 }  // namespace

@@ -1,0 +1,80 @@
+#include "formats/docx/reader/DocxElementReaders.h"
+
+#include <string_view>
+
+#include "formats/wordml/NrxDocumentReaderBase.h"
+#include "formats/wordml/NrxXmlReader.h"
+#include "model/formatting/RunPr.h"
+#include "model/nodes/Comment.h"
+#include "model/nodes/Footnote.h"
+
+namespace Quiren::Tarnel::Docx {
+
+using WordML::NrxDocumentReaderBase;
+using WordML::NrxXmlReader;
+
+bool DocxParaPrReader::ReadFormatSpecific(const String&, NrxDocumentReaderBase&, ParaPr&, RunPr&) {
+    return false;
+}
+
+bool DocxParaPrReader::ReadFormatSpecificNumPr(const String&, NrxXmlReader&, ParaPr&) {
+    return false;
+}
+
+void DocxSectPrReader::ReadFormatSpecific(const String&, NrxDocumentReaderBase& reader, SectPr&, bool, bool) {
+    reader.XmlReader().IgnoreElementNoWarn();
+}
+
+bool DocxFldCharReader::ReadFormatSpecificAttribute(const String&, NrxDocumentReaderBase&,
+                                                    const Ref<RunPr>&) {
+    return false;
+}
+
+void DocxHyperlinkReader::Read(NrxDocumentReaderBase& reader) {
+    NrxDocumentReaderBase::NestingGuard guard(reader);
+    ReadChildren(reader);
+}
+
+void DocxInlineReader::ReadChildren(NrxDocumentReaderBase& reader, const RunPr* inherited) {
+    NrxDocumentReaderBase::NestingGuard guard(reader);
+    NrxXmlReader& xml = reader.XmlReader();
+    const String name = xml.LocalName();
+    while (xml.ReadChild(name))
+        ReadChild(reader, inherited);
+}
+
+void DocxInlineReader::ReadChild(NrxDocumentReaderBase& reader, const RunPr* inherited) {
+    NrxXmlReader& xml = reader.XmlReader();
+    const String local = xml.LocalName();
+    const std::u16string_view name = local.View();
+    Ref<RunPr> runPr = inherited ? AttrCollection::Clone(*inherited) : RunPr::Create();
+    if (name == u"r") {
+        runReader_->Read(reader, runPr);
+    } else if (name == u"commentRangeStart" || name == u"commentRangeEnd" || name == u"altChunk") {
+        xml.IgnoreElement();
+    } else if (name.ends_with(u"Pr")) {
+        // The properties of a wrapper (content control, custom markup, smart tag) are not content.
+        xml.IgnoreElementNoWarn();
+    } else if (!runReader_->ReadTextLevelElement(reader, runPr)) {
+        ReadChildren(reader, inherited);
+    }
+}
+
+bool DocxRunReader::ReadFormatSpecific(const String&, NrxDocumentReaderBase&, const Ref<RunPr>&) {
+    return false;
+}
+
+void DocxRunReader::ReadTable(NrxDocumentReaderBase& reader) {
+    reader.XmlReader().IgnoreElement();
+}
+
+Ref<Notes::Footnote> DocxRunReader::GetFootnote(NrxDocumentReaderBase& reader, int32_t id,
+                                                Notes::FootnoteType type, const Ref<RunPr>&) {
+    return reader.GetFootnoteById(type, id);
+}
+
+Ref<Comment> DocxRunReader::GetComment(NrxDocumentReaderBase& reader, const Ref<RunPr>&) {
+    return reader.GetCommentById(reader.XmlReader().ReadIntAttribute(String(u"id"), 0));
+}
+
+}  // namespace Quiren::Tarnel::Docx

@@ -1,0 +1,104 @@
+#include "formats/docx/reader/DocxStoryReader.h"
+
+#include <climits>
+#include <string_view>
+
+#include "formats/wordml/NrxDocumentReaderBase.h"
+#include "formats/wordml/NrxParaPrReaderBase.h"
+#include "formats/wordml/NrxRunReaderBase.h"
+#include "formats/wordml/NrxXmlReader.h"
+#include "formats/wordml/NrxXmlUtil.h"
+#include "model/formatting/RunPr.h"
+#include "model/nodes/Paragraph.h"
+
+namespace Quiren::Tarnel::Docx {
+
+using WordML::NrxDocumentReaderBase;
+using WordML::NrxXmlReader;
+
+bool DocxParaReader::Read(NrxDocumentReaderBase& reader) {
+    NrxXmlReader& xml = reader.XmlReader();
+    auto* paragraph =
+        static_cast<Paragraph*>(reader.AddAndPushContainer(MakeRef<Paragraph>(reader.Document())));
+    // Breaks met between paragraphs open this one.
+    if (xml.RunTextBuilder().Length() > 0)
+        runReader_->FlushRun(reader, RunPr::Create());
+    reader.FlushPendingInlines();
+    if (!reader.LoadOptions().SkipFormatting())
+        ReadPElementAttributes(reader);
+    bool sectionBreak = false;
+    const String name = xml.LocalName();
+    while (xml.ReadChild(name)) {
+        const String local = xml.LocalName();
+        if (local == u"pPr")
+            sectionBreak =
+                paraPrReader_.Read(reader, *paragraph->ParaPr(), *paragraph->ParagraphBreakRunPr());
+        else if (local == u"rPr")
+            runPrReader_.Read(reader, *paragraph->ParagraphBreakRunPr());
+        else
+            inlineReader_.ReadChild(reader);
+    }
+    reader.ApplyDefaultStyle(*paragraph->ParaPr(), StyleType::Paragraph);
+    xml.SetRsidRDefault(0);
+    xml.SetPossibleSdtEnd(paragraph);
+    reader.PopContainer(NodeType::Paragraph);
+    return sectionBreak;
+}
+
+void DocxParaReader::ReadPElementAttributes(NrxDocumentReaderBase& reader) {
+    // FIXME: the revision-save ids of the paragraph and its mark, "paraId" and "textId" are kept
+    // once the paragraph identity mapping exists.
+    NrxXmlReader& xml = reader.XmlReader();
+    const int32_t rsidRDefault =
+        WordML::NrxXmlUtil::TryHexToInt(xml.ReadAttribute(u"rsidRDefault", String()));
+    if (rsidRDefault != INT32_MIN)
+        xml.SetRsidRDefault(rsidRDefault);
+}
+
+void DocxStoryReader::Read(NrxDocumentReaderBase& reader, CompositeNode& story) {
+    reader.ReadStory(story);
+}
+
+void DocxStoryReader::ReadChildren(NrxDocumentReaderBase& reader) {
+    NrxDocumentReaderBase::NestingGuard guard(reader);
+    NrxXmlReader& xml = reader.XmlReader();
+    const String name = xml.LocalName();
+    while (xml.ReadChild(name)) {
+        ReadChild(reader);
+        reader.FlushPendingBlocks();
+    }
+}
+
+void DocxStoryReader::ReadChild(NrxDocumentReaderBase& reader) {
+    NrxXmlReader& xml = reader.XmlReader();
+    const String local = xml.LocalName();
+    const std::u16string_view name = local.View();
+    if (name == u"p") {
+        if (!paraReader_.Read(reader))
+            return;
+        if (reader.CurContainer()->NodeType() == NodeType::Body)
+            reader.StartNewSection();
+        else
+            reader.Warn(WarningType::UnexpectedContent, WarningSource::Nrx,
+                        u"Unexpected section break, ignored.");
+    } else if (name == u"br") {
+        Ref<RunPr> runPr = RunPr::Create();
+        xml.RunTextBuilder().Append(runReader_->ReadBreak(reader, *runPr));
+    } else if (name == u"sectPr") {
+        reader.ReadGlobalSectPr(false);
+    } else if (name == u"bookmarkStart") {
+        reader.ReadBookmarkStart();
+    } else if (name == u"bookmarkEnd") {
+        reader.ReadBookmarkEnd();
+    } else if (name == u"tbl" || name == u"pict" || name == u"drawing" || name == u"altChunk" ||
+               name == u"commentRangeStart" || name == u"commentRangeEnd") {
+        xml.IgnoreElement();
+    } else if (name.ends_with(u"Pr")) {
+        // The properties of a block wrapper (content control, custom markup) are not content.
+        xml.IgnoreElementNoWarn();
+    } else {
+        ReadChildren(reader);
+    }
+}
+
+}  // namespace Quiren::Tarnel::Docx

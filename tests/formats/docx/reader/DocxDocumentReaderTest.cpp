@@ -1,0 +1,236 @@
+#include "formats/docx/reader/DocxDocumentReader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TestBytes.h"
+
+#include "base/core/Exceptions.h"
+#include "base/core/MemoryStream.h"
+#include "base/packaging/ZipWriterPal.h"
+#include "model/document/Document.h"
+#include "model/formatting/ComplexFontName.h"
+#include "model/formatting/RunPr.h"
+#include "model/loading/LoadOptions.h"
+#include "model/nodes/Body.h"
+#include "model/nodes/Paragraph.h"
+#include "model/nodes/Run.h"
+#include "model/nodes/Section.h"
+#include "model/saving/OoxmlComplianceInfo.h"
+#include "model/warnings/WarningInfo.h"
+#include "model/warnings/WarningInfoCollection.h"
+
+namespace Quiren::Tarnel::Docx {
+namespace {
+
+constexpr char kMainType[] =
+    "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml";
+constexpr char kTransitionalMain[] =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument";
+constexpr char kStrictMain[] = "http://purl.oclc.org/ooxml/officeDocument/relationships/officeDocument";
+constexpr char kW[] = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
+
+// A package whose main part is `documentXml`, reached through a relationship of `mainType`.
+Ref<MemoryStream> Package(const std::string& documentXml, const std::string& mainType = kTransitionalMain) {
+    auto stream = MemoryStream::Create();
+    Common::ZipWriterPal writer(stream.Get());
+    writer.AddStoredEntry(
+        u"[Content_Types].xml",
+        Quiren::Testing::BytesOf("<?xml version=\"1.0\"?><Types "
+                                 "xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+                                 "<Default Extension=\"rels\" "
+                                 "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+                                 "<Override PartName=\"/word/document.xml\" ContentType=\"" +
+                                 std::string(kMainType) + "\"/></Types>"));
+    writer.AddStoredEntry(
+        u"_rels/.rels",
+        Quiren::Testing::BytesOf("<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
+                                 "relationships\"><Relationship Id=\"rId1\" Type=\"" +
+                                 mainType + "\" Target=\"word/document.xml\"/></Relationships>"));
+    writer.AddStoredEntry(u"word/document.xml", Quiren::Testing::BytesOf(documentXml));
+    writer.Finish();
+    stream->SetPosition(0);
+    return stream;
+}
+
+std::string Body(const std::string& content, const std::string& rootAttributes = "",
+                 const std::string& prolog = "") {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>" + prolog +
+           "<w:document xmlns:w=\"" + kW + "\"" + rootAttributes + "><w:body>" + content +
+           "</w:body></w:document>";
+}
+
+struct Loaded {
+    Ref<Document> document;
+    Ref<WarningInfoCollection> warnings = MakeRef<WarningInfoCollection>();
+};
+
+Loaded Load(const std::string& documentXml, const std::string& mainType = kTransitionalMain) {
+    Loaded loaded;
+    auto options = MakeRef<Loading::LoadOptions>();
+    options->SetWarningCallback(loaded.warnings);
+    loaded.document = MakeRef<Document>(Package(documentXml, mainType).Get(), options.Get());
+    return loaded;
+}
+
+std::vector<Tarnel::Run*> Runs(Paragraph& paragraph) {
+    std::vector<Tarnel::Run*> runs;
+    for (Node* node = paragraph.FirstChild(); node; node = node->NextSibling())
+        if (node->NodeType() == NodeType::Run)
+            runs.push_back(static_cast<Tarnel::Run*>(node));
+    return runs;
+}
+
+Paragraph& NthParagraph(Document& document, int32_t index) {
+    Node* node = document.FirstSection()->Body()->FirstChild();
+    for (int32_t i = 0; i < index; ++i)
+        node = node->NextSibling();
+    return *static_cast<Paragraph*>(node);
+}
+
+bool HasWarning(const Loaded& loaded, const std::u16string& text) {
+    for (int32_t i = 0; i < loaded.warnings->Count(); ++i)
+        if (loaded.warnings->Item(i)->Description() == text)
+            return true;
+    return false;
+}
+
+TEST(DocxDocumentReaderTest, ParagraphsRunsAndTheirFormatting) {
+    Loaded loaded =
+        Load(Body("<w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr>"
+                  "<w:r><w:rPr><w:b/><w:i w:val=\"0\"/><w:u w:val=\"single\"/><w:rFonts w:ascii=\"Arial\" "
+                  "w:hAnsi=\"Arial\"/><w:sz w:val=\"28\"/><w:color w:val=\"FF0000\"/></w:rPr>"
+                  "<w:t xml:space=\"preserve\">Bold </w:t></w:r><w:r><w:t> "
+                  "plain</w:t><w:tab/><w:t>end</w:t></w:r></w:p>"
+                  "<w:unknownWrapper><w:p><w:r><w:t>Wrapped</w:t></w:r></w:p></w:unknownWrapper>"
+                  "<w:sectPr/>"));
+    Document& document = *loaded.document;
+    EXPECT_EQ(document.OriginalLoadFormat(), LoadFormat::Docx);
+    ASSERT_EQ(document.FirstSection()->Body()->Count(), 2);
+    Paragraph& first = NthParagraph(document, 0);
+    EXPECT_EQ(first.ParaPr()->Alignment(), ParagraphAlignment::Center);
+    std::vector<Tarnel::Run*> runs = Runs(first);
+    ASSERT_GE(runs.size(), 2u);
+    RunPr& bold = *runs[0]->RunPr();
+    EXPECT_EQ(runs[0]->GetText(), u"Bold ");
+    EXPECT_EQ(bold.Bold(), AttrBoolEx::FromBool(true));
+    EXPECT_EQ(bold.Italic(), AttrBoolEx::FromBool(false));
+    EXPECT_EQ(bold.Underline(), Underline::Single);
+    EXPECT_EQ(bold.NameAscii(), u"Arial");
+    EXPECT_EQ(bold.Size(), 28);
+    EXPECT_EQ(bold.Color().ToArgb(), static_cast<int32_t>(0xFFFF0000u));
+    // A paragraph ends with its mark; the last of a section with the section break.
+    EXPECT_EQ(first.GetText(), u"Bold plain\tend\r");
+    EXPECT_FALSE(runs[1]->RunPr()->ContainsKey(RunPr::kBold));
+    EXPECT_EQ(NthParagraph(document, 1).GetText(), u"Wrapped\f");
+}
+
+TEST(DocxDocumentReaderTest, SectionBreaksAndBreaksBetweenParagraphs) {
+    Loaded loaded =
+        Load(Body("<w:p><w:r><w:t>One</w:t></w:r></w:p><w:br w:type=\"page\"/>"
+                  "<w:p><w:pPr><w:sectPr/></w:pPr><w:r><w:t>Two</w:t></w:r></w:p>"
+                  "<w:p><w:r><w:t>Three</w:t></w:r></w:p><w:br/><w:sectPr/>"));
+    Document& document = *loaded.document;
+    ASSERT_NE(document.FirstSection(), document.LastSection());
+    EXPECT_EQ(document.FirstSection()->Body()->Count(), 2);
+    // The body-level break opens the paragraph after it; one after the last paragraph gets its own.
+    std::vector<Tarnel::Run*> second = Runs(NthParagraph(document, 1));
+    ASSERT_EQ(second.size(), 2u);
+    EXPECT_EQ(second[0]->GetText(), u"\f");
+    EXPECT_EQ(second[1]->GetText(), u"Two");
+    Tarnel::Body& last = *document.LastSection()->Body();
+    ASSERT_EQ(last.Count(), 2);
+    std::vector<Tarnel::Run*> closing = Runs(*static_cast<Paragraph*>(last.LastChild()));
+    ASSERT_EQ(closing.size(), 1u);
+    EXPECT_EQ(closing[0]->GetText(), u"\v");
+}
+
+TEST(DocxDocumentReaderTest, BadOnOffValues) {
+    // Bold alone tolerates a bad value: it stays unset and the reader says why.
+    Loaded loaded = Load(Body("<w:p><w:r><w:rPr><w:b w:val=\"yes\"/></w:rPr><w:t>x</w:t></w:r></w:p>"));
+    Tarnel::Run* run = Runs(NthParagraph(*loaded.document, 0)).at(0);
+    EXPECT_FALSE(run->RunPr()->ContainsKey(RunPr::kBold));
+    EXPECT_TRUE(HasWarning(loaded, u"Unknown value 'yes' for an 'onOffType' attribute."));
+    try {
+        Load(Body("<w:p><w:r><w:rPr><w:i w:val=\"yes\"/></w:rPr><w:t>x</w:t></w:r></w:p>"));
+        ADD_FAILURE() << "no error";
+    } catch (const FileCorruptedException& e) {
+        EXPECT_EQ(e.Message(), u"The document appears to be corrupted and cannot be loaded.");
+    }
+}
+
+TEST(DocxDocumentReaderTest, ALaterThemeFontReplacesTheName) {
+    Loaded loaded =
+        Load(Body("<w:p><w:r><w:rPr><w:rFonts w:ascii=\"Arial\" w:asciiTheme=\"minorHAnsi\" "
+                  "w:cs=\"\" w:hint=\"eastAsia\"/></w:rPr><w:t>x</w:t></w:r></w:p>"));
+    RunPr& runPr = *Runs(NthParagraph(*loaded.document, 0)).at(0)->RunPr();
+    auto* font = dynamic_cast<ComplexFontName*>(runPr.GetDirectAttr(RunPr::kNameAscii).GetObject());
+    ASSERT_NE(font, nullptr);
+    EXPECT_TRUE(font->IsThemeFont());
+    EXPECT_EQ(font->ThemeFontCore(), Themes::ThemeFontCore::MinorHAnsi);
+    EXPECT_FALSE(runPr.ContainsKey(RunPr::kNameBi));
+    EXPECT_EQ(runPr.GetDirectAttr(RunPr::kCharacterCategoryHint).AsInt32(), 1);
+}
+
+TEST(DocxDocumentReaderTest, ConformanceClass) {
+    struct Case {
+        std::string mainType;
+        std::string rootAttributes;
+        Saving::OoxmlCompliance expected;
+    };
+    const Case cases[] = {
+        {kTransitionalMain, " conformance=\"strict\"", Saving::OoxmlCompliance::Ecma376_2006},
+        {kStrictMain, " conformance=\"strict\"", Saving::OoxmlCompliance::Iso29500_2008_Strict},
+        {kStrictMain, "", Saving::OoxmlCompliance::Iso29500_2008_Transitional},
+    };
+    for (const Case& c : cases) {
+        Loaded loaded = Load(Body("<w:p><w:r><w:t>x</w:t></w:r></w:p>", c.rootAttributes), c.mainType);
+        EXPECT_EQ(loaded.document->ComplianceInfo()->Compliance(), c.expected)
+            << c.mainType << c.rootAttributes;
+        EXPECT_EQ(NthParagraph(*loaded.document, 0).GetText(), u"x\f");
+    }
+}
+
+// Each is refused as a corrupted document.
+TEST(DocxDocumentReaderTest, HostileInputIsCorrupted) {
+    std::string deep;
+    for (int i = 0; i < 100000; ++i)
+        deep += "<w:x>";
+    std::string entities =
+        "<!DOCTYPE d [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">]>";
+    struct Case {
+        const char* name;
+        std::string xml;
+        std::string mainType;
+    };
+    const Case cases[] = {
+        {"nested entities", Body("<w:p><w:r><w:t>&b;</w:t></w:r></w:p>", "", entities), kTransitionalMain},
+        {"external entity",
+         Body("<w:p><w:r><w:t>&e;</w:t></w:r></w:p>", "",
+              "<!DOCTYPE d [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>"),
+         kTransitionalMain},
+        {"deep wrappers", Body("<w:p><w:r><w:t>x</w:t></w:r></w:p>" + deep), kTransitionalMain},
+        {"missing main part", Body("<w:p/>"), "other"},
+    };
+    for (const Case& c : cases) {
+        try {
+            Load(c.xml, c.mainType);
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const FileCorruptedException& e) {
+            EXPECT_EQ(e.Message(), u"The document appears to be corrupted and cannot be loaded.") << c.name;
+            EXPECT_NE(e.InnerException(), nullptr) << c.name;
+        }
+    }
+    try {
+        Load(Body("<w:p/>"), "other");
+    } catch (const FileCorruptedException& e) {
+        ASSERT_NE(e.InnerException(), nullptr);
+        EXPECT_EQ(e.InnerException()->Message(),
+                  u"Cannot find target of relationship '" +
+                      std::u16string(kStrictMain, kStrictMain + sizeof(kStrictMain) - 1) + u"'");
+    }
+}
+
+}  // namespace
+}  // namespace Quiren::Tarnel::Docx
