@@ -45,8 +45,17 @@ void OpcPackage::LoadParts(Stream& stream) {
     {
         Common::ZipReaderPal reader(&stream);
         while (reader.MoveToNextEntry()) {
-            Ref<OpcPackagePart> part =
-                OpcPackagePart::Create(ZipNameToPartName(reader.EntryFileName()), String());
+            const String entryName = reader.EntryFileName();
+            if (entryName.EndsWith(u'/') && reader.EntryLength() == 0)
+                continue;
+            const String partName = ZipNameToPartName(entryName);
+            if (!IsValidPartName(partName)) {
+                if (warningCallback_)
+                    warningCallback_->Warn(0, 0, u"Entry '{0}' has no valid part name and is skipped.",
+                                           FormatArg(entryName));
+                continue;
+            }
+            Ref<OpcPackagePart> part = OpcPackagePart::Create(partName, String());
             part->SetZipEntryLastModified(reader.EntryLastModified());
             Parts().Add(part);
             if (textOnly_ && !CanContainText(*part))
@@ -133,6 +142,26 @@ String OpcPackage::PartNameToZipName(const String& partName) {
 
 String OpcPackage::ZipNameToPartName(const String& entryName) {
     return String::Concat({u"/", entryName.Replace(u'\\', u'/').View()});
+}
+
+bool OpcPackage::IsValidPartName(const String& partName) {
+    const std::u16string_view name = partName.View();
+    if (name.size() < 2 || name.front() != u'/')
+        return false;
+    size_t start = 1;
+    while (start <= name.size()) {
+        size_t end = name.find(u'/', start);
+        if (end == std::u16string_view::npos)
+            end = name.size();
+        const std::u16string_view segment = name.substr(start, end - start);
+        if (segment.empty() || segment == u"." || segment == u"..")
+            return false;
+        for (char16_t c : segment)
+            if (c < 0x20 || c == 0x7F || c == u'\\')
+                return false;
+        start = end + 1;
+    }
+    return true;
 }
 
 bool OpcPackage::CanContainText(const OpcPackagePart& part) {
