@@ -382,3 +382,38 @@ TEST(OpcPackageTest, FolderEntriesAndInvalidNamesAreNoParts) {
     for (std::u16string_view name : {u"", u"/", u"a", u"/a/", u"/a/../b", u"/a\\b", u"/./a", u"/a\tb"})
         EXPECT_FALSE(OpcPackage::IsValidPartName(String(name))) << String(name).ToUtf8();
 }
+
+// A part, or all parts together, declaring more than the limits is refused before inflating.
+TEST(OpcPackageTest, InflateLimits) {
+    Ref<MemoryStream> archive = MemoryStream::Create();
+    {
+        Common::ZipWriterPal writer(archive.Get());
+        writer.AddStoredEntry(u"[Content_Types].xml",
+                              Testing::BytesOf("<Types xmlns=\"urn:t\"/>"));  // 22 bytes
+        Ref<MemoryStream> zeros = MemoryStream::Create(ByteArray(100000), false);
+        writer.AddEntry(u"big.xml", zeros.Get());
+        writer.Finish();
+    }
+    struct Case {
+        int64_t part;
+        int64_t package;
+        const char* expected;  // null: loads
+    };
+    const Case cases[] = {
+        {100000, 100022, nullptr},
+        {99999, OpcPackage::kMaxPackageBytes, "Entry 'big.xml' inflates to more than a part may hold."},
+        {100000, 100021, "The package inflates to more than a load may hold."},
+    };
+    for (const Case& c : cases) {
+        OpcPackage::SetInflateLimitsForTesting(c.part, c.package);
+        archive->SetPosition(0);
+        try {
+            OpcPackage package(*archive);
+            EXPECT_EQ(c.expected, nullptr);
+            EXPECT_EQ(package.FetchPartByName(u"/big.xml")->GetStream()->Length(), 100000);
+        } catch (const ZipException& e) {
+            EXPECT_EQ(e.Message().ToUtf8(), c.expected ? c.expected : "");
+        }
+    }
+    OpcPackage::SetInflateLimitsForTesting(OpcPackage::kMaxPartBytes, OpcPackage::kMaxPackageBytes);
+}

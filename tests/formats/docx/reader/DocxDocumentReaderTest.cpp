@@ -8,6 +8,7 @@
 
 #include "base/core/Exceptions.h"
 #include "base/core/MemoryStream.h"
+#include "base/packaging/OpcPackage.h"
 #include "base/packaging/ZipWriterPal.h"
 #include "model/document/Document.h"
 #include "model/formatting/ComplexFontName.h"
@@ -222,6 +223,12 @@ TEST(DocxDocumentReaderTest, HostileInputIsCorrupted) {
             EXPECT_NE(e.InnerException(), nullptr) << c.name;
         }
     }
+    // A main part inflating past the (lowered) part limit.
+    OpcPackaging::OpcPackage::SetInflateLimitsForTesting(4096, OpcPackaging::OpcPackage::kMaxPackageBytes);
+    EXPECT_THROW(Load(Body("<w:p><w:r><w:t>" + std::string(5000, 'x') + "</w:t></w:r></w:p>")),
+                 FileCorruptedException);
+    OpcPackaging::OpcPackage::SetInflateLimitsForTesting(OpcPackaging::OpcPackage::kMaxPartBytes,
+                                                         OpcPackaging::OpcPackage::kMaxPackageBytes);
     try {
         Load(Body("<w:p/>"), "other");
     } catch (const FileCorruptedException& e) {
