@@ -7,6 +7,7 @@
 #include "model/formatting/RunPr.h"
 #include "model/nodes/Comment.h"
 #include "model/nodes/Footnote.h"
+#include "model/nodes/Run.h"
 
 namespace Quiren::Tarnel::Docx {
 
@@ -52,12 +53,26 @@ void DocxInlineReader::ReadChild(NrxDocumentReaderBase& reader, const RunPr* inh
         runReader_->Read(reader, runPr);
     } else if (name == u"commentRangeStart" || name == u"commentRangeEnd" || name == u"altChunk") {
         xml.IgnoreElement();
+    } else if (name == u"dir" || name == u"bdo") {
+        DocxBidiControlCharReader::Read(reader, *this);
     } else if (name.ends_with(u"Pr")) {
         // The properties of a wrapper (content control, custom markup, smart tag) are not content.
         xml.IgnoreElementNoWarn();
     } else if (!runReader_->ReadTextLevelElement(reader, runPr)) {
         ReadChildren(reader, inherited);
     }
+}
+
+void DocxBidiControlCharReader::Read(NrxDocumentReaderBase& reader,
+                                     WordML::NrxInlineReaderBase& inlineReader) {
+    NrxXmlReader& xml = reader.XmlReader();
+    const bool ltr = xml.ReadAttribute(u"val", String(u"ltr")) == u"ltr";
+    const char16_t opening =
+        xml.LocalName() == u"dir" ? (ltr ? u'\u202A' : u'\u202B') : (ltr ? u'\u202D' : u'\u202E');
+    reader.AddChild(
+        MakeRef<Run>(reader.Document(), String(std::u16string_view(&opening, 1)), RunPr::Create()));
+    inlineReader.ReadChildren(reader);
+    reader.AddChild(MakeRef<Run>(reader.Document(), String(u"\u202C"), RunPr::Create()));
 }
 
 bool DocxRunReader::ReadFormatSpecific(const String&, NrxDocumentReaderBase&, const Ref<RunPr>&) {

@@ -57,6 +57,14 @@ private:
     WordML::NrxRunReaderBase* runReader_ = nullptr;
 };
 
+// "dir" and "bdo": the content between runs holding the opening embedding or override character
+// and the closing pop character.
+class DocxBidiControlCharReader {
+public:
+    DocxBidiControlCharReader() = delete;
+    static void Read(WordML::NrxDocumentReaderBase& reader, WordML::NrxInlineReaderBase& inlineReader);
+};
+
 class DocxRunReader final : public WordML::NrxRunReaderBase {
 public:
     using NrxRunReaderBase::NrxRunReaderBase;

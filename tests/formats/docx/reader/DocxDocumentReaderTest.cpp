@@ -147,6 +147,16 @@ TEST(DocxDocumentReaderTest, SectionBreaksAndBreaksBetweenParagraphs) {
     EXPECT_EQ(closing[0]->GetText(), u"\v");
 }
 
+TEST(DocxDocumentReaderTest, BidirectionalControlsBecomeRuns) {
+    Loaded loaded =
+        Load(Body("<w:p><w:bdo w:val=\"rtl\"><w:r><w:t>a</w:t></w:r><w:r><w:rPr><w:b/></w:rPr>"
+                  "<w:t>b</w:t></w:r></w:bdo><w:dir><w:r><w:t>c</w:t></w:r></w:dir></w:p>"));
+    std::u16string texts;
+    for (Tarnel::Run* run : Runs(NthParagraph(*loaded.document, 0)))
+        texts += run->GetText().View();
+    EXPECT_EQ(texts, u"\u202Eab\u202C\u202Ac\u202C");
+}
+
 TEST(DocxDocumentReaderTest, BadOnOffValues) {
     // Bold alone tolerates a bad value: it stays unset and the reader says why.
     Loaded loaded = Load(Body("<w:p><w:r><w:rPr><w:b w:val=\"yes\"/></w:rPr><w:t>x</w:t></w:r></w:p>"));
