@@ -24,8 +24,15 @@ bool DocxParaReader::Read(NrxDocumentReaderBase& reader) {
     if (xml.RunTextBuilder().Length() > 0)
         runReader_->FlushRun(reader, RunPr::Create());
     reader.FlushPendingInlines();
+    // Properties met where no paragraph was (directly in a cell) go to the next paragraph.
+    if (reader.PendingParaPr().Count() > 0) {
+        reader.PendingParaPr().ExpandTo(paragraph->ParaPr());
+        reader.PendingParagraphBreakRunPr().ExpandTo(paragraph->ParagraphBreakRunPr());
+        reader.PendingParaPr().Clear();
+        reader.PendingParagraphBreakRunPr().Clear();
+    }
     if (!reader.LoadOptions().SkipFormatting())
-        ReadPElementAttributes(reader);
+        ReadPElementAttributes(reader, *paragraph);
     bool sectionBreak = false;
     const String name = xml.LocalName();
     while (xml.ReadChild(name)) {
@@ -45,14 +52,32 @@ bool DocxParaReader::Read(NrxDocumentReaderBase& reader) {
     return sectionBreak;
 }
 
-void DocxParaReader::ReadPElementAttributes(NrxDocumentReaderBase& reader) {
-    // FIXME: the revision-save ids of the paragraph and its mark, "paraId" and "textId" are kept
-    // once the paragraph identity mapping exists.
+void DocxParaReader::ReadPElementAttributes(NrxDocumentReaderBase& reader, Paragraph& paragraph) {
     NrxXmlReader& xml = reader.XmlReader();
-    const int32_t rsidRDefault =
-        WordML::NrxXmlUtil::TryHexToInt(xml.ReadAttribute(u"rsidRDefault", String()));
-    if (rsidRDefault != INT32_MIN)
-        xml.SetRsidRDefault(rsidRDefault);
+    while (xml.MoveToNextAttribute()) {
+        const String local = xml.LocalName();
+        const int32_t value = WordML::NrxXmlUtil::TryHexToInt(xml.Value());
+        if (local == u"textId") {
+            // Kept as parsed: a value that does not parse keeps the parse failure value.
+            paragraph.SetTextId(value);
+            continue;
+        }
+        if (value == INT32_MIN)
+            continue;
+        if (local == u"rsidP")
+            paragraph.ParaPr()->SetAttr(ParaPr::kRsidP, AttrValue::FromInt32(value));
+        else if (local == u"rsidR")
+            paragraph.ParagraphBreakRunPr()->SetAttr(RunPr::kRsidR, AttrValue::FromInt32(value));
+        else if (local == u"rsidRPr")
+            paragraph.ParagraphBreakRunPr()->SetAttr(RunPr::kRsidRPr, AttrValue::FromInt32(value));
+        else if (local == u"rsidRDefault")
+            xml.SetRsidRDefault(value);
+        else if (local == u"paraId" && value > 0)
+            // FIXME: inside a comment the identifier goes through the comment mapper's duplicate
+            // resolution once comments are read.
+            paragraph.SetParaId(value);
+    }
+    xml.MoveToElement();
 }
 
 void DocxStoryReader::Read(NrxDocumentReaderBase& reader, CompositeNode& story) {

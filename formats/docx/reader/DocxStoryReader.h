@@ -29,7 +29,7 @@ public:
     void SetRunReader(WordML::NrxRunReaderBase* runReader) noexcept { runReader_ = runReader; }
 
 private:
-    static void ReadPElementAttributes(WordML::NrxDocumentReaderBase& reader);
+    static void ReadPElementAttributes(WordML::NrxDocumentReaderBase& reader, Paragraph& paragraph);
 
     WordML::NrxParaPrReaderBase& paraPrReader_;
     WordML::NrxInlineReaderBase& inlineReader_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "TestBytes.h"
@@ -155,6 +156,23 @@ TEST(DocxDocumentReaderTest, BidirectionalControlsBecomeRuns) {
     for (Tarnel::Run* run : Runs(NthParagraph(*loaded.document, 0)))
         texts += run->GetText().View();
     EXPECT_EQ(texts, u"\u202Eab\u202C\u202Ac\u202C");
+}
+
+TEST(DocxDocumentReaderTest, ParagraphAttributes) {
+    Loaded loaded =
+        Load(Body("<w:p w:rsidR=\"00A1\" w:rsidRPr=\"xyz\" w:rsidP=\"00B2\" w:paraId=\"0000000A\" "
+                  "w:textId=\"zz\"><w:rPr><w:b/></w:rPr><w:r><w:t>x</w:t></w:r></w:p>"
+                  "<w:p w:paraId=\"00000000\" w:textId=\"7\"/>"));
+    Paragraph& first = NthParagraph(*loaded.document, 0);
+    EXPECT_EQ(first.ParaPr()->GetDirectAttr(ParaPr::kRsidP).AsInt32(), 0xB2);
+    EXPECT_EQ(first.ParagraphBreakRunPr()->GetDirectAttr(RunPr::kRsidR).AsInt32(), 0xA1);
+    EXPECT_FALSE(first.ParagraphBreakRunPr()->ContainsKey(RunPr::kRsidRPr));
+    EXPECT_EQ(first.ParagraphBreakRunPr()->Bold(), AttrBoolEx::FromBool(true));
+    EXPECT_EQ(first.ParaId(), 10);
+    EXPECT_EQ(first.TextId(), INT32_MIN);
+    Paragraph& second = NthParagraph(*loaded.document, 1);
+    EXPECT_EQ(second.ParaId(), 0);
+    EXPECT_EQ(second.TextId(), 7);
 }
 
 TEST(DocxDocumentReaderTest, BadOnOffValues) {
