@@ -3,6 +3,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "base/util/LocaleConverter.h"
+#include "formats/wordml/DocxEnum.h"
 #include "formats/wordml/NrxDocumentReaderBase.h"
 #include "formats/wordml/NrxRunEnum.h"
 #include "formats/wordml/NrxXmlReader.h"
@@ -10,6 +12,8 @@
 #include "model/formatting/AttrBoolEx.h"
 #include "model/formatting/Border.h"
 #include "model/formatting/ComplexFontName.h"
+#include "model/formatting/FarEastLayout.h"
+#include "model/formatting/FitText.h"
 #include "model/formatting/RunPr.h"
 #include "model/formatting/Shading.h"
 #include "model/styles/StyleCollection.h"
@@ -42,6 +46,17 @@ const std::unordered_map<std::u16string_view, int32_t>& Toggles() {
         {u"snapToGrid", RunPr::kSnapToGrid},
         {u"rtl", RunPr::kBidi},
         {u"cs", RunPr::kComplexScript},
+    };
+    return toggles;
+}
+
+// The on/off elements of math run properties, stored as plain booleans.
+const std::unordered_map<std::u16string_view, int32_t>& MathToggles() {
+    static const std::unordered_map<std::u16string_view, int32_t> toggles = {
+        {u"oMath", RunPr::kIsOMath},
+        {u"lit", RunPr::kMathIsLiteral},
+        {u"nor", RunPr::kMathIsNormalText},
+        {u"aln", RunPr::kMathIsAlignmentPoint},
     };
     return toggles;
 }
@@ -141,6 +156,28 @@ void DocxRunPrReader::ReadChild(NrxDocumentReaderBase& reader, RunPr& runPr, boo
         runPr.SetAttr(RunPr::kBorder, AttrValue::FromObject(xml.ReadBorder()));
     } else if (name == u"shd") {
         runPr.SetShading(xml.ReadShading());
+    } else if (name == u"lang") {
+        ReadLang(xml, runPr);
+    } else if (name == u"em") {
+        runPr.SetAttr(RunPr::kEmphasisMark,
+                      AttrValue::FromEnum(WordML::NrxRunEnum::XmlToEmphasisMark(xml.ReadVal())));
+    } else if (name == u"fitText") {
+        runPr.SetAttr(RunPr::kFitText,
+                      AttrValue::FromObject(MakeRef<FitText>(xml.ReadValAsTwips(compliance),
+                                                             xml.ReadIntAttribute(String(u"id"), 0))));
+    } else if (name == u"eastAsianLayout") {
+        ReadFarEastLayout(xml, runPr);
+    } else if (const auto math = MathToggles().find(name); math != MathToggles().end()) {
+        runPr.SetAttr(math->second, AttrValue::FromBool(xml.ReadBoolVal()));
+    } else if (name == u"scr") {
+        runPr.SetAttr(RunPr::kMathScript,
+                      AttrValue::FromInt32(WordML::DocxEnum::DocxToMathScriptType(xml.ReadVal())));
+    } else if (name == u"sty") {
+        runPr.SetAttr(RunPr::kMathStyle,
+                      AttrValue::FromInt32(WordML::DocxEnum::DocxToMathStyleType(xml.ReadVal())));
+    } else if (name == u"AlternateContent") {
+        ReadAlternateContent(reader, runPr);
+        return;
     } else if (name == u"rPr") {
         Read(reader, runPr);
         return;
@@ -152,6 +189,58 @@ void DocxRunPrReader::ReadChild(NrxDocumentReaderBase& reader, RunPr& runPr, boo
         return;
     }
     xml.IgnoreElementNoWarn();
+}
+
+void DocxRunPrReader::ReadLang(NrxXmlReader& xml, RunPr& runPr) {
+    bool any = false;
+    while (xml.MoveToNextAttribute()) {
+        const String local = xml.LocalName();
+        const int32_t key = local == u"val"        ? RunPr::kLocaleId
+                            : local == u"eastAsia" ? RunPr::kLocaleIdFarEast
+                            : local == u"bidi"     ? RunPr::kLocaleIdBi
+                                                   : 0;
+        if (key == 0)
+            continue;
+        const String tag = xml.Value();
+        runPr.SetAttr(key,
+                      AttrValue::FromInt32(tag == u"x-none" ? 0 : LocaleConverter::DocxTagToLocale(tag)));
+        any = true;
+    }
+    xml.MoveToElement();
+    if (!any)
+        runPr.SetLocaleId(0);
+}
+
+void DocxRunPrReader::ReadFarEastLayout(NrxXmlReader& xml, RunPr& runPr) {
+    auto layout = MakeRef<FarEastLayout>();
+    while (xml.MoveToNextAttribute()) {
+        const String local = xml.LocalName();
+        if (local == u"id")
+            layout->SetFarEastLayoutId(xml.ValueAsInt());
+        else if (local == u"vert")
+            layout->SetVertical(xml.ValueAsBool());
+        else if (local == u"vertCompress")
+            layout->SetVerticalCompress(xml.ValueAsBool());
+        else if (local == u"combine")
+            layout->SetCombine(xml.ValueAsBool());
+        else if (local == u"combineBrackets")
+            layout->SetCombineBrackets(WordML::NrxRunEnum::XmlToCombineBrackets(xml.Value()));
+    }
+    xml.MoveToElement();
+    runPr.SetAttr(RunPr::kFarEastLayout, AttrValue::FromObject(layout));
+}
+
+void DocxRunPrReader::ReadAlternateContent(NrxDocumentReaderBase& reader, RunPr& runPr) {
+    // Only the fallback is understood here; a choice needs what this reader cannot promise.
+    NrxXmlReader& xml = reader.XmlReader();
+    while (xml.ReadChild(String(u"AlternateContent"))) {
+        if (xml.LocalName() != u"Fallback") {
+            xml.IgnoreElement();
+            continue;
+        }
+        while (xml.ReadChild(String(u"Fallback")))
+            ReadChild(reader, runPr, false);
+    }
 }
 
 void DocxRunPrReader::ReadBold(NrxDocumentReaderBase& reader, RunPr& runPr) {

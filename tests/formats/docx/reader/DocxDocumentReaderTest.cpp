@@ -13,6 +13,8 @@
 #include "base/packaging/ZipWriterPal.h"
 #include "model/document/Document.h"
 #include "model/formatting/ComplexFontName.h"
+#include "model/formatting/FarEastLayout.h"
+#include "model/formatting/FitText.h"
 #include "model/formatting/RunPr.h"
 #include "model/loading/LoadOptions.h"
 #include "model/nodes/Body.h"
@@ -200,6 +202,43 @@ TEST(DocxDocumentReaderTest, ALaterThemeFontReplacesTheName) {
     EXPECT_EQ(font->ThemeFontCore(), Themes::ThemeFontCore::MinorHAnsi);
     EXPECT_FALSE(runPr.ContainsKey(RunPr::kNameBi));
     EXPECT_EQ(runPr.GetDirectAttr(RunPr::kCharacterCategoryHint).AsInt32(), 1);
+}
+
+TEST(DocxDocumentReaderTest, ComposedRunProperties) {
+    Loaded loaded = Load(Body(
+        "<w:p><w:r><w:rPr><w:color w:val=\"auto\" w:themeColor=\"accent1\" w:themeTint=\"99\"/>"
+        "<w:lang w:val=\"en-US\" w:eastAsia=\"x-none\"/><w:eastAsianLayout w:id=\"3\" w:vert=\"1\" "
+        "w:combineBrackets=\"square\"/><w:fitText w:val=\"720\" w:id=\"5\"/><w:oMath w:val=\"0\"/>"
+        "<mc:AlternateContent xmlns:mc=\"urn:mc\"><mc:Choice Requires=\"x\"><w:i/></mc:Choice>"
+        "<mc:Fallback><w:caps/></mc:Fallback></mc:AlternateContent><w:glowing/></w:rPr><w:t>x</w:t></w:r>"
+        "<w:r><w:rPr><w:color w:themeColor=\"accent1\"/><w:color w:val=\"00FF00\"/><w:lang/></w:rPr>"
+        "<w:t>y</w:t></w:r></w:p>"));
+    std::vector<Tarnel::Run*> runs = Runs(NthParagraph(*loaded.document, 0));
+    ASSERT_EQ(runs.size(), 2u);
+    RunPr& first = *runs[0]->RunPr();
+    EXPECT_TRUE(first.Color().IsEmpty());
+    EXPECT_EQ(first.GetDirectAttr(RunPr::kThemeColor).AsString(), u"accent1");
+    EXPECT_EQ(first.GetDirectAttr(RunPr::kThemeTint).AsString(), u"99");
+    EXPECT_EQ(first.LocaleId(), 1033);
+    EXPECT_EQ(first.LocaleIdFarEast(), 0);
+    auto* layout = dynamic_cast<FarEastLayout*>(first.GetDirectAttr(RunPr::kFarEastLayout).GetObject());
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->FarEastLayoutId(), 3);
+    EXPECT_TRUE(layout->Vertical());
+    EXPECT_EQ(layout->CombineBrackets(), 2);
+    auto* fit = dynamic_cast<FitText*>(first.GetDirectAttr(RunPr::kFitText).GetObject());
+    ASSERT_NE(fit, nullptr);
+    EXPECT_EQ(fit->Value(), 720);
+    EXPECT_EQ(fit->Id(), 5);
+    EXPECT_FALSE(first.GetDirectAttr(RunPr::kIsOMath).AsBool());
+    EXPECT_EQ(first.AllCaps(), AttrBoolEx::FromBool(true));
+    EXPECT_FALSE(first.ContainsKey(RunPr::kItalic));
+    // Unknown and unused elements are reported as formatting lost.
+    EXPECT_GE(loaded.warnings->Count(), 2);
+    RunPr& second = *runs[1]->RunPr();
+    EXPECT_FALSE(second.ContainsKey(RunPr::kThemeColor));
+    EXPECT_EQ(second.Color().ToArgb(), static_cast<int32_t>(0xFF00FF00u));
+    EXPECT_EQ(second.LocaleId(), 0);
 }
 
 TEST(DocxDocumentReaderTest, ConformanceClass) {
