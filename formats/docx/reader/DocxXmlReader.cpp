@@ -5,6 +5,7 @@
 #include "base/core/Array.h"
 #include "base/packaging/OpcPackagePart.h"
 #include "base/xml/XmlPullReader.h"
+#include "formats/wordml/DocxEnum.h"
 
 namespace Quiren::Tarnel::Docx {
 
@@ -25,6 +26,10 @@ DocxXmlReader::DocxXmlReader(OpcPackaging::OpcPackagePart& part, IWarningCallbac
 DocxXmlReader::DocxXmlReader(const Ref<Stream>& stream, IWarningCallback* callback,
                              ComplianceInfo* complianceInfo)
     : NrxXmlReader(Checked(stream), callback, WarningSource::Docx), complianceInfo_(complianceInfo) {}
+
+Tarnel::LineStyle DocxXmlReader::ReadLineStyle() {
+    return static_cast<Tarnel::LineStyle>(WordML::DocxEnum::DocxToLineStyle(Value()));
+}
 
 const Ref<Stream>& DocxXmlReader::Checked(const Ref<Stream>& stream) {
     if (stream && DeclaresDocumentType(*stream))

@@ -23,6 +23,9 @@ public:
     // A bare stream (no part).
     DocxXmlReader(const Ref<Stream>& stream, IWarningCallback* callback, ComplianceInfo* complianceInfo);
 
+    // The current attribute's value through the package dialect's border tokens.
+    [[nodiscard]] Tarnel::LineStyle ReadLineStyle() override;
+
     // Null for a bare stream.
     [[nodiscard]] OpcPackaging::OpcPackagePart* Part() const noexcept { return part_; }
     [[nodiscard]] ComplianceInfo* Compliance() const noexcept { return complianceInfo_; }

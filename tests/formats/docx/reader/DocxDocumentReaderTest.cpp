@@ -12,6 +12,7 @@
 #include "base/packaging/OpcPackage.h"
 #include "base/packaging/ZipWriterPal.h"
 #include "model/document/Document.h"
+#include "model/formatting/Border.h"
 #include "model/formatting/ComplexFontName.h"
 #include "model/formatting/FarEastLayout.h"
 #include "model/formatting/FitText.h"
@@ -209,6 +210,7 @@ TEST(DocxDocumentReaderTest, ComposedRunProperties) {
         "<w:p><w:r><w:rPr><w:color w:val=\"auto\" w:themeColor=\"accent1\" w:themeTint=\"99\"/>"
         "<w:lang w:val=\"en-US\" w:eastAsia=\"x-none\"/><w:eastAsianLayout w:id=\"3\" w:vert=\"1\" "
         "w:combineBrackets=\"square\"/><w:fitText w:val=\"720\" w:id=\"5\"/><w:oMath w:val=\"0\"/>"
+        "<w:bdr w:val=\"double\" w:sz=\"4\"/>"
         "<mc:AlternateContent xmlns:mc=\"urn:mc\"><mc:Choice Requires=\"x\"><w:i/></mc:Choice>"
         "<mc:Fallback><w:caps/></mc:Fallback></mc:AlternateContent><w:glowing/></w:rPr><w:t>x</w:t></w:r>"
         "<w:r><w:rPr><w:color w:themeColor=\"accent1\"/><w:color w:val=\"00FF00\"/><w:lang/></w:rPr>"
@@ -231,6 +233,8 @@ TEST(DocxDocumentReaderTest, ComposedRunProperties) {
     EXPECT_EQ(fit->Value(), 720);
     EXPECT_EQ(fit->Id(), 5);
     EXPECT_FALSE(first.GetDirectAttr(RunPr::kIsOMath).AsBool());
+    ASSERT_NE(first.Border(), nullptr);
+    EXPECT_EQ(first.Border()->LineStyle(), LineStyle::Double);
     EXPECT_EQ(first.AllCaps(), AttrBoolEx::FromBool(true));
     EXPECT_FALSE(first.ContainsKey(RunPr::kItalic));
     // Unknown and unused elements are reported as formatting lost.
