@@ -59,11 +59,16 @@ Ref<MemoryStream> Package(const std::string& documentXml, const std::string& mai
     return stream;
 }
 
+// The main part's root element around body content.
+std::string Root(const std::string& content, const std::string& rootAttributes = "") {
+    return std::string("<w:document xmlns:w=\"") + kW + "\"" + rootAttributes + "><w:body>" + content +
+           "</w:body></w:document>";
+}
+
 std::string Body(const std::string& content, const std::string& rootAttributes = "",
                  const std::string& prolog = "") {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>" + prolog +
-           "<w:document xmlns:w=\"" + kW + "\"" + rootAttributes + "><w:body>" + content +
-           "</w:body></w:document>";
+           Root(content, rootAttributes);
 }
 
 struct Loaded {
@@ -129,6 +134,26 @@ TEST(DocxDocumentReaderTest, ParagraphsRunsAndTheirFormatting) {
     EXPECT_EQ(first.GetText(), u"Bold plain\tend\r");
     EXPECT_FALSE(runs[1]->RunPr()->ContainsKey(RunPr::kBold));
     EXPECT_EQ(NthParagraph(document, 1).GetText(), u"Wrapped\f");
+}
+
+TEST(DocxDocumentReaderTest, FlatPackagesReadAlike) {
+    const std::string flat =
+        "<?xml version='1.0'?><pkg:package xmlns:pkg='http://schemas.microsoft.com/office/2006/xmlPackage'>"
+        "<pkg:part pkg:name='/_rels/.rels' "
+        "pkg:contentType='application/vnd.openxmlformats-package.relationships+xml'><pkg:xmlData>"
+        "<Relationships xmlns='http://schemas.openxmlformats.org/package/2006/relationships'>"
+        "<Relationship Id='rId1' Type='" +
+        std::string(kTransitionalMain) +
+        "' Target='word/document.xml'/></Relationships></pkg:xmlData></pkg:part>"
+        "<pkg:part pkg:name='/word/document.xml' pkg:contentType='" +
+        std::string(kMainType) + "'><pkg:xmlData>" + Root("<w:p><w:r><w:t>Flat</w:t></w:r></w:p>") +
+        "</pkg:xmlData></pkg:part></pkg:package>";
+    auto options = MakeRef<Loading::LoadOptions>();
+    options->SetLoadFormat(LoadFormat::FlatOpc);
+    auto document =
+        MakeRef<Document>(MemoryStream::Create(Quiren::Testing::BytesOf(flat), false).Get(), options.Get());
+    EXPECT_EQ(document->OriginalLoadFormat(), LoadFormat::FlatOpc);
+    EXPECT_EQ(document->GetText(), u"Flat\f");
 }
 
 TEST(DocxDocumentReaderTest, SectionBreaksAndBreaksBetweenParagraphs) {
