@@ -37,7 +37,8 @@ constexpr char kStrictMain[] = "http://purl.oclc.org/ooxml/officeDocument/relati
 constexpr char kW[] = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
 
 // A package whose main part is `documentXml`, reached through a relationship of `mainType`.
-Ref<MemoryStream> Package(const std::string& documentXml, const std::string& mainType = kTransitionalMain) {
+Ref<MemoryStream> Package(const std::string& documentXml, const std::string& mainType = kTransitionalMain,
+                          const std::string& extraRelationships = "") {
     auto stream = MemoryStream::Create();
     Common::ZipWriterPal writer(stream.Get());
     writer.AddStoredEntry(
@@ -52,7 +53,8 @@ Ref<MemoryStream> Package(const std::string& documentXml, const std::string& mai
         u"_rels/.rels",
         Quiren::Testing::BytesOf("<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
                                  "relationships\"><Relationship Id=\"rId1\" Type=\"" +
-                                 mainType + "\" Target=\"word/document.xml\"/></Relationships>"));
+                                 mainType + "\" Target=\"word/document.xml\"/>" + extraRelationships +
+                                 "</Relationships>"));
     writer.AddStoredEntry(u"word/document.xml", Quiren::Testing::BytesOf(documentXml));
     writer.Finish();
     stream->SetPosition(0);
@@ -76,11 +78,14 @@ struct Loaded {
     Ref<WarningInfoCollection> warnings = MakeRef<WarningInfoCollection>();
 };
 
-Loaded Load(const std::string& documentXml, const std::string& mainType = kTransitionalMain) {
+Loaded Load(const std::string& documentXml, const std::string& mainType = kTransitionalMain,
+            const std::string& extraRelationships = "", bool skipFormatting = false) {
     Loaded loaded;
     auto options = MakeRef<Loading::LoadOptions>();
     options->SetWarningCallback(loaded.warnings);
-    loaded.document = MakeRef<Document>(Package(documentXml, mainType).Get(), options.Get());
+    options->SetLoadMode(skipFormatting ? 1 : 0);
+    loaded.document =
+        MakeRef<Document>(Package(documentXml, mainType, extraRelationships).Get(), options.Get());
     return loaded;
 }
 
@@ -268,6 +273,25 @@ TEST(DocxDocumentReaderTest, ComposedRunProperties) {
     EXPECT_FALSE(second.ContainsKey(RunPr::kThemeColor));
     EXPECT_EQ(second.Color().ToArgb(), static_cast<int32_t>(0xFF00FF00u));
     EXPECT_EQ(second.LocaleId(), 0);
+}
+
+TEST(DocxDocumentReaderTest, SkippingFormattingKeepsTheText) {
+    Loaded loaded = Load(Body("<w:p w:rsidP=\"00B2\"><w:r><w:rPr><w:b/></w:rPr><w:t>x</w:t></w:r></w:p>"),
+                         kTransitionalMain, "", true);
+    Paragraph& paragraph = NthParagraph(*loaded.document, 0);
+    EXPECT_EQ(paragraph.GetText(), u"x\f");
+    EXPECT_FALSE(paragraph.ParaPr()->ContainsKey(ParaPr::kRsidP));
+    EXPECT_FALSE(Runs(paragraph).at(0)->RunPr()->ContainsKey(RunPr::kBold));
+}
+
+// Signatures cannot be kept yet: the load goes on without them and says so.
+TEST(DocxDocumentReaderTest, SignaturesAreDroppedWithAWarning) {
+    Loaded loaded = Load(Body("<w:p/>"), kTransitionalMain,
+                         "<Relationship Id=\"rId9\" Type=\"http://schemas.openxmlformats.org/package/2006/"
+                         "relationships/digital-signature/origin\" Target=\"_xmlsignatures/origin.sigs\"/>");
+    EXPECT_TRUE(HasWarning(loaded, u"Digital signatures are not loaded and will be lost on save."));
+    EXPECT_FALSE(
+        HasWarning(Load(Body("<w:p/>")), u"Digital signatures are not loaded and will be lost on save."));
 }
 
 TEST(DocxDocumentReaderTest, ConformanceClass) {
