@@ -25,6 +25,7 @@
 #include "model/saving/OoxmlComplianceInfo.h"
 #include "model/warnings/WarningInfo.h"
 #include "model/warnings/WarningInfoCollection.h"
+#include "tests/model/document/FakeFormats.h"
 
 namespace Quiren::Tarnel::Docx {
 namespace {
@@ -292,6 +293,10 @@ TEST(DocxDocumentReaderTest, SignaturesAreDroppedWithAWarning) {
     EXPECT_TRUE(HasWarning(loaded, u"Digital signatures are not loaded and will be lost on save."));
     EXPECT_FALSE(
         HasWarning(Load(Body("<w:p/>")), u"Digital signatures are not loaded and will be lost on save."));
+}
+
+TEST(DocxDocumentReaderTest, EncryptedPackagesAreNotSupportedYet) {
+    EXPECT_THROW((void)MakeRef<Document>(Testing::EncryptedPackage().Get()), UnsupportedFileFormatException);
 }
 
 TEST(DocxDocumentReaderTest, ConformanceClass) {
