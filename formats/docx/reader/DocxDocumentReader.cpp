@@ -1,5 +1,7 @@
 #include "formats/docx/reader/DocxDocumentReader.h"
 
+#include "base/core/Format.h"
+#include "base/packaging/OpcPackage.h"
 #include "base/packaging/OpcPackageBase.h"
 #include "base/packaging/OpcPackagePart.h"
 #include "drawing/ole/IEmbeddedObject.h"
@@ -148,11 +150,7 @@ DocxXmlReader* DocxDocumentReader::RestorePartReader() {
 }
 
 String DocxDocumentReader::GetRelationshipTarget(const String& relationshipId) {
-    OpcPackaging::OpcPackagePart& part = CurrentPart();
-    const OpcPackaging::OpcRelationship* relationship = part.Rels().GetById(relationshipId);
-    if (!relationship)
-        return String(u"");
-    return part.GetRelatedPartName(*relationship);
+    return CurrentPart().GetRelationshipTarget(relationshipId);
 }
 
 OpcPackaging::OpcPackagePart* DocxDocumentReader::GetRelationshipTargetPart(const String& relationshipId) {
@@ -160,7 +158,15 @@ OpcPackaging::OpcPackagePart* DocxDocumentReader::GetRelationshipTargetPart(cons
     if (!relationship || relationship->IsExternal())
         return nullptr;
     const String target = GetRelationshipTarget(relationshipId);
-    return String::IsNullOrEmpty(target) ? nullptr : package_.GetPartByName(target);
+    if (String::IsNullOrEmpty(target))
+        return nullptr;
+    // A target climbing out of the package, or otherwise no part name, names nothing we load.
+    if (!OpcPackaging::OpcPackage::IsValidPartName(target)) {
+        Warn(WarningType::DataLoss, WarningSource::Docx,
+             Format(u"Relationship target '{0}' is no valid part name and is ignored.", target));
+        return nullptr;
+    }
+    return package_.GetPartByName(target);
 }
 
 bool DocxDocumentReader::IsExternalImage(const String& relationshipId) {

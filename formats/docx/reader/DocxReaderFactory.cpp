@@ -65,4 +65,8 @@ WordML::NrxRunReaderBase& DocxReaderFactory::RunReader() {
     return Graph().runs;
 }
 
+WordML::NrxSectPrReaderBase& DocxReaderFactory::SectPrReader() {
+    return Graph().sectPrs;
+}
+
 }  // namespace Quiren::Tarnel::Docx

@@ -23,6 +23,7 @@ namespace Quiren::Tarnel::WordML {
 class NrxParaPrReaderBase;
 class NrxRunPrReaderBase;
 class NrxRunReaderBase;
+class NrxSectPrReaderBase;
 class NrxStoryReaderBase;
 }  // namespace Quiren::Tarnel::WordML
 
@@ -43,6 +44,7 @@ public:
     [[nodiscard]] static WordML::NrxParaPrReaderBase& ParaPrReader();
     [[nodiscard]] static WordML::NrxStoryReaderBase& StoryReader();
     [[nodiscard]] static WordML::NrxRunReaderBase& RunReader();
+    [[nodiscard]] static WordML::NrxSectPrReaderBase& SectPrReader();
 };
 
 }  // namespace Quiren::Tarnel::Docx

@@ -11,6 +11,7 @@
 #include "base/core/MemoryStream.h"
 #include "base/packaging/OpcPackage.h"
 #include "base/packaging/ZipWriterPal.h"
+#include "formats/docx/reader/DocxReaderFactory.h"
 #include "model/document/Document.h"
 #include "model/formatting/Border.h"
 #include "model/formatting/ComplexFontName.h"
@@ -293,6 +294,58 @@ TEST(DocxDocumentReaderTest, SignaturesAreDroppedWithAWarning) {
     EXPECT_TRUE(HasWarning(loaded, u"Digital signatures are not loaded and will be lost on save."));
     EXPECT_FALSE(
         HasWarning(Load(Body("<w:p/>")), u"Digital signatures are not loaded and will be lost on save."));
+}
+
+// The lookups the part readers use, over the main part's relationships.
+TEST(DocxDocumentReaderTest, RelationshipLookupsAndPartSwitching) {
+    auto stream = MemoryStream::Create();
+    {
+        Common::ZipWriterPal writer(stream.Get());
+        writer.AddStoredEntry(
+            u"[Content_Types].xml",
+            Quiren::Testing::BytesOf("<Types xmlns=\"http://schemas.openxmlformats.org/package/"
+                                     "2006/content-types\"/>"));
+        writer.AddStoredEntry(
+            u"word/_rels/document.xml.rels",
+            Quiren::Testing::BytesOf(
+                "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                "<Relationship Id=\"rId1\" Type=\"t\" Target=\"other.xml\"/>"
+                "<Relationship Id=\"rId2\" Type=\"t\" Target=\"media\\\\x.png\"/>"
+                "<Relationship Id=\"rId4\" Type=\"t\" Target=\"../../../up.xml\"/>"
+                "<Relationship Id=\"rId3\" Type=\"t\" Target=\"http://example.com/a\" "
+                "TargetMode=\"External\"/>"
+                "</Relationships>"));
+        writer.AddStoredEntry(u"word/document.xml", Quiren::Testing::BytesOf(Body("<w:p/>")));
+        writer.AddStoredEntry(u"word/other.xml", Quiren::Testing::BytesOf("<other/>"));
+        writer.Finish();
+    }
+    OpcPackaging::OpcPackage package(*stream);
+    auto document = MakeRef<Document>();
+    auto warnings = MakeRef<WarningInfoCollection>();
+    auto options = MakeRef<Loading::LoadOptions>();
+    options->SetWarningCallback(warnings);
+    DocxDocumentReader reader(package, *package.FetchPartByName(u"/word/document.xml"), *document, options,
+                              MakeRef<Saving::OoxmlComplianceInfo>(), DocxReaderFactory::StoryReader(),
+                              DocxReaderFactory::SectPrReader());
+    EXPECT_EQ(reader.GetRelationshipTarget(u"rId1"), u"/word/other.xml");
+    EXPECT_EQ(reader.GetRelationshipTarget(u"rId3"), u"http://example.com/a");
+    EXPECT_EQ(reader.GetRelationshipTarget(u"rId9"), u"");
+    EXPECT_TRUE(reader.IsExternalPackage(u"rId3"));
+    EXPECT_FALSE(reader.IsExternalPackage(u"rId9"));
+    EXPECT_TRUE(reader.IsExternalImage(u"rId9"));
+    EXPECT_FALSE(reader.IsExternalImage(u"rId1"));
+    // Names that no part may have are reported; climbing stops at the root.
+    EXPECT_EQ(reader.GetRelationshipTargetPart(u"rId2"), nullptr);
+    EXPECT_EQ(warnings->Count(), 1);
+    EXPECT_EQ(reader.GetRelationshipTarget(u"rId4"), u"/up.xml");
+    EXPECT_EQ(reader.SwitchToPartReaderByRelId(u"rId9"), nullptr);
+    DocxXmlReader* other = reader.SwitchToPartReaderByRelId(u"rId1");
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(reader.XmlReader().LocalName(), u"other");
+    EXPECT_EQ(other->Part()->Name(), u"/word/other.xml");
+    ASSERT_NE(reader.RestorePartReader(), nullptr);
+    EXPECT_EQ(reader.XmlReader().LocalName(), u"document");
+    EXPECT_EQ(reader.RestorePartReader(), nullptr);
 }
 
 TEST(DocxDocumentReaderTest, EncryptedPackagesAreNotSupportedYet) {
