@@ -348,6 +348,26 @@ TEST(DocxDocumentReaderTest, RelationshipLookupsAndPartSwitching) {
     EXPECT_EQ(reader.RestorePartReader(), nullptr);
 }
 
+// Pages beyond what the layout can hold are cut to 3052.8 points after the read, with a warning each.
+TEST(DocxDocumentReaderTest, OversizedPagesAreTruncated) {
+    OpcPackaging::OpcPackage package(*Package(Body("<w:p/>")));
+    auto document = MakeRef<Document>();
+    // FIXME: made directly until the shared section properties reader reads page sizes.
+    document->FirstSection()->SectPr()->SetPageWidth(80000);  // 4000 points
+    document->FirstSection()->SectPr()->SetPageHeight(61056);
+    auto warnings = MakeRef<WarningInfoCollection>();
+    auto options = MakeRef<Loading::LoadOptions>();
+    options->SetWarningCallback(warnings);
+    DocxDocumentReader reader(package, *package.FetchPartByName(u"/word/document.xml"), *document, options,
+                              MakeRef<Saving::OoxmlComplianceInfo>(), DocxReaderFactory::StoryReader(),
+                              DocxReaderFactory::SectPrReader());
+    reader.Read();
+    EXPECT_EQ(document->FirstSection()->SectPr()->PageWidth(), 61056);
+    EXPECT_EQ(document->FirstSection()->SectPr()->PageHeight(), 61056);
+    ASSERT_EQ(warnings->Count(), 1);
+    EXPECT_EQ(warnings->Item(0)->Description(), u"PageWidth has been truncated.");
+}
+
 TEST(DocxDocumentReaderTest, EncryptedPackagesAreNotSupportedYet) {
     EXPECT_THROW((void)MakeRef<Document>(Testing::EncryptedPackage().Get()), UnsupportedFileFormatException);
 }
