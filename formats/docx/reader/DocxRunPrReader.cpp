@@ -77,11 +77,11 @@ void SetThemeFont(RunPr& runPr, int32_t key, const String& token) {
     if (String::IsNullOrEmpty(token))
         return;
     const Themes::ThemeFontCore font = WordML::NrxRunEnum::XmlToThemeFont(token);
-    // FIXME: a token naming no theme font should store the inherited value when the key is
-    // empty; it is left alone for now.
-    if (font == Themes::ThemeFontCore{})
-        return;
-    runPr.SetAttr(key, AttrValue::FromObject(ComplexFontName::FromTheme(font)));
+    if (font != Themes::ThemeFontCore::None)
+        runPr.SetAttr(key, AttrValue::FromObject(ComplexFontName::FromTheme(font)));
+    else if (!runPr.ContainsKey(key))
+        // An unknown theme token keeps the font the run would have had.
+        runPr.SetAttrIfNotNull(key, runPr.FetchAttr(key));
 }
 
 }  // namespace

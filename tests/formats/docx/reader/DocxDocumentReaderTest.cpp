@@ -225,15 +225,17 @@ TEST(DocxDocumentReaderTest, BadOnOffValues) {
 }
 
 TEST(DocxDocumentReaderTest, ALaterThemeFontReplacesTheName) {
-    Loaded loaded =
-        Load(Body("<w:p><w:r><w:rPr><w:rFonts w:ascii=\"Arial\" w:asciiTheme=\"minorHAnsi\" "
-                  "w:cs=\"\" w:hint=\"eastAsia\"/></w:rPr><w:t>x</w:t></w:r></w:p>"));
+    Loaded loaded = Load(
+        Body("<w:p><w:r><w:rPr><w:rFonts w:ascii=\"Arial\" w:asciiTheme=\"minorHAnsi\" "
+             "w:cs=\"\" w:hint=\"eastAsia\" w:hAnsiTheme=\"unknown\"/></w:rPr><w:t>x</w:t></w:r></w:p>"));
     RunPr& runPr = *Runs(NthParagraph(*loaded.document, 0)).at(0)->RunPr();
     auto* font = dynamic_cast<ComplexFontName*>(runPr.GetDirectAttr(RunPr::kNameAscii).GetObject());
     ASSERT_NE(font, nullptr);
     EXPECT_TRUE(font->IsThemeFont());
     EXPECT_EQ(font->ThemeFontCore(), Themes::ThemeFontCore::MinorHAnsi);
     EXPECT_FALSE(runPr.ContainsKey(RunPr::kNameBi));
+    // An unknown theme token stores the font the run inherits.
+    EXPECT_TRUE(runPr.ContainsKey(RunPr::kNameOther));
     EXPECT_EQ(runPr.GetDirectAttr(RunPr::kCharacterCategoryHint).AsInt32(), 1);
 }
 
