@@ -10,6 +10,7 @@
 #include "formats/wordml/NrxXmlUtil.h"
 #include "model/formatting/RunPr.h"
 #include "model/nodes/Paragraph.h"
+#include "model/nodes/Run.h"
 
 namespace Quiren::Tarnel::Docx {
 
@@ -80,6 +81,22 @@ void DocxParaReader::ReadPElementAttributes(NrxDocumentReaderBase& reader, Parag
     xml.MoveToElement();
 }
 
+void DocxStoryReader::ReadShapeOutsideParagraph(NrxDocumentReaderBase& reader) {
+    // The shape is read as run content into a paragraph of its own when the container takes no
+    // runs, and waits for the next paragraph of the story.
+    CompositeNode* saved = reader.CurContainer();
+    const Ref<Tarnel::Run> probe = MakeRef<Tarnel::Run>(reader.Document());
+    Ref<Paragraph> holder;
+    if (!saved->CanInsert(probe.Get())) {
+        holder = MakeRef<Paragraph>(reader.Document());
+        reader.SetCurContainer(holder.Get());
+    }
+    runReader_->ReadTextLevelElement(reader, RunPr::Create());
+    if (Node* shape = reader.CurContainer()->FirstChild())
+        reader.AddPendingInline(Ref<Node>(shape), saved);
+    reader.SetCurContainer(saved);
+}
+
 void DocxStoryReader::Read(NrxDocumentReaderBase& reader, CompositeNode& story) {
     reader.ReadStory(story);
 }
@@ -115,8 +132,10 @@ void DocxStoryReader::ReadChild(NrxDocumentReaderBase& reader) {
         reader.ReadBookmarkStart();
     } else if (name == u"bookmarkEnd") {
         reader.ReadBookmarkEnd();
-    } else if (name == u"tbl" || name == u"pict" || name == u"drawing" || name == u"altChunk" ||
-               name == u"commentRangeStart" || name == u"commentRangeEnd") {
+    } else if (name == u"pict" || name == u"drawing") {
+        ReadShapeOutsideParagraph(reader);
+    } else if (name == u"tbl" || name == u"altChunk" || name == u"commentRangeStart" ||
+               name == u"commentRangeEnd") {
         xml.IgnoreElement();
     } else if (name.ends_with(u"Pr")) {
         // The properties of a block wrapper (content control, custom markup) are not content.

@@ -183,6 +183,16 @@ TEST(DocxDocumentReaderTest, SectionBreaksAndBreaksBetweenParagraphs) {
     EXPECT_EQ(closing[0]->GetText(), u"\v");
 }
 
+// Shapes are not read yet: each object outside a paragraph is skipped with one warning and leaves no
+// paragraph of its own.
+TEST(DocxDocumentReaderTest, ShapesOutsideParagraphsAreSkippedWithAWarning) {
+    Loaded loaded =
+        Load(Body("<w:p><w:r><w:t>a</w:t></w:r></w:p><w:drawing><w:x/></w:drawing>"
+                  "<w:pict><w:p><w:r><w:t>inside</w:t></w:r></w:p></w:pict><w:p/>"));
+    EXPECT_EQ(loaded.document->GetText(), u"a\r\f");
+    EXPECT_EQ(loaded.warnings->Count(), 2);
+}
+
 TEST(DocxDocumentReaderTest, BidirectionalControlsBecomeRuns) {
     Loaded loaded =
         Load(Body("<w:p><w:bdo w:val=\"rtl\"><w:r><w:t>a</w:t></w:r><w:r><w:rPr><w:b/></w:rPr>"
