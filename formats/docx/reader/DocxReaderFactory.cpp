@@ -17,7 +17,7 @@ struct ReaderGraph {
     DocxSectPrReader sectPrs;
     DocxFldCharReader fldChars;
     DocxHyperlinkReader hyperlinks;
-    DocxRunPrReader runPrs;
+    DocxRunPrReader runPrs{&fldChars};
     DocxInlineReader inlines;
     WordML::NrxFldSimpleReader simpleFields{inlines};
     DocxParaPrReader paraPrs{runPrs, sectPrs};
@@ -31,6 +31,7 @@ struct ReaderGraph {
         inlines.SetRunReader(&runs);
         paragraphs.SetRunReader(&runs);
         stories.SetRunReader(&runs);
+        runPrs.SetRunReader(&runs);
     }
 };
 

@@ -6,7 +6,9 @@
 #include "base/util/LocaleConverter.h"
 #include "formats/wordml/DocxEnum.h"
 #include "formats/wordml/NrxDocumentReaderBase.h"
+#include "formats/wordml/NrxFldCharReaderBase.h"
 #include "formats/wordml/NrxRunEnum.h"
+#include "formats/wordml/NrxRunReaderBase.h"
 #include "formats/wordml/NrxXmlReader.h"
 #include "formats/wordml/NrxXmlUtil.h"
 #include "model/formatting/AttrBoolEx.h"
@@ -92,7 +94,11 @@ void DocxRunPrReader::Read(NrxDocumentReaderBase& reader, RunPr& runPr) {
     const bool skipFormatting = reader.LoadOptions().SkipFormatting();
     while (xml.ReadChild(name)) {
         if (skipFormatting) {
-            xml.IgnoreElementNoWarn();
+            const String local = xml.LocalName();
+            if (local == u"t" || local == u"r")
+                ReadChild(reader, runPr, false);
+            else
+                xml.IgnoreElementNoWarn();
             continue;
         }
         if (xml.Prefix() == u"w14") {
@@ -107,6 +113,8 @@ void DocxRunPrReader::Read(NrxDocumentReaderBase& reader, RunPr& runPr) {
 }
 
 void DocxRunPrReader::ReadChild(NrxDocumentReaderBase& reader, RunPr& runPr, bool isFromParaPr) {
+    if (ReadTextLevelChild(reader, runPr))
+        return;
     NrxXmlReader& xml = reader.XmlReader();
     Saving::OoxmlComplianceInfo* compliance = reader.ComplianceInfo();
     const String local = xml.LocalName();
@@ -189,6 +197,26 @@ void DocxRunPrReader::ReadChild(NrxDocumentReaderBase& reader, RunPr& runPr, boo
         return;
     }
     xml.IgnoreElementNoWarn();
+}
+
+bool DocxRunPrReader::ReadTextLevelChild(NrxDocumentReaderBase& reader, RunPr& runPr) {
+    if (!runReader_)
+        return false;
+    const String local = reader.XmlReader().LocalName();
+    // The run takes these properties themselves, as the run reader shares them while reading.
+    const Ref<RunPr> shared(&runPr);
+    if (local == u"t" || local == u"instrText") {
+        runReader_->ReadText(reader, shared);
+        runReader_->FlushRun(reader, shared);
+    } else if (local == u"r") {
+        runReader_->ReadTextLevelElement(reader, shared);
+    } else if (local == u"fldChar" && fldCharReader_) {
+        runReader_->FlushRun(reader, shared);
+        fldCharReader_->Read(reader, shared);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void DocxRunPrReader::ReadLang(NrxXmlReader& xml, RunPr& runPr) {

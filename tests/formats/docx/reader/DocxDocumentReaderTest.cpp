@@ -289,6 +289,21 @@ TEST(DocxDocumentReaderTest, ComposedRunProperties) {
     EXPECT_EQ(second.LocaleId(), 0);
 }
 
+// Malformed files put text inside run properties; it is kept as a run of those properties.
+TEST(DocxDocumentReaderTest, TextInsideRunProperties) {
+    for (bool skipFormatting : {false, true}) {
+        Loaded loaded = Load(Body("<w:p><w:r><w:rPr><w:b/><w:t>in</w:t><w:r><w:t>nested</w:t></w:r></w:rPr>"
+                                  "<w:t>after</w:t></w:r></w:p>"),
+                             kTransitionalMain, "", skipFormatting);
+        std::vector<Tarnel::Run*> runs = Runs(NthParagraph(*loaded.document, 0));
+        std::u16string texts;
+        for (Tarnel::Run* run : runs)
+            texts += std::u16string(run->GetText().View()) + u"|";
+        EXPECT_EQ(texts, u"in|nested|after|") << skipFormatting;
+        EXPECT_EQ(runs.at(0)->RunPr()->ContainsKey(RunPr::kBold), !skipFormatting);
+    }
+}
+
 TEST(DocxDocumentReaderTest, SkippingFormattingKeepsTheText) {
     Loaded loaded = Load(Body("<w:p w:rsidP=\"00B2\"><w:r><w:rPr><w:b/></w:rPr><w:t>x</w:t></w:r></w:p>"),
                          kTransitionalMain, "", true);
