@@ -23,6 +23,7 @@
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Run.h"
 #include "model/nodes/Section.h"
+#include "model/nodes/SectionCollection.h"
 #include "model/saving/OoxmlComplianceInfo.h"
 #include "model/warnings/WarningInfo.h"
 #include "model/warnings/WarningInfoCollection.h"
@@ -141,6 +142,16 @@ TEST(DocxDocumentReaderTest, ParagraphsRunsAndTheirFormatting) {
     EXPECT_EQ(first.GetText(), u"Bold plain\tend\r");
     EXPECT_FALSE(runs[1]->RunPr()->ContainsKey(RunPr::kBold));
     EXPECT_EQ(NthParagraph(document, 1).GetText(), u"Wrapped\f");
+}
+
+// Content directly under the root is body content; the page background is not read yet.
+TEST(DocxDocumentReaderTest, ContentOutsideTheBody) {
+    Loaded loaded = Load(std::string("<w:document xmlns:w=\"") + kW +
+                         "\"><w:background w:color=\"FF0000\"/><w:p><w:r><w:t>loose</w:t></w:r></w:p>"
+                         "<w:body><w:p><w:r><w:t>inside</w:t></w:r></w:p></w:body></w:document>");
+    EXPECT_EQ(loaded.document->GetText(), u"loose\rinside\f");
+    EXPECT_EQ(loaded.document->Sections()->Count(), 1);
+    EXPECT_EQ(loaded.warnings->Count(), 1);
 }
 
 TEST(DocxDocumentReaderTest, FlatPackagesReadAlike) {
