@@ -2,12 +2,14 @@
 
 #include <string_view>
 
+#include "base/platform/FormatterPal.h"
 #include "formats/wordml/NrxDocumentReaderBase.h"
 #include "formats/wordml/NrxXmlReader.h"
 #include "model/formatting/RunPr.h"
 #include "model/nodes/Comment.h"
 #include "model/nodes/Footnote.h"
 #include "model/nodes/Run.h"
+#include "model/revisions/EditRevision.h"
 
 namespace Quiren::Tarnel::Docx {
 
@@ -53,6 +55,8 @@ void DocxInlineReader::ReadChild(NrxDocumentReaderBase& reader, const RunPr* inh
         runReader_->Read(reader, runPr);
     } else if (name == u"commentRangeStart" || name == u"commentRangeEnd" || name == u"altChunk") {
         xml.IgnoreElement();
+    } else if (name == u"ins" || name == u"del" || name == u"moveFrom" || name == u"moveTo") {
+        ReadRevisionWrapper(reader, inherited);
     } else if (name == u"dir" || name == u"bdo") {
         DocxBidiControlCharReader::Read(reader, *this);
     } else if (name.ends_with(u"Pr")) {
@@ -73,6 +77,28 @@ void DocxBidiControlCharReader::Read(NrxDocumentReaderBase& reader,
         MakeRef<Run>(reader.Document(), String(std::u16string_view(&opening, 1)), RunPr::Create()));
     inlineReader.ReadChildren(reader);
     reader.AddChild(MakeRef<Run>(reader.Document(), String(u"\u202C"), RunPr::Create()));
+}
+
+void DocxInlineReader::ReadRevisionWrapper(NrxDocumentReaderBase& reader, const RunPr* inherited) {
+    // FIXME: the revision reader proper (ids, move ranges, paragraph marks, formatting changes)
+    // comes with the revision marks reader; this keeps who and when on the content.
+    NrxXmlReader& xml = reader.XmlReader();
+    const String local = xml.LocalName();
+    const String author = xml.ReadAttribute(u"author", String(u""));
+    const DateTime date = Common::FormatterPal::XmlToDateTime(xml.ReadAttribute(u"date", String(u"")));
+    Ref<Revisions::EditRevision> revision;
+    if (local == u"ins" || local == u"del") {
+        revision = MakeRef<Revisions::EditRevision>(
+            local == u"ins" ? Revisions::EditRevision::kInsert : Revisions::EditRevision::kDelete, author,
+            date);
+        reader.StoryRevisions().Push(revision);
+    } else {
+        auto move = MakeRef<Revisions::MoveRevision>(local == u"moveFrom" ? 0 : 1, author, date);
+        revision = move;
+        reader.StoryRevisions().Push(move, false);
+    }
+    ReadChildren(reader, inherited);
+    (void)reader.StoryRevisions().Pop(revision.Get());
 }
 
 bool DocxRunReader::ReadFormatSpecific(const String&, NrxDocumentReaderBase&, const Ref<RunPr>&) {

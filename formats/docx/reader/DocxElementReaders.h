@@ -54,6 +54,9 @@ public:
     void SetRunReader(WordML::NrxRunReaderBase* runReader) noexcept { runReader_ = runReader; }
 
 private:
+    // "ins", "del", "moveFrom", "moveTo" around inline content: their content carries the revision.
+    void ReadRevisionWrapper(WordML::NrxDocumentReaderBase& reader, const RunPr* inherited);
+
     WordML::NrxRunReaderBase* runReader_ = nullptr;
 };
 

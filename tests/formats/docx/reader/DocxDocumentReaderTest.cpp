@@ -24,6 +24,7 @@
 #include "model/nodes/Run.h"
 #include "model/nodes/Section.h"
 #include "model/nodes/SectionCollection.h"
+#include "model/revisions/EditRevision.h"
 #include "model/saving/OoxmlComplianceInfo.h"
 #include "model/warnings/WarningInfo.h"
 #include "model/warnings/WarningInfoCollection.h"
@@ -229,6 +230,27 @@ TEST(DocxDocumentReaderTest, ParagraphAttributes) {
     Paragraph& second = NthParagraph(*loaded.document, 1);
     EXPECT_EQ(second.ParaId(), 0);
     EXPECT_EQ(second.TextId(), 7);
+}
+
+TEST(DocxDocumentReaderTest, RevisionWrappersMarkTheirRuns) {
+    Loaded loaded =
+        Load(Body("<w:p><w:ins w:author=\"A\" w:date=\"2024-01-02T03:04:05Z\"><w:r><w:t>new</w:t></w:r>"
+                  "<w:del w:author=\"B\"><w:r><w:delText>both</w:delText></w:r></w:del></w:ins>"
+                  "<w:moveFrom><w:r><w:t>moved</w:t></w:r></w:moveFrom><w:r><w:t>plain</w:t></w:r></w:p>"));
+    std::vector<Tarnel::Run*> runs = Runs(NthParagraph(*loaded.document, 0));
+    ASSERT_EQ(runs.size(), 4u);
+    auto revision = [](Tarnel::Run* run, int32_t key) {
+        return dynamic_cast<Revisions::EditRevision*>(run->RunPr()->GetDirectAttr(key).GetObject());
+    };
+    ASSERT_NE(revision(runs[0], WordAttrCollection::kInsertRevisionKey), nullptr);
+    EXPECT_EQ(revision(runs[0], WordAttrCollection::kInsertRevisionKey)->Author(), u"A");
+    EXPECT_EQ(revision(runs[0], WordAttrCollection::kDeleteRevisionKey), nullptr);
+    EXPECT_EQ(runs[1]->GetText(), u"both");
+    ASSERT_NE(revision(runs[1], WordAttrCollection::kDeleteRevisionKey), nullptr);
+    EXPECT_EQ(revision(runs[1], WordAttrCollection::kDeleteRevisionKey)->Author(), u"B");
+    EXPECT_NE(revision(runs[1], WordAttrCollection::kInsertRevisionKey), nullptr);
+    EXPECT_NE(revision(runs[2], WordAttrCollection::kMoveFromRevisionKey), nullptr);
+    EXPECT_EQ(revision(runs[3], WordAttrCollection::kInsertRevisionKey), nullptr);
 }
 
 TEST(DocxDocumentReaderTest, BadOnOffValues) {
