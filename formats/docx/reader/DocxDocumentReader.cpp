@@ -5,6 +5,7 @@
 #include "base/packaging/OpcPackageBase.h"
 #include "base/packaging/OpcPackagePart.h"
 #include "drawing/ole/IEmbeddedObject.h"
+#include "formats/docx/reader/DocxElementReaders.h"
 #include "formats/wordml/NrxReaderBases.h"
 #include "model/document/Document.h"
 #include "model/formatting/RunPr.h"
@@ -205,6 +206,14 @@ bool DocxDocumentReader::IsCustomXmlTag() {
 Ref<Notes::Footnote> DocxDocumentReader::GetFootnoteById(Notes::FootnoteType, int32_t) {
     // FIXME: notes come with the footnotes reader.
     return nullptr;
+}
+
+void DocxDocumentReader::ReadBookmarkStart() {
+    DocxBookmarkReader::ReadStart(*this);
+}
+
+void DocxDocumentReader::ReadBookmarkEnd() {
+    DocxBookmarkReader::ReadEnd(*this);
 }
 
 void DocxDocumentReader::AddComment(const Ref<Comment>& comment) {

@@ -63,6 +63,8 @@ public:
     bool IsCustomXmlTag() override;
     Ref<Notes::Footnote> GetFootnoteById(Notes::FootnoteType type, int32_t id) override;
     void AddComment(const Ref<Comment>& comment) override;
+    void ReadBookmarkStart() override;
+    void ReadBookmarkEnd() override;
     Ref<Comment> GetCommentById(int32_t id) override;
 
 private:

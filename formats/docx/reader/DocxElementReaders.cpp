@@ -1,11 +1,14 @@
 #include "formats/docx/reader/DocxElementReaders.h"
 
+#include <climits>
 #include <string_view>
 
 #include "base/platform/FormatterPal.h"
 #include "formats/wordml/NrxDocumentReaderBase.h"
 #include "formats/wordml/NrxXmlReader.h"
 #include "model/formatting/RunPr.h"
+#include "model/nodes/BookmarkEnd.h"
+#include "model/nodes/BookmarkStart.h"
 #include "model/nodes/Comment.h"
 #include "model/nodes/Footnote.h"
 #include "model/nodes/Run.h"
@@ -99,6 +102,35 @@ void DocxInlineReader::ReadRevisionWrapper(NrxDocumentReaderBase& reader, const 
     }
     ReadChildren(reader, inherited);
     (void)reader.StoryRevisions().Pop(revision.Get());
+}
+
+void DocxBookmarkReader::ReadStart(NrxDocumentReaderBase& reader) {
+    NrxXmlReader& xml = reader.XmlReader();
+    const int32_t id = xml.ReadIntAttribute(String(u"id"), INT32_MIN);
+    const String name = xml.ReadAttribute(u"name", String(u""));
+    xml.IgnoreElementNoWarn();
+    if (id == INT32_MIN)
+        return;
+    reader.IdToBookmarkName()[id] = name;
+    Place(reader, MakeRef<BookmarkStart>(reader.Document(), name));
+}
+
+void DocxBookmarkReader::ReadEnd(NrxDocumentReaderBase& reader) {
+    NrxXmlReader& xml = reader.XmlReader();
+    const int32_t id = xml.ReadIntAttribute(String(u"id"), INT32_MIN);
+    xml.IgnoreElementNoWarn();
+    const auto found = reader.IdToBookmarkName().find(id);
+    if (found == reader.IdToBookmarkName().end())
+        return;
+    Place(reader, MakeRef<BookmarkEnd>(reader.Document(), found->second));
+    reader.IdToBookmarkName().erase(found);
+}
+
+void DocxBookmarkReader::Place(NrxDocumentReaderBase& reader, const Ref<Node>& node) {
+    if (reader.CurContainer()->CanInsert(node.Get()))
+        reader.AddChild(node);
+    else
+        reader.AddPendingInline(node);
 }
 
 bool DocxRunReader::ReadFormatSpecific(const String&, NrxDocumentReaderBase&, const Ref<RunPr>&) {

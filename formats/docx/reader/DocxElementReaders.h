@@ -68,6 +68,21 @@ public:
     static void Read(WordML::NrxDocumentReaderBase& reader, WordML::NrxInlineReaderBase& inlineReader);
 };
 
+// "bookmarkStart" and "bookmarkEnd": the id pairs them, the nodes carry the name. A start without an
+// id, or an end whose id no start named, is passed over.
+// FIXME: column bookmarks, the custom-markup displacement and negative ids come with the annotation
+// attribute reader.
+class DocxBookmarkReader {
+public:
+    DocxBookmarkReader() = delete;
+    static void ReadStart(WordML::NrxDocumentReaderBase& reader);
+    static void ReadEnd(WordML::NrxDocumentReaderBase& reader);
+
+private:
+    // At the current position, or waiting for the next paragraph where the container takes none.
+    static void Place(WordML::NrxDocumentReaderBase& reader, const Ref<Node>& node);
+};
+
 class DocxRunReader final : public WordML::NrxRunReaderBase {
 public:
     using NrxRunReaderBase::NrxRunReaderBase;

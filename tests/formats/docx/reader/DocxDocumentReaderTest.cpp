@@ -20,6 +20,8 @@
 #include "model/formatting/RunPr.h"
 #include "model/loading/LoadOptions.h"
 #include "model/nodes/Body.h"
+#include "model/nodes/BookmarkEnd.h"
+#include "model/nodes/BookmarkStart.h"
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Run.h"
 #include "model/nodes/Section.h"
@@ -251,6 +253,34 @@ TEST(DocxDocumentReaderTest, RevisionWrappersMarkTheirRuns) {
     EXPECT_NE(revision(runs[1], WordAttrCollection::kInsertRevisionKey), nullptr);
     EXPECT_NE(revision(runs[2], WordAttrCollection::kMoveFromRevisionKey), nullptr);
     EXPECT_EQ(revision(runs[3], WordAttrCollection::kInsertRevisionKey), nullptr);
+}
+
+TEST(DocxDocumentReaderTest, BookmarksPairByIdAndCarryTheName) {
+    Loaded loaded =
+        Load(Body("<w:bookmarkStart w:id=\"3\" w:name=\"outer\"/><w:p><w:r><w:t>a</w:t></w:r>"
+                  "<w:bookmarkStart w:id=\"4\" w:name=\"inner\"/><w:r><w:t>b</w:t></w:r>"
+                  "<w:bookmarkEnd w:id=\"4\"/><w:bookmarkEnd w:id=\"9\"/><w:bookmarkStart/></w:p>"
+                  "<w:bookmarkEnd w:id=\"3\"/><w:p/>"));
+    std::vector<std::string> seen;
+    for (Node* node = loaded.document->FirstSection()->Body()->FirstChild(); node;
+         node = node->NextSibling()) {
+        if (node->NodeType() == NodeType::BookmarkStart)
+            seen.push_back("[" + static_cast<BookmarkStart*>(node)->Name().ToUtf8());
+        if (node->NodeType() == NodeType::BookmarkEnd)
+            seen.push_back(static_cast<BookmarkEnd*>(node)->Name().ToUtf8() + "]");
+        if (node->NodeType() != NodeType::Paragraph)
+            continue;
+        for (Node* child = static_cast<Paragraph*>(node)->FirstChild(); child; child = child->NextSibling()) {
+            if (child->NodeType() == NodeType::BookmarkStart)
+                seen.push_back("[" + static_cast<BookmarkStart*>(child)->Name().ToUtf8());
+            else if (child->NodeType() == NodeType::BookmarkEnd)
+                seen.push_back(static_cast<BookmarkEnd*>(child)->Name().ToUtf8() + "]");
+            else
+                seen.push_back(child->GetText().ToUtf8());
+        }
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"[outer", "a", "[inner", "b", "inner]", "outer]"}));
+    EXPECT_EQ(loaded.warnings->Count(), 0);
 }
 
 TEST(DocxDocumentReaderTest, BadOnOffValues) {
