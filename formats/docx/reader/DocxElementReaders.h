@@ -13,6 +13,10 @@
 #include "formats/wordml/NrxRunReaderBase.h"
 #include "formats/wordml/NrxSectPrReaderBase.h"
 
+namespace Quiren::Tarnel {
+class Node;
+}
+
 namespace Quiren::Tarnel::Docx {
 
 class DocxParaPrReader final : public WordML::NrxParaPrReaderBase {
