@@ -1,6 +1,7 @@
 #include "formats/BuiltInFormats.h"
 
-#include "formats/docx/DocxReader.h"
+#include "formats/docx/reader/DocxReader.h"
+#include "formats/docx/reader/OpenXmlDocumentReader.h"
 #include "formats/docx/writer/DocxWriter.h"
 
 namespace Quiren::Tarnel {
@@ -11,6 +12,7 @@ void RegisterBuiltInFormats() {
     // Each format module adds its registrations here as it lands.
     Docx::DocxReader::RegisterProbes();
     Docx::DocxWriter::Register();
+    Docx::OpenXmlDocumentReader::Register();
 }
 
 }  // namespace Quiren::Tarnel

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Checks that includes between the source folders form a graph without cycles, and that nothing
-outside binding/ includes binding/. Prints the folder graph with --graph. Exit 1 on a violation."""
+outside binding/ includes binding/, and that only formats/ itself (its registrations in
+formats/BuiltInFormats.cpp) and binding/ include formats/. Prints the folder graph with --graph. Exit 1 on a violation."""
 import os
 import re
 import sys
@@ -70,6 +71,8 @@ def main():
     for src, dsts in graph.items():
         for dst, where in dsts.items():
             if dst.startswith("binding") and not src.startswith("binding"):
+                errors.append(f"{os.path.relpath(where, ROOT)}: {src} must not include {dst}")
+            elif dst.startswith("formats") and not src.startswith(("formats", "binding")):
                 errors.append(f"{os.path.relpath(where, ROOT)}: {src} must not include {dst}")
     cycle = find_cycle(graph)
     if cycle:

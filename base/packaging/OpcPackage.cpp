@@ -1,9 +1,11 @@
 #include "base/packaging/OpcPackage.h"
 
+#include <atomic>
 #include <map>
 #include <vector>
 
 #include "base/core/Exceptions.h"
+#include "base/core/Format.h"
 #include "base/packaging/CompressedData.h"
 #include "base/packaging/FileFormatCore.h"
 #include "base/packaging/OpcContentTypesWriter.h"
@@ -20,6 +22,9 @@ namespace {
 
 // EMF pictures above this size stay compressed until somebody reads them.
 constexpr int64_t kLargeEmfSize = 1024 * 1024;
+
+std::atomic<int64_t> maxPartBytes{OpcPackage::kMaxPartBytes};
+std::atomic<int64_t> maxPackageBytes{OpcPackage::kMaxPackageBytes};
 
 }  // namespace
 
@@ -38,15 +43,38 @@ OpcPackage::OpcPackage(Stream& stream, bool textOnly, Warnings::IWarningCallback
     warningCallback_ = nullptr;
 }
 
+void OpcPackage::SetInflateLimitsForTesting(int64_t maxPart, int64_t maxPackage) noexcept {
+    maxPartBytes = maxPart;
+    maxPackageBytes = maxPackage;
+}
+
 void OpcPackage::LoadParts(Stream& stream) {
     // The archive is the whole stream, wherever the caller left its position.
     if (stream.CanSeek())
         stream.SetPosition(0);
     {
         Common::ZipReaderPal reader(&stream);
+        const int64_t partLimit = maxPartBytes;
+        const int64_t packageLimit = maxPackageBytes;
+        int64_t packageBytes = 0;
         while (reader.MoveToNextEntry()) {
-            Ref<OpcPackagePart> part =
-                OpcPackagePart::Create(ZipNameToPartName(reader.EntryFileName()), String());
+            const String entryName = reader.EntryFileName();
+            const int64_t entryBytes = reader.EntryLength();
+            if (entryBytes > partLimit)
+                throw ZipException(Format(u"Entry '{0}' inflates to more than a part may hold.", entryName));
+            packageBytes += entryBytes;
+            if (packageBytes > packageLimit)
+                throw ZipException(u"The package inflates to more than a load may hold.");
+            if (entryName.EndsWith(u'/') && reader.EntryLength() == 0)
+                continue;
+            const String partName = ZipNameToPartName(entryName);
+            if (!IsValidPartName(partName)) {
+                if (warningCallback_)
+                    warningCallback_->Warn(0, 0, u"Entry '{0}' has no valid part name and is skipped.",
+                                           FormatArg(entryName));
+                continue;
+            }
+            Ref<OpcPackagePart> part = OpcPackagePart::Create(partName, String());
             part->SetZipEntryLastModified(reader.EntryLastModified());
             Parts().Add(part);
             if (textOnly_ && !CanContainText(*part))
@@ -133,6 +161,26 @@ String OpcPackage::PartNameToZipName(const String& partName) {
 
 String OpcPackage::ZipNameToPartName(const String& entryName) {
     return String::Concat({u"/", entryName.Replace(u'\\', u'/').View()});
+}
+
+bool OpcPackage::IsValidPartName(const String& partName) {
+    const std::u16string_view name = partName.View();
+    if (name.size() < 2 || name.front() != u'/')
+        return false;
+    size_t start = 1;
+    while (start <= name.size()) {
+        size_t end = name.find(u'/', start);
+        if (end == std::u16string_view::npos)
+            end = name.size();
+        const std::u16string_view segment = name.substr(start, end - start);
+        if (segment.empty() || segment == u"." || segment == u"..")
+            return false;
+        for (char16_t c : segment)
+            if (c < 0x20 || c == 0x7F || c == u'\\')
+                return false;
+        start = end + 1;
+    }
+    return true;
 }
 
 bool OpcPackage::CanContainText(const OpcPackagePart& part) {

@@ -4,7 +4,9 @@
 //
 // A stream that is not a ZIP archive fails in the ZIP reader; a missing content-types part fails
 // with "Cannot find part '/[Content_Types].xml'."; an entry that cannot be extracted is loaded
-// empty with the warning "Unable to extract {0} part." and the load goes on.
+// empty with the warning "Unable to extract {0} part." and the load goes on. Folder entries
+// ("word/", written by archivers that store directories) are no parts; an entry whose name is no
+// valid part name is left out with the warning "Entry '{0}' has no valid part name and is skipped.".
 #pragma once
 
 #include <cstdint>
@@ -19,6 +21,15 @@ public:
     static constexpr char16_t kContentTypesPartName[] = u"/[Content_Types].xml";
     static constexpr char16_t kRelationshipsContentType[] =
         u"application/vnd.openxmlformats-package.relationships+xml";
+
+    // What the parts of a package may inflate to, by their declared sizes (the inflating stream
+    // never yields more than an entry declares): a larger part, or a package larger in all, is
+    // refused with ZipException before anything is inflated, so that a small archive cannot make
+    // a load allocate without end. Well above the media of real documents.
+    static constexpr int64_t kMaxPartBytes = int64_t{1} << 30;
+    static constexpr int64_t kMaxPackageBytes = int64_t{4} << 30;
+    // Sets both limits for the loads that follow (tests lower them; the constants restore them).
+    static void SetInflateLimitsForTesting(int64_t maxPartBytes, int64_t maxPackageBytes) noexcept;
 
     // An empty package for writing.
     OpcPackage();
@@ -37,6 +48,10 @@ public:
 
     [[nodiscard]] static String PartNameToZipName(const String& partName);
     [[nodiscard]] static String ZipNameToPartName(const String& entryName);
+    // Whether a name is one a part may have: "/" then non-empty segments, none of them "." or "..",
+    // without backslashes or control characters. Archive entries whose names fail this (after
+    // backslashes became slashes) are not loaded, so that no name climbs out of the package.
+    [[nodiscard]] static bool IsValidPartName(const String& partName);
     // False for picture, media and font extensions, which hold no text.
     [[nodiscard]] static bool CanContainText(const OpcPackagePart& part);
 

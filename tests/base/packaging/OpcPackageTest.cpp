@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "TestBytes.h"
 
 #include "base/core/Exceptions.h"
 #include "base/core/MemoryStream.h"
@@ -13,6 +17,7 @@
 #include "base/packaging/OpcCorePropertiesWriter.h"
 #include "base/packaging/OpcFlatPackage.h"
 #include "base/packaging/OpcRelsWriter.h"
+#include "base/packaging/ZipWriterPal.h"
 #include "base/platform/PlatformUtilPal.h"
 #include "base/xml/AnyXmlBuilder.h"
 
@@ -214,9 +219,11 @@ TEST(OpcPackageTest, RoundTripsADocxFromAnIndependentWordProcessor) {
     ASSERT_NE(nullptr, file);
     std::fputs("Dear reader,\nthis text travels through a word processor.\n", file);
     std::fclose(file);
-    Array<String> arguments{u"--headless", String::FromUtf8("-env:UserInstallation=file://" + folder + "/profile"),
-                            u"--convert-to", u"docx", u"--outdir", String::FromUtf8(folder),
-                            String::FromUtf8(text)};
+    Array<String> arguments{
+        u"--headless",         String::FromUtf8("-env:UserInstallation=file://" + folder + "/profile"),
+        u"--convert-to",       u"docx",
+        u"--outdir",           String::FromUtf8(folder),
+        String::FromUtf8(text)};
     Ref<ProcessExecutionResult> result = PlatformUtilPal::RunProcess(u"soffice", arguments, 120000);
     Ref<MemoryStream> docx = ReadFile(folder + "/letter.docx");
     if (!result->Successful() || docx->Length() == 0) {
@@ -344,4 +351,69 @@ TEST(OpcPackageTest, CorePropertiesInOrder) {
             "<dc:title>T</dc:title><dc:creator>me</dc:creator><dc:description>a\r\nb_x000D_c"
             "</dc:description><cp:revision /><dcterms:created xsi:type=\"dcterms:W3CDTF\">"
             "2024-03-05T14:07:09Z</dcterms:created><dc:language>en-US</dc:language></cp:coreProperties>"));
+}
+
+// Archivers that store folders write entries such as "word/"; hostile archives name entries that
+// climb out of the package. Neither becomes a part, and the second kind is reported.
+TEST(OpcPackageTest, FolderEntriesAndInvalidNamesAreNoParts) {
+    Ref<MemoryStream> archive = MemoryStream::Create();
+    {
+        Common::ZipWriterPal writer(archive.Get());
+        const std::string types =
+            "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>";
+        writer.AddStoredEntry(u"[Content_Types].xml", Testing::BytesOf(types));
+        for (std::u16string_view name : {u"word/", u"_rels/", u"../evil.xml", u"word\\..\\x.xml",
+                                         u"word//a.xml", u"word/./b.xml", u"word/fine.xml"})
+            writer.AddStoredEntry(String(name), Testing::BytesOf(""));
+        writer.Finish();
+    }
+    archive->SetPosition(0);
+    RecordingCallback callback;
+    OpcPackage package(*archive, false, &callback);
+    std::vector<std::string> names;
+    for (const auto& [name, part] : package.Parts())
+        names.push_back(name.ToUtf8());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"/[Content_Types].xml", "/word/fine.xml"}));
+    EXPECT_EQ(callback.warnings.size(), 4u);
+    EXPECT_EQ(callback.warnings.at(0), "0/0 Entry '../evil.xml' has no valid part name and is skipped.");
+    for (std::u16string_view name : {u"/a", u"/[Content_Types].xml", u"/word/_rels/document.xml.rels"})
+        EXPECT_TRUE(OpcPackage::IsValidPartName(String(name))) << String(name).ToUtf8();
+    for (std::u16string_view name : {u"", u"/", u"a", u"/a/", u"/a/../b", u"/a\\b", u"/./a", u"/a\tb"})
+        EXPECT_FALSE(OpcPackage::IsValidPartName(String(name))) << String(name).ToUtf8();
+}
+
+// A part, or all parts together, declaring more than the limits is refused before inflating.
+TEST(OpcPackageTest, InflateLimits) {
+    Ref<MemoryStream> archive = MemoryStream::Create();
+    {
+        Common::ZipWriterPal writer(archive.Get());
+        writer.AddStoredEntry(u"[Content_Types].xml",
+                              Testing::BytesOf("<Types xmlns=\"urn:t\"/>"));  // 22 bytes
+        Ref<MemoryStream> zeros = MemoryStream::Create(ByteArray(100000), false);
+        writer.AddEntry(u"big.xml", zeros.Get());
+        writer.Finish();
+    }
+    struct Case {
+        int64_t part;
+        int64_t package;
+        const char* expected;  // null: loads
+    };
+    const Case cases[] = {
+        {100000, 100022, nullptr},
+        {99999, OpcPackage::kMaxPackageBytes, "Entry 'big.xml' inflates to more than a part may hold."},
+        {100000, 100021, "The package inflates to more than a load may hold."},
+    };
+    for (const Case& c : cases) {
+        OpcPackage::SetInflateLimitsForTesting(c.part, c.package);
+        archive->SetPosition(0);
+        try {
+            OpcPackage package(*archive);
+            EXPECT_EQ(c.expected, nullptr);
+            EXPECT_EQ(package.FetchPartByName(u"/big.xml")->GetStream()->Length(), 100000);
+        } catch (const ZipException& e) {
+            EXPECT_EQ(e.Message().ToUtf8(), c.expected ? c.expected : "");
+        }
+    }
+    OpcPackage::SetInflateLimitsForTesting(OpcPackage::kMaxPartBytes, OpcPackage::kMaxPackageBytes);
 }

@@ -30,9 +30,10 @@ Ref<FileFormatInfo> InfoOf(LoadFormat format) {
 // Sets a text probe for the test's lifetime and records the calls of every probe it set.
 class TextProbes {
 public:
+    // Latest first: a slot set twice gets back what it held before the first.
     ~TextProbes() {
-        for (auto& [slot, probe] : previous_)
-            Probes::SetTextProbe(slot, std::move(probe));
+        for (auto it = previous_.rbegin(); it != previous_.rend(); ++it)
+            Probes::SetTextProbe(it->first, std::move(it->second));
     }
     void Set(Probes::TextSlot slot, const char* name, LoadFormat answer) {
         previous_.emplace_back(

@@ -1,4 +1,4 @@
-#include "formats/docx/DocxReader.h"
+#include "formats/docx/reader/DocxReader.h"
 
 #include <gtest/gtest.h>
 
@@ -93,17 +93,12 @@ TEST(DocxReaderTest, DetectionReadsTheProbedEntriesOfAPackage) {
     EXPECT_EQ(info->LoadFormat(), LoadFormat::Docm);
     EXPECT_TRUE(info->HasMacros());
     EXPECT_FALSE(info->HasDigitalSignature());
-    // No package reader is registered yet.
-    try {
-        (void)MakeRef<Document>(package.Get());
-        ADD_FAILURE() << "no error";
-    } catch (const UnsupportedFileFormatException& e) {
-        EXPECT_EQ(e.Message(), u"Unsupported file format: Docm");
-    }
+    // Detected, but without its main part the package is no document.
+    EXPECT_THROW((void)MakeRef<Document>(package.Get()), FileCorruptedException);
 }
 
-// A package written by an independent word processor is recognised as what it is.
-TEST(DocxReaderTest, APackageWrittenByAWordProcessorIsDetected) {
+// A package written by an independent word processor is recognised as what it is and loads.
+TEST(DocxReaderTest, APackageWrittenByAWordProcessorIsDetectedAndLoads) {
     Quiren::Testing::ScratchFolder folder;
     std::string text = folder.File("letter.txt");
     Quiren::Testing::WriteFile(text, Bytes("Dear reader,\nthis text travels.\n"));
@@ -121,7 +116,18 @@ TEST(DocxReaderTest, APackageWrittenByAWordProcessorIsDetected) {
     EXPECT_EQ(info->LoadFormat(), LoadFormat::Docx);
     EXPECT_FALSE(info->HasMacros());
     EXPECT_FALSE(info->HasDigitalSignature());
-    EXPECT_THROW((void)MakeRef<Document>(String::FromUtf8(docx)), UnsupportedFileFormatException);
+    auto document = MakeRef<Document>(String::FromUtf8(docx));
+    EXPECT_EQ(document->OriginalLoadFormat(), LoadFormat::Docx);
+    EXPECT_EQ(document->GetText(), u"Dear reader,\rthis text travels.\f");
+
+    // Unzipped and zipped again by an archiver that stores folder entries, it loads alike.
+    std::string command =
+        "cd '" + folder.Path() + "' && mkdir x && cd x && unzip -q ../letter.docx && zip -qr ../again.docx .";
+    Ref<ProcessExecutionResult> rezipped =
+        PlatformUtilPal::RunProcess(u"sh", Array<String>{u"-c", String::FromUtf8(command)}, 60000);
+    if (!rezipped->Successful())
+        GTEST_SKIP() << "zip could not re-pack the fixture";
+    EXPECT_EQ(MakeRef<Document>(String::FromUtf8(folder.File("again.docx")))->GetText(), document->GetText());
 }
 
 }  // namespace

@@ -1,0 +1,88 @@
+// The reading context of one main document part of a package: the current part reader (switched
+// to other parts and back), the relationship lookups of the current part, and the reading of the
+// part's own content into the document.
+//
+// FIXME: the dependent parts (font table, settings, styles, numbering, comments, notes, theme,
+// custom XML, VBA, glossary) are not read yet; a document gets the built-in styles and defaults.
+// Images, embedded objects and text boxes come with the drawing readers.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "formats/docx/reader/DocxXmlReader.h"
+#include "formats/wordml/DocxRelationshipTypes.h"
+#include "formats/wordml/NrxDocumentReaderBase.h"
+
+namespace Quiren::OpcPackaging {
+class OpcPackageBase;
+class OpcPackagePart;
+}  // namespace Quiren::OpcPackaging
+
+namespace Quiren::Tarnel::Docx {
+
+class DocxDocumentReader final : public WordML::NrxDocumentReaderBase {
+public:
+    // Pages wider or taller than this (in twips, 3052.8 points) are cut to it on load.
+    static constexpr int32_t kMaxPageSize = 61056;
+
+    DocxDocumentReader(OpcPackaging::OpcPackageBase& package, OpcPackaging::OpcPackagePart& part,
+                       Tarnel::Document& document, Ref<Loading::LoadOptions> loadOptions,
+                       Ref<Saving::OoxmlComplianceInfo> complianceInfo,
+                       WordML::NrxStoryReaderBase& storyReader, WordML::NrxSectPrReaderBase& sectPrReader);
+    ~DocxDocumentReader() override;
+
+    // Reads the whole part, then the passes that need the whole document.
+    void Read();
+
+    WordML::NrxXmlReader& XmlReader() override { return *current_; }
+    [[nodiscard]] DocxXmlReader& CurrentReader() { return *current_; }
+    bool IsDocx() const override { return true; }
+    [[nodiscard]] const WordML::DocxRelationshipTypes& RelTypes() const noexcept { return relTypes_; }
+
+    // Part switching: each successful switch is paired with one RestorePartReader. Null (and no
+    // change) when the relationship names no part.
+    DocxXmlReader* SwitchToPartReaderByRelId(const String& relationshipId);
+    DocxXmlReader* SwitchToPartReaderByRelType(const String& relationshipType);
+    // Null when the stack was empty.
+    DocxXmlReader* RestorePartReader();
+
+    // The current part's relationship target: an internal target as an absolute part name, an
+    // external one as written; empty for an id the part does not have.
+    String GetRelationshipTarget(const String& relationshipId) override;
+    [[nodiscard]] OpcPackaging::OpcPackagePart* GetRelationshipTargetPart(const String& relationshipId);
+    bool IsExternalImage(const String& relationshipId) override;
+    // False for an id the current part does not have.
+    [[nodiscard]] bool IsExternalPackage(const String& relationshipId);
+
+    Ref<Drawing::IEmbeddedObject> GetEmbeddedObject(const String& reference) override;
+    Array<uint8_t> GetBinData(const String& reference) override;
+    void ReadBinData() override {}
+    void ReadTextboxContent(CompositeNode& container) override;
+    bool IsSmartTag() override;
+    bool IsCustomXmlTag() override;
+    Ref<Notes::Footnote> GetFootnoteById(Notes::FootnoteType type, int32_t id) override;
+    void AddComment(const Ref<Comment>& comment) override;
+    void ReadBookmarkStart() override;
+    void ReadBookmarkEnd() override;
+    Ref<Comment> GetCommentById(int32_t id) override;
+
+private:
+    void ReadDocument();
+    void ReadBody();
+    void StartSection();
+    void EndSection();
+    void FlushPendingText();
+    void CheckPageSizes();
+    [[nodiscard]] OpcPackaging::OpcPackagePart& CurrentPart() const;
+
+    OpcPackaging::OpcPackageBase& package_;
+    OpcPackaging::OpcPackagePart& part_;
+    Tarnel::Document& loadedDocument_;
+    WordML::DocxRelationshipTypes relTypes_;
+    std::unique_ptr<DocxXmlReader> current_;
+    std::vector<std::unique_ptr<DocxXmlReader>> readerStack_;
+    std::map<int32_t, Ref<Comment>> comments_;
+};
+
+}  // namespace Quiren::Tarnel::Docx

@@ -1,0 +1,73 @@
+#include "formats/docx/reader/DocxReaderFactory.h"
+
+#include "formats/docx/reader/DocxDocumentReader.h"
+#include "formats/docx/reader/DocxElementReaders.h"
+#include "formats/docx/reader/DocxRunPrReader.h"
+#include "formats/docx/reader/DocxStoryReader.h"
+#include "formats/vml/VmlShapeReader.h"
+#include "formats/wordml/NrxFldSimpleReader.h"
+
+namespace Quiren::Tarnel::Docx {
+
+namespace {
+
+// The readers refer to each other, so they are built together, in the order their references
+// need, and the cycles are closed afterwards.
+struct ReaderGraph {
+    DocxSectPrReader sectPrs;
+    DocxFldCharReader fldChars;
+    DocxHyperlinkReader hyperlinks;
+    DocxRunPrReader runPrs{&fldChars};
+    DocxInlineReader inlines;
+    WordML::NrxFldSimpleReader simpleFields{inlines};
+    DocxParaPrReader paraPrs{runPrs, sectPrs};
+    DocxParaReader paragraphs{paraPrs, inlines, runPrs};
+    DocxStoryReader stories{paragraphs};
+    Vml::VmlShapeReader vmlShapes;
+    DocxRunReader runs{stories, runPrs, paragraphs, fldChars, simpleFields, hyperlinks, &vmlShapes};
+
+    ReaderGraph() {
+        hyperlinks.SetInlineReader(&inlines);
+        inlines.SetRunReader(&runs);
+        paragraphs.SetRunReader(&runs);
+        stories.SetRunReader(&runs);
+        runPrs.SetRunReader(&runs);
+    }
+};
+
+ReaderGraph& Graph() {
+    static ReaderGraph graph;
+    return graph;
+}
+
+}  // namespace
+
+std::unique_ptr<DocxDocumentReader> DocxReaderFactory::CreateDocumentReader(
+    OpcPackaging::OpcPackageBase& package, OpcPackaging::OpcPackagePart& part, Document& document,
+    Ref<Loading::LoadOptions> loadOptions, Ref<Saving::OoxmlComplianceInfo> complianceInfo) {
+    ReaderGraph& graph = Graph();
+    return std::make_unique<DocxDocumentReader>(package, part, document, std::move(loadOptions),
+                                                std::move(complianceInfo), graph.stories, graph.sectPrs);
+}
+
+WordML::NrxRunPrReaderBase& DocxReaderFactory::RunPrReader() {
+    return Graph().runPrs;
+}
+
+WordML::NrxParaPrReaderBase& DocxReaderFactory::ParaPrReader() {
+    return Graph().paraPrs;
+}
+
+WordML::NrxStoryReaderBase& DocxReaderFactory::StoryReader() {
+    return Graph().stories;
+}
+
+WordML::NrxRunReaderBase& DocxReaderFactory::RunReader() {
+    return Graph().runs;
+}
+
+WordML::NrxSectPrReaderBase& DocxReaderFactory::SectPrReader() {
+    return Graph().sectPrs;
+}
+
+}  // namespace Quiren::Tarnel::Docx

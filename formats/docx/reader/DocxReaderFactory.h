@@ -1,0 +1,50 @@
+// The graph of DOCX element readers, built once on first use and shared by every load (the readers
+// hold no per-load state), and the making of the document readers that use it.
+#pragma once
+
+#include <memory>
+
+#include "base/core/Object.h"
+
+namespace Quiren::OpcPackaging {
+class OpcPackageBase;
+class OpcPackagePart;
+}  // namespace Quiren::OpcPackaging
+namespace Quiren::Tarnel {
+class Document;
+}
+namespace Quiren::Tarnel::Loading {
+class LoadOptions;
+}
+namespace Quiren::Tarnel::Saving {
+class OoxmlComplianceInfo;
+}
+namespace Quiren::Tarnel::WordML {
+class NrxParaPrReaderBase;
+class NrxRunPrReaderBase;
+class NrxRunReaderBase;
+class NrxSectPrReaderBase;
+class NrxStoryReaderBase;
+}  // namespace Quiren::Tarnel::WordML
+
+namespace Quiren::Tarnel::Docx {
+
+class DocxDocumentReader;
+
+class DocxReaderFactory {
+public:
+    DocxReaderFactory() = delete;
+
+    // A reader of the main document part over `part` of the package.
+    [[nodiscard]] static std::unique_ptr<DocxDocumentReader> CreateDocumentReader(
+        OpcPackaging::OpcPackageBase& package, OpcPackaging::OpcPackagePart& part, Document& document,
+        Ref<Loading::LoadOptions> loadOptions, Ref<Saving::OoxmlComplianceInfo> complianceInfo);
+
+    [[nodiscard]] static WordML::NrxRunPrReaderBase& RunPrReader();
+    [[nodiscard]] static WordML::NrxParaPrReaderBase& ParaPrReader();
+    [[nodiscard]] static WordML::NrxStoryReaderBase& StoryReader();
+    [[nodiscard]] static WordML::NrxRunReaderBase& RunReader();
+    [[nodiscard]] static WordML::NrxSectPrReaderBase& SectPrReader();
+};
+
+}  // namespace Quiren::Tarnel::Docx

@@ -1,0 +1,148 @@
+#include "formats/docx/reader/DocxStoryReader.h"
+
+#include <climits>
+#include <string_view>
+
+#include "formats/wordml/NrxDocumentReaderBase.h"
+#include "formats/wordml/NrxParaPrReaderBase.h"
+#include "formats/wordml/NrxRunReaderBase.h"
+#include "formats/wordml/NrxXmlReader.h"
+#include "formats/wordml/NrxXmlUtil.h"
+#include "model/formatting/RunPr.h"
+#include "model/nodes/Paragraph.h"
+#include "model/nodes/Run.h"
+
+namespace Quiren::Tarnel::Docx {
+
+using WordML::NrxDocumentReaderBase;
+using WordML::NrxXmlReader;
+
+bool DocxParaReader::Read(NrxDocumentReaderBase& reader) {
+    NrxXmlReader& xml = reader.XmlReader();
+    auto* paragraph =
+        static_cast<Paragraph*>(reader.AddAndPushContainer(MakeRef<Paragraph>(reader.Document())));
+    // Breaks met between paragraphs open this one.
+    if (xml.RunTextBuilder().Length() > 0)
+        runReader_->FlushRun(reader, RunPr::Create());
+    reader.FlushPendingInlines();
+    // Properties met where no paragraph was (directly in a cell) go to the next paragraph.
+    if (reader.PendingParaPr().Count() > 0) {
+        reader.PendingParaPr().ExpandTo(paragraph->ParaPr());
+        reader.PendingParagraphBreakRunPr().ExpandTo(paragraph->ParagraphBreakRunPr());
+        reader.PendingParaPr().Clear();
+        reader.PendingParagraphBreakRunPr().Clear();
+    }
+    if (!reader.LoadOptions().SkipFormatting())
+        ReadPElementAttributes(reader, *paragraph);
+    bool sectionBreak = false;
+    const String name = xml.LocalName();
+    while (xml.ReadChild(name)) {
+        const String local = xml.LocalName();
+        if (local == u"pPr")
+            sectionBreak =
+                paraPrReader_.Read(reader, *paragraph->ParaPr(), *paragraph->ParagraphBreakRunPr());
+        else if (local == u"rPr")
+            runPrReader_.Read(reader, *paragraph->ParagraphBreakRunPr());
+        else
+            inlineReader_.ReadChild(reader);
+    }
+    reader.ApplyDefaultStyle(*paragraph->ParaPr(), StyleType::Paragraph);
+    xml.SetRsidRDefault(0);
+    xml.SetPossibleSdtEnd(paragraph);
+    reader.PopContainer(NodeType::Paragraph);
+    return sectionBreak;
+}
+
+void DocxParaReader::ReadPElementAttributes(NrxDocumentReaderBase& reader, Paragraph& paragraph) {
+    NrxXmlReader& xml = reader.XmlReader();
+    while (xml.MoveToNextAttribute()) {
+        const String local = xml.LocalName();
+        const int32_t value = WordML::NrxXmlUtil::TryHexToInt(xml.Value());
+        if (local == u"textId") {
+            // Kept as parsed: a value that does not parse keeps the parse failure value.
+            paragraph.SetTextId(value);
+            continue;
+        }
+        if (value == INT32_MIN)
+            continue;
+        if (local == u"rsidP")
+            paragraph.ParaPr()->SetAttr(ParaPr::kRsidP, AttrValue::FromInt32(value));
+        else if (local == u"rsidR")
+            paragraph.ParagraphBreakRunPr()->SetAttr(RunPr::kRsidR, AttrValue::FromInt32(value));
+        else if (local == u"rsidRPr")
+            paragraph.ParagraphBreakRunPr()->SetAttr(RunPr::kRsidRPr, AttrValue::FromInt32(value));
+        else if (local == u"rsidRDefault")
+            xml.SetRsidRDefault(value);
+        else if (local == u"paraId" && value > 0)
+            // FIXME: inside a comment the identifier goes through the comment mapper's duplicate
+            // resolution once comments are read.
+            paragraph.SetParaId(value);
+    }
+    xml.MoveToElement();
+}
+
+void DocxStoryReader::ReadShapeOutsideParagraph(NrxDocumentReaderBase& reader) {
+    // The shape is read as run content into a paragraph of its own when the container takes no
+    // runs, and waits for the next paragraph of the story.
+    CompositeNode* saved = reader.CurContainer();
+    const Ref<Tarnel::Run> probe = MakeRef<Tarnel::Run>(reader.Document());
+    Ref<Paragraph> holder;
+    if (!saved->CanInsert(probe.Get())) {
+        holder = MakeRef<Paragraph>(reader.Document());
+        reader.SetCurContainer(holder.Get());
+    }
+    runReader_->ReadTextLevelElement(reader, RunPr::Create());
+    if (Node* shape = reader.CurContainer()->FirstChild())
+        reader.AddPendingInline(Ref<Node>(shape), saved);
+    reader.SetCurContainer(saved);
+}
+
+void DocxStoryReader::Read(NrxDocumentReaderBase& reader, CompositeNode& story) {
+    reader.ReadStory(story);
+}
+
+void DocxStoryReader::ReadChildren(NrxDocumentReaderBase& reader) {
+    NrxDocumentReaderBase::NestingGuard guard(reader);
+    NrxXmlReader& xml = reader.XmlReader();
+    const String name = xml.LocalName();
+    while (xml.ReadChild(name)) {
+        ReadChild(reader);
+        reader.FlushPendingBlocks();
+    }
+}
+
+void DocxStoryReader::ReadChild(NrxDocumentReaderBase& reader) {
+    NrxXmlReader& xml = reader.XmlReader();
+    const String local = xml.LocalName();
+    const std::u16string_view name = local.View();
+    if (name == u"p") {
+        if (!paraReader_.Read(reader))
+            return;
+        if (reader.CurContainer()->NodeType() == NodeType::Body)
+            reader.StartNewSection();
+        else
+            reader.Warn(WarningType::UnexpectedContent, WarningSource::Nrx,
+                        u"Unexpected section break, ignored.");
+    } else if (name == u"br") {
+        Ref<RunPr> runPr = RunPr::Create();
+        xml.RunTextBuilder().Append(runReader_->ReadBreak(reader, *runPr));
+    } else if (name == u"sectPr") {
+        reader.ReadGlobalSectPr(false);
+    } else if (name == u"bookmarkStart") {
+        reader.ReadBookmarkStart();
+    } else if (name == u"bookmarkEnd") {
+        reader.ReadBookmarkEnd();
+    } else if (name == u"pict" || name == u"drawing") {
+        ReadShapeOutsideParagraph(reader);
+    } else if (name == u"tbl" || name == u"altChunk" || name == u"commentRangeStart" ||
+               name == u"commentRangeEnd") {
+        xml.IgnoreElement();
+    } else if (name.ends_with(u"Pr")) {
+        // The properties of a block wrapper (content control, custom markup) are not content.
+        xml.IgnoreElementNoWarn();
+    } else {
+        ReadChildren(reader);
+    }
+}
+
+}  // namespace Quiren::Tarnel::Docx

@@ -1,0 +1,531 @@
+#include "formats/docx/reader/DocxDocumentReader.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+#include "TestBytes.h"
+
+#include "base/core/Exceptions.h"
+#include "base/core/MemoryStream.h"
+#include "base/packaging/OpcPackage.h"
+#include "base/packaging/ZipWriterPal.h"
+#include "formats/docx/reader/DocxReaderFactory.h"
+#include "model/document/Document.h"
+#include "model/formatting/Border.h"
+#include "model/formatting/ComplexFontName.h"
+#include "model/formatting/FarEastLayout.h"
+#include "model/formatting/FitText.h"
+#include "model/formatting/RunPr.h"
+#include "model/loading/LoadOptions.h"
+#include "model/nodes/Body.h"
+#include "model/nodes/BookmarkEnd.h"
+#include "model/nodes/BookmarkStart.h"
+#include "model/nodes/Paragraph.h"
+#include "model/nodes/Run.h"
+#include "model/nodes/Section.h"
+#include "model/nodes/SectionCollection.h"
+#include "model/revisions/EditRevision.h"
+#include "model/saving/OoxmlComplianceInfo.h"
+#include "model/warnings/WarningInfo.h"
+#include "model/warnings/WarningInfoCollection.h"
+#include "tests/model/document/FakeFormats.h"
+
+namespace Quiren::Tarnel::Docx {
+namespace {
+
+constexpr char kMainType[] =
+    "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml";
+constexpr char kTransitionalMain[] =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument";
+constexpr char kStrictMain[] = "http://purl.oclc.org/ooxml/officeDocument/relationships/officeDocument";
+constexpr char kW[] = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
+
+// A package whose main part is `documentXml`, reached through a relationship of `mainType`.
+Ref<MemoryStream> Package(const std::string& documentXml, const std::string& mainType = kTransitionalMain,
+                          const std::string& extraRelationships = "") {
+    auto stream = MemoryStream::Create();
+    Common::ZipWriterPal writer(stream.Get());
+    writer.AddStoredEntry(
+        u"[Content_Types].xml",
+        Quiren::Testing::BytesOf("<?xml version=\"1.0\"?><Types "
+                                 "xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+                                 "<Default Extension=\"rels\" "
+                                 "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+                                 "<Override PartName=\"/word/document.xml\" ContentType=\"" +
+                                 std::string(kMainType) + "\"/></Types>"));
+    writer.AddStoredEntry(
+        u"_rels/.rels",
+        Quiren::Testing::BytesOf("<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
+                                 "relationships\"><Relationship Id=\"rId1\" Type=\"" +
+                                 mainType + "\" Target=\"word/document.xml\"/>" + extraRelationships +
+                                 "</Relationships>"));
+    writer.AddStoredEntry(u"word/document.xml", Quiren::Testing::BytesOf(documentXml));
+    writer.Finish();
+    stream->SetPosition(0);
+    return stream;
+}
+
+// The main part's root element around body content.
+std::string Root(const std::string& content, const std::string& rootAttributes = "") {
+    return std::string("<w:document xmlns:w=\"") + kW + "\"" + rootAttributes + "><w:body>" + content +
+           "</w:body></w:document>";
+}
+
+std::string Body(const std::string& content, const std::string& rootAttributes = "",
+                 const std::string& prolog = "") {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>" + prolog +
+           Root(content, rootAttributes);
+}
+
+struct Loaded {
+    Ref<Document> document;
+    Ref<WarningInfoCollection> warnings = MakeRef<WarningInfoCollection>();
+};
+
+Loaded Load(const std::string& documentXml, const std::string& mainType = kTransitionalMain,
+            const std::string& extraRelationships = "", bool skipFormatting = false) {
+    Loaded loaded;
+    auto options = MakeRef<Loading::LoadOptions>();
+    options->SetWarningCallback(loaded.warnings);
+    options->SetLoadMode(skipFormatting ? 1 : 0);
+    loaded.document =
+        MakeRef<Document>(Package(documentXml, mainType, extraRelationships).Get(), options.Get());
+    return loaded;
+}
+
+std::vector<Tarnel::Run*> Runs(Paragraph& paragraph) {
+    std::vector<Tarnel::Run*> runs;
+    for (Node* node = paragraph.FirstChild(); node; node = node->NextSibling())
+        if (node->NodeType() == NodeType::Run)
+            runs.push_back(static_cast<Tarnel::Run*>(node));
+    return runs;
+}
+
+Paragraph& NthParagraph(Document& document, int32_t index) {
+    Node* node = document.FirstSection()->Body()->FirstChild();
+    for (int32_t i = 0; i < index; ++i)
+        node = node->NextSibling();
+    return *static_cast<Paragraph*>(node);
+}
+
+bool HasWarning(const Loaded& loaded, const std::u16string& text) {
+    for (int32_t i = 0; i < loaded.warnings->Count(); ++i)
+        if (loaded.warnings->Item(i)->Description() == text)
+            return true;
+    return false;
+}
+
+TEST(DocxDocumentReaderTest, ParagraphsRunsAndTheirFormatting) {
+    Loaded loaded =
+        Load(Body("<w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr>"
+                  "<w:r><w:rPr><w:b/><w:i w:val=\"0\"/><w:u w:val=\"single\"/><w:rFonts w:ascii=\"Arial\" "
+                  "w:hAnsi=\"Arial\"/><w:sz w:val=\"28\"/><w:color w:val=\"FF0000\"/></w:rPr>"
+                  "<w:t xml:space=\"preserve\">Bold </w:t></w:r><w:r><w:t> "
+                  "plain</w:t><w:tab/><w:t>end</w:t></w:r></w:p>"
+                  "<w:unknownWrapper><w:p><w:r><w:t>Wrapped</w:t></w:r></w:p></w:unknownWrapper>"
+                  "<w:sectPr/>"));
+    Document& document = *loaded.document;
+    EXPECT_EQ(document.OriginalLoadFormat(), LoadFormat::Docx);
+    ASSERT_EQ(document.FirstSection()->Body()->Count(), 2);
+    Paragraph& first = NthParagraph(document, 0);
+    EXPECT_EQ(first.ParaPr()->Alignment(), ParagraphAlignment::Center);
+    std::vector<Tarnel::Run*> runs = Runs(first);
+    ASSERT_GE(runs.size(), 2u);
+    RunPr& bold = *runs[0]->RunPr();
+    EXPECT_EQ(runs[0]->GetText(), u"Bold ");
+    EXPECT_EQ(bold.Bold(), AttrBoolEx::FromBool(true));
+    EXPECT_EQ(bold.Italic(), AttrBoolEx::FromBool(false));
+    EXPECT_EQ(bold.Underline(), Underline::Single);
+    EXPECT_EQ(bold.NameAscii(), u"Arial");
+    EXPECT_EQ(bold.Size(), 28);
+    EXPECT_EQ(bold.Color().ToArgb(), static_cast<int32_t>(0xFFFF0000u));
+    // A paragraph ends with its mark; the last of a section with the section break.
+    EXPECT_EQ(first.GetText(), u"Bold plain\tend\r");
+    EXPECT_FALSE(runs[1]->RunPr()->ContainsKey(RunPr::kBold));
+    EXPECT_EQ(NthParagraph(document, 1).GetText(), u"Wrapped\f");
+}
+
+// Content directly under the root is body content; the page background is not read yet.
+TEST(DocxDocumentReaderTest, ContentOutsideTheBody) {
+    Loaded loaded = Load(std::string("<w:document xmlns:w=\"") + kW +
+                         "\"><w:background w:color=\"FF0000\"/><w:p><w:r><w:t>loose</w:t></w:r></w:p>"
+                         "<w:body><w:p><w:r><w:t>inside</w:t></w:r></w:p></w:body></w:document>");
+    EXPECT_EQ(loaded.document->GetText(), u"loose\rinside\f");
+    EXPECT_EQ(loaded.document->Sections()->Count(), 1);
+    EXPECT_EQ(loaded.warnings->Count(), 1);
+}
+
+TEST(DocxDocumentReaderTest, FlatPackagesReadAlike) {
+    const std::string flat =
+        "<?xml version='1.0'?><pkg:package xmlns:pkg='http://schemas.microsoft.com/office/2006/xmlPackage'>"
+        "<pkg:part pkg:name='/_rels/.rels' "
+        "pkg:contentType='application/vnd.openxmlformats-package.relationships+xml'><pkg:xmlData>"
+        "<Relationships xmlns='http://schemas.openxmlformats.org/package/2006/relationships'>"
+        "<Relationship Id='rId1' Type='" +
+        std::string(kTransitionalMain) +
+        "' Target='word/document.xml'/></Relationships></pkg:xmlData></pkg:part>"
+        "<pkg:part pkg:name='/word/document.xml' pkg:contentType='" +
+        std::string(kMainType) + "'><pkg:xmlData>" + Root("<w:p><w:r><w:t>Flat</w:t></w:r></w:p>") +
+        "</pkg:xmlData></pkg:part></pkg:package>";
+    auto options = MakeRef<Loading::LoadOptions>();
+    options->SetLoadFormat(LoadFormat::FlatOpc);
+    auto document =
+        MakeRef<Document>(MemoryStream::Create(Quiren::Testing::BytesOf(flat), false).Get(), options.Get());
+    EXPECT_EQ(document->OriginalLoadFormat(), LoadFormat::FlatOpc);
+    EXPECT_EQ(document->GetText(), u"Flat\f");
+}
+
+TEST(DocxDocumentReaderTest, SectionBreaksAndBreaksBetweenParagraphs) {
+    Loaded loaded =
+        Load(Body("<w:p><w:r><w:t>One</w:t></w:r></w:p><w:br w:type=\"page\"/>"
+                  "<w:p><w:pPr><w:sectPr/></w:pPr><w:r><w:t>Two</w:t></w:r></w:p>"
+                  "<w:p><w:r><w:t>Three</w:t></w:r></w:p><w:br/><w:sectPr/>"));
+    Document& document = *loaded.document;
+    ASSERT_NE(document.FirstSection(), document.LastSection());
+    EXPECT_EQ(document.FirstSection()->Body()->Count(), 2);
+    // The body-level break opens the paragraph after it; one after the last paragraph gets its own.
+    std::vector<Tarnel::Run*> second = Runs(NthParagraph(document, 1));
+    ASSERT_EQ(second.size(), 2u);
+    EXPECT_EQ(second[0]->GetText(), u"\f");
+    EXPECT_EQ(second[1]->GetText(), u"Two");
+    Tarnel::Body& last = *document.LastSection()->Body();
+    ASSERT_EQ(last.Count(), 2);
+    std::vector<Tarnel::Run*> closing = Runs(*static_cast<Paragraph*>(last.LastChild()));
+    ASSERT_EQ(closing.size(), 1u);
+    EXPECT_EQ(closing[0]->GetText(), u"\v");
+}
+
+// Shapes are not read yet: each object outside a paragraph is skipped with one warning and leaves no
+// paragraph of its own.
+TEST(DocxDocumentReaderTest, ShapesOutsideParagraphsAreSkippedWithAWarning) {
+    Loaded loaded =
+        Load(Body("<w:p><w:r><w:t>a</w:t></w:r></w:p><w:drawing><w:x/></w:drawing>"
+                  "<w:pict><w:p><w:r><w:t>inside</w:t></w:r></w:p></w:pict><w:p/>"));
+    EXPECT_EQ(loaded.document->GetText(), u"a\r\f");
+    EXPECT_EQ(loaded.warnings->Count(), 2);
+}
+
+TEST(DocxDocumentReaderTest, BidirectionalControlsBecomeRuns) {
+    Loaded loaded =
+        Load(Body("<w:p><w:bdo w:val=\"rtl\"><w:r><w:t>a</w:t></w:r><w:r><w:rPr><w:b/></w:rPr>"
+                  "<w:t>b</w:t></w:r></w:bdo><w:dir><w:r><w:t>c</w:t></w:r></w:dir></w:p>"));
+    std::u16string texts;
+    for (Tarnel::Run* run : Runs(NthParagraph(*loaded.document, 0)))
+        texts += run->GetText().View();
+    EXPECT_EQ(texts, u"\u202Eab\u202C\u202Ac\u202C");
+}
+
+TEST(DocxDocumentReaderTest, ParagraphAttributes) {
+    Loaded loaded =
+        Load(Body("<w:p w:rsidR=\"00A1\" w:rsidRPr=\"xyz\" w:rsidP=\"00B2\" w:paraId=\"0000000A\" "
+                  "w:textId=\"zz\"><w:rPr><w:b/></w:rPr><w:r><w:t>x</w:t></w:r></w:p>"
+                  "<w:p w:paraId=\"00000000\" w:textId=\"7\"/>"));
+    Paragraph& first = NthParagraph(*loaded.document, 0);
+    EXPECT_EQ(first.ParaPr()->GetDirectAttr(ParaPr::kRsidP).AsInt32(), 0xB2);
+    EXPECT_EQ(first.ParagraphBreakRunPr()->GetDirectAttr(RunPr::kRsidR).AsInt32(), 0xA1);
+    EXPECT_FALSE(first.ParagraphBreakRunPr()->ContainsKey(RunPr::kRsidRPr));
+    EXPECT_EQ(first.ParagraphBreakRunPr()->Bold(), AttrBoolEx::FromBool(true));
+    EXPECT_EQ(first.ParaId(), 10);
+    EXPECT_EQ(first.TextId(), INT32_MIN);
+    Paragraph& second = NthParagraph(*loaded.document, 1);
+    EXPECT_EQ(second.ParaId(), 0);
+    EXPECT_EQ(second.TextId(), 7);
+}
+
+TEST(DocxDocumentReaderTest, RevisionWrappersMarkTheirRuns) {
+    Loaded loaded =
+        Load(Body("<w:p><w:ins w:author=\"A\" w:date=\"2024-01-02T03:04:05Z\"><w:r><w:t>new</w:t></w:r>"
+                  "<w:del w:author=\"B\"><w:r><w:delText>both</w:delText></w:r></w:del></w:ins>"
+                  "<w:moveFrom><w:r><w:t>moved</w:t></w:r></w:moveFrom><w:r><w:t>plain</w:t></w:r></w:p>"));
+    std::vector<Tarnel::Run*> runs = Runs(NthParagraph(*loaded.document, 0));
+    ASSERT_EQ(runs.size(), 4u);
+    auto revision = [](Tarnel::Run* run, int32_t key) {
+        return dynamic_cast<Revisions::EditRevision*>(run->RunPr()->GetDirectAttr(key).GetObject());
+    };
+    ASSERT_NE(revision(runs[0], WordAttrCollection::kInsertRevisionKey), nullptr);
+    EXPECT_EQ(revision(runs[0], WordAttrCollection::kInsertRevisionKey)->Author(), u"A");
+    EXPECT_EQ(revision(runs[0], WordAttrCollection::kDeleteRevisionKey), nullptr);
+    EXPECT_EQ(runs[1]->GetText(), u"both");
+    ASSERT_NE(revision(runs[1], WordAttrCollection::kDeleteRevisionKey), nullptr);
+    EXPECT_EQ(revision(runs[1], WordAttrCollection::kDeleteRevisionKey)->Author(), u"B");
+    EXPECT_NE(revision(runs[1], WordAttrCollection::kInsertRevisionKey), nullptr);
+    EXPECT_NE(revision(runs[2], WordAttrCollection::kMoveFromRevisionKey), nullptr);
+    EXPECT_EQ(revision(runs[3], WordAttrCollection::kInsertRevisionKey), nullptr);
+}
+
+TEST(DocxDocumentReaderTest, BookmarksPairByIdAndCarryTheName) {
+    Loaded loaded =
+        Load(Body("<w:bookmarkStart w:id=\"3\" w:name=\"outer\"/><w:p><w:r><w:t>a</w:t></w:r>"
+                  "<w:bookmarkStart w:id=\"4\" w:name=\"inner\"/><w:r><w:t>b</w:t></w:r>"
+                  "<w:bookmarkEnd w:id=\"4\"/><w:bookmarkEnd w:id=\"9\"/><w:bookmarkStart/></w:p>"
+                  "<w:bookmarkEnd w:id=\"3\"/><w:p/>"));
+    std::vector<std::string> seen;
+    for (Node* node = loaded.document->FirstSection()->Body()->FirstChild(); node;
+         node = node->NextSibling()) {
+        if (node->NodeType() == NodeType::BookmarkStart)
+            seen.push_back("[" + static_cast<BookmarkStart*>(node)->Name().ToUtf8());
+        if (node->NodeType() == NodeType::BookmarkEnd)
+            seen.push_back(static_cast<BookmarkEnd*>(node)->Name().ToUtf8() + "]");
+        if (node->NodeType() != NodeType::Paragraph)
+            continue;
+        for (Node* child = static_cast<Paragraph*>(node)->FirstChild(); child; child = child->NextSibling()) {
+            if (child->NodeType() == NodeType::BookmarkStart)
+                seen.push_back("[" + static_cast<BookmarkStart*>(child)->Name().ToUtf8());
+            else if (child->NodeType() == NodeType::BookmarkEnd)
+                seen.push_back(static_cast<BookmarkEnd*>(child)->Name().ToUtf8() + "]");
+            else
+                seen.push_back(child->GetText().ToUtf8());
+        }
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"[outer", "a", "[inner", "b", "inner]", "outer]"}));
+    EXPECT_EQ(loaded.warnings->Count(), 0);
+}
+
+TEST(DocxDocumentReaderTest, BadOnOffValues) {
+    // Bold alone tolerates a bad value: it stays unset and the reader says why.
+    Loaded loaded = Load(Body("<w:p><w:r><w:rPr><w:b w:val=\"yes\"/></w:rPr><w:t>x</w:t></w:r></w:p>"));
+    Tarnel::Run* run = Runs(NthParagraph(*loaded.document, 0)).at(0);
+    EXPECT_FALSE(run->RunPr()->ContainsKey(RunPr::kBold));
+    EXPECT_TRUE(HasWarning(loaded, u"Unknown value 'yes' for an 'onOffType' attribute."));
+    try {
+        Load(Body("<w:p><w:r><w:rPr><w:i w:val=\"yes\"/></w:rPr><w:t>x</w:t></w:r></w:p>"));
+        ADD_FAILURE() << "no error";
+    } catch (const FileCorruptedException& e) {
+        EXPECT_EQ(e.Message(), u"The document appears to be corrupted and cannot be loaded.");
+    }
+}
+
+TEST(DocxDocumentReaderTest, ALaterThemeFontReplacesTheName) {
+    Loaded loaded = Load(
+        Body("<w:p><w:r><w:rPr><w:rFonts w:ascii=\"Arial\" w:asciiTheme=\"minorHAnsi\" "
+             "w:cs=\"\" w:hint=\"eastAsia\" w:hAnsiTheme=\"unknown\"/></w:rPr><w:t>x</w:t></w:r></w:p>"));
+    RunPr& runPr = *Runs(NthParagraph(*loaded.document, 0)).at(0)->RunPr();
+    auto* font = dynamic_cast<ComplexFontName*>(runPr.GetDirectAttr(RunPr::kNameAscii).GetObject());
+    ASSERT_NE(font, nullptr);
+    EXPECT_TRUE(font->IsThemeFont());
+    EXPECT_EQ(font->ThemeFontCore(), Themes::ThemeFontCore::MinorHAnsi);
+    EXPECT_FALSE(runPr.ContainsKey(RunPr::kNameBi));
+    // An unknown theme token stores the font the run inherits.
+    EXPECT_TRUE(runPr.ContainsKey(RunPr::kNameOther));
+    EXPECT_EQ(runPr.GetDirectAttr(RunPr::kCharacterCategoryHint).AsInt32(), 1);
+}
+
+TEST(DocxDocumentReaderTest, ComposedRunProperties) {
+    Loaded loaded = Load(Body(
+        "<w:p><w:r><w:rPr><w:color w:val=\"auto\" w:themeColor=\"accent1\" w:themeTint=\"99\"/>"
+        "<w:lang w:val=\"en-US\" w:eastAsia=\"x-none\"/><w:eastAsianLayout w:id=\"3\" w:vert=\"1\" "
+        "w:combineBrackets=\"square\"/><w:fitText w:val=\"720\" w:id=\"5\"/><w:oMath w:val=\"0\"/>"
+        "<w:bdr w:val=\"double\" w:sz=\"4\"/>"
+        "<mc:AlternateContent xmlns:mc=\"urn:mc\"><mc:Choice Requires=\"x\"><w:i/></mc:Choice>"
+        "<mc:Fallback><w:caps/></mc:Fallback></mc:AlternateContent><w:glowing/></w:rPr><w:t>x</w:t></w:r>"
+        "<w:r><w:rPr><w:color w:themeColor=\"accent1\"/><w:color w:val=\"00FF00\"/><w:lang/></w:rPr>"
+        "<w:t>y</w:t></w:r></w:p>"));
+    std::vector<Tarnel::Run*> runs = Runs(NthParagraph(*loaded.document, 0));
+    ASSERT_EQ(runs.size(), 2u);
+    RunPr& first = *runs[0]->RunPr();
+    EXPECT_TRUE(first.Color().IsEmpty());
+    EXPECT_EQ(first.GetDirectAttr(RunPr::kThemeColor).AsString(), u"accent1");
+    EXPECT_EQ(first.GetDirectAttr(RunPr::kThemeTint).AsString(), u"99");
+    EXPECT_EQ(first.LocaleId(), 1033);
+    EXPECT_EQ(first.LocaleIdFarEast(), 0);
+    auto* layout = dynamic_cast<FarEastLayout*>(first.GetDirectAttr(RunPr::kFarEastLayout).GetObject());
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->FarEastLayoutId(), 3);
+    EXPECT_TRUE(layout->Vertical());
+    EXPECT_EQ(layout->CombineBrackets(), 2);
+    auto* fit = dynamic_cast<FitText*>(first.GetDirectAttr(RunPr::kFitText).GetObject());
+    ASSERT_NE(fit, nullptr);
+    EXPECT_EQ(fit->Value(), 720);
+    EXPECT_EQ(fit->Id(), 5);
+    EXPECT_FALSE(first.GetDirectAttr(RunPr::kIsOMath).AsBool());
+    ASSERT_NE(first.Border(), nullptr);
+    EXPECT_EQ(first.Border()->LineStyle(), LineStyle::Double);
+    EXPECT_EQ(first.AllCaps(), AttrBoolEx::FromBool(true));
+    EXPECT_FALSE(first.ContainsKey(RunPr::kItalic));
+    // Unknown and unused elements are reported as formatting lost.
+    EXPECT_GE(loaded.warnings->Count(), 2);
+    RunPr& second = *runs[1]->RunPr();
+    EXPECT_FALSE(second.ContainsKey(RunPr::kThemeColor));
+    EXPECT_EQ(second.Color().ToArgb(), static_cast<int32_t>(0xFF00FF00u));
+    EXPECT_EQ(second.LocaleId(), 0);
+}
+
+// Malformed files put text inside run properties; it is kept as a run of those properties.
+TEST(DocxDocumentReaderTest, TextInsideRunProperties) {
+    for (bool skipFormatting : {false, true}) {
+        Loaded loaded = Load(Body("<w:p><w:r><w:rPr><w:b/><w:t>in</w:t><w:r><w:t>nested</w:t></w:r></w:rPr>"
+                                  "<w:t>after</w:t></w:r></w:p>"),
+                             kTransitionalMain, "", skipFormatting);
+        std::vector<Tarnel::Run*> runs = Runs(NthParagraph(*loaded.document, 0));
+        std::u16string texts;
+        for (Tarnel::Run* run : runs)
+            texts += std::u16string(run->GetText().View()) + u"|";
+        EXPECT_EQ(texts, u"in|nested|after|") << skipFormatting;
+        EXPECT_EQ(runs.at(0)->RunPr()->ContainsKey(RunPr::kBold), !skipFormatting);
+    }
+}
+
+TEST(DocxDocumentReaderTest, SkippingFormattingKeepsTheText) {
+    Loaded loaded = Load(Body("<w:p w:rsidP=\"00B2\"><w:r><w:rPr><w:b/></w:rPr><w:t>x</w:t></w:r></w:p>"),
+                         kTransitionalMain, "", true);
+    Paragraph& paragraph = NthParagraph(*loaded.document, 0);
+    EXPECT_EQ(paragraph.GetText(), u"x\f");
+    EXPECT_FALSE(paragraph.ParaPr()->ContainsKey(ParaPr::kRsidP));
+    EXPECT_FALSE(Runs(paragraph).at(0)->RunPr()->ContainsKey(RunPr::kBold));
+}
+
+// Signatures cannot be kept yet: the load goes on without them and says so.
+TEST(DocxDocumentReaderTest, SignaturesAreDroppedWithAWarning) {
+    Loaded loaded = Load(Body("<w:p/>"), kTransitionalMain,
+                         "<Relationship Id=\"rId9\" Type=\"http://schemas.openxmlformats.org/package/2006/"
+                         "relationships/digital-signature/origin\" Target=\"_xmlsignatures/origin.sigs\"/>");
+    EXPECT_TRUE(HasWarning(loaded, u"Digital signatures are not loaded and will be lost on save."));
+    EXPECT_FALSE(
+        HasWarning(Load(Body("<w:p/>")), u"Digital signatures are not loaded and will be lost on save."));
+}
+
+// The lookups the part readers use, over the main part's relationships.
+TEST(DocxDocumentReaderTest, RelationshipLookupsAndPartSwitching) {
+    auto stream = MemoryStream::Create();
+    {
+        Common::ZipWriterPal writer(stream.Get());
+        writer.AddStoredEntry(
+            u"[Content_Types].xml",
+            Quiren::Testing::BytesOf("<Types xmlns=\"http://schemas.openxmlformats.org/package/"
+                                     "2006/content-types\"/>"));
+        writer.AddStoredEntry(
+            u"word/_rels/document.xml.rels",
+            Quiren::Testing::BytesOf(
+                "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                "<Relationship Id=\"rId1\" Type=\"t\" Target=\"other.xml\"/>"
+                "<Relationship Id=\"rId2\" Type=\"t\" Target=\"media\\\\x.png\"/>"
+                "<Relationship Id=\"rId4\" Type=\"t\" Target=\"../../../up.xml\"/>"
+                "<Relationship Id=\"rId3\" Type=\"t\" Target=\"http://example.com/a\" "
+                "TargetMode=\"External\"/>"
+                "</Relationships>"));
+        writer.AddStoredEntry(u"word/document.xml", Quiren::Testing::BytesOf(Body("<w:p/>")));
+        writer.AddStoredEntry(u"word/other.xml", Quiren::Testing::BytesOf("<other/>"));
+        writer.Finish();
+    }
+    OpcPackaging::OpcPackage package(*stream);
+    auto document = MakeRef<Document>();
+    auto warnings = MakeRef<WarningInfoCollection>();
+    auto options = MakeRef<Loading::LoadOptions>();
+    options->SetWarningCallback(warnings);
+    DocxDocumentReader reader(package, *package.FetchPartByName(u"/word/document.xml"), *document, options,
+                              MakeRef<Saving::OoxmlComplianceInfo>(), DocxReaderFactory::StoryReader(),
+                              DocxReaderFactory::SectPrReader());
+    EXPECT_EQ(reader.GetRelationshipTarget(u"rId1"), u"/word/other.xml");
+    EXPECT_EQ(reader.GetRelationshipTarget(u"rId3"), u"http://example.com/a");
+    EXPECT_EQ(reader.GetRelationshipTarget(u"rId9"), u"");
+    EXPECT_TRUE(reader.IsExternalPackage(u"rId3"));
+    EXPECT_FALSE(reader.IsExternalPackage(u"rId9"));
+    EXPECT_TRUE(reader.IsExternalImage(u"rId9"));
+    EXPECT_FALSE(reader.IsExternalImage(u"rId1"));
+    // Names that no part may have are reported; climbing stops at the root.
+    EXPECT_EQ(reader.GetRelationshipTargetPart(u"rId2"), nullptr);
+    EXPECT_EQ(warnings->Count(), 1);
+    EXPECT_EQ(reader.GetRelationshipTarget(u"rId4"), u"/up.xml");
+    EXPECT_EQ(reader.SwitchToPartReaderByRelId(u"rId9"), nullptr);
+    DocxXmlReader* other = reader.SwitchToPartReaderByRelId(u"rId1");
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(reader.XmlReader().LocalName(), u"other");
+    EXPECT_EQ(other->Part()->Name(), u"/word/other.xml");
+    ASSERT_NE(reader.RestorePartReader(), nullptr);
+    EXPECT_EQ(reader.XmlReader().LocalName(), u"document");
+    EXPECT_EQ(reader.RestorePartReader(), nullptr);
+}
+
+// Pages beyond what the layout can hold are cut to 3052.8 points after the read, with a warning each.
+TEST(DocxDocumentReaderTest, OversizedPagesAreTruncated) {
+    OpcPackaging::OpcPackage package(*Package(Body("<w:p/>")));
+    auto document = MakeRef<Document>();
+    // FIXME: made directly until the shared section properties reader reads page sizes.
+    document->FirstSection()->SectPr()->SetPageWidth(80000);  // 4000 points
+    document->FirstSection()->SectPr()->SetPageHeight(61056);
+    auto warnings = MakeRef<WarningInfoCollection>();
+    auto options = MakeRef<Loading::LoadOptions>();
+    options->SetWarningCallback(warnings);
+    DocxDocumentReader reader(package, *package.FetchPartByName(u"/word/document.xml"), *document, options,
+                              MakeRef<Saving::OoxmlComplianceInfo>(), DocxReaderFactory::StoryReader(),
+                              DocxReaderFactory::SectPrReader());
+    reader.Read();
+    EXPECT_EQ(document->FirstSection()->SectPr()->PageWidth(), 61056);
+    EXPECT_EQ(document->FirstSection()->SectPr()->PageHeight(), 61056);
+    ASSERT_EQ(warnings->Count(), 1);
+    EXPECT_EQ(warnings->Item(0)->Description(), u"PageWidth has been truncated.");
+}
+
+TEST(DocxDocumentReaderTest, EncryptedPackagesAreNotSupportedYet) {
+    EXPECT_THROW((void)MakeRef<Document>(Testing::EncryptedPackage().Get()), UnsupportedFileFormatException);
+}
+
+TEST(DocxDocumentReaderTest, ConformanceClass) {
+    struct Case {
+        std::string mainType;
+        std::string rootAttributes;
+        Saving::OoxmlCompliance expected;
+    };
+    const Case cases[] = {
+        {kTransitionalMain, " conformance=\"strict\"", Saving::OoxmlCompliance::Ecma376_2006},
+        {kStrictMain, " conformance=\"strict\"", Saving::OoxmlCompliance::Iso29500_2008_Strict},
+        {kStrictMain, "", Saving::OoxmlCompliance::Iso29500_2008_Transitional},
+    };
+    for (const Case& c : cases) {
+        Loaded loaded = Load(Body("<w:p><w:r><w:t>x</w:t></w:r></w:p>", c.rootAttributes), c.mainType);
+        EXPECT_EQ(loaded.document->ComplianceInfo()->Compliance(), c.expected)
+            << c.mainType << c.rootAttributes;
+        EXPECT_EQ(NthParagraph(*loaded.document, 0).GetText(), u"x\f");
+    }
+}
+
+// Each is refused as a corrupted document.
+TEST(DocxDocumentReaderTest, HostileInputIsCorrupted) {
+    std::string deep;
+    for (int i = 0; i < 100000; ++i)
+        deep += "<w:x>";
+    std::string entities =
+        "<!DOCTYPE d [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">]>";
+    struct Case {
+        const char* name;
+        std::string xml;
+        std::string mainType;
+    };
+    const Case cases[] = {
+        {"nested entities", Body("<w:p><w:r><w:t>&b;</w:t></w:r></w:p>", "", entities), kTransitionalMain},
+        {"external entity",
+         Body("<w:p><w:r><w:t>&e;</w:t></w:r></w:p>", "",
+              "<!DOCTYPE d [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>"),
+         kTransitionalMain},
+        {"deep wrappers", Body("<w:p><w:r><w:t>x</w:t></w:r></w:p>" + deep), kTransitionalMain},
+        {"missing main part", Body("<w:p/>"), "other"},
+    };
+    for (const Case& c : cases) {
+        try {
+            Load(c.xml, c.mainType);
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const FileCorruptedException& e) {
+            EXPECT_EQ(e.Message(), u"The document appears to be corrupted and cannot be loaded.") << c.name;
+            EXPECT_NE(e.InnerException(), nullptr) << c.name;
+        }
+    }
+    // A main part inflating past the (lowered) part limit.
+    OpcPackaging::OpcPackage::SetInflateLimitsForTesting(4096, OpcPackaging::OpcPackage::kMaxPackageBytes);
+    EXPECT_THROW(Load(Body("<w:p><w:r><w:t>" + std::string(5000, 'x') + "</w:t></w:r></w:p>")),
+                 FileCorruptedException);
+    OpcPackaging::OpcPackage::SetInflateLimitsForTesting(OpcPackaging::OpcPackage::kMaxPartBytes,
+                                                         OpcPackaging::OpcPackage::kMaxPackageBytes);
+    try {
+        Load(Body("<w:p/>"), "other");
+    } catch (const FileCorruptedException& e) {
+        ASSERT_NE(e.InnerException(), nullptr);
+        EXPECT_EQ(e.InnerException()->Message(),
+                  u"Cannot find target of relationship '" +
+                      std::u16string(kStrictMain, kStrictMain + sizeof(kStrictMain) - 1) + u"'");
+    }
+}
+
+}  // namespace
+}  // namespace Quiren::Tarnel::Docx
