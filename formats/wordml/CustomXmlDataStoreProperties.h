@@ -1,4 +1,4 @@
-// The item properties part of a custom XML part ("ds:datastoreItem"): the part's item identifier
+// The item properties entry of a custom XML item ("ds:datastoreItem"): the item's identifier
 // and the schemas its data follows. Read and written for the DOCX custom XML parts and the custom
 // XML storage of binary documents.
 #pragma once
@@ -24,8 +24,8 @@ class CustomXmlDataStorePropertiesReader {
 public:
     CustomXmlDataStorePropertiesReader() = delete;
 
-    // Sets the part's identifier from "itemID" and appends the "uri" of each "schemaRef" of
-    // "schemaRefs". An empty (or null) stream changes nothing. Where the part is not well-formed
+    // Sets the item's identifier from "itemID" and appends the "uri" of each "schemaRef" of
+    // "schemaRefs". An empty (or null) stream changes nothing. Where the markup is not well-formed
     // or the model refuses a value (a missing identifier or URI), reading stops, the warning
     // "Error is occurred while parsing Custom XML data." (UnexpectedContent, Unknown) goes to
     // `callback` when there is one, and what was read before stays. Only the library's own

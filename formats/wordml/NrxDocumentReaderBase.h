@@ -111,7 +111,7 @@ public:
     [[nodiscard]] NrxStoryReaderBase* StoryReader() const noexcept { return storyReader_; }
     [[nodiscard]] NrxSectPrReaderBase* SectPrReader() const noexcept { return sectPrReader_; }
 
-    // Read state that the part readers share; see each user for its meaning.
+    // Read state that the element readers share; see each user for its meaning.
     [[nodiscard]] std::vector<int32_t>& UsedListIds() noexcept { return usedListIds_; }
     [[nodiscard]] std::vector<Ref<Tables::Table>>& TablesWithMissingGrid() noexcept {
         return tablesWithMissingGrid_;

@@ -22,7 +22,7 @@ public:
     [[nodiscard]] const String& Id() const noexcept { return id_; }
     // Null raises the argument-null error naming "id"; the empty text is accepted.
     void SetId(const String& value);
-    // Created with the part, never replaced.
+    // Created with the item, never replaced.
     [[nodiscard]] CustomXmlSchemaCollection* Schemas() const noexcept { return schemas_.Get(); }
     // The XML as stored; never null.
     [[nodiscard]] const Array<uint8_t>& Data() const noexcept { return data_; }

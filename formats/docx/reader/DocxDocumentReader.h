@@ -47,8 +47,8 @@ public:
     // Null when the stack was empty.
     DocxXmlReader* RestorePartReader();
 
-    // The current part's relationship target: an internal target as an absolute part name, an
-    // external one as written; empty for an id the part does not have.
+    // The relationship target of the entry being read: an internal target as an absolute entry
+    // name, an external one as written; empty for an id the entry has no relationship for.
     String GetRelationshipTarget(const String& relationshipId) override;
     [[nodiscard]] OpcPackaging::OpcPackagePart* GetRelationshipTargetPart(const String& relationshipId);
     bool IsExternalImage(const String& relationshipId) override;

@@ -17,7 +17,7 @@ namespace Quiren::Tarnel::Docx {
 
 class DocxXmlReader final : public WordML::NrxXmlReader {
 public:
-    // Reads the part's stream. A part that declares a document type raises XmlException.
+    // Reads the package entry's stream. An entry that declares a document type raises XmlException.
     DocxXmlReader(OpcPackaging::OpcPackagePart& part, IWarningCallback* callback,
                   ComplianceInfo* complianceInfo);
     // A bare stream (no part).

@@ -147,7 +147,7 @@ int32_t DocxDocumentWriter::MsWordExtensionsVersion() const {
 
 namespace {
 
-// Parts whose fields are counted apart from those of the part they are written from.
+// Entries (comments, headers, footers) whose fields are counted apart from the entry that writes them.
 bool HasOwnFieldCount(const WordML::DocxBuilder& builder) {
     const String& type = builder.Part()->ContentType();
     return type == u"application/vnd.openxmlformats-officedocument.wordprocessingml.comments+xml" ||

@@ -43,7 +43,7 @@ public:
     // A part at package level with its relationship from the package, and a builder over it.
     std::unique_ptr<WordML::DocxBuilder> CreatePartAndBuilder(const String& name, const String& contentType,
                                                               const String& relationshipType);
-    // A builder over the part, whose stream it replaces with an empty one.
+    // A builder over the package entry, whose stream it replaces with an empty one.
     std::unique_ptr<WordML::DocxBuilder> MakeBuilder(OpcPackaging::OpcPackagePart& part,
                                                      int32_t wordExtensionsVersion);
     // Refuses, with InvalidOperationException "Invalid part name '{0}'.", a name that could leave

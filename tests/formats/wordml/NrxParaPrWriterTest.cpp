@@ -290,7 +290,7 @@ TEST(NrxParaPrWriterTest, WrittenPropertiesReadBack) {
     }
 }
 
-// An independent reader of the format sees what the writer meant, and the part is well-formed.
+// An independent reader of the format sees what the writer meant, and the entry is well-formed.
 TEST(NrxParaPrWriterTest, AParagraphOpensElsewhereWithItsIndentsAndAlignment) {
     Testing::NrxJudgePackage package;
     DocxBuilder& b = package.Builder();

@@ -263,7 +263,7 @@ std::string RunForOutput(const std::string& command) {
 }
 
 // Independent readers of the format see the table these writers meant: python-docx finds the two
-// grid columns, xmllint accepts the part.
+// grid columns, xmllint accepts the entry.
 TEST(NrxRowPrWriterTest, ATableWrittenHereOpensElsewhere) {
     auto doc = MakeRef<Document>(false);
     auto table = MakeRef<Tables::Table>(doc.Get());

@@ -386,7 +386,7 @@ TEST(DocxDocumentReaderTest, SignaturesAreDroppedWithAWarning) {
         HasWarning(Load(Body("<w:p/>")), u"Digital signatures are not loaded and will be lost on save."));
 }
 
-// The lookups the part readers use, over the main part's relationships.
+// The lookups the element readers use, over the main document entry's relationships.
 TEST(DocxDocumentReaderTest, RelationshipLookupsAndPartSwitching) {
     auto stream = MemoryStream::Create();
     {

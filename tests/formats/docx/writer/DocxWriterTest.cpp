@@ -54,26 +54,26 @@ using Testing::ScratchFolder;
 constexpr char kPython[] = "/usr/bin/python3";
 
 // Paragraphs of a new document; each paragraph a list of runs.
-struct RunSpec {
+struct RunText {
     std::u16string text;
     bool bold = false;
     bool italic = false;
     double size = 0;  // 0: not set
 };
-using ParagraphSpec = std::vector<RunSpec>;
+using ParagraphRuns = std::vector<RunText>;
 
-Paragraph* AddParagraph(Body& body, const ParagraphSpec& runs) {
+Paragraph* AddParagraph(Body& body, const ParagraphRuns& runs) {
     DocumentBase* doc = body.Document();
     auto paragraph = MakeRef<Paragraph>(doc);
     body.AppendChild(paragraph);
-    for (const RunSpec& spec : runs) {
-        auto run = MakeRef<Run>(doc, String(std::u16string_view(spec.text)));
-        if (spec.bold)
+    for (const RunText& wanted : runs) {
+        auto run = MakeRef<Run>(doc, String(std::u16string_view(wanted.text)));
+        if (wanted.bold)
             run->Font()->SetBold(true);
-        if (spec.italic)
+        if (wanted.italic)
             run->Font()->SetItalic(true);
-        if (spec.size > 0)
-            run->Font()->SetSize(spec.size);
+        if (wanted.size > 0)
+            run->Font()->SetSize(wanted.size);
         paragraph->AppendChild(run);
     }
     return paragraph.Get();
@@ -143,11 +143,11 @@ std::string DocumentXmlOf(Document& doc) {
 }
 
 // One built document: an emptied blank document with `paragraphs` in its first section.
-Ref<Document> Build(const std::vector<ParagraphSpec>& paragraphs) {
+Ref<Document> Build(const std::vector<ParagraphRuns>& paragraphs) {
     auto doc = MakeRef<Document>();
     Body& body = *doc->FirstSection()->Body();
     body.RemoveAllChildren();
-    for (const ParagraphSpec& paragraph : paragraphs)
+    for (const ParagraphRuns& paragraph : paragraphs)
         AddParagraph(body, paragraph);
     return doc;
 }
