@@ -105,13 +105,6 @@ public:
     }
 };
 
-// The dialect-neutral field character reading; no dialect attributes.
-class FakeFldCharReader : public NrxFldCharReaderBase {
-protected:
-    bool ReadFormatSpecificAttribute(const String&, NrxDocumentReaderBase&, const Ref<RunPr>&) override {
-        return false;
-    }
-};
 class FakeInlineReader : public NrxInlineReaderBase {
 public:
     void ReadChildren(NrxDocumentReaderBase& reader, const RunPr*) override {
@@ -142,7 +135,7 @@ public:
 struct FakeCollaborators {
     FakeStoryReader story;
     FakeParaReader para;
-    FakeFldCharReader fldChar;
+    Quiren::Tarnel::Testing::NrxPlainFldCharReader fldChar;
     FakeInlineReader inlines;
     NrxFldSimpleReader fldSimple{inlines};
     FakeHyperlinkReader hyperlink;

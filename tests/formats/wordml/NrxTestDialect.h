@@ -80,13 +80,6 @@ public:
     void Read(NrxDocumentReaderBase& reader) override { ReadChildren(reader); }
 };
 
-class FldCharReader final : public NrxFldCharReaderBase {
-protected:
-    bool ReadFormatSpecificAttribute(const String&, NrxDocumentReaderBase&, const Ref<RunPr>&) override {
-        return false;
-    }
-};
-
 // A paragraph with its style and list, then its inline content.
 class ParaReader final : public NrxParaReaderBase {
 public:
@@ -202,7 +195,7 @@ struct Collaborators {
     HyperlinkReader hyperlinks;
     InlineReader inlines{hyperlinks};
     ParaReader paragraphs{inlines};
-    FldCharReader fieldChars;
+    NrxPlainFldCharReader fieldChars;
     NrxFldSimpleReader simpleFields{inlines};
 };
 

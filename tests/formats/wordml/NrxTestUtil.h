@@ -21,6 +21,7 @@
 #include "formats/wordml/DocxRelationshipTypes.h"
 #include "formats/wordml/INrxWriterContext.h"
 #include "formats/wordml/NrxDocumentReaderBase.h"
+#include "formats/wordml/NrxFldCharReaderBase.h"
 #include "formats/wordml/NrxParaPrReaderBase.h"
 #include "formats/wordml/NrxReaderBases.h"
 #include "formats/wordml/NrxSectPrReaderBase.h"
@@ -124,6 +125,15 @@ public:
         reader.XmlReader().IgnoreElementNoWarn();
     }
     std::vector<std::string> handed;
+};
+
+// The field character reading every dialect shares; the dialect reads nothing of its own.
+class NrxPlainFldCharReader final : public WordML::NrxFldCharReaderBase {
+protected:
+    bool ReadFormatSpecificAttribute(const String&, WordML::NrxDocumentReaderBase&,
+                                     const Ref<RunPr>&) override {
+        return false;
+    }
 };
 
 // A section properties reader that skips every child.
@@ -256,7 +266,7 @@ public:
     NrxMemoryWriterContext& Context() { return *context_; }
     WordML::DocxBuilder& Builder() { return static_cast<WordML::DocxBuilder&>(context_->Builder()); }
 
-    // Ends the document, writes the package to `docxPath` and the part alone to `partPath`.
+    // Ends the document, writes the package to `docxPath` and the entry alone to `partPath`.
     void Save(const std::string& docxPath, const std::string& partPath) {
         Builder().EndDocument();
         Builder().Flush();

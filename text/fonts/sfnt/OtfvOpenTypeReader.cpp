@@ -24,21 +24,12 @@ bool OtfvOpenTypeReader::TryReadHeader() {
     if (tried_)
         return result_;
     tried_ = true;
-    if (!OpenTypeReader::TryReadHeader() || !ContainsTable(u"fvar"))
+    if (!OpenTypeReader::TryReadHeader())
         return false;
-    sfnt_.SeekToTable(u"fvar");
-    Ref<FvarTable> fvar = FvarTable::Read(BinaryReader());
-    if (!fvar)
+    const TTFontNames& names = Name();
+    Ref<OtfvFontInfo> info = ReadVariationsInfo(sfnt_, names);
+    if (!info)
         return false;
-    Ref<AvarTable> avar;
-    if (ContainsTable(u"avar")) {
-        sfnt_.SeekToTable(u"avar");
-        avar = AvarTable::Read(BinaryReader());
-    }
-    TTFontNames& names = Name();
-    Ref<OtfvFontInfo> info = fvar->BuildVariationsInfo(
-        OtfvNames{names.SubFamilyName(), [&names](int32_t id) { return names.GetFontSpecificName(id); }},
-        avar.Get());
     for (const Ref<OtfvNamedInstance>& instance : info->NamedInstances()) {
         if (instance->SubfamilyName &&
             String::CompareOrdinalIgnoreCase(*instance->SubfamilyName, fontData_->InstanceName()) == 0) {
@@ -50,6 +41,23 @@ bool OtfvOpenTypeReader::TryReadHeader() {
         }
     }
     return false;
+}
+
+Ref<OtfvFontInfo> OtfvOpenTypeReader::ReadVariationsInfo(SfntReader& sfnt, const TTFontNames& names) {
+    if (!sfnt.HasTable(u"fvar"))
+        return nullptr;
+    sfnt.SeekToTable(u"fvar");
+    Ref<FvarTable> fvar = FvarTable::Read(sfnt.BinaryReader());
+    if (!fvar)
+        return nullptr;
+    Ref<AvarTable> avar;
+    if (sfnt.HasTable(u"avar")) {
+        sfnt.SeekToTable(u"avar");
+        avar = AvarTable::Read(sfnt.BinaryReader());
+    }
+    return fvar->BuildVariationsInfo(
+        OtfvNames{names.SubFamilyName(), [&names](int32_t id) { return names.GetFontSpecificName(id); }},
+        avar.Get());
 }
 
 template <typename T, typename Read>

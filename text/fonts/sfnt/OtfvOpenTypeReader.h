@@ -25,6 +25,9 @@ public:
     [[nodiscard]] Ref<GlyphDataFilerBase> CreateGlyphDataFiler() override;
 
     [[nodiscard]] const OtfvInstance& Instance() const { return *namedInstance_->Instance; }
+    // The design space of the font `sfnt` reads, with its avar when it has one and the names
+    // given; null without a readable 'fvar'. Leaves the reader anywhere.
+    [[nodiscard]] static Ref<OtfvFontInfo> ReadVariationsInfo(SfntReader& sfnt, const TTFontNames& names);
     [[nodiscard]] double GetMvarAdjustment(const String& tag);
     [[nodiscard]] int16_t ApplyMvarAdjustment(int32_t value, const String& tag);
 

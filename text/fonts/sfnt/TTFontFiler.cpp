@@ -15,11 +15,11 @@
 #include "text/fonts/sfnt/GlyphDataFiler.h"
 #include "text/fonts/sfnt/GlyphMetrics.h"
 #include "text/fonts/sfnt/OpenTypeReader.h"
+#include "text/fonts/sfnt/OtfvOpenTypeReader.h"
 #include "text/fonts/sfnt/SfntBuilder.h"
 #include "text/fonts/sfnt/TTFontBuilder.h"
 #include "text/fonts/sfnt/TTFontNames.h"
 #include "text/fonts/sfnt/TtcReader.h"
-#include "text/fonts/variations/FvarTable.h"
 #include "text/fonts/variations/OtfvPhysicalFontData.h"
 
 namespace Quiren::Fonts {
@@ -112,21 +112,9 @@ Ref<FontSearchInfo> TTFontFiler::ReadFontSearchInfo(Ref<PhysicalFontData> fontDa
 Ref<OtfvFontInfo> TTFontFiler::BuildVariationsInfo() {
     if (!reader_->HasTable(u"fvar"))
         return nullptr;
-    reader_->SeekToTable(u"fvar");
-    Ref<FvarTable> fvar = FvarTable::Read(reader_->BinaryReader());
-    if (!fvar)
-        return nullptr;
-    Ref<AvarTable> avar;
-    if (reader_->HasTable(u"avar")) {
-        reader_->SeekToTable(u"avar");
-        avar = AvarTable::Read(reader_->BinaryReader());
-    }
     reader_->SeekToTable(u"name");
     names_ = TTFontNames::Read(reader_->BinaryReader());
-    Ref<TTFontNames> names = names_;
-    return fvar->BuildVariationsInfo(
-        OtfvNames{names->SubFamilyName(), [names](int32_t id) { return names->GetFontSpecificName(id); }},
-        avar.Get());
+    return OtfvOpenTypeReader::ReadVariationsInfo(*reader_, *names_);
 }
 
 const Ref<OtfvNamedInstance>& TTFontFiler::ChooseVariationStyleInstance(

@@ -4,16 +4,15 @@
 #include <cstdint>
 
 #include "base/core/Exceptions.h"
-#include "base/core/Stream.h"
 #include "base/io/BigEndianBinaryReader.h"
+#include "base/io/StreamUtil.h"
 
 namespace Quiren::Fonts::Detail {
 
 // Counts and strides come from the file: the bytes they promise must be there before anything
 // sized by them is allocated.
 inline void EnsureVariationData(IO::BigEndianBinaryReader& reader, int64_t bytes) {
-    Stream* stream = reader.BaseStream();
-    if (bytes < 0 || stream->Length() - stream->Position() < bytes)
+    if (bytes < 0 || !IO::StreamUtil::HasEnoughBytesToRead(reader.BaseStream(), bytes))
         throw EndOfStreamException();
 }
 

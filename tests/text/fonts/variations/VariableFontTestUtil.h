@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "tests/text/fonts/FontTestFiles.h"
+#include "text/fonts/sfnt/OtfvOpenTypeReader.h"
 #include "text/fonts/sfnt/SfntReader.h"
 #include "text/fonts/sfnt/TTFontNames.h"
 #include "text/fonts/variations/FvarTable.h"
@@ -19,18 +20,9 @@ inline bool HasVariableSample() {
 // The design space of the font `sfnt` reads (its avar applied when it has one). Leaves the reader
 // anywhere.
 inline Ref<OtfvFontInfo> ReadVariations(SfntReader& sfnt) {
-    sfnt.SeekToTable(u"fvar");
-    Ref<FvarTable> fvar = FvarTable::Read(sfnt.BinaryReader());
-    Ref<AvarTable> avar;
-    if (sfnt.TableRecordEntries().ContainsKey(u"avar")) {
-        sfnt.SeekToTable(u"avar");
-        avar = AvarTable::Read(sfnt.BinaryReader());
-    }
     sfnt.SeekToTable(u"name");
     Ref<TTFontNames> names = TTFontNames::Read(sfnt.BinaryReader());
-    return fvar->BuildVariationsInfo(
-        OtfvNames{names->SubFamilyName(), [names](int32_t id) { return names->GetFontSpecificName(id); }},
-        avar.Get());
+    return OtfvOpenTypeReader::ReadVariationsInfo(sfnt, *names);
 }
 
 inline Ref<OtfvNamedInstance> FindInstance(const OtfvFontInfo& info, const String& name) {
