@@ -6,6 +6,13 @@
 #include "base/packaging/OpcPackagePart.h"
 #include "drawing/ole/IEmbeddedObject.h"
 #include "formats/docx/reader/DocxElementReaders.h"
+#include "formats/docx/reader/DocxFontTableReader.h"
+#include "formats/docx/reader/DocxFootnotesReader.h"
+#include "formats/docx/reader/DocxNumberingReader.h"
+#include "formats/docx/reader/DocxSettingsReader.h"
+#include "formats/docx/reader/DocxStylesReader.h"
+#include "formats/docx/reader/DocxThemeReader.h"
+#include "formats/docx/reader/DocxWebSettingsReader.h"
 #include "formats/wordml/NrxReaderBases.h"
 #include "model/document/Document.h"
 #include "model/formatting/RunPr.h"
@@ -36,11 +43,37 @@ DocxDocumentReader::DocxDocumentReader(OpcPackaging::OpcPackageBase& package,
 DocxDocumentReader::~DocxDocumentReader() = default;
 
 void DocxDocumentReader::Read() {
-    // FIXME: the dependent parts are read here, in their fixed order, as their readers land.
+    // The order matters: styles refer to fonts and lists, the body to all of them and to the notes.
+    DocxFontTableReader::Read(*this);
+
+    DocxSettingsReader::Read(*this);
+
+    DocxWebSettingsReader::Read(*this);
+
+    DocxStylesReader::Read(*this);
+
+    DocxNumberingReader::Read(*this);
+
+    // FIXME: people, the comment extensions and the comments come with their readers.
+
+    DocxFootnotesReader::Read(*this);
+
+    DoRead();
+
+    RunPostReadPasses();
+}
+
+void DocxDocumentReader::DoRead() {
+    // FIXME: custom XML data parts come with their reader.
+
+    DocxThemeReader::Read(*this);
+
     ReadDocument();
     ResolveMarkup();
+
+    // FIXME: VBA projects, customizations and the glossary document come with their readers.
+
     CheckPageSizes();
-    RunPostReadPasses();
 }
 
 void DocxDocumentReader::ReadDocument() {

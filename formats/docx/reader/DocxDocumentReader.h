@@ -2,8 +2,6 @@
 // to other parts and back), the relationship lookups of the current part, and the reading of the
 // part's own content into the document.
 //
-// FIXME: the dependent parts (font table, settings, styles, numbering, comments, notes, theme,
-// custom XML, VBA, glossary) are not read yet; a document gets the built-in styles and defaults.
 // Images, embedded objects and text boxes come with the drawing readers.
 #pragma once
 
@@ -68,6 +66,8 @@ public:
     Ref<Comment> GetCommentById(int32_t id) override;
 
 private:
+    // The main part's own content and what hangs from it alone.
+    void DoRead();
     void ReadDocument();
     void ReadBody();
     void StartSection();

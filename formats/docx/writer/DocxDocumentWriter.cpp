@@ -8,7 +8,12 @@
 #include "fields/core/FieldStart.h"
 #include "formats/docx/DocxRunPrWriter.h"
 #include "formats/docx/writer/DocxFieldsWriter.h"
+#include "formats/docx/writer/DocxFontTableWriter.h"
+#include "formats/docx/writer/DocxNumberingWriter.h"
 #include "formats/docx/writer/DocxRunWriter.h"
+#include "formats/docx/writer/DocxSettingsWriter.h"
+#include "formats/docx/writer/DocxStylesWriter.h"
+#include "formats/docx/writer/DocxWebSettingsWriter.h"
 #include "formats/docx/writer/DocxWriter.h"
 #include "formats/wordml/DocxBuilder.h"
 #include "formats/wordml/DocxDopEnum.h"
@@ -183,12 +188,28 @@ void DocxDocumentWriter::Write() {
     mainPart_ = writer_.Package().CreateChildPart(
         nullptr, String(kMainPartName), DocxWriter::GetMainPartContentType(writer_.SaveInfo().SaveFormat()),
         writer_.RelTypes().OfficeDocument());
-    // FIXME: footnotes, endnotes, settings, web settings and the font table come with their writers.
+    // FIXME: the footnotes and endnotes writers are made here and create their parts.
+
+    DocxSettingsWriter::Write(*this);
+
+    DocxWebSettingsWriter::Write(*this);
+
+    DocxFontTableWriter::Write(*this);
+
     std::unique_ptr<WordML::DocxBuilder> builder = writer_.MakeBuilder(*mainPart_, MsWordExtensionsVersion());
     PushBuilder(*builder);
+    // FIXME: custom XML parts come with their writer.
+
     WriteDocument();
-    // FIXME: custom XML, VBA, customizations, glossary, theme, numbering, styles and people parts
-    // come with their writers.
+
+    // FIXME: VBA, customizations, the glossary and the theme come with their writers.
+
+    DocxNumberingWriter::Write(*this);
+
+    DocxStylesWriter::Write(*this);
+
+    // FIXME: the people part, then the comments, footnotes and endnotes writers close their parts.
+
     PopBuilder();
 }
 

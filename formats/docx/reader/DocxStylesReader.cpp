@@ -1,0 +1,7 @@
+#include "formats/docx/reader/DocxStylesReader.h"
+
+namespace Quiren::Tarnel::Docx {
+
+void DocxStylesReader::Read(DocxDocumentReader&) {}
+
+}  // namespace Quiren::Tarnel::Docx

@@ -1,0 +1,7 @@
+#include "formats/docx/reader/DocxWebSettingsReader.h"
+
+namespace Quiren::Tarnel::Docx {
+
+void DocxWebSettingsReader::Read(DocxDocumentReader&) {}
+
+}  // namespace Quiren::Tarnel::Docx

@@ -1,0 +1,7 @@
+#include "formats/docx/writer/DocxWebSettingsWriter.h"
+
+namespace Quiren::Tarnel::Docx {
+
+void DocxWebSettingsWriter::Write(DocxDocumentWriter&) {}
+
+}  // namespace Quiren::Tarnel::Docx
