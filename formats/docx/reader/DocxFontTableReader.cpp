@@ -1,5 +1,7 @@
 #include "formats/docx/reader/DocxFontTableReader.h"
 
+#include <atomic>
+
 #include "base/core/Format.h"
 #include "base/core/MemoryStream.h"
 #include "base/packaging/OpcPackagePart.h"
@@ -18,6 +20,14 @@ namespace {
 
 using Fonts::EmbeddedFontStyle;
 using Fonts::FontInfo;
+
+std::atomic<int64_t> maxFontFileBytes = DocxFontTableReader::kMaxFontFileBytes;
+
+// What one table may still read of font files.
+struct FontFileBudget {
+    int64_t remaining = maxFontFileBytes.load();
+    bool warned = false;
+};
 
 // Leaves the font table part's reader whichever way reading ends.
 class PartReaderScope {
@@ -66,20 +76,43 @@ void ReadSig(DocxXmlReader& xml, FontInfo& font) {
     font.SetSig(sig);
 }
 
-void ReadEmbeddedFont(DocxDocumentReader& reader, FontInfo& font, EmbeddedFontStyle style) {
+// The bytes of the entry a relationship names, or null when the budget is spent (warned once).
+Array<uint8_t> ReadFontFile(DocxDocumentReader& reader, OpcPackaging::OpcPackagePart& part,
+                            FontFileBudget& budget) {
+    if (budget.remaining >= 0) {
+        Array<uint8_t> data = part.GetAsMemoryStream()->ToArray();
+        budget.remaining -= data.Length();
+        if (budget.remaining >= 0)
+            return data;
+    }
+    if (!budget.warned) {
+        budget.warned = true;
+        reader.Warn(
+            WarningType::DataLoss, WarningSource::Docx,
+            Format(u"Embedded font files beyond {0} bytes in all are skipped.", maxFontFileBytes.load()));
+    }
+    return Array<uint8_t>();
+}
+
+void ReadEmbeddedFont(DocxDocumentReader& reader, FontInfo& font, EmbeddedFontStyle style,
+                      FontFileBudget& budget) {
     DocxXmlReader& xml = reader.CurrentReader();
     const String id = xml.ReadId();
     const String key = xml.ReadAttribute(u"fontKey", String());
     const bool isSubsetted = xml.ReadBoolAttribute(u"subsetted", false);
     xml.IgnoreElementNoWarn();
-    Array<uint8_t> data;
-    if (OpcPackaging::OpcPackagePart* part = id.IsNull() ? nullptr : reader.GetRelationshipTargetPart(id)) {
-        data = part->GetAsMemoryStream()->ToArray();
-    } else if (!key.IsNull()) {
+    OpcPackaging::OpcPackagePart* part = id.IsNull() ? nullptr : reader.GetRelationshipTargetPart(id);
+    if (!part && !key.IsNull()) {
         // Without its file an obfuscated font has nothing to keep; the rest of the table stays.
         reader.Warn(WarningType::DataLoss, WarningSource::Docx,
                     Format(u"The embedded font file of font '{0}' is missing and is skipped.", font.Name()));
         return;
+    }
+    Array<uint8_t> data;
+    if (part) {
+        data = ReadFontFile(reader, *part, budget);
+        if (data.IsNull())
+            return;
     }
     if (!key.IsNull())
         DocxFontObfuscator::DeObfuscate(data, key);
@@ -88,7 +121,8 @@ void ReadEmbeddedFont(DocxDocumentReader& reader, FontInfo& font, EmbeddedFontSt
     font.AddEmbeddedFont(data, Fonts::EmbeddedFontFormat::OpenType, style, isSubsetted);
 }
 
-bool ReadEmbeddedFontElement(DocxDocumentReader& reader, const String& local, FontInfo& font) {
+bool ReadEmbeddedFontElement(DocxDocumentReader& reader, const String& local, FontInfo& font,
+                             FontFileBudget& budget) {
     static constexpr std::pair<std::u16string_view, EmbeddedFontStyle> kElements[] = {
         {u"embedRegular", EmbeddedFontStyle::Regular},
         {u"embedBold", EmbeddedFontStyle::Bold},
@@ -96,14 +130,14 @@ bool ReadEmbeddedFontElement(DocxDocumentReader& reader, const String& local, Fo
         {u"embedBoldItalic", EmbeddedFontStyle::BoldItalic}};
     for (const auto& [name, style] : kElements) {
         if (local == name) {
-            ReadEmbeddedFont(reader, font, style);
+            ReadEmbeddedFont(reader, font, style, budget);
             return true;
         }
     }
     return false;
 }
 
-void ReadFontChild(DocxDocumentReader& reader, FontInfo& font) {
+void ReadFontChild(DocxDocumentReader& reader, FontInfo& font, FontFileBudget& budget) {
     DocxXmlReader& xml = reader.CurrentReader();
     const String local = xml.LocalName();
     if (local == u"altName") {
@@ -125,7 +159,7 @@ void ReadFontChild(DocxDocumentReader& reader, FontInfo& font) {
             font.SetPanose(WordML::NrxXmlUtil::HexToBytes(value, FontInfo::kPanoseLength));
     } else if (local == u"sig") {
         ReadSig(xml, font);
-    } else if (ReadEmbeddedFontElement(reader, local, font)) {
+    } else if (ReadEmbeddedFontElement(reader, local, font, budget)) {
         return;
     } else {
         xml.IgnoreElement();
@@ -134,11 +168,11 @@ void ReadFontChild(DocxDocumentReader& reader, FontInfo& font) {
     xml.IgnoreElementNoWarn();
 }
 
-Ref<FontInfo> ReadFont(DocxDocumentReader& reader) {
+Ref<FontInfo> ReadFont(DocxDocumentReader& reader, FontFileBudget& budget) {
     DocxXmlReader& xml = reader.CurrentReader();
     auto font = MakeRef<FontInfo>(xml.ReadAttribute(u"name", String(u"")));
     while (xml.ReadChild(String(u"font")))
-        ReadFontChild(reader, *font);
+        ReadFontChild(reader, *font, budget);
     return font;
 }
 
@@ -152,13 +186,18 @@ void DocxFontTableReader::Read(DocxDocumentReader& reader) {
     PartReaderScope scope(reader);
     DocxXmlReader& xml = reader.CurrentReader();
     Fonts::FontInfoCollection& fonts = *reader.Document()->FontInfos();
+    FontFileBudget budget;
     const String root = xml.LocalName();
     while (xml.ReadChild(root)) {
         if (xml.LocalName() == u"font")
-            fonts.Merge(*ReadFont(reader));
+            fonts.Merge(*ReadFont(reader, budget));
         else
             xml.IgnoreElement();
     }
+}
+
+void DocxFontTableReader::SetMaxFontFileBytesForTesting(int64_t value) noexcept {
+    maxFontFileBytes.store(value);
 }
 
 }  // namespace Quiren::Tarnel::Docx

@@ -6,6 +6,8 @@
 // warning.
 #pragma once
 
+#include <cstdint>
+
 namespace Quiren::Tarnel::Docx {
 
 class DocxDocumentReader;
@@ -14,8 +16,17 @@ class DocxFontTableReader {
 public:
     DocxFontTableReader() = delete;
 
+    // Font files are read whole (and hashed to share equal ones), once per element that names one,
+    // so a table naming a large entry many times could cost far more time and memory than its
+    // package holds. Past this many bytes read in one table, further font files are skipped with a
+    // warning; real documents embed a few fonts of some megabytes each.
+    static constexpr int64_t kMaxFontFileBytes = int64_t{512} << 20;
+
     // Nothing when the load skips formatting or the main part has no font table.
     static void Read(DocxDocumentReader& reader);
+
+    // Sets the limit for the reads that follow (tests lower it; kMaxFontFileBytes restores it).
+    static void SetMaxFontFileBytesForTesting(int64_t value) noexcept;
 };
 
 }  // namespace Quiren::Tarnel::Docx

@@ -214,6 +214,30 @@ TEST(DocxFontTableReaderTest, MissingFontFileIsSkippedWithAWarning) {
     EXPECT_EQ(dataLoss, 1);
 }
 
+TEST(DocxFontTableReaderTest, FontFilesPastTheLimitAreSkippedWithOneWarning) {
+    static_assert(DocxFontTableReader::kMaxFontFileBytes == 512 << 20);
+    struct LimitScope {
+        LimitScope() { DocxFontTableReader::SetMaxFontFileBytesForTesting(200); }
+        ~LimitScope() {
+            DocxFontTableReader::SetMaxFontFileBytesForTesting(DocxFontTableReader::kMaxFontFileBytes);
+        }
+    } limit;
+    // The same entry named again costs again: 100 + 100 is at the limit, one byte more is past it.
+    FontTableLoad load = LoadFontTable(
+        "<w:font w:name=\"A\"><w:embedRegular r:id=\"rId1\"/><w:embedBold r:id=\"rId1\"/></w:font>"
+        "<w:font w:name=\"B\"><w:embedRegular r:id=\"rId2\"/><w:embedBold r:id=\"rId1\"/></w:font>",
+        {FontBytes(100), FontBytes(1)});
+    const FontInfo& a = *load.Fonts().Item(u"A");
+    EXPECT_EQ(a.GetEmbeddedFont(EmbeddedFontFormat::OpenType, EmbeddedFontStyle::Bold).Length(), 100);
+    const FontInfo& b = *load.Fonts().Item(u"B");
+    EXPECT_FALSE(b.HasEmbeddedFonts());
+    int32_t warnings = 0;
+    for (int32_t i = 0; i < load.warnings->Count(); ++i)
+        warnings += load.warnings->Item(i)->Description() ==
+                    u"Embedded font files beyond 200 bytes in all are skipped.";
+    EXPECT_EQ(warnings, 1);
+}
+
 TEST(DocxFontTableReaderTest, MalformedValuesFailTheLoad) {
     for (const char* font :
          {"<w:font w:name=\"A\"><w:charset w:val=\"GG\"/></w:font>",
