@@ -34,11 +34,11 @@ public:
 
     static void Write(DocxDocumentWriter& writer);
 
+private:
     // The name written for a font: its own, or its alternate name when only that is valid XML;
     // cut to kMaxNameLength.
     [[nodiscard]] static String NameToWrite(const Fonts::FontInfo& font);
 
-private:
     explicit DocxFontTableWriter(DocxDocumentWriter& writer);
     ~DocxFontTableWriter();
     DocxFontTableWriter(const DocxFontTableWriter&) = delete;
