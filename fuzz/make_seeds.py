@@ -361,6 +361,24 @@ def make(target, folder, cache):
             write(folder, f"{i}.txt", text(xml))
         write(folder, "datastore.xml", b"\x02<ds:datastoreItem ds:itemID='{1}' xmlns:ds='urn:ds'><ds:schemaRefs>"
               b"<ds:schemaRef ds:uri='urn:a'/></ds:schemaRefs></ds:datastoreItem>")
+    elif target == "docx_font_table":
+        # Font table markup, NUL, then a font file; the file obfuscated under the key named.
+        key = bytes(range(0x10, 0x20))
+        font = bytes(range(100))
+        obfuscated = bytes(b ^ key[15 - i % 16] if i < 32 else b for i, b in enumerate(font))
+        guid = "{" + key[:4].hex() + "-" + key[4:6].hex() + "-" + key[6:8].hex() + "-" + key[8:10].hex() + "-" \
+            + key[10:].hex() + "}"
+        head = ('<w:fonts xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" '
+                'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">'
+                '<w:font w:name="Symbol"><w:altName w:val="Sym, Bol"/><w:panose1 w:val="05050102010706020507"/>'
+                '<w:charset w:val="02"/><w:family w:val="roman"/><w:notTrueType w:val="0"/><w:pitch w:val="variable"/>'
+                '<w:sig w:usb0="00000000" w:usb1="10000000" w:usb2="00000000" w:usb3="00000000" w:csb0="80000000" '
+                'w:csb1="00000000"/><w:embedRegular r:id="rId1" w:fontKey="' + guid.upper() + '"/>'
+                '<w:embedBold r:id="rId2" w:fontKey="' + guid + '" w:subsetted="1"/></w:font>'
+                '<w:font w:name="Cyr"><w:charset w:val="0xCC"/><w:embedItalic r:id="rId2"/></w:font>'
+                '<w:font><w:charset w:characterSet="iso-8859-9"/></w:font></w:fonts>')
+        write(folder, "table.bin", head.encode() + b"\x00" + obfuscated)
+        write(folder, "plain.bin", b'<w:fonts xmlns:w="urn:w"><w:font w:name="A"/></w:fonts>\x00')
     elif target == "word_binary_strings":
         def vt_i4(v):
             return struct.pack("<HHi", 3, 0, v)

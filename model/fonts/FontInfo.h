@@ -1,34 +1,117 @@
-// One entry of a document's font table.
-// FIXME: only the name, the alternate name and the character set exist; the family, pitch,
-// PANOSE and embedded font data come with the document services.
+// One entry of a document's font table: what the word-processing formats record about a font the
+// document names, and the font files embedded for it.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
+#include "base/core/Array.h"
 #include "base/core/Object.h"
 #include "base/core/String.h"
+#include "model/fonts/EmbeddedFont.h"
+#include "model/fonts/FontFamily.h"
+#include "model/fonts/FontPitch.h"
 
 namespace Quiren::Tarnel::Fonts {
 
+// Owned by its table (or free when made by a caller). Setters check first and change nothing on
+// failure.
 class FontInfo final : public Object {
 public:
     // The character set of a symbol font: its codes are not Unicode text.
     static constexpr int32_t kSymbolCharset = 2;
+    // The charset value of an entry that has none of its own.
+    static constexpr int32_t kUndefinedCharset = -1;
+    static constexpr int32_t kPanoseLength = 10;
+    // Sixteen bytes of Unicode subset bits, then eight of code-page bits; each 32-bit value least
+    // significant byte first.
+    static constexpr int32_t kSigLength = 24;
 
-    explicit FontInfo(const String& name) : name_(name) {}
+    // The empty name.
+    FontInfo() = default;
+    // Null raises ArgumentNullException ("name").
+    explicit FontInfo(const String& name);
 
     [[nodiscard]] const String& Name() const noexcept { return name_; }
-    // Empty when the font has none; null is kept as empty.
+    // Null raises ArgumentNullException ("name").
+    void SetName(const String& value);
+    // Empty when the font has none; null is kept as empty. Several names are comma-separated.
     [[nodiscard]] const String& AltName() const noexcept { return altName_; }
     void SetAltName(const String& value) { altName_ = value.IsNull() ? String(u"") : value; }
-    // 0 (ANSI) when new.
-    [[nodiscard]] int32_t Charset() const noexcept { return charset_; }
-    void SetCharset(int32_t value) noexcept { charset_ = value; }
+    // The alternate names, each trimmed of spaces, empty ones dropped.
+    [[nodiscard]] std::vector<String> GetAltNameList() const;
+
+    // The Windows character set: the stored one when defined, else the one the IANA name or the
+    // font's name implies, else 0.
+    [[nodiscard]] int32_t Charset() const;
+    // Any value other than kUndefinedCharset clears the IANA name.
+    void SetCharset(int32_t value) noexcept;
+    [[nodiscard]] bool IsCharsetDefined() const noexcept { return charset_ != kUndefinedCharset; }
+    // The stored IANA name when not empty, else the name of the defined charset, else empty.
+    [[nodiscard]] String IanaCharset() const;
+    // A non-empty name makes the charset undefined; null is kept as empty.
+    void SetIanaCharset(const String& value);
+
+    [[nodiscard]] FontFamily Family() const noexcept { return family_; }
+    void SetFamily(FontFamily value) noexcept { family_ = value; }
+    [[nodiscard]] FontPitch Pitch() const noexcept { return pitch_; }
+    void SetPitch(FontPitch value) noexcept { pitch_ = value; }
+    [[nodiscard]] bool IsTrueType() const noexcept { return isTrueType_; }
+    void SetIsTrueType(bool value) noexcept { isTrueType_ = value; }
+    // 0 when not given.
+    [[nodiscard]] int32_t Weight() const noexcept { return weight_; }
+    void SetWeight(int32_t value) noexcept { weight_ = value; }
+
+    // Null when none. A set array is kept, not copied; any length other than kPanoseLength (or
+    // kSigLength) raises ArgumentException "Incorrect array length.".
+    [[nodiscard]] const Array<uint8_t>& Panose() const noexcept { return panose_; }
+    void SetPanose(const Array<uint8_t>& value);
+    [[nodiscard]] const Array<uint8_t>& Sig() const noexcept { return sig_; }
+    void SetSig(const Array<uint8_t>& value);
+
+    // Embedded fonts: one slot per format and style; adding fills the slot of the font's format and
+    // style, replacing what was there. A format or style outside its enumeration raises
+    // ArgumentOutOfRangeException; a null font ArgumentNullException ("font").
+    void AddEmbeddedFont(const Array<uint8_t>& data, EmbeddedFontFormat format, EmbeddedFontStyle style,
+                         bool isSubsetted);
+    void AddEmbeddedFont(Ref<EmbeddedFont> font);
+    // The font in that slot, or null.
+    [[nodiscard]] EmbeddedFont* FindEmbeddedFont(EmbeddedFontFormat format, EmbeddedFontStyle style) const;
+    // The file of the font in that slot, or null.
+    [[nodiscard]] Array<uint8_t> GetEmbeddedFont(EmbeddedFontFormat format, EmbeddedFontStyle style) const;
+    [[nodiscard]] bool HasEmbeddedFontsByFormat(EmbeddedFontFormat format) const;
+    [[nodiscard]] bool HasEmbeddedFonts() const noexcept;
+    void RemoveEmbeddedFonts() noexcept;
+
+    // A copy with its own PANOSE and signature arrays, sharing the (immutable) embedded fonts.
+    [[nodiscard]] Ref<FontInfo> Clone() const;
+    // Fills what this entry lacks from `other` (see MergeAttributes), then takes each embedded font
+    // of `other` whose slot here is empty, or holds a subset where `other` has the whole font.
+    void Merge(const FontInfo& other);
 
 private:
-    String name_;
+    static constexpr int32_t kStyleCount = 4;
+    static constexpr int32_t kSlotCount = 2 * kStyleCount;
+
+    [[nodiscard]] static int32_t SlotOf(EmbeddedFontFormat format, EmbeddedFontStyle style);
+    // Pitch, family and weight where this one's is 0; the alternate name where empty; the charset
+    // (with its IANA name) where undefined or 0 without IANA name; PANOSE and signature where none.
+    // TrueType only when both are.
+    void MergeAttributes(const FontInfo& other);
+
+    String name_ = String(u"");
     String altName_ = String(u"");
-    int32_t charset_ = 0;
+    int32_t charset_ = kUndefinedCharset;
+    String ianaCharset_ = String(u"");
+    FontFamily family_ = FontFamily::Auto;
+    FontPitch pitch_ = FontPitch::Default;
+    bool isTrueType_ = true;
+    int32_t weight_ = 0;
+    Array<uint8_t> panose_;
+    Array<uint8_t> sig_;
+    // By format, then style.
+    std::array<Ref<EmbeddedFont>, kSlotCount> embeddedFonts_;
 };
 
 }  // namespace Quiren::Tarnel::Fonts

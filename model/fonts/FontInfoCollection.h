@@ -1,6 +1,6 @@
-// The font table of a document.
-// FIXME: only adding and looking up entries by name exist; the rest of the table comes with the
-// document services.
+// The font table of a document: its entries in table order (an entry's position is its font
+// code), looked up by name or alternate name ignoring case, and the options that steer font
+// embedding on save.
 #pragma once
 
 #include <string>
@@ -13,23 +13,57 @@
 
 namespace Quiren::Tarnel::Fonts {
 
-// Owned by its document (see OwnedObject).
+// Owned by its document (see OwnedObject), or free (null owner) for a copy made for a save.
 class FontInfoCollection : public OwnedObject {
 public:
     explicit FontInfoCollection(const Object* owner) noexcept : OwnedObject(owner) {}
-    // An independent copy owned by `newOwner`.
+    // An independent copy (entries cloned, options kept) owned by `newOwner`.
     [[nodiscard]] FontInfoCollection* Clone(const Object* newOwner) const;
+    // A free copy whose entries carry no embedded fonts.
+    [[nodiscard]] Ref<FontInfoCollection> CloneWithoutEmbeddedFonts() const;
 
     [[nodiscard]] int32_t Count() const noexcept { return static_cast<int32_t>(fonts_.size()); }
-    // Replaces an entry of the same name. ArgumentNullException ("fontInfo") for null.
-    void Add(Ref<FontInfo> fontInfo);
+    // ArgumentOutOfRangeException ("index") outside 0 to Count() - 1.
+    [[nodiscard]] FontInfo* Item(int32_t index) const;
     // The entry whose name matches ignoring case; null when there is none or `name` is null.
     [[nodiscard]] FontInfo* Item(const String& name) const;
+    [[nodiscard]] bool Contains(const String& name) const { return Item(name) != nullptr; }
+    // The position of the first entry that brought this alternate name (ignoring case), or -1.
+    [[nodiscard]] int32_t IndexOfAltName(const String& name) const;
+
+    // Holds `fontInfo` itself, replacing an entry of the same name. ArgumentNullException
+    // ("fontInfo") for null.
+    void Add(Ref<FontInfo> fontInfo);
+    // An entry of the same name (ignoring case) takes what it lacks from `fontInfo`; otherwise a
+    // copy is appended, unless the name is empty. Returns the entry's position (0 when nothing was
+    // added).
+    int32_t Merge(const FontInfo& fontInfo);
+    [[nodiscard]] bool HasEmbeddedFonts() const noexcept;
+    void RemoveEmbeddedFonts() noexcept;
+
+    // Font embedding on save: the fonts the document uses, common system fonts too, and subsets of
+    // the characters used instead of whole fonts. All off for a new table.
+    [[nodiscard]] bool EmbedTrueTypeFonts() const noexcept { return embedTrueTypeFonts_; }
+    void SetEmbedTrueTypeFonts(bool value) noexcept { embedTrueTypeFonts_ = value; }
+    [[nodiscard]] bool EmbedSystemFonts() const noexcept { return embedSystemFonts_; }
+    void SetEmbedSystemFonts(bool value) noexcept { embedSystemFonts_ = value; }
+    [[nodiscard]] bool SaveSubsetFonts() const noexcept { return saveSubsetFonts_; }
+    void SetSaveSubsetFonts(bool value) noexcept { saveSubsetFonts_ = value; }
 
 private:
+    [[nodiscard]] static std::u16string KeyOf(const String& name) {
+        return name.ToUpperInvariant().ToU16String();
+    }
+    void AddAltNames(const FontInfo& fontInfo, size_t index);
+    void CopyInto(FontInfoCollection& copy) const;
+
     std::vector<Ref<FontInfo>> fonts_;
-    // Upper-cased name to position in `fonts_`, so a lookup per symbol read stays cheap.
+    // Upper-cased names to positions in `fonts_`, so a lookup per symbol read stays cheap.
     std::unordered_map<std::u16string, size_t> indexByName_;
+    std::unordered_map<std::u16string, size_t> indexByAltName_;
+    bool embedTrueTypeFonts_ = false;
+    bool embedSystemFonts_ = false;
+    bool saveSubsetFonts_ = false;
 };
 
 }  // namespace Quiren::Tarnel::Fonts

@@ -443,13 +443,12 @@ Quiren.Tarnel.Fields.FieldUpdateCultureSource Quiren.Tarnel.Fields.GeneralFormat
 Quiren.Tarnel.Fields.MergeFieldImageDimensionUnit Quiren.Tarnel.Fonts.DefaultFontSubstitutionRule
 Quiren.Tarnel.Fonts.FileFontSource Quiren.Tarnel.Fonts.FolderFontSource
 Quiren.Tarnel.Fonts.FontConfigSubstitutionRule Quiren.Tarnel.Fonts.FontEmbeddingLicensingRights
-Quiren.Tarnel.Fonts.FontFallbackSettings Quiren.Tarnel.Fonts.FontInfo
+Quiren.Tarnel.Fonts.FontFallbackSettings
 Quiren.Tarnel.Fonts.FontInfoSubstitutionRule Quiren.Tarnel.Fonts.FontNameSubstitutionRule
 Quiren.Tarnel.Fonts.FontSourceBase Quiren.Tarnel.Fonts.FontSubstitutionRule
 Quiren.Tarnel.Fonts.FontSubstitutionSettings Quiren.Tarnel.Fonts.MemoryFontSource
 Quiren.Tarnel.Fonts.StreamFontSource Quiren.Tarnel.Fonts.SystemFontSource
-Quiren.Tarnel.Fonts.TableSubstitutionRule Quiren.Tarnel.Fonts.EmbeddedFontFormat
-Quiren.Tarnel.Fonts.EmbeddedFontStyle Quiren.Tarnel.Fonts.FontPitch
+Quiren.Tarnel.Fonts.TableSubstitutionRule
 Quiren.Tarnel.Fonts.FontSourceType Quiren.Tarnel.Layout.LayoutCollector
 Quiren.Tarnel.Layout.LayoutEnumerator Quiren.Tarnel.Layout.LayoutOptions
 Quiren.Tarnel.Layout.PageLayoutCallbackArgs Quiren.Tarnel.Layout.RevisionOptions

@@ -2,7 +2,9 @@
 
 #include "base/core/Exceptions.h"
 #include "base/core/Guid.h"
+#include "base/core/MemoryStream.h"
 #include "base/packaging/OpcPackageBase.h"
+#include "base/packaging/OpcPackagePart.h"
 #include "fields/core/FieldEnd.h"
 #include "fields/core/FieldSeparator.h"
 #include "fields/core/FieldStart.h"
@@ -143,6 +145,23 @@ std::unique_ptr<WordML::DocxBuilder> DocxDocumentWriter::CreateChildPartAndBuild
     OpcPackaging::OpcPackagePart* part = writer_.Package().CreateChildPart(
         parent ? parent : mainPart_, name, contentType, relationshipType, relationshipId);
     return writer_.MakeBuilder(*part, MsWordExtensionsVersion());
+}
+
+OpcPackaging::OpcPackagePart* DocxDocumentWriter::CreateChildPart(const String& name,
+                                                                  const String& contentType,
+                                                                  const String& relationshipType,
+                                                                  OpcPackaging::OpcPackagePart* parent,
+                                                                  String* relationshipId) {
+    OpcPackaging::OpcPackagePart* source = parent ? parent : mainPart_;
+    DocxWriter::CheckPartName(OpcPackaging::OpcPackageBase::MakeAbsolute(source->Name(), name));
+    OpcPackaging::OpcPackagePart* part =
+        writer_.Package().CreateChildPart(source, name, contentType, relationshipType, relationshipId);
+    part->SetStream(MemoryStream::Create());
+    return part;
+}
+
+const WordML::DocxRelationshipTypes& DocxDocumentWriter::RelTypes() const {
+    return writer_.RelTypes();
 }
 
 int32_t DocxDocumentWriter::MsWordExtensionsVersion() const {

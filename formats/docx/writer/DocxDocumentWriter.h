@@ -23,6 +23,7 @@ class Section;
 }  // namespace Quiren::Tarnel
 namespace Quiren::Tarnel::WordML {
 class DocxBuilder;
+class DocxRelationshipTypes;
 class NrxStyleIdGenerator;
 }  // namespace Quiren::Tarnel::WordML
 
@@ -47,6 +48,15 @@ public:
     std::unique_ptr<WordML::DocxBuilder> CreateChildPartAndBuilder(
         const String& name, const String& contentType, const String& relationshipType,
         OpcPackaging::OpcPackagePart* parent = nullptr, String* relationshipId = nullptr);
+    // A part below `parent` (the main part when null) with its relationship from it and an empty
+    // in-memory stream, for bytes that are not markup; the relationship's id goes to
+    // `relationshipId` when given.
+    OpcPackaging::OpcPackagePart* CreateChildPart(const String& name, const String& contentType,
+                                                  const String& relationshipType,
+                                                  OpcPackaging::OpcPackagePart* parent = nullptr,
+                                                  String* relationshipId = nullptr);
+    // The relationship types of the save's compliance.
+    [[nodiscard]] const WordML::DocxRelationshipTypes& RelTypes() const;
     // The builder becomes current until the matching PopBuilder; the caller keeps it alive.
     void PushBuilder(WordML::DocxBuilder& builder);
     void PopBuilder();

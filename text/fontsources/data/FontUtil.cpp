@@ -25,6 +25,49 @@ constexpr std::array<std::u16string_view, 5> kSemiboldBoldSimulationNames = {
     u"Georgia Pro Cond Semibold", u"Georgia Pro Semibold", u"Segoe UI Semibold", u"Verdana Pro Cond Semibold",
     u"Verdana Pro Semibold"};
 
+struct NamedCharset {
+    int32_t charset;
+    std::u16string_view name;
+};
+
+constexpr std::array<NamedCharset, 16> kIanaNames = {{{0, u"iso-8859-1"},
+                                                      {77, u"macintosh"},
+                                                      {128, u"shift_jis"},
+                                                      {129, u"ks_c-5601-1987"},
+                                                      {130, u"KS C-5601-1992"},
+                                                      {134, u"GBK"},
+                                                      {136, u"Big5"},
+                                                      {161, u"windows-1253"},
+                                                      {162, u"iso-8859-9"},
+                                                      {163, u"windows-1258"},
+                                                      {177, u"windows-1255"},
+                                                      {178, u"windows-1256"},
+                                                      {186, u"windows-1257"},
+                                                      {204, u"windows-1251"},
+                                                      {222, u"windows-874"},
+                                                      {238, u"windows-1250"}}};
+
+// The last word of a font name that names its character set.
+constexpr std::array<NamedCharset, 11> kNameSuffixes = {{{178, u"(Arabic)"},
+                                                         {238, u"CE"},
+                                                         {204, u"Cyr"},
+                                                         {163, u"(Vietnamese)"},
+                                                         {0, u"Western"},
+                                                         {177, u"(Hebrew)"},
+                                                         {162, u"Tur"},
+                                                         {161, u"Greek"},
+                                                         {186, u"Baltic"},
+                                                         {222, u"(Thai)"},
+                                                         {128, u"JP"}}};
+
+template <size_t N>
+int32_t CharsetNamed(const std::array<NamedCharset, N>& table, std::u16string_view name) {
+    for (const NamedCharset& entry : table)
+        if (entry.name == name)
+            return entry.charset;
+    return -1;
+}
+
 template <size_t N>
 bool IsListed(const std::array<std::u16string_view, N>& names, const String& name) {
     if (name.IsNull())
@@ -59,6 +102,34 @@ bool FontUtil::IsBoldSimulationAllowedOnSemibold(const String& familyName) {
 
 bool FontUtil::IsAsianFont(const String& name) {
     return IsListed(kAsianFontNames, name);
+}
+
+int32_t FontUtil::CharsetByIanaName(const String& name) {
+    return name.IsEmpty() ? -1 : CharsetNamed(kIanaNames, name.View());
+}
+
+String FontUtil::IanaNameByCharset(int32_t charset) {
+    for (const NamedCharset& entry : kIanaNames)
+        if (entry.charset == charset)
+            return String(entry.name);
+    return String(u"");
+}
+
+int32_t FontUtil::CharsetFromFontName(const String& name) {
+    if (name.IsNull())
+        return -1;
+    const String suffix = name.Substring(name.LastIndexOf(u' ') + 1);
+    const int32_t charset = CharsetNamed(kNameSuffixes, suffix.View());
+    if (charset != -1)
+        return charset;
+    if (suffix.ToUpperInvariant() == u"BATANG")
+        return 129;
+    return suffix == u"\u660E\u671D" ? 128 : -1;
+}
+
+int32_t FontUtil::ResolveCharset(const String& ianaName, const String& fontName) {
+    const int32_t charset = CharsetByIanaName(ianaName);
+    return charset != -1 ? charset : CharsetFromFontName(fontName);
 }
 
 }  // namespace Quiren

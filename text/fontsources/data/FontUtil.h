@@ -24,6 +24,19 @@ public:
     // The Unicode character a code of a symbol-set font stands for.
     // FIXME: answered as the code itself until the symbol tables of the font sources exist.
     [[nodiscard]] static char16_t SymbolToUnicode(char16_t symbol) noexcept { return symbol; }
+
+    // Charsets (Windows character set numbers; -1 stands for none).
+    // The charset of an IANA character set name (compared with case); -1 for a null, empty or
+    // unknown name.
+    // FIXME: a name outside the table is answered through the platform's encodings once the font
+    // sources exist; until then it has none.
+    [[nodiscard]] static int32_t CharsetByIanaName(const String& name);
+    // The IANA name of a charset, or the empty string.
+    [[nodiscard]] static String IanaNameByCharset(int32_t charset);
+    // The charset a font name's last word implies ("Arial Cyr" 204), or -1.
+    [[nodiscard]] static int32_t CharsetFromFontName(const String& name);
+    // CharsetByIanaName, and when that finds none, CharsetFromFontName.
+    [[nodiscard]] static int32_t ResolveCharset(const String& ianaName, const String& fontName);
 };
 
 }  // namespace Quiren

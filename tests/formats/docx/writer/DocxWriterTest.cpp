@@ -189,8 +189,9 @@ TEST(DocxWriterTest, StoresTheStreamingEntriesFirstAndReturnsTheFormatsContentTy
         while (zip.MoveToNextEntry())
             names.push_back(zip.EntryFileName());
     }
-    const std::vector<String> expected = {u"[Content_Types].xml", u"_rels/.rels", u"word/document.xml",
-                                          u"docProps/core.xml"};
+    const std::vector<String> expected = {
+        u"[Content_Types].xml",          u"_rels/.rels",       u"word/document.xml", u"docProps/core.xml",
+        u"word/_rels/document.xml.rels", u"word/fontTable.xml"};
     EXPECT_EQ(names, expected);
     stream->SetPosition(0);
     OpcPackaging::OpcPackage package(*stream);
@@ -346,14 +347,17 @@ TEST(DocxWriterTest, HyperlinkFieldsBecomeHyperlinkElementsWhereTheyCan) {
     OpcPackaging::OpcPackage package(*stream);
     OpcPackaging::OpcPackagePart* main = package.FetchPartByName(u"/word/document.xml");
     const std::string xml = MainPart(stream->ToArray());
-    EXPECT_NE(xml.find("<w:hyperlink r:id=\"rId1\" w:anchor=\"part\" "
-                       "w:history=\"1\"><w:r><w:t>go</w:t></w:r></w:hyperlink>"),
+    // The dependent parts written before the body take the first relationship ids.
+    const size_t idAt = xml.find("<w:hyperlink r:id=\"") + 19;
+    const String id = String::FromUtf8(xml.substr(idAt, xml.find('"', idAt) - idAt));
+    EXPECT_NE(xml.find("<w:hyperlink r:id=\"" + id.ToUtf8() +
+                       "\" w:anchor=\"part\" w:history=\"1\"><w:r><w:t>go</w:t></w:r></w:hyperlink>"),
               std::string::npos)
         << xml;
     EXPECT_EQ(xml.find("fldChar"), std::string::npos);
-    ASSERT_NE(main->Rels().GetById(u"rId1"), nullptr);
-    EXPECT_EQ(main->Rels().GetById(u"rId1")->Target(), String(u"http://x.org/"));
-    EXPECT_TRUE(main->Rels().GetById(u"rId1")->IsExternal());
+    ASSERT_NE(main->Rels().GetById(id), nullptr);
+    EXPECT_EQ(main->Rels().GetById(id)->Target(), String(u"http://x.org/"));
+    EXPECT_TRUE(main->Rels().GetById(id)->IsExternal());
 
     const std::string local =
         DocumentXmlOf(*WithField(Fields::FieldType::FieldHyperlink, u" HYPERLINK \"#x\" ", u"up"));

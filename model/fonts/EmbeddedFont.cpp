@@ -1,0 +1,11 @@
+#include "model/fonts/EmbeddedFont.h"
+
+namespace Quiren::Tarnel::Fonts {
+
+Ref<EmbeddedFont> EmbeddedFont::GetAsOpenType() {
+    if (!HasData() || format_ != EmbeddedFontFormat::OpenType)
+        return nullptr;
+    return Ref<EmbeddedFont>(this);
+}
+
+}  // namespace Quiren::Tarnel::Fonts
