@@ -190,7 +190,8 @@ TEST(DocxWriterTest, StoresTheStreamingEntriesFirstAndReturnsTheFormatsContentTy
             names.push_back(zip.EntryFileName());
     }
     const std::vector<String> expected = {u"[Content_Types].xml", u"_rels/.rels", u"word/document.xml",
-                                          u"docProps/core.xml"};
+                                          u"docProps/core.xml", u"word/_rels/document.xml.rels",
+                                          u"word/styles.xml"};
     EXPECT_EQ(names, expected);
     stream->SetPosition(0);
     OpcPackaging::OpcPackage package(*stream);
