@@ -4,11 +4,8 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "TestBytes.h"
-
-#include "base/core/MemoryStream.h"
-#include "base/packaging/ZipWriterPal.h"
 #include "model/document/Document.h"
 #include "model/formatting/ComplexFontName.h"
 #include "model/formatting/LineSpacing.h"
@@ -27,57 +24,10 @@
 #include "model/styles/TableStyle.h"
 #include "model/warnings/WarningInfo.h"
 #include "model/warnings/WarningInfoCollection.h"
+#include "tests/formats/docx/DocxPartsPackage.h"
 
 namespace Quiren::Tarnel::Docx {
 namespace {
-
-constexpr char kStylesW[] = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
-
-// A package with a main part holding `body` and, unless null, a styles part holding `styles`
-// (the content of the "styles" root).
-Ref<MemoryStream> StylesPackage(const std::optional<std::string>& styles, const std::string& body) {
-    const std::string rels = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
-    auto stream = MemoryStream::Create();
-    Common::ZipWriterPal writer(stream.Get());
-    writer.AddStoredEntry(
-        u"[Content_Types].xml",
-        Quiren::Testing::BytesOf(
-            "<?xml version=\"1.0\"?><Types "
-            "xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-            "<Default Extension=\"rels\" "
-            "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-            "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
-            "<Override PartName=\"/word/document.xml\" "
-            "ContentType=\"application/"
-            "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
-            "<Override PartName=\"/word/styles.xml\" "
-            "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/>"
-            "</Types>"));
-    writer.AddStoredEntry(
-        u"_rels/.rels",
-        Quiren::Testing::BytesOf("<Relationships xmlns=\"http://schemas.openxmlformats.org/"
-                                 "package/2006/relationships\"><Relationship Id=\"rId1\" Type=\"" +
-                                 rels +
-                                 "officeDocument\" Target=\"word/document.xml\"/>"
-                                 "</Relationships>"));
-    writer.AddStoredEntry(u"word/document.xml",
-                          Quiren::Testing::BytesOf(std::string("<w:document xmlns:w=\"") + kStylesW +
-                                                   "\"><w:body>" + body + "</w:body></w:document>"));
-    if (styles) {
-        writer.AddStoredEntry(
-            u"word/_rels/document.xml.rels",
-            Quiren::Testing::BytesOf("<Relationships xmlns=\"http://schemas.openxmlformats.org/"
-                                     "package/2006/relationships\"><Relationship Id=\"rId1\" "
-                                     "Type=\"" +
-                                     rels + "styles\" Target=\"styles.xml\"/></Relationships>"));
-        writer.AddStoredEntry(u"word/styles.xml",
-                              Quiren::Testing::BytesOf(std::string("<w:styles xmlns:w=\"") + kStylesW +
-                                                       "\">" + *styles + "</w:styles>"));
-    }
-    writer.Finish();
-    stream->SetPosition(0);
-    return stream;
-}
 
 struct StylesLoad {
     Ref<Document> document;
@@ -93,7 +43,10 @@ StylesLoad LoadStyles(const std::optional<std::string>& styles, const std::strin
     if (!options)
         options = MakeRef<Loading::LoadOptions>();
     options->SetWarningCallback(loaded.warnings);
-    loaded.document = MakeRef<Document>(StylesPackage(styles, body).Get(), options.Get());
+    std::vector<Testing::DocxDependentPart> parts;
+    if (styles)
+        parts.push_back(Testing::DocxStylesPart(*styles));
+    loaded.document = MakeRef<Document>(Testing::MakeDocxPackage(body, parts).Get(), options.Get());
     return loaded;
 }
 
