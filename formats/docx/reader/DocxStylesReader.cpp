@@ -203,9 +203,9 @@ Ref<ConditionalStyle> ReadConditionalStyle(DocxDocumentReader& reader) {
             conditional->SetRunPr(RunPr::Create());
             ReadRunPr(reader, *conditional->RunPr());
         } else {
-            // FIXME: "tblPr", "trPr" and "tcPr" of a region go through the table, row and cell
-            // properties readers of the reader graph (a fresh set each, the cell set keeping its
-            // text direction) once they exist.
+            // FIXME: "tblPr", "trPr" and "tcPr" of a region, each into a fresh set of the region
+            // (the cell set keeping its text direction), through DocxTablePrReader::ReadStyleTblPr,
+            // DocxRowPrReader::Read and DocxReaderFactory::CellPrReader() once they exist.
             xml.IgnoreElementNoWarn();
         }
     }
@@ -225,8 +225,9 @@ void ReadTableStyleElement(DocxDocumentReader& reader, Style& style) {
         tableStyle->AddConditionalStyle(ReadConditionalStyle(reader));
         return;
     }
-    // FIXME: the style's "tblPr" (the style entry of the table properties reader), "trPr" (the row
-    // properties reader) and "tcPr" (the cell properties reader) come with those readers.
+    // FIXME: the style's "tblPr" into its TablePr (DocxTablePrReader::ReadStyleTblPr), "trPr" into
+    // its RowPr (DocxRowPrReader::Read) and "tcPr" into its CellPr (the reader graph's cell
+    // properties reader) once those readers exist.
     xml.IgnoreElementNoWarn();
     if (local == u"tcPr") {
         // A table style never carries a text direction of its own.

@@ -271,28 +271,30 @@ Ref<Document> StyledDocument() {
 
 TEST(DocxStylesWriterTest, StylesReadBackByNameWithTheirLinks) {
     Ref<Document> doc = StyledDocument();
-    const ByteArray saved = SaveStyled(*doc);
-    auto stream = MemoryStream::Create(saved);
-    auto reloaded = MakeRef<Document>(stream.Get());
     const std::map<std::u16string, std::u16string> before = DescribeStyles(*doc);
-    const std::map<std::u16string, std::u16string> after = DescribeStyles(*reloaded);
-    for (const auto& [name, description] : before) {
-        const auto found = after.find(name);
-        ASSERT_NE(found, after.end()) << String(name).ToUtf8();
-        EXPECT_EQ(found->second, description) << String(name).ToUtf8();
+    for (Saving::OoxmlCompliance compliance : {Saving::OoxmlCompliance::Iso29500_2008_Transitional,
+                                               Saving::OoxmlCompliance::Iso29500_2008_Strict}) {
+        SCOPED_TRACE(static_cast<int>(compliance));
+        auto options = MakeRef<Saving::OoxmlSaveOptions>(SaveFormat::Docx);
+        options->SetCompliance(compliance);
+        auto stream = MemoryStream::Create(SaveStyled(*doc, options));
+        auto reloaded = MakeRef<Document>(stream.Get());
+        const std::map<std::u16string, std::u16string> after = DescribeStyles(*reloaded);
+        for (const auto& [name, description] : before) {
+            const auto found = after.find(name);
+            ASSERT_NE(found, after.end()) << String(name).ToUtf8();
+            EXPECT_EQ(found->second, description) << String(name).ToUtf8();
+        }
+        std::vector<std::u16string> paragraphStyles;
+        for (Node* node = reloaded->FirstSection()->Body()->FirstChild(); node; node = node->NextSibling()) {
+            const AttrValue istd = static_cast<Paragraph*>(node)->ParaPr()->GetDirectAttr(ParaPr::kIstd);
+            paragraphStyles.emplace_back(
+                reloaded->Styles()->GetByIstd(istd.IsNull() ? 0 : istd.AsInt32())->Name().View());
+        }
+        const std::vector<std::u16string> expected = {u"Heading 1", u"Quote me", u"Normal",
+                                                      u"\u00C9t\u00E9 & co"};
+        EXPECT_EQ(paragraphStyles, expected);
     }
-    Body& body = *reloaded->FirstSection()->Body();
-    std::vector<std::u16string> paragraphStyles;
-    for (Node* node = body.FirstChild(); node; node = node->NextSibling()) {
-        const int32_t istd =
-            static_cast<Paragraph*>(node)->ParaPr()->GetDirectAttr(ParaPr::kIstd).IsNull()
-                ? 0
-                : static_cast<Paragraph*>(node)->ParaPr()->GetDirectAttr(ParaPr::kIstd).AsInt32();
-        paragraphStyles.emplace_back(reloaded->Styles()->GetByIstd(istd)->Name().View());
-    }
-    const std::vector<std::u16string> expected = {u"Heading 1", u"Quote me", u"Normal",
-                                                  u"\u00C9t\u00E9 & co"};
-    EXPECT_EQ(paragraphStyles, expected);
 }
 
 TEST(DocxStylesWriterTest, XmllintAcceptsTheStylesPart) {
