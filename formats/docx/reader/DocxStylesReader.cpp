@@ -29,15 +29,13 @@
 #include "text/locale/LocaleClassifier.h"
 
 namespace Quiren::Tarnel::Docx {
+// Named apart: the sources of a folder are compiled together, and other readers and writers have
+// helpers of the same names.
+namespace StylesPartReading {
 namespace {
 
 using Common::FormatterPal;
 using WordML::NrxXmlReader;
-
-// A real styles part never holds more style elements than there are style indexes to give them;
-// past that many, the part can only be repeating built-in styles that replace one another, and
-// each replacement walks the sheet's names, so the rest of the part is dropped.
-constexpr int32_t kMaxStyleElements = 12286;
 
 // What a style element says besides what goes into the style itself.
 struct StyleMarkup {
@@ -77,7 +75,7 @@ bool ReadOnOffVal(NrxXmlReader& xml) {
 }
 
 // The on/off child of a style with that local name, or null.
-const DocxStyleFlag* FindFlag(std::u16string_view name) {
+const DocxStyleFlag* FindStyleFlag(std::u16string_view name) {
     for (std::span<const DocxStyleFlag> group : {std::span<const DocxStyleFlag>(kStyleFlagsBeforePriority),
                                                  std::span<const DocxStyleFlag>(kStyleFlagsAfterPriority)}) {
         for (const DocxStyleFlag& flag : group)
@@ -252,7 +250,7 @@ void ReadStyleChild(DocxDocumentReader& reader, Style& style, StyleMarkup& marku
     } else if (name == u"uiPriority") {
         style.SetPriority(xml.ReadIntVal());
         xml.IgnoreElementNoWarn();
-    } else if (const DocxStyleFlag* flag = FindFlag(name)) {
+    } else if (const DocxStyleFlag* flag = FindStyleFlag(name)) {
         (style.*flag->set)(ReadOnOffVal(xml));
     } else if (name == u"rsid") {
         const int32_t rsid = WordML::NrxXmlUtil::TryHexToInt(ReadStringVal(xml));
@@ -334,8 +332,10 @@ void ReadStyle(DocxDocumentReader& reader, StyleCollection& styles,
 }
 
 }  // namespace
+}  // namespace StylesPartReading
 
 void DocxStylesReader::Read(DocxDocumentReader& reader) {
+    using namespace StylesPartReading;
     if (reader.LoadOptions().SkipFormatting())
         return;
     StyleCollection& styles = *reader.Document()->Styles();

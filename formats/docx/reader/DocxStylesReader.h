@@ -9,6 +9,8 @@
 // on/off text outside the strict set ends the load (FileCorruptedException through the pipeline).
 #pragma once
 
+#include <cstdint>
+
 namespace Quiren::Tarnel {
 class ParaPr;
 class RunPr;
@@ -24,6 +26,11 @@ class DocxDocumentReader;
 class DocxStylesReader {
 public:
     DocxStylesReader() = delete;
+
+    // A real styles part never holds more style elements than there are style indexes to give
+    // them; past that many a part can only repeat built-in styles that replace one another, each
+    // replacement walking the sheet's names, so the rest of the part is dropped.
+    static constexpr int32_t kMaxStyleElements = 12286;
 
     // Reads the part of the main part's styles relationship, then repairs the bases and the case
     // of Normal. Without such a part, or without document defaults in it, the built-in defaults

@@ -29,6 +29,9 @@
 #include "model/warnings/WarningInfo.h"
 
 namespace Quiren::Tarnel::Docx {
+// Named apart: the sources of a folder are compiled together, and other readers and writers have
+// helpers of the same names.
+namespace StylesPartWriting {
 namespace {
 
 using WordML::DocxBuilder;
@@ -195,6 +198,7 @@ void WriteStyle(DocxDocumentWriter& writer, Style& style) {
 }
 
 }  // namespace
+}  // namespace StylesPartWriting
 
 void DocxStylesWriter::RemoveInvariantLocale(RunPr& runPr, int32_t key) {
     const AttrValue value = runPr.GetDirectAttr(key);
@@ -203,6 +207,7 @@ void DocxStylesWriter::RemoveInvariantLocale(RunPr& runPr, int32_t key) {
 }
 
 void DocxStylesWriter::Write(DocxDocumentWriter& writer) {
+    using namespace StylesPartWriting;
     std::unique_ptr<DocxBuilder> builder = writer.CreateChildPartAndBuilder(
         String(kPartName), String(DocxBuilder::kStylesContentType), writer.Writer().RelTypes().Styles());
     writer.PushBuilder(*builder);
@@ -211,15 +216,10 @@ void DocxStylesWriter::Write(DocxDocumentWriter& writer) {
     Saving::OoxmlSaveOptions* options = writer.Writer().SaveOptions();
     if (!options || options->WriteLatentStyles())
         WriteLatentStyles(writer);
+    // The writers below change formatting, never the sheet.
     StyleCollection& styles = *writer.Document()->Styles();
-    // A snapshot: the writers below change formatting, never the sheet, but the sheet must not be
-    // walked by index while anything could.
-    std::vector<Ref<Style>> snapshot;
-    snapshot.reserve(static_cast<size_t>(styles.Count()));
     for (int32_t i = 0; i < styles.Count(); ++i)
-        snapshot.emplace_back(styles.StyleAt(i));
-    for (const Ref<Style>& style : snapshot)
-        WriteStyle(writer, *style);
+        WriteStyle(writer, *styles.StyleAt(i));
     builder->EndDocument();
     writer.PopBuilder();
 }

@@ -392,5 +392,17 @@ TEST(DocxStylesReaderTest, StylesPastTheLastStyleIndexAreDropped) {
               nullptr);
 }
 
+TEST(DocxStylesReaderTest, StyleElementsPastTheLimitAreDropped) {
+    static_assert(DocxStylesReader::kMaxStyleElements == 12286);
+    // Built-in styles replacing one another use up no style index, only elements.
+    std::string replacing;
+    for (int32_t i = 0; i < DocxStylesReader::kMaxStyleElements - 1; ++i)
+        replacing += StyleXml("w:styleId=\"h\"", NameXml("heading 1"));
+    const std::string last = StyleXml("w:styleId=\"z\"", NameXml("Z"));
+    EXPECT_NE(LoadStyles(replacing + last).Named(u"Z"), nullptr);
+    EXPECT_EQ(LoadStyles(replacing + StyleXml("w:styleId=\"h\"", NameXml("heading 1")) + last).Named(u"Z"),
+              nullptr);
+}
+
 }  // namespace
 }  // namespace Quiren::Tarnel::Docx
