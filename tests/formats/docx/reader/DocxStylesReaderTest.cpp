@@ -117,6 +117,16 @@ TEST(DocxStylesReaderTest, WithoutDocumentDefaultsTheBuiltInOnesFollowTheVersion
     }
 }
 
+TEST(DocxStylesReaderTest, DefaultLoadOptionsGiveTheRecentParagraphDefaults) {
+    StylesLoad loaded = LoadStyles(std::nullopt);
+    const ParaPr& paraPr = *loaded.Styles().DefaultParaPr();
+    EXPECT_EQ(paraPr.GetDirectAttr(ParaPr::kSpaceAfter).AsInt32(), 160);
+    const auto* spacing = paraPr.GetDirectAttr(ParaPr::kLineSpacing).As<LineSpacing>();
+    ASSERT_NE(spacing, nullptr);
+    EXPECT_EQ(spacing->Value(), 259);
+    ExpectBuiltInRunDefaults(*loaded.Styles().DefaultRunPr());
+}
+
 TEST(DocxStylesReaderTest, DocumentDefaultsComeFromThePartAndNeverFloat) {
     StylesLoad onlyParagraphs = LoadStyles(
         "<w:docDefaults><w:pPrDefault><w:pPr><w:spacing w:after=\"120\"/>"

@@ -311,6 +311,23 @@ TEST(DocxStylesWriterTest, XmllintAcceptsTheStylesPart) {
     EXPECT_TRUE(RunJudge({"/usr/bin/xmllint", "--noout", folder.File("styles.xml")}));
 }
 
+TEST(DocxStylesWriterTest, LibreOfficeReadsTheStyleNames) {
+    if (!HasProgram("/usr/bin/soffice"))
+        GTEST_SKIP() << "no soffice";
+    Ref<Document> doc = StyledDocument();
+    ScratchFolder folder;
+    Testing::WriteFile(folder.File("styled.docx"), SaveStyled(*doc));
+    ASSERT_TRUE(
+        RunJudge({"/usr/bin/soffice", "--headless", "-env:UserInstallation=file://" + folder.File("profile"),
+                  "--convert-to", "fodt", "--outdir", folder.Path(), folder.File("styled.docx")}));
+    std::ifstream in(folder.File("styled.fodt"));
+    std::stringstream all;
+    all << in.rdbuf();
+    const std::string fodt = all.str();
+    EXPECT_TRUE(Has(fodt, "style:display-name=\"Quote me\"")) << fodt.substr(0, 2000);
+    EXPECT_TRUE(Has(fodt, "style:display-name=\"\u00C9t\u00E9 &amp; co\"")) << fodt.substr(0, 2000);
+}
+
 TEST(DocxStylesWriterTest, ADocumentMadeByPythonDocxKeepsItsParagraphStyleNames) {
     constexpr char kPython[] = "/usr/bin/python3";
     if (!HasProgram(kPython))
