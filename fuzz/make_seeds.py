@@ -11,6 +11,7 @@ import struct
 import subprocess
 import sys
 import tempfile
+import zipfile
 import zlib
 
 MARKER = b"{60b5c89b-4108-45a6-8493-673a7dd2ea68}"
@@ -146,6 +147,22 @@ SECTPRS = [
 ]
 
 
+DOCX_STYLES = (
+    '<w:styles xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">'
+    '<w:docDefaults><w:rPrDefault><w:rPr><w:lang w:eastAsia="x-none"/></w:rPr></w:rPrDefault>'
+    '<w:pPrDefault><w:pPr><w:framePr w:w="20"/></w:pPr></w:pPrDefault></w:docDefaults>'
+    '<w:latentStyles w:count="376" w:defQFormat="0"><w:lsdException w:name="heading 1" w:uiPriority="9"/>'
+    '</w:latentStyles>'
+    '<w:style w:styleId="a" w:default="1"><w:name w:val="heading 1"/><w:basedOn w:val="b"/>'
+    '<w:aliases w:val="Normal,x,x"/><w:rsid w:val="00FF00AA"/></w:style>'
+    '<w:style w:type="character" w:styleId="b" w:customStyle="1"><w:name w:val="heading 1"/>'
+    '<w:basedOn w:val="a"/><w:link w:val="a"/><w:next w:val="zz"/><w:qFormat/></w:style>'
+    '<w:style w:type="table" w:styleId="t"><w:name w:val="Table Grid"/><w:tcPr/>'
+    '<w:tblStylePr w:type="firstRow"><w:rPr><w:b/></w:rPr></w:tblStylePr><w:tblStylePr/></w:style>'
+    '<w:style w:type="numbering" w:styleId="n"><w:name w:val="Normal"/></w:style>'
+    '</w:styles>')
+
+
 def write(folder, name, data):
     with open(os.path.join(folder, name), "wb") as f:
         f.write(data)
@@ -266,7 +283,7 @@ def cff_table(data):
 
 
 def make(target, folder, cache):
-    if target in ("zip", "opc", "compound_file", "property_set", "file_format_detector"):
+    if target in ("zip", "opc", "compound_file", "property_set", "file_format_detector", "docx_styles"):
         docx, doc = office_files(cache)
     if target == "zip":
         zips(folder)
@@ -444,6 +461,11 @@ def make(target, folder, cache):
         # U+0003 open embeddings.
         for i, (flags, sample) in enumerate(BIDI_TEXTS):
             write(folder, f"{i}.bin", bytes([flags, 1]) + sample.encode("utf-16-le"))
+    elif target == "docx_styles":
+        # The styles entry as the office suite writes it, and one with what it leaves out.
+        with zipfile.ZipFile(docx) as package:
+            write(folder, "office.xml", package.read("word/styles.xml"))
+        write(folder, "made.xml", DOCX_STYLES.encode())
 
 
 def main():

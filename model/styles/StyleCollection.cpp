@@ -80,6 +80,7 @@ void StyleCollection::Add(Ref<Style> style) {
 }
 
 void StyleCollection::EraseNames(const Style* style) {
+    uniqueNameCounters_.clear();
     for (int32_t i = names_->Count() - 1; i >= 0; --i)
         if (names_->GetByIndex(i) == style)
             names_->RemoveAt(i);
@@ -122,8 +123,11 @@ void StyleCollection::AddForLoad(Ref<Style> style, const std::vector<String>& al
 String StyleCollection::GetUniqueStyleName(const String& name) const {
     if (!names_->ContainsKey(name))
         return name;
-    // Each candidate is new until the keys run out, so this ends within Count() + 1 tries.
-    for (int32_t counter = 0;; ++counter) {
+    // The counter resumes where the last search for this name stopped: the candidates below it
+    // were all taken then and still are, since any name leaving the sheet forgets the counters.
+    // Many styles (or aliases) of one name, as a hostile file may give, are so not quadratic.
+    // Each candidate is new until the keys run out, so a search ends within Count() + 1 tries.
+    for (int32_t& counter = uniqueNameCounters_[std::u16string(name.View())];; ++counter) {
         String candidate = Format(u"{0}_{1}", name, counter);
         if (!names_->ContainsKey(candidate))
             return candidate;
@@ -215,6 +219,7 @@ void StyleCollection::UpdateIstdMap() {
 }
 
 void StyleCollection::UpdateNameMap(Style* style, const String& oldName, const String& newName) {
+    uniqueNameCounters_.clear();
     for (int32_t i = names_->Count() - 1; i >= 0; --i)
         if (names_->GetByIndex(i) == style && names_->GetKey(i) == oldName)
             names_->RemoveAt(i);

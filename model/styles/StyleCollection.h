@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -292,6 +293,8 @@ private:
     Ref<Collections::Generic::StringListGeneric<Style*>> names_ =
         MakeRef<Collections::Generic::StringListGeneric<Style*>>();
     std::map<int32_t, Style*> identifiers_;
+    // Where GetUniqueStyleName's search for a name resumes; forgotten whenever a name leaves.
+    mutable std::unordered_map<std::u16string, int32_t> uniqueNameCounters_;
     // Each style's aliases joined by commas, built on demand and dropped on any change.
     mutable std::unique_ptr<std::unordered_map<const Style*, String>> aliases_;
     Ref<Tarnel::ParaPr> defaultParaPr_;

@@ -62,6 +62,8 @@ public:
     void PopBuilder();
     [[nodiscard]] WordML::DocxBuilder& CurrentBuilder() const { return *builders_.back(); }
     [[nodiscard]] Section* CurrentSection() const noexcept { return currentSection_; }
+    // The package writer of the save (its package, options and relationship types).
+    [[nodiscard]] DocxWriter& Writer() const noexcept { return writer_; }
     // A hyperlink relationship from the current part: internal for a target that is only a
     // sub-address ("#name"), external otherwise. Returns its id.
     String AddHyperlinkRelationship(const String& target);
