@@ -19,6 +19,8 @@ class OpcPackagePart;
 
 namespace Quiren::Tarnel::Docx {
 
+class DocxFootnotesReader;
+
 class DocxDocumentReader final : public WordML::NrxDocumentReaderBase {
 public:
     // Pages wider or taller than this (in twips, 3052.8 points) are cut to it on load.
@@ -83,6 +85,8 @@ private:
     std::unique_ptr<DocxXmlReader> current_;
     std::vector<std::unique_ptr<DocxXmlReader>> readerStack_;
     std::map<int32_t, Ref<Comment>> comments_;
+    // Made once both notes parts are read; until then no reference finds a note.
+    std::unique_ptr<DocxFootnotesReader> footnotesReader_;
 };
 
 }  // namespace Quiren::Tarnel::Docx
