@@ -10,7 +10,7 @@
 #include "base/core/MemoryStream.h"
 #include "base/packaging/ZipWriterPal.h"
 
-namespace Quiren::Tarnel::Testing {
+namespace Quiren::Testing {
 
 // The WordprocessingML and relationship namespaces, as the root of every fixture entry declares them.
 inline constexpr char kDocxTestNamespaces[] =
@@ -55,18 +55,17 @@ inline Ref<MemoryStream> MakeDocxTestPackage(const std::string& documentXml,
 
     auto stream = MemoryStream::Create();
     Common::ZipWriterPal writer(stream.Get());
-    writer.AddStoredEntry(u"[Content_Types].xml", Quiren::Testing::BytesOf(types));
-    writer.AddStoredEntry(
-        u"_rels/.rels",
-        Quiren::Testing::BytesOf("<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
-                                 "relationships\"><Relationship Id=\"rId1\" Type=\"" +
-                                 std::string(kDocxTestRelTypes) +
-                                 "officeDocument\" Target=\"word/document.xml\"/>"
-                                 "</Relationships>"));
-    writer.AddStoredEntry(u"word/document.xml", Quiren::Testing::BytesOf(documentXml));
-    writer.AddStoredEntry(u"word/_rels/document.xml.rels", Quiren::Testing::BytesOf(rels));
+    writer.AddStoredEntry(u"[Content_Types].xml", BytesOf(types));
+    writer.AddStoredEntry(u"_rels/.rels",
+                          BytesOf("<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
+                                  "relationships\"><Relationship Id=\"rId1\" Type=\"" +
+                                  std::string(kDocxTestRelTypes) +
+                                  "officeDocument\" Target=\"word/document.xml\"/>"
+                                  "</Relationships>"));
+    writer.AddStoredEntry(u"word/document.xml", BytesOf(documentXml));
+    writer.AddStoredEntry(u"word/_rels/document.xml.rels", BytesOf(rels));
     for (const DocxTestEntry& entry : entries)
-        writer.AddStoredEntry(String::FromUtf8(entry.name), Quiren::Testing::BytesOf(entry.xml));
+        writer.AddStoredEntry(String::FromUtf8(entry.name), BytesOf(entry.xml));
     writer.Finish();
     stream->SetPosition(0);
     return stream;
@@ -78,4 +77,4 @@ inline std::string DocxTestXml(const std::string& root, const std::string& conte
            ">" + content + "</" + root + ">";
 }
 
-}  // namespace Quiren::Tarnel::Testing
+}  // namespace Quiren::Testing

@@ -21,7 +21,7 @@
 namespace Quiren::Tarnel::Docx {
 namespace {
 
-using Testing::DocxTestXml;
+using ::Quiren::Testing::DocxTestXml;
 
 struct NotesLoad {
     Ref<Document> document;
@@ -43,7 +43,7 @@ NotesLoad LoadNotes(const std::string& body, const std::string& notes, bool endn
     auto options = MakeRef<Loading::LoadOptions>();
     options->SetWarningCallback(loaded.warnings);
     options->SetRecoveryMode(recovery);
-    auto package = Testing::MakeDocxTestPackage(
+    auto package = ::Quiren::Testing::MakeDocxTestPackage(
         DocxTestXml("w:document", "<w:body>" + body + "</w:body>"), {{"rId7", kind, kind + ".xml"}},
         {{"word/" + kind + ".xml", "", DocxTestXml("w:" + kind, notes)}});
     loaded.document = MakeRef<Document>(package.Get(), options.Get());
@@ -137,7 +137,7 @@ TEST(DocxFootnotesReaderTest, AnUnknownNoteTypeFailsTheLoad) {
 }
 
 TEST(DocxFootnotesReaderTest, WithoutANotesPartReferencesFindNothing) {
-    auto package = Testing::MakeDocxTestPackage(DocxTestXml(
+    auto package = ::Quiren::Testing::MakeDocxTestPackage(DocxTestXml(
         "w:document", "<w:body><w:p><w:r><w:footnoteReference w:id=\"1\"/></w:r></w:p></w:body>"));
     auto document = MakeRef<Document>(package.Get());
     EXPECT_TRUE(NotesOf(*document).empty());

@@ -17,7 +17,7 @@
 namespace Quiren::Tarnel::Docx {
 namespace {
 
-using Testing::DocxTestXml;
+using ::Quiren::Testing::DocxTestXml;
 
 struct HeadersLoad {
     Ref<Document> document;
@@ -32,11 +32,11 @@ HeadersLoad LoadWithHeaders(const std::string& body,
     HeadersLoad loaded;
     auto options = MakeRef<Loading::LoadOptions>();
     options->SetWarningCallback(loaded.warnings);
-    auto package =
-        Testing::MakeDocxTestPackage(DocxTestXml("w:document", "<w:body>" + body + "</w:body>"),
-                                     {{"rIdH", "header", "header1.xml"}, {"rIdF", "footer", "footer1.xml"}},
-                                     {{"word/header1.xml", "", DocxTestXml("w:hdr", header)},
-                                      {"word/footer1.xml", "", DocxTestXml("w:ftr", footer)}});
+    auto package = ::Quiren::Testing::MakeDocxTestPackage(
+        DocxTestXml("w:document", "<w:body>" + body + "</w:body>"),
+        {{"rIdH", "header", "header1.xml"}, {"rIdF", "footer", "footer1.xml"}},
+        {{"word/header1.xml", "", DocxTestXml("w:hdr", header)},
+         {"word/footer1.xml", "", DocxTestXml("w:ftr", footer)}});
     loaded.document = MakeRef<Document>(package.Get(), options.Get());
     return loaded;
 }

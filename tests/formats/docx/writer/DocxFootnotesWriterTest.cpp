@@ -1,0 +1,183 @@
+#include "formats/docx/writer/DocxFootnotesWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "JudgeProcess.h"
+
+#include "base/core/MemoryStream.h"
+#include "base/packaging/OpcPackage.h"
+#include "base/packaging/OpcPackagePart.h"
+#include "formats/wordml/DocxRelationshipTypes.h"
+#include "model/document/Document.h"
+#include "model/formatting/RunPr.h"
+#include "model/nodes/Body.h"
+#include "model/nodes/Footnote.h"
+#include "model/nodes/FootnoteSeparator.h"
+#include "model/nodes/FootnoteSeparatorCollection.h"
+#include "model/nodes/Paragraph.h"
+#include "model/nodes/Run.h"
+#include "model/nodes/Section.h"
+#include "model/saving/OoxmlSaveOptions.h"
+
+namespace Quiren::Tarnel::Docx {
+namespace {
+
+// A saved package, opened again.
+struct SavedNotes {
+    Ref<MemoryStream> stream;
+    std::unique_ptr<OpcPackaging::OpcPackage> package;
+
+    explicit SavedNotes(Document& document) : stream(MemoryStream::Create()) {
+        auto options = MakeRef<Saving::OoxmlSaveOptions>(SaveFormat::Docx);
+        document.Save(stream.Get(), options.Get());
+        stream->SetPosition(0);
+        package = std::make_unique<OpcPackaging::OpcPackage>(*stream);
+    }
+
+    // The entry's XML with empty elements spelled "<a/>"; empty when there is no such entry.
+    [[nodiscard]] std::string Entry(const char16_t* name) const {
+        OpcPackaging::OpcPackagePart* part = package->GetPartByName(String(std::u16string_view(name)));
+        if (!part)
+            return "";
+        ByteArray bytes = part->GetAsMemoryStream()->ToArray();
+        std::string xml(reinterpret_cast<const char*>(bytes.Data()), static_cast<size_t>(bytes.Length()));
+        for (size_t at = xml.find(" />"); at != std::string::npos; at = xml.find(" />", at))
+            xml.erase(at, 1);
+        return xml;
+    }
+
+    [[nodiscard]] bool MainPartRelatesTo(const String& type) const {
+        return package->GetPartByName(u"/word/document.xml")->Rels().GetFirstByType(type) != nullptr;
+    }
+};
+
+// Whether xmllint finds the entry well-formed and namespace-correct (true when it is missing).
+bool NotesXmllintAccepts(const std::string& xml) {
+    if (!::Quiren::Testing::HasProgram("/usr/bin/xmllint"))
+        return true;
+    ::Quiren::Testing::ScratchFolder folder;
+    std::ofstream(folder.File("notes.xml"), std::ios::binary) << xml;
+    return ::Quiren::Testing::RunJudge({"/usr/bin/xmllint", "--noout", folder.File("notes.xml")});
+}
+
+Paragraph& FirstBodyParagraph(Document& document) {
+    return *document.FirstSection()->Body()->FirstParagraph();
+}
+
+// A note of `type` holding one paragraph with `text`, appended to `paragraph`.
+Notes::Footnote& AppendNote(Paragraph& paragraph, Notes::FootnoteType type, const std::u16string& text) {
+    DocumentBase* document = paragraph.Document();
+    auto note = MakeRef<Notes::Footnote>(document, type);
+    paragraph.AppendChild(note);
+    auto inner = MakeRef<Paragraph>(document);
+    note->AppendChild(inner);
+    inner->AppendChild(MakeRef<Tarnel::Run>(document, String(std::u16string_view(text))));
+    return *note;
+}
+
+// A new document whose only paragraph holds "text".
+Ref<Document> NotesDocument() {
+    auto document = MakeRef<Document>();
+    Paragraph& paragraph = FirstBodyParagraph(*document);
+    paragraph.RemoveAllChildren();
+    paragraph.AppendChild(MakeRef<Tarnel::Run>(document.Get(), String(u"text")));
+    return document;
+}
+
+TEST(DocxFootnotesWriterTest, NotesTakeIdsFromZeroPerPartAndTheirReferencesPointAtThem) {
+    Ref<Document> document = NotesDocument();
+    Paragraph& paragraph = FirstBodyParagraph(*document);
+    AppendNote(paragraph, Notes::FootnoteType::Footnote, u"\u0002 one");
+    AppendNote(paragraph, Notes::FootnoteType::Endnote, u"\u0002 end");
+    AppendNote(paragraph, Notes::FootnoteType::Footnote, u"two");
+    SavedNotes saved(*document);
+
+    const std::string footnotes = saved.Entry(u"/word/footnotes.xml");
+    const size_t first =
+        footnotes.find("<w:footnote w:id=\"0\"><w:p><w:r><w:footnoteRef/><w:t xml:space=\"preserve\"> one");
+    ASSERT_NE(first, std::string::npos) << footnotes;
+    EXPECT_NE(footnotes.find("<w:footnote w:id=\"1\"><w:p><w:r><w:t>two</w:t>", first), std::string::npos);
+    EXPECT_EQ(footnotes.find("w:type"), std::string::npos);
+    const std::string endnotes = saved.Entry(u"/word/endnotes.xml");
+    EXPECT_NE(endnotes.find("<w:endnote w:id=\"0\"><w:p><w:r><w:endnoteRef/>"), std::string::npos)
+        << endnotes;
+
+    const std::string main = saved.Entry(u"/word/document.xml");
+    EXPECT_NE(
+        main.find("<w:t>text</w:t></w:r><w:r><w:footnoteReference w:id=\"0\"/></w:r><w:r>"
+                  "<w:endnoteReference w:id=\"0\"/></w:r><w:r><w:footnoteReference w:id=\"1\"/></w:r></w:p>"),
+        std::string::npos)
+        << main;
+    WordML::DocxRelationshipTypes types(false);
+    EXPECT_TRUE(saved.MainPartRelatesTo(types.Footnotes()));
+    EXPECT_TRUE(saved.MainPartRelatesTo(types.Endnotes()));
+    EXPECT_EQ(saved.package->GetPartByName(u"/word/footnotes.xml")->ContentType(),
+              String(u"application/vnd.openxmlformats-officedocument.wordprocessingml.footnotes+xml"));
+    EXPECT_TRUE(NotesXmllintAccepts(footnotes));
+    EXPECT_TRUE(NotesXmllintAccepts(endnotes));
+}
+
+TEST(DocxFootnotesWriterTest, NoNotesAndDefaultSeparatorsWriteNoNotesParts) {
+    Ref<Document> document = NotesDocument();
+    // A separator as a word processor makes it counts as default.
+    auto separator =
+        MakeRef<Notes::FootnoteSeparator>(document.Get(), Notes::FootnoteSeparatorType::FootnoteSeparator);
+    separator->AppendChild(MakeRef<Paragraph>(document.Get()));
+    document->FootnoteSeparators()->Add(separator.Get());
+    ASSERT_TRUE(document->FootnoteSeparators()->IsDefault());
+    SavedNotes saved(*document);
+    WordML::DocxRelationshipTypes types(false);
+    EXPECT_EQ(saved.package->GetPartByName(u"/word/footnotes.xml"), nullptr);
+    EXPECT_EQ(saved.package->GetPartByName(u"/word/endnotes.xml"), nullptr);
+    EXPECT_FALSE(saved.MainPartRelatesTo(types.Footnotes()));
+    EXPECT_FALSE(saved.MainPartRelatesTo(types.Endnotes()));
+}
+
+TEST(DocxFootnotesWriterTest, SeparatorsThatAreNotDefaultGiveBothPartsWithoutNotes) {
+    Ref<Document> document = NotesDocument();
+    auto separator =
+        MakeRef<Notes::FootnoteSeparator>(document.Get(), Notes::FootnoteSeparatorType::EndnoteSeparator);
+    separator->AppendChild(MakeRef<Paragraph>(document.Get()));
+    separator->AppendChild(MakeRef<Paragraph>(document.Get()));
+    document->FootnoteSeparators()->Add(separator.Get());
+    SavedNotes saved(*document);
+    // Until the settings ask for the separators, the parts hold no note.
+    for (const char16_t* name : {u"/word/footnotes.xml", u"/word/endnotes.xml"}) {
+        const std::string xml = saved.Entry(name);
+        EXPECT_NE(xml.find("note"), std::string::npos) << xml;
+        EXPECT_EQ(xml.find("note w:"), std::string::npos) << xml;
+    }
+}
+
+TEST(DocxFootnotesWriterTest, CustomMarksFollowTheReference) {
+    struct Case {
+        const char16_t* mark;
+        std::string written;
+    };
+    const Case cases[] = {
+        {u"*",
+         "<w:footnoteReference w:customMarkFollows=\"1\" w:id=\"0\"/><w:t "
+         "xml:space=\"preserve\">*</w:t></w:r>"},
+        {u"\t", "<w:footnoteReference w:customMarkFollows=\"1\" w:id=\"0\"/><w:tab/></w:r>"},
+        {u"\v", "<w:footnoteReference w:customMarkFollows=\"1\" w:id=\"0\"/><w:br/></w:r>"},
+        {u"\uF020",
+         "<w:footnoteReference w:customMarkFollows=\"1\" w:id=\"0\"/><w:sym w:font=\"Wingdings\" "
+         "w:char=\"F020\"/></w:r>"},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(String(std::u16string_view(item.mark)).ToUtf8());
+        Ref<Document> document = NotesDocument();
+        Notes::Footnote& note =
+            AppendNote(FirstBodyParagraph(*document), Notes::FootnoteType::Footnote, u"n");
+        note.SetReferenceMark(String(std::u16string_view(item.mark)));
+        note.RunPr()->SetNameAscii(u"Wingdings");
+        const std::string main = SavedNotes(*document).Entry(u"/word/document.xml");
+        EXPECT_NE(main.find(item.written), std::string::npos) << main;
+    }
+}
+
+}  // namespace
+}  // namespace Quiren::Tarnel::Docx
