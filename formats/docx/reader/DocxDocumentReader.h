@@ -66,6 +66,8 @@ public:
     void ReadBookmarkStart() override;
     void ReadBookmarkEnd() override;
     Ref<Comment> GetCommentById(int32_t id) override;
+    // The bytes of the header and footer parts read so far, counting a part once per reading.
+    [[nodiscard]] int64_t& HeaderFooterBytesRead() noexcept { return headerFooterBytesRead_; }
 
 private:
     // The main part's own content and what hangs from it alone.
@@ -87,6 +89,7 @@ private:
     std::map<int32_t, Ref<Comment>> comments_;
     // Made once both notes parts are read; until then no reference finds a note.
     std::unique_ptr<DocxFootnotesReader> footnotesReader_;
+    int64_t headerFooterBytesRead_ = 0;
 };
 
 }  // namespace Quiren::Tarnel::Docx

@@ -1,5 +1,10 @@
 #include "formats/docx/reader/DocxHeaderFooterReader.h"
 
+#include <atomic>
+
+#include "base/core/Format.h"
+#include "base/packaging/OpcPackagePart.h"
+
 #include "formats/docx/reader/DocxDocumentReader.h"
 #include "formats/wordml/NrxSectEnum.h"
 #include "formats/wordml/NrxSectPrReaderBase.h"
@@ -7,6 +12,30 @@
 #include "model/nodes/Section.h"
 
 namespace Quiren::Tarnel::Docx {
+namespace {
+
+std::atomic<int64_t> maxBytesRead{DocxHeaderFooterReader::kMaxBytesRead};
+
+// Counts the part's bytes against the load's budget; false, with a warning, when they exceed it.
+bool TakeFromBudget(DocxDocumentReader& reader, const OpcPackaging::OpcPackagePart& part) {
+    const int64_t length = part.GetStream() ? part.GetStream()->Length() : 0;
+    int64_t& used = reader.HeaderFooterBytesRead();
+    if (length > maxBytesRead.load() - used) {
+        reader.Warn(WarningType::DataLoss, WarningSource::Docx,
+                    Format(u"Header/Footer part '{0}' is not read: the headers and footers of the document "
+                           u"exceed {1} bytes.",
+                           part.Name(), maxBytesRead.load()));
+        return false;
+    }
+    used += length;
+    return true;
+}
+
+}  // namespace
+
+void DocxHeaderFooterReader::SetMaxBytesReadForTesting(int64_t value) noexcept {
+    maxBytesRead = value;
+}
 
 void DocxHeaderFooterReader::Read(DocxDocumentReader& reader) {
     DocxXmlReader& xml = reader.CurrentReader();
@@ -19,11 +48,15 @@ void DocxHeaderFooterReader::Read(DocxDocumentReader& reader) {
         return;
     auto headerFooter =
         MakeRef<HeaderFooter>(reader.Document(), WordML::NrxSectEnum::XmlToHeaderFooterType(type, isHeader));
-    if (!reader.SwitchToPartReaderByRelId(id)) {
+    OpcPackaging::OpcPackagePart* part = reader.GetRelationshipTargetPart(id);
+    if (!part) {
         reader.Warn(WarningType::UnexpectedContent, WarningSource::Docx,
                     u"Header/Footer relationship part is missing.");
         return;
     }
+    if (!TakeFromBudget(reader, *part))
+        return;
+    reader.SwitchToPartReaderByRelId(id);
     reader.SetIsInHeaderFooter(true);
     reader.ReadStory(*headerFooter);
     headerFooter->SetIsLinkedToPrevious(false);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/packaging/OpcPackage.h"
 #include "model/document/Document.h"
 #include "model/loading/LoadOptions.h"
 #include "model/nodes/HeaderFooter.h"
@@ -94,6 +95,37 @@ TEST(DocxHeaderFooterReaderTest, AHeaderNamingItselfIsReadOnce) {
     HeaderFooterCollection& headers = *loaded.document->FirstSection()->HeadersFooters();
     ASSERT_EQ(headers.Count(), 1);
     EXPECT_EQ(headers.Item(HeaderFooterType::HeaderPrimary)->GetText(), String(u"Loop\r"));
+}
+
+TEST(DocxHeaderFooterReaderTest, HeadersAndFootersOfOneLoadReadNoMoreThanTheBudget) {
+    static_assert(DocxHeaderFooterReader::kMaxBytesRead == OpcPackaging::OpcPackage::kMaxPartBytes);
+    const std::string header = "<w:p><w:r><w:t>Head</w:t></w:r></w:p>";
+    const auto partSize = static_cast<int64_t>(DocxTestXml("w:hdr", header).size());
+    std::string body;
+    for (int i = 0; i < 3; ++i)
+        body += "<w:p><w:pPr><w:sectPr><w:headerReference r:id=\"rIdH\"/></w:sectPr></w:pPr></w:p>";
+    const std::u16string warning =
+        u"Header/Footer part '/word/header1.xml' is not read: the headers and footers of the document "
+        u"exceed " +
+        String::FromUtf8(std::to_string(2 * partSize)).ToU16String() + u" bytes.";
+    struct Case {
+        int64_t limit;
+        int32_t headers;
+    };
+    for (const Case& item : {Case{2 * partSize, 2}, Case{2 * partSize - 1, 1}}) {
+        SCOPED_TRACE(item.limit);
+        DocxHeaderFooterReader::SetMaxBytesReadForTesting(item.limit);
+        HeadersLoad loaded = LoadWithHeaders(body + "<w:p/>", header);
+        DocxHeaderFooterReader::SetMaxBytesReadForTesting(DocxHeaderFooterReader::kMaxBytesRead);
+        SectionCollection& sections = *loaded.document->Sections();
+        int32_t headers = 0;
+        for (int32_t i = 0; i < sections.Count(); ++i)
+            headers += sections.Item(i)->HeadersFooters()->Count();
+        EXPECT_EQ(headers, item.headers);
+        if (item.headers == 2) {
+            EXPECT_EQ(CountWarnings(loaded, warning), 1);
+        }
+    }
 }
 
 }  // namespace
