@@ -13,6 +13,7 @@
 #include "formats/wordml/DocxRelationshipTypes.h"
 #include "model/document/Document.h"
 #include "model/formatting/RunPr.h"
+#include "model/formatting/SectPr.h"
 #include "model/nodes/Body.h"
 #include "model/nodes/Footnote.h"
 #include "model/nodes/FootnoteSeparator.h"
@@ -150,6 +151,18 @@ TEST(DocxFootnotesWriterTest, SeparatorsThatAreNotDefaultGiveBothPartsWithoutNot
         EXPECT_NE(xml.find("note"), std::string::npos) << xml;
         EXPECT_EQ(xml.find("note w:"), std::string::npos) << xml;
     }
+}
+
+TEST(DocxFootnotesWriterTest, SectionNoteOptionsGoIntoTheSectionProperties) {
+    Ref<Document> document = NotesDocument();
+    SectPr& sectPr = *document->FirstSection()->SectPr();
+    sectPr.SetAttr(SectPr::kFootnoteNumberStyle, AttrValue::FromEnum(NumberStyle::LowercaseRoman));
+    sectPr.SetAttr(SectPr::kEndnoteStartNumber, AttrValue::FromInt32(5));
+    const std::string main = SavedNotes(*document).Entry(u"/word/document.xml");
+    EXPECT_NE(main.find("<w:footnotePr><w:numFmt w:val=\"lowerRoman\"/></w:footnotePr>"
+                        "<w:endnotePr><w:numStart w:val=\"5\"/></w:endnotePr>"),
+              std::string::npos)
+        << main;
 }
 
 TEST(DocxFootnotesWriterTest, CustomMarksFollowTheReference) {
