@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "JudgeProcess.h"
@@ -190,6 +191,68 @@ TEST(DocxFootnotesWriterTest, CustomMarksFollowTheReference) {
         const std::string main = SavedNotes(*document).Entry(u"/word/document.xml");
         EXPECT_NE(main.find(item.written), std::string::npos) << main;
     }
+}
+
+// LibreOffice writes a document with a header, a footer, two footnotes and an endnote; after our
+// load and save it finds the same notes, header and footer in our file as in its own.
+TEST(DocxFootnotesWriterTest, LibreOfficeFindsTheSameNotesHeaderAndFooterAfterARoundTrip) {
+    if (!::Quiren::Testing::HasProgram("/usr/bin/soffice") ||
+        !::Quiren::Testing::HasProgram("/usr/bin/python3"))
+        GTEST_SKIP() << "no soffice or python3";
+    ::Quiren::Testing::ScratchFolder folder;
+    std::ofstream(folder.File("notes.fodt"))
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document "
+           "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+           "xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\" "
+           "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" office:version=\"1.2\" "
+           "office:mimetype=\"application/vnd.oasis.opendocument.text\"><office:automatic-styles>"
+           "<style:page-layout "
+           "style:name=\"pm1\"><style:header-style/><style:footer-style/></style:page-layout>"
+           "</office:automatic-styles><office:master-styles><style:master-page style:name=\"Standard\" "
+           "style:page-layout-name=\"pm1\"><style:header><text:p>Header "
+           "text</text:p></style:header><style:footer>"
+           "<text:p>Footer "
+           "text</text:p></style:footer></style:master-page></office:master-styles><office:body>"
+           "<office:text><text:p>Body<text:note text:id=\"f1\" "
+           "text:note-class=\"footnote\"><text:note-citation>1"
+           "</text:note-citation><text:note-body><text:p>Foot note</text:p></text:note-body></text:note> more"
+           "<text:note text:id=\"e1\" text:note-class=\"endnote\"><text:note-citation>i</text:note-citation>"
+           "<text:note-body><text:p>End note</text:p></text:note-body></text:note></text:p><text:p>Second"
+           "<text:note text:id=\"f2\" text:note-class=\"footnote\"><text:note-citation>2</text:note-citation>"
+           "<text:note-body><text:p>Second foot "
+           "note</text:p></text:note-body></text:note></text:p></office:text>"
+           "</office:body></office:document>";
+    const std::string profile = "-env:UserInstallation=file://" + folder.File("profile");
+    ASSERT_TRUE(::Quiren::Testing::RunJudge({"/usr/bin/soffice", "--headless", profile, "--convert-to",
+                                             "docx", "--outdir", folder.Path(), folder.File("notes.fodt")}));
+    auto document = MakeRef<Document>(String::FromUtf8(folder.File("notes.docx")));
+    document->Save(String::FromUtf8(folder.File("ours.docx")));
+    ASSERT_TRUE(::Quiren::Testing::RunJudge({"/usr/bin/soffice", "--headless", profile, "--convert-to",
+                                             "fodt", "--outdir", folder.File("back"),
+                                             folder.File("notes.docx"), folder.File("ours.docx")}));
+    std::ofstream(folder.File("stories.py"))
+        << "import sys, xml.etree.ElementTree as ET\n"
+           "T = '{urn:oasis:names:tc:opendocument:xmlns:text:1.0}'\n"
+           "S = '{urn:oasis:names:tc:opendocument:xmlns:style:1.0}'\n"
+           "root = ET.parse(sys.argv[1]).getroot()\n"
+           "out = open(sys.argv[2], 'w')\n"
+           "text = lambda e: ' '.join(''.join(e.itertext()).split())\n"
+           "for n in root.iter(T + 'note'):\n"
+           "    out.write('%s|%s\\n' % (n.get(T + 'note-class'), text(n.find(T + 'note-body'))))\n"
+           "for e in list(root.iter(S + 'header')) + list(root.iter(S + 'footer')):\n"
+           "    out.write('%s|%s\\n' % (e.tag.split('}')[1], text(e)))\n";
+    for (const char* name : {"notes", "ours"})
+        ASSERT_TRUE(::Quiren::Testing::RunJudge({"/usr/bin/python3", folder.File("stories.py"),
+                                                 folder.File(std::string("back/") + name + ".fodt"),
+                                                 folder.File(std::string(name) + ".txt")}));
+    auto read = [&](const std::string& name) {
+        std::ifstream in(folder.File(name));
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    EXPECT_EQ(read("notes.txt"),
+              "footnote|Foot note\nendnote|End note\nfootnote|Second foot note\n"
+              "header|Header text\nfooter|Footer text\n");
+    EXPECT_EQ(read("ours.txt"), read("notes.txt"));
 }
 
 }  // namespace
