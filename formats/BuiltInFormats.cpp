@@ -3,6 +3,7 @@
 #include "formats/docx/reader/DocxReader.h"
 #include "formats/docx/reader/OpenXmlDocumentReader.h"
 #include "formats/docx/writer/DocxWriter.h"
+#include "model/validation/DocumentValidator.h"
 
 namespace Quiren::Tarnel {
 
@@ -13,6 +14,8 @@ void RegisterBuiltInFormats() {
     Docx::DocxReader::RegisterProbes();
     Docx::DocxWriter::Register();
     Docx::OpenXmlDocumentReader::Register();
+    // The pass the flow-format writers rely on before they write.
+    DocumentValidator::Register();
 }
 
 }  // namespace Quiren::Tarnel

@@ -2,7 +2,8 @@
 """Makes a small seed corpus for each named fuzz target: `make_seeds.py <out> <target>...`.
 
 Writes <out>/<target>/ for every target whose folder is missing or empty. Office documents come
-from LibreOffice (a DOCX and a .doc written from a text file), archives from `zip`, the rest is
+from LibreOffice (a DOCX and a .doc written from a text file), archives from `zip` (and a DOCX with
+headers and notes from Python's zipfile), the rest is
 written here: XML snippets, compressed streams, texts in several encodings, and the small texts the
 parser targets take. The first byte of a text target's input picks its form (see FuzzTarget.h)."""
 import os
@@ -220,6 +221,55 @@ def small_package(folder):
                        cwd=work, check=True)
 
 
+def notes_package(folder):
+    """A DOCX with a header, a footer, footnote separators, a footnote and an endnote, zipped here."""
+    import zipfile
+    ns = ('xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" '
+          'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"')
+    rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+    wml = "application/vnd.openxmlformats-officedocument.wordprocessingml."
+
+    def para(text):
+        return f'<w:p><w:r><w:t>{text}</w:t></w:r></w:p>'
+
+    parts = {
+        "word/document.xml": f'<w:document {ns}><w:body><w:p><w:r><w:t>Body</w:t></w:r>'
+                             '<w:r><w:footnoteReference w:id="1"/></w:r><w:r><w:endnoteReference w:id="1"/></w:r>'
+                             '</w:p><w:sectPr><w:headerReference w:type="default" r:id="rId1"/>'
+                             '<w:footerReference w:type="first" r:id="rId2"/><w:titlePg/></w:sectPr>'
+                             '</w:body></w:document>',
+        "word/header1.xml": f'<w:hdr {ns}>{para("Header")}</w:hdr>',
+        "word/footer1.xml": f'<w:ftr {ns}>{para("Footer")}</w:ftr>',
+        "word/footnotes.xml": f'<w:footnotes {ns}><w:footnote w:type="separator" w:id="-1"><w:p><w:r>'
+                              '<w:separator/></w:r></w:p></w:footnote><w:footnote w:type="continuationSeparator" '
+                              'w:id="0"><w:p><w:r><w:continuationSeparator/></w:r></w:p></w:footnote>'
+                              '<w:footnote w:id="1"><w:p><w:r><w:footnoteRef/></w:r><w:r><w:t>Note</w:t></w:r>'
+                              '</w:p></w:footnote></w:footnotes>',
+        "word/endnotes.xml": f'<w:endnotes {ns}><w:endnote w:id="1"><w:p><w:r><w:endnoteRef/></w:r>'
+                             '<w:r><w:t>End</w:t></w:r></w:p></w:endnote></w:endnotes>',
+    }
+    types = {"word/document.xml": "document.main+xml", "word/header1.xml": "header+xml",
+             "word/footer1.xml": "footer+xml", "word/footnotes.xml": "footnotes+xml",
+             "word/endnotes.xml": "endnotes+xml"}
+    content_types = ('<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">'
+                     '<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>'
+                     + "".join(f'<Override PartName="/{name}" ContentType="{wml}{kind}"/>' for name, kind in types.items())
+                     + '</Types>')
+    package_rels = ('<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'
+                    f'<Relationship Id="rId1" Type="{rel}officeDocument" Target="word/document.xml"/></Relationships>')
+    document_rels = ('<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'
+                     f'<Relationship Id="rId1" Type="{rel}header" Target="header1.xml"/>'
+                     f'<Relationship Id="rId2" Type="{rel}footer" Target="footer1.xml"/>'
+                     f'<Relationship Id="rId3" Type="{rel}footnotes" Target="footnotes.xml"/>'
+                     f'<Relationship Id="rId4" Type="{rel}endnotes" Target="endnotes.xml"/></Relationships>')
+    with zipfile.ZipFile(os.path.join(folder, "notes.docx"), "w", zipfile.ZIP_DEFLATED) as archive:
+        archive.writestr("[Content_Types].xml", content_types)
+        archive.writestr("_rels/.rels", package_rels)
+        archive.writestr("word/_rels/document.xml.rels", document_rels)
+        for name, xml in parts.items():
+            archive.writestr(name, xml)
+
+
 def flat_package():
     return (b'<?xml version="1.0"?><pkg:package xmlns:pkg="http://schemas.microsoft.com/office/2006/xmlPackage">'
             b'<pkg:part pkg:name="/_rels/.rels" pkg:contentType="application/vnd.openxmlformats-package.relationships+xml">'
@@ -295,6 +345,7 @@ def make(target, folder, cache):
         shutil.copy(docx, folder)
         shutil.copy(doc, folder)
         small_package(folder)
+        notes_package(folder)
         write(folder, "pdf.bin", b"%PDF-1.7\n%\xe2\xe3\xcf\xd3\n1 0 obj\n<<>>\nendobj\n")
         write(folder, "text.txt", b"Plain words on a line.\r\nAnother line.\r\n")
         write(folder, "html.html", b"<!DOCTYPE html><html><body><p>x</p></body></html>")

@@ -53,11 +53,7 @@ void WarnUnknown(NrxDocumentReaderBase& reader, const String& text) {
 }
 
 bool IsSectionHavingHeadersFooters(const NrxDocumentReaderBase& reader) {
-    CompositeNode* container = reader.CurContainer();
-    if (container == nullptr)
-        return false;
-    auto* section = static_cast<Section*>(
-        container->NodeType() == NodeType::Section ? container : container->GetAncestor(NodeType::Section));
+    Section* section = NrxSectPrReaderBase::CurrentSection(reader);
     return section != nullptr && section->HeadersFooters()->Count() > 0;
 }
 
@@ -79,6 +75,14 @@ void SetSectPrBlockReader(INrxSectPrBlockReader* reader) noexcept {
 
 INrxSectPrBlockReader* GetSectPrBlockReader() noexcept {
     return theBlockReader.load();
+}
+
+Section* NrxSectPrReaderBase::CurrentSection(const NrxDocumentReaderBase& reader) {
+    CompositeNode* container = reader.CurContainer();
+    if (container == nullptr)
+        return nullptr;
+    return static_cast<Section*>(
+        container->NodeType() == NodeType::Section ? container : container->GetAncestor(NodeType::Section));
 }
 
 void NrxSectPrReaderBase::Read(NrxDocumentReaderBase& reader, SectPr& sectPr) {

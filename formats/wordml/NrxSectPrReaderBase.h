@@ -14,6 +14,7 @@
 #include "base/core/String.h"
 
 namespace Quiren::Tarnel {
+class Section;
 class SectPr;
 class TextColumn;
 }  // namespace Quiren::Tarnel
@@ -42,6 +43,9 @@ public:
     // A paragraph met inside section properties goes into the current container through the
     // registered block reader; without one it is skipped with a warning.
     static void ResilentParaRead(NrxDocumentReaderBase& reader);
+    // The section holding the reader's current container (or that container itself); null when
+    // the container is in no section, as while a header or footer is being read.
+    [[nodiscard]] static Section* CurrentSection(const NrxDocumentReaderBase& reader);
 
 protected:
     // A child the base does not know; an element the hook leaves unread has its children met as

@@ -1,5 +1,6 @@
 // The save road of Document: the overloads, the choice of options, the file target and the core
 // that runs the passes around the writer.
+#include <atomic>
 #include <filesystem>
 #include <system_error>
 
@@ -8,6 +9,7 @@
 #include "base/core/Format.h"
 #include "model/document/Document.h"
 #include "model/document/IDocumentWriter.h"
+#include "model/document/PreSaveHook.h"
 #include "model/document/ProgressProcessors.h"
 #include "model/document/SaveInfo.h"
 #include "model/document/WriterFactory.h"
@@ -19,6 +21,9 @@
 namespace Quiren::Tarnel {
 
 namespace {
+
+// Written once at start-up, read by every save (saves may run on several threads).
+std::atomic<PreSaveHook> preSaveHook{nullptr};
 
 [[noreturn]] void ThrowNoTarget() {
     throw ArgumentException(u"The arguments Stream and fileName cannot be null or empty string.");
@@ -40,6 +45,15 @@ void CreateDirectoryOf(const String& fileName) {
 }
 
 }  // namespace
+
+PreSaveHook SetPreSaveHook(PreSaveHook hook) noexcept {
+    return preSaveHook.exchange(hook);
+}
+
+void RunPreSaveHook(SaveInfo& saveInfo) {
+    if (PreSaveHook hook = preSaveHook.load())
+        hook(saveInfo);
+}
 
 Ref<Saving::SaveOutputParameters> Document::Save(const String& fileName) {
     return Save(fileName, static_cast<Saving::SaveOptions*>(nullptr));
@@ -98,9 +112,9 @@ Ref<Saving::SaveOutputParameters> Document::SaveCore(Stream& stream, const Strin
                                                      Saving::SaveOptions& saveOptions,
                                                      Ref<IDocumentWriter> writer) {
     savedFileName_ = fileName;
-    // FIXME: the layout options' preparation for a save, the pre-save validation for flow formats
-    // (reverted afterwards), the field update of fixed-page saves and the bibliography, once
-    // layout, validation, fields and the bibliography exist.
+    // FIXME: the layout options' preparation for a save, the reverting of what the pre-save pass
+    // changes, the field update of fixed-page saves and the bibliography, once layout, fields and
+    // the bibliography exist.
     SaveFormat format = saveOptions.SaveFormat();
     if (saveOptions.ProgressCallback() && !ProgressSupport::IsSavingProgressSupported(format)) {
         Warn(WarningType::Hint, WarningSource::Unknown,
@@ -110,6 +124,8 @@ Ref<Saving::SaveOutputParameters> Document::SaveCore(Stream& stream, const Strin
     if (!writer)
         writer = WriterFactory::CreateWriter(format);
     SaveInfo saveInfo(*this, &stream, fileName, saveOptions);
+    if (saveInfo.IsFlowFormat())
+        RunPreSaveHook(saveInfo);
     return writer->SaveToStream(saveInfo);
 }
 

@@ -56,7 +56,7 @@ void DocxDocumentReader::Read() {
 
     // FIXME: people, the comment extensions and the comments come with their readers.
 
-    DocxFootnotesReader::Read(*this);
+    footnotesReader_ = std::make_unique<DocxFootnotesReader>(*this);
 
     DoRead();
 
@@ -236,9 +236,8 @@ bool DocxDocumentReader::IsCustomXmlTag() {
     throw InvalidOperationException(u"Not expected to call this.");
 }
 
-Ref<Notes::Footnote> DocxDocumentReader::GetFootnoteById(Notes::FootnoteType, int32_t) {
-    // FIXME: notes come with the footnotes reader.
-    return nullptr;
+Ref<Notes::Footnote> DocxDocumentReader::GetFootnoteById(Notes::FootnoteType type, int32_t id) {
+    return footnotesReader_ ? footnotesReader_->GetFootnoteById(type, id) : nullptr;
 }
 
 void DocxDocumentReader::ReadBookmarkStart() {

@@ -19,6 +19,8 @@ class OpcPackagePart;
 
 namespace Quiren::Tarnel::Docx {
 
+class DocxFootnotesReader;
+
 class DocxDocumentReader final : public WordML::NrxDocumentReaderBase {
 public:
     // Pages wider or taller than this (in twips, 3052.8 points) are cut to it on load.
@@ -64,6 +66,8 @@ public:
     void ReadBookmarkStart() override;
     void ReadBookmarkEnd() override;
     Ref<Comment> GetCommentById(int32_t id) override;
+    // The bytes of the header and footer parts read so far, counting a part once per reading.
+    [[nodiscard]] int64_t& HeaderFooterBytesRead() noexcept { return headerFooterBytesRead_; }
 
 private:
     // The main part's own content and what hangs from it alone.
@@ -83,6 +87,9 @@ private:
     std::unique_ptr<DocxXmlReader> current_;
     std::vector<std::unique_ptr<DocxXmlReader>> readerStack_;
     std::map<int32_t, Ref<Comment>> comments_;
+    // Made once both notes parts are read; until then no reference finds a note.
+    std::unique_ptr<DocxFootnotesReader> footnotesReader_;
+    int64_t headerFooterBytesRead_ = 0;
 };
 
 }  // namespace Quiren::Tarnel::Docx

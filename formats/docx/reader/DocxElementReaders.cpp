@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "base/platform/FormatterPal.h"
+#include "formats/docx/reader/DocxDocumentReader.h"
+#include "formats/docx/reader/DocxHeaderFooterReader.h"
 #include "formats/wordml/NrxDocumentReaderBase.h"
 #include "formats/wordml/NrxXmlReader.h"
 #include "model/formatting/RunPr.h"
@@ -27,7 +29,14 @@ bool DocxParaPrReader::ReadFormatSpecificNumPr(const String&, NrxXmlReader&, Par
     return false;
 }
 
-void DocxSectPrReader::ReadFormatSpecific(const String&, NrxDocumentReaderBase& reader, SectPr&, bool, bool) {
+void DocxSectPrReader::ReadFormatSpecific(const String& localName, NrxDocumentReaderBase& reader, SectPr&,
+                                          bool isBlockLevelGlobalSectPr, bool sectionHasHeadersFooters) {
+    auto* docx = dynamic_cast<DocxDocumentReader*>(&reader);
+    if ((localName == u"headerReference" || localName == u"footerReference") && docx &&
+        !isBlockLevelGlobalSectPr && !sectionHasHeadersFooters) {
+        DocxHeaderFooterReader::Read(*docx);
+        return;
+    }
     reader.XmlReader().IgnoreElementNoWarn();
 }
 

@@ -2,7 +2,7 @@
 // to a shared word-processing reader base, and holds no per-load state.
 //
 // FIXME: what the dialect adds is not read yet and is skipped: paragraph, section and cell property
-// revisions, numbering revisions, header and footer references, note properties, form-field data
+// revisions, numbering revisions, note properties, form-field data
 // ("ffData"), alternative-format chunks, math revision marks, tables in run content. Hyperlinks keep
 // their content as plain runs until the hyperlink reader builds their fields.
 #pragma once

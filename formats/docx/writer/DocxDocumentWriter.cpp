@@ -1,16 +1,19 @@
 #include "formats/docx/writer/DocxDocumentWriter.h"
 
 #include "base/core/Exceptions.h"
+#include "base/core/Format.h"
 #include "base/core/Guid.h"
 #include "base/core/MemoryStream.h"
 #include "base/packaging/OpcPackageBase.h"
 #include "base/packaging/OpcPackagePart.h"
+#include "base/platform/FormatterPal.h"
 #include "fields/core/FieldEnd.h"
 #include "fields/core/FieldSeparator.h"
 #include "fields/core/FieldStart.h"
 #include "formats/docx/DocxRunPrWriter.h"
 #include "formats/docx/writer/DocxFieldsWriter.h"
 #include "formats/docx/writer/DocxFontTableWriter.h"
+#include "formats/docx/writer/DocxFootnotesWriter.h"
 #include "formats/docx/writer/DocxNumberingWriter.h"
 #include "formats/docx/writer/DocxRunWriter.h"
 #include "formats/docx/writer/DocxSettingsWriter.h"
@@ -25,6 +28,7 @@
 #include "formats/wordml/NrxParaPrWriter.h"
 #include "formats/wordml/NrxRowPrWriter.h"
 #include "formats/wordml/NrxRunPrWriterBase.h"
+#include "formats/wordml/NrxSectEnum.h"
 #include "formats/wordml/NrxSectPrWriter.h"
 #include "formats/wordml/NrxStyleIdGenerator.h"
 #include "formats/wordml/NrxTableGrid.h"
@@ -39,6 +43,8 @@
 #include "model/nodes/ColumnFlags.h"
 #include "model/nodes/EditableRangeEnd.h"
 #include "model/nodes/EditableRangeStart.h"
+#include "model/nodes/Footnote.h"
+#include "model/nodes/HeaderFooter.h"
 #include "model/nodes/MoveFromRangeEnd.h"
 #include "model/nodes/MoveFromRangeStart.h"
 #include "model/nodes/MoveToRangeEnd.h"
@@ -207,7 +213,8 @@ void DocxDocumentWriter::Write() {
     mainPart_ = writer_.Package().CreateChildPart(
         nullptr, String(kMainPartName), DocxWriter::GetMainPartContentType(writer_.SaveInfo().SaveFormat()),
         writer_.RelTypes().OfficeDocument());
-    // FIXME: the footnotes and endnotes writers are made here and create their parts.
+    footnotesWriter_ = std::make_unique<DocxFootnotesWriter>(Notes::FootnoteType::Footnote, *this);
+    endnotesWriter_ = std::make_unique<DocxFootnotesWriter>(Notes::FootnoteType::Endnote, *this);
 
     DocxSettingsWriter::Write(*this);
 
@@ -227,7 +234,9 @@ void DocxDocumentWriter::Write() {
 
     DocxStylesWriter::Write(*this);
 
-    // FIXME: the people part, then the comments, footnotes and endnotes writers close their parts.
+    // FIXME: the people part, then the comments writer closes its parts.
+    footnotesWriter_->Close();
+    endnotesWriter_->Close();
 
     PopBuilder();
 }
@@ -496,10 +505,68 @@ VisitorAction DocxDocumentWriter::VisitRun(Run* run) {
     return VisitorAction::Continue;
 }
 
-// FIXME: notes, comments, shapes and equations are written once their writers exist.
-VisitorAction DocxDocumentWriter::VisitFootnoteStart(Notes::Footnote*) {
-    return VisitorAction::SkipThisNode;
+DocxFootnotesWriter& DocxDocumentWriter::NotesWriterOf(const Notes::Footnote& footnote) const {
+    switch (footnote.FootnoteType()) {
+        case Notes::FootnoteType::Footnote:
+            return *footnotesWriter_;
+        case Notes::FootnoteType::Endnote:
+            return *endnotesWriter_;
+    }
+    throw InvalidOperationException(u"Unknown footnote type.");
 }
+
+VisitorAction DocxDocumentWriter::VisitFootnoteStart(Notes::Footnote* footnote) {
+    DocxFootnotesWriter& notes = NotesWriterOf(*footnote);
+    runWriter_->WriteRunStart(*footnote->RunPr(), footnote, false);
+    runWriter_->SetNoteType(footnote->FootnoteType());
+    noteEmbeddings_.push_back(openEmbeddings_);
+    notes.WriteFootnoteStart();
+    return VisitorAction::Continue;
+}
+
+VisitorAction DocxDocumentWriter::VisitFootnoteEnd(Notes::Footnote* footnote) {
+    const int32_t id = NotesWriterOf(*footnote).WriteFootnoteEnd();
+    openEmbeddings_ = noteEmbeddings_.back();
+    noteEmbeddings_.pop_back();
+    runWriter_->SetNoteType(Notes::FootnoteType::Footnote);
+    WordML::DocxBuilder& builder = CurrentBuilder();
+    builder.StartElement(footnote->FootnoteType() == Notes::FootnoteType::Endnote
+                             ? String(u"w:endnoteReference")
+                             : String(u"w:footnoteReference"));
+    if (!footnote->IsAuto())
+        builder.WriteAttribute(u"w:customMarkFollows", true);
+    builder.WriteAttribute(u"w:id", id);
+    builder.EndElement();
+    if (!footnote->IsAuto())
+        WriteReferenceMark(*footnote);
+    runWriter_->WriteRunEnd(*footnote->RunPr());
+    return VisitorAction::Continue;
+}
+
+void DocxDocumentWriter::WriteReferenceMark(const Notes::Footnote& footnote) {
+    WordML::DocxBuilder& builder = CurrentBuilder();
+    const String& mark = footnote.ReferenceMark();
+    if (mark.Length() == 1) {
+        const char16_t c = mark[0];
+        if (c == u'\v' || c == u'\t') {
+            builder.WriteEmptyElement(c == u'\v' ? String(u"w:br") : String(u"w:tab"));
+            return;
+        }
+        if (c >= 0xE000 && c <= 0xF8FF) {
+            builder.StartElement(u"w:sym");
+            builder.WriteAttributeString(u"w:font", footnote.RunPr()->NameAscii());
+            builder.WriteAttributeString(u"w:char", Common::FormatterPal::IntToStrX4(c));
+            builder.EndElement();
+            return;
+        }
+    }
+    builder.StartElement(footnote.IsDeleteRevision() ? String(u"w:delText") : String(u"w:t"));
+    builder.WriteAttributeString(u"xml:space", u"preserve");
+    builder.WriteString(mark);
+    builder.EndElement();
+}
+
+// FIXME: comments, shapes and equations are written once their writers exist.
 
 VisitorAction DocxDocumentWriter::VisitCommentStart(Comment*) {
     return VisitorAction::SkipThisNode;
@@ -555,13 +622,37 @@ VisitorAction DocxDocumentWriter::VisitAbsolutePositionTab(AbsolutePositionTab* 
     return VisitorAction::Continue;
 }
 
-void DocxDocumentWriter::WriteHeaderFooter(HeaderFooter&) {
-    // FIXME: header and footer parts with their references, called by the section properties
-    // writer once it exists.
+void DocxDocumentWriter::WriteHeaderFooter(HeaderFooter& headerFooter) {
+    if (headerFooter.IsLinkedToPrevious())
+        return;
+    const bool isHeader = headerFooter.IsHeader();
+    const String kind = isHeader ? String(u"header") : String(u"footer");
+    const int32_t number = isHeader ? ++lastHeaderNumber_ : ++lastFooterNumber_;
+    String relationshipId;
+    std::unique_ptr<WordML::DocxBuilder> builder = CreateChildPartAndBuilder(
+        Format(u"{0}{1}.xml", kind, number),
+        Format(u"application/vnd.openxmlformats-officedocument.wordprocessingml.{0}+xml", kind),
+        isHeader ? writer_.RelTypes().Header() : writer_.RelTypes().Footer(), nullptr, &relationshipId);
+    builder->StartDocumentWithStandardNamespaces(isHeader ? String(u"w:hdr") : String(u"w:ftr"));
+    PushBuilder(*builder);
+    headerFooter.Accept(*this);
+    PopBuilder();
+    builder->EndDocument();
+
+    WordML::DocxBuilder& sectPr = CurrentBuilder();
+    sectPr.StartElement(Format(u"w:{0}Reference", kind));
+    sectPr.WriteAttributeString(
+        u"w:type", WordML::NrxSectEnum::HeaderFooterTypeToXml(headerFooter.HeaderFooterType(), true));
+    sectPr.WriteAttributeString(u"r:id", relationshipId);
+    sectPr.EndElement();
 }
 
-void DocxDocumentWriter::WriteFootnotePr(const SectPr&, bool) {
-    // FIXME: handed to the footnotes and endnotes writers once they exist.
+void DocxDocumentWriter::WriteFootnotePr(const SectPr& sectPr, bool writeSeparators) {
+    // Nothing before Write has made the notes writers.
+    if (footnotesWriter_)
+        footnotesWriter_->WriteFootnotePr(sectPr, writeSeparators);
+    if (endnotesWriter_)
+        endnotesWriter_->WriteFootnotePr(sectPr, writeSeparators);
 }
 
 void DocxDocumentWriter::WriteW14Attributes(const WordAttrCollection&) {

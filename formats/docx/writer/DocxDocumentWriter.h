@@ -30,6 +30,7 @@ class NrxStyleIdGenerator;
 namespace Quiren::Tarnel::Docx {
 
 class DocxFieldsWriter;
+class DocxFootnotesWriter;
 class DocxRunWriter;
 class DocxWriter;
 
@@ -111,6 +112,7 @@ public:
     // Stories and objects whose writers do not exist yet are left out whole, so that their
     // paragraphs never land inside the paragraph that holds them.
     VisitorAction VisitFootnoteStart(Notes::Footnote* footnote) override;
+    VisitorAction VisitFootnoteEnd(Notes::Footnote* footnote) override;
     VisitorAction VisitCommentStart(Comment* comment) override;
     VisitorAction VisitShapeStart(Drawing::Shape* shape) override;
     VisitorAction VisitGroupShapeStart(Drawing::GroupShape* groupShape) override;
@@ -138,6 +140,11 @@ private:
     [[nodiscard]] int32_t GenerateParaId(StoryType storyType);
     // "w:displacedByCustomXml" of a node that custom markup displaced.
     void WriteDisplacedByCustomXmlAttribute(const DisplaceableNode& node);
+    // The writer of the note's part; InvalidOperationException "Unknown footnote type." for a type
+    // that is neither footnote nor endnote.
+    [[nodiscard]] DocxFootnotesWriter& NotesWriterOf(const Notes::Footnote& footnote) const;
+    // The custom reference mark of a note, inside its reference run.
+    void WriteReferenceMark(const Notes::Footnote& footnote);
 
     DocxWriter& writer_;
     std::vector<WordML::DocxBuilder*> builders_;  // the current one last; owned by their writers
@@ -152,6 +159,11 @@ private:
     std::map<int32_t, int32_t> annotationIds_;  // written ids by model id
     int32_t lastHeaderNumber_ = 0;
     int32_t lastFooterNumber_ = 0;
+    std::unique_ptr<DocxFootnotesWriter> footnotesWriter_;
+    std::unique_ptr<DocxFootnotesWriter> endnotesWriter_;
+    // The open embeddings of the paragraphs holding the notes being written, outermost first:
+    // a note's own paragraphs start from none.
+    std::vector<int32_t> noteEmbeddings_;
 };
 
 }  // namespace Quiren::Tarnel::Docx

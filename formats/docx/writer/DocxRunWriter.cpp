@@ -25,9 +25,7 @@ bool OpensEmbedding(char16_t c) noexcept {
 constexpr std::u16string_view kContentControlChars =
     u"\u0002\u0003\u0004\u0005\t\v\f\u000E\r\u001E\u001F\u202A\u202B\u202C\u202D\u202E";
 
-// The characters written as one empty element each.
-// FIXME: U+0002 is an endnote reference inside endnotes once the notes writer tells which kind of
-// note is open.
+// The characters written as one empty element each; U+0002 is "w:endnoteRef" inside endnotes.
 constexpr std::pair<char16_t, std::u16string_view> kEmptyElements[] = {
     {u'\u0002', u"w:footnoteRef"},   {u'\u0003', u"w:separator"}, {u'\u0004', u"w:continuationSeparator"},
     {u'\u0005', u"w:annotationRef"}, {u'\t', u"w:tab"},           {u'\r', u"w:cr"},
@@ -64,9 +62,12 @@ String DocxRunWriter::RsidText(const WordAttrCollection* attrs, int32_t key) {
 }
 
 void DocxRunWriter::WriteRunStart(Inline& node, bool writeRsids) {
+    WriteRunStart(*node.RunPr(), &node, writeRsids);
+}
+
+void DocxRunWriter::WriteRunStart(const RunPr& runPr, const Object* owner, bool writeRsids) {
     ++openRuns_;
     WordML::DocxBuilder& builder = context_.CurrentBuilder();
-    const RunPr& runPr = *node.RunPr();
     for (const RevisionWrapper& wrapper : kWrappers) {
         if (Object* revision = (runPr.*wrapper.get)())
             builder.WriteRevisionStart(*revision, String(wrapper.name), context_.GetNextAnnotationId());
@@ -80,7 +81,7 @@ void DocxRunWriter::WriteRunStart(Inline& node, bool writeRsids) {
         if (!rsidR.IsNull() && rsidR != builder.RsidR)
             builder.WriteAttributeString(u"w:rsidR", rsidR);
     }
-    RunPrWriter().WriteForNodes(&runPr, &node, false, context_);
+    RunPrWriter().WriteForNodes(&runPr, owner, false, context_);
 }
 
 void DocxRunWriter::WriteRunEnd(const RunPr& runPr) {
@@ -124,7 +125,9 @@ void DocxRunWriter::WriteContent(Inline& node, const String& text) {
         } else {
             WriteText(text, pending, i, deleted);
         }
-        if (const std::u16string_view element = EmptyElementFor(c); !element.empty()) {
+        if (std::u16string_view element = EmptyElementFor(c); !element.empty()) {
+            if (c == u'\u0002' && noteType_ == Notes::FootnoteType::Endnote)
+                element = u"w:endnoteRef";
             builder.WriteEmptyElement(String(element));
             pending = i + 1;
             continue;

@@ -5,7 +5,11 @@
 #include <cstdint>
 
 #include "base/core/String.h"
+#include "model/formatting/NoteEnums.h"
 
+namespace Quiren {
+class Object;
+}
 namespace Quiren::Tarnel {
 class Inline;
 class RunPr;
@@ -29,11 +33,16 @@ public:
     // Opens the revision wrappers and the run and writes its properties, with the run's
     // revision-save ids when `writeRsids`.
     void WriteRunStart(Inline& node, bool writeRsids = true);
+    // The same for run properties that `owner` (a note's anchor) holds.
+    void WriteRunStart(const RunPr& runPr, const Object* owner, bool writeRsids);
     // Closes the open run and its revision wrappers; nothing when no run is open.
     void WriteRunEnd(const RunPr& runPr);
     [[nodiscard]] bool IsRunStarted() const noexcept { return openRuns_ > 0; }
     // A revision-save id of the attributes as upper-case hexadecimal; null when the key holds none.
     [[nodiscard]] static String RsidText(const WordAttrCollection* attrs, int32_t key);
+    // The kind of note whose content is being written: its reference mark character is written as
+    // "w:endnoteRef" inside endnotes, "w:footnoteRef" elsewhere.
+    void SetNoteType(Notes::FootnoteType value) noexcept { noteType_ = value; }
 
 private:
     void WriteContent(Inline& node, const String& text);
@@ -46,6 +55,7 @@ private:
 
     DocxDocumentWriter& context_;
     int32_t openRuns_ = 0;
+    Notes::FootnoteType noteType_ = Notes::FootnoteType::Footnote;
 };
 
 }  // namespace Quiren::Tarnel::Docx

@@ -371,14 +371,12 @@ TEST(DocxWriterTest, HyperlinkFieldsBecomeHyperlinkElementsWhereTheyCan) {
     EXPECT_EQ(local.find("w:hyperlink"), std::string::npos);
 }
 
-TEST(DocxWriterTest, NotesAndCommentsWithoutTheirWritersStayOutOfTheParagraph) {
+TEST(DocxWriterTest, CommentsWithoutTheirWriterStayOutOfTheParagraph) {
     Ref<Document> doc = Build({{{u"before"}}});
     Paragraph* paragraph = doc->FirstSection()->Body()->FirstParagraph();
-    auto note = MakeRef<Notes::Footnote>(doc.Get(), Notes::FootnoteType::Footnote);
-    paragraph->AppendChild(note);
     auto comment = MakeRef<Comment>(doc.Get());
     paragraph->AppendChild(comment);
-    for (CompositeNode* story : std::initializer_list<CompositeNode*>{note.Get(), comment.Get()}) {
+    for (CompositeNode* story : std::initializer_list<CompositeNode*>{comment.Get()}) {
         auto inner = MakeRef<Paragraph>(doc.Get());
         story->AppendChild(inner);
         inner->AppendChild(MakeRef<Tarnel::Run>(doc.Get(), String(u"inside")));

@@ -1,0 +1,35 @@
+#include "model/validation/DocumentValidator.h"
+
+#include "model/document/Document.h"
+#include "model/document/PreSaveHook.h"
+#include "model/document/SaveInfo.h"
+#include "model/nodes/Footnote.h"
+
+namespace Quiren::Tarnel {
+namespace {
+
+void Validate(SaveInfo& saveInfo) {
+    DocumentValidator(saveInfo).Execute();
+}
+
+}  // namespace
+
+void DocumentValidator::Register() noexcept {
+    SetPreSaveHook(&Validate);
+}
+
+void DocumentValidator::Execute() {
+    saveInfo_.SetHasFootnotes(false);
+    saveInfo_.SetHasEndnotes(false);
+    saveInfo_.Document().Accept(*this);
+}
+
+VisitorAction DocumentValidator::VisitFootnoteStart(Notes::Footnote* footnote) {
+    if (footnote->FootnoteType() == Notes::FootnoteType::Endnote)
+        saveInfo_.SetHasEndnotes(true);
+    else
+        saveInfo_.SetHasFootnotes(true);
+    return VisitorAction::Continue;
+}
+
+}  // namespace Quiren::Tarnel
