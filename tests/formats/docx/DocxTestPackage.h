@@ -3,18 +3,18 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "TestBytes.h"
 #include "base/core/MemoryStream.h"
 #include "base/packaging/OpcContentTypesWriter.h"
 #include "base/packaging/OpcPackage.h"
 #include "base/packaging/OpcPackagePart.h"
 #include "base/packaging/OpcRelsWriter.h"
-#include "formats/wordml/DocxRelationshipTypes.h"
-#include <string>
-#include <vector>
-#include "TestBytes.h"
 #include "base/packaging/ZipWriterPal.h"
+#include "formats/wordml/DocxRelationshipTypes.h"
 
 namespace Quiren::Tarnel::Testing {
 
