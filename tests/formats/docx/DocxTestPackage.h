@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "TestBytes.h"
 #include "base/core/MemoryStream.h"
 #include "base/packaging/OpcContentTypesWriter.h"
 #include "base/packaging/OpcPackage.h"
@@ -15,6 +14,7 @@
 #include "base/packaging/OpcRelsWriter.h"
 #include "base/packaging/ZipWriterPal.h"
 #include "formats/wordml/DocxRelationshipTypes.h"
+#include "tests/TestBytes.h"
 
 namespace Quiren::Tarnel::Testing {
 
