@@ -6,6 +6,7 @@
 
 #include "base/core/Exceptions.h"
 #include "base/core/Object.h"
+#include "model/saving/BookmarksOutlineLevelCollection.h"
 
 namespace Quiren::Tarnel::Saving {
 
@@ -20,6 +21,10 @@ public:
         return defaultBookmarksOutlineLevel_;
     }
     void SetDefaultBookmarksOutlineLevel(int32_t value) { defaultBookmarksOutlineLevel_ = Checked(value); }
+    // Owned by the options, never null.
+    [[nodiscard]] BookmarksOutlineLevelCollection* BookmarksOutlineLevels() const noexcept {
+        return bookmarksOutlineLevels_.Get();
+    }
     [[nodiscard]] bool CreateMissingOutlineLevels() const noexcept { return createMissingOutlineLevels_; }
     void SetCreateMissingOutlineLevels(bool value) noexcept { createMissingOutlineLevels_ = value; }
     [[nodiscard]] bool CreateOutlinesForHeadingsInTables() const noexcept { return outlinesInTables_; }
@@ -38,6 +43,7 @@ private:
     int32_t headingsOutlineLevels_ = 0;
     int32_t expandedOutlineLevels_ = 0;
     int32_t defaultBookmarksOutlineLevel_ = 0;
+    Ref<BookmarksOutlineLevelCollection> bookmarksOutlineLevels_ = MakeRef<BookmarksOutlineLevelCollection>();
     bool createMissingOutlineLevels_ = false;
     bool outlinesInTables_ = false;
 };

@@ -1,6 +1,7 @@
 // Save options of XPS and OpenXPS.
 #pragma once
 
+#include "model/saving/DigitalSignatureDetails.h"
 #include "model/saving/FixedPageSaveOptions.h"
 #include "model/saving/OutlineOptions.h"
 
@@ -18,6 +19,14 @@ public:
     void SetUseBookFoldPrintingSettings(bool value) noexcept { useBookFold_ = value; }
     // Owned by the options, never null.
     [[nodiscard]] Saving::OutlineOptions* OutlineOptions() const noexcept { return outlineOptions_.Get(); }
+    // Null (the default): the package is not signed.
+    [[nodiscard]] DigitalSignatures::DigitalSignatureDetails* DigitalSignatureDetails() const noexcept {
+        return digitalSignatureDetails_.Get();
+    }
+    void SetDigitalSignatureDetails(Ref<DigitalSignatures::DigitalSignatureDetails> value) noexcept {
+        digitalSignatureDetails_ = std::move(value);
+    }
+
     // FixedPageSaveOptions:
     [[nodiscard]] bool IsShapingSupported() const noexcept override { return true; }
 
@@ -29,6 +38,7 @@ protected:
 private:
     bool useBookFold_ = false;
     Ref<Saving::OutlineOptions> outlineOptions_ = MakeRef<Saving::OutlineOptions>();
+    Ref<DigitalSignatures::DigitalSignatureDetails> digitalSignatureDetails_;
 };
 
 }  // namespace Quiren::Tarnel::Saving
