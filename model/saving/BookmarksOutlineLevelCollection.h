@@ -27,6 +27,8 @@ public:
     void SetItem(const String& name, int32_t value);
     // By position in name order; a bad index raises ArgumentOutOfRangeException naming "index".
     [[nodiscard]] int32_t Item(int32_t index) const { return levels_.GetByIndex(index); }
+    // The bookmark name at a position in name order; a bad index as above.
+    [[nodiscard]] const String& Name(int32_t index) const { return levels_.GetKey(index); }
     void SetItem(int32_t index, int32_t value);
     [[nodiscard]] bool Contains(const String& name) const { return levels_.ContainsKey(name); }
     // -1 when absent.

@@ -1,5 +1,5 @@
 // How a fixed-page save draws metafile pictures. The page writers take these values through their
-// own options; the mode is checked there against the three known modes.
+// own options (`ToCore`), where the modes are checked against the three known modes of each kind.
 #pragma once
 
 #include <cstdint>
@@ -8,10 +8,23 @@
 #include "model/saving/EmfPlusDualRenderingMode.h"
 #include "model/saving/MetafileRenderingMode.h"
 
+namespace Quiren::Rendering::Metafiles {
+class MetafileRenderingOptionsCore;
+}
+namespace Quiren::Tarnel {
+class IDocumentRenderingContext;
+}
+
 namespace Quiren::Tarnel::Saving {
 
 class MetafileRenderingOptions : public Object {
 public:
+    // The players' options over `context` (not null) with these values and `optimizeOutput`. A
+    // rendering or EMF+ dual mode outside 0-2 raises ArgumentOutOfRangeException naming "value".
+    // Defined with the players.
+    [[nodiscard]] Ref<::Quiren::Rendering::Metafiles::MetafileRenderingOptionsCore> ToCore(
+        Ref<IDocumentRenderingContext> context, bool optimizeOutput) const;
+
     [[nodiscard]] Ref<MetafileRenderingOptions> Clone() const {
         auto clone = MakeRef<MetafileRenderingOptions>();
         clone->renderingMode_ = renderingMode_;

@@ -8,6 +8,10 @@
 #include "base/core/Object.h"
 #include "model/saving/BookmarksOutlineLevelCollection.h"
 
+namespace Quiren::Rendering::Common {
+class OutlineOptionsCore;
+}
+
 namespace Quiren::Tarnel::Saving {
 
 class OutlineOptions : public Object {
@@ -29,6 +33,10 @@ public:
     void SetCreateMissingOutlineLevels(bool value) noexcept { createMissingOutlineLevels_ = value; }
     [[nodiscard]] bool CreateOutlinesForHeadingsInTables() const noexcept { return outlinesInTables_; }
     void SetCreateOutlinesForHeadingsInTables(bool value) noexcept { outlinesInTables_ = value; }
+
+    // A copy of these options (levels and bookmark levels) for one save. Defined with the page
+    // graphics.
+    [[nodiscard]] Ref<::Quiren::Rendering::Common::OutlineOptionsCore> ToCore() const;
 
     // Outline levels run 0 (none) to 9, the deepest heading level.
     static constexpr int32_t kMaxLevel = 9;

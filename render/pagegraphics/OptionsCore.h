@@ -1,0 +1,34 @@
+// The base of the fixed-page writers' own option sets: where their warnings go.
+#pragma once
+
+#include <utility>
+
+#include "base/core/Object.h"
+#include "base/util/IWarningCallbackCore.h"
+#include "base/util/NullWarningCallbackCore.h"
+
+namespace Quiren::Rendering::Common {
+
+class OptionsCore : public Object {
+public:
+    // Never null: the shared callback that drops warnings until one is set.
+    [[nodiscard]] Warnings::IWarningCallbackCore* GetWarningCallback() const noexcept {
+        return warningCallback_.Get();
+    }
+    // Null puts back the callback that drops warnings.
+    void SetWarningCallback(Ref<Warnings::IWarningCallbackCore> value) {
+        warningCallback_ = value ? std::move(value) : DropAll();
+    }
+
+protected:
+    OptionsCore() = default;
+
+private:
+    static Ref<Warnings::IWarningCallbackCore> DropAll() {
+        return Ref<Warnings::IWarningCallbackCore>(Warnings::NullWarningCallbackCore::Instance());
+    }
+
+    Ref<Warnings::IWarningCallbackCore> warningCallback_ = DropAll();
+};
+
+}  // namespace Quiren::Rendering::Common
