@@ -10,6 +10,13 @@
 #include "model/saving/PdfDigitalSignatureDetails.h"
 #include "model/saving/PdfEncryptionDetails.h"
 
+namespace Quiren::Rendering::Pdf {
+class PdfOptionsCore;
+}
+namespace Quiren::Tarnel {
+class Document;
+}
+
 namespace Quiren::Tarnel::Saving {
 
 #define QUIREN_PDF_ATTACHMENTS_EMBEDDING_MODE(X) X(None, 0) X(Annotations, 1) X(DocumentEmbeddedFiles, 2)
@@ -118,6 +125,12 @@ public:
     void SetDigitalSignatureDetails(Ref<PdfDigitalSignatureDetails> value) noexcept {
         digitalSignatureDetails_ = std::move(value);
     }
+
+    // The PDF writer's options for saving `document`: these values converted, the outline,
+    // downsampling, encryption and signature settings copied, and the document's warning callback
+    // adapted. A text or image compression or a zoom behaviour outside its named set, or a
+    // compliance outside its set, raises ArgumentOutOfRangeException. Defined with the PDF writer.
+    [[nodiscard]] Ref<::Quiren::Rendering::Pdf::PdfOptionsCore> ToCore(Document& document) const;
 
     // Owned by the options, never null.
     [[nodiscard]] Saving::OutlineOptions* OutlineOptions() const noexcept { return outlineOptions_.Get(); }
