@@ -11,12 +11,13 @@
 namespace Quiren::Tarnel::Saving {
 
 // The PDF permission bits: each flag is the value of its bits in the file's permission word.
-#define QUIREN_PDF_PERMISSIONS(X)                                                                  \
-    X(DisallowAll, 0)                                                                              \
-    X(Printing, 4)                                                                                 \
-    X(ModifyContents, 8)                                                                           \
-    X(ContentCopy, 16) X(ModifyAnnotations, 32) X(FillIn, 256) X(ContentCopyForAccessibility, 512) \
-        X(DocumentAssembly, 1024) X(HighResolutionPrinting, 2052) X(AllowAll, 65535)
+#define QUIREN_PDF_PERMISSIONS(X)                                                                         \
+    X(DisallowAll, 0)                                                                                     \
+    X(Printing, 4)                                                                                        \
+    X(ModifyContents, 8)                                                                                  \
+    X(ContentCopy, 16)                                                                                    \
+    X(ModifyAnnotations, 32) X(FillIn, 256) X(ContentCopyForAccessibility, 512) X(DocumentAssembly, 1024) \
+        X(HighResolutionPrinting, 2052) X(AllowAll, 65535)
 QUIREN_ENUM(PdfPermissions, QUIREN_PDF_PERMISSIONS)
 
 class PdfEncryptionDetails : public Object {

@@ -7,14 +7,27 @@
 
 #include "base/core/Exceptions.h"
 #include "model/saving/FixedPageSaveOptions.h"
-#include "model/saving/ResourceSavingArgs.h"
+#include "model/saving/ResourcesFolderOptions.h"
 #include "model/saving/SvgTextOutputMode.h"
 
+namespace Quiren::Rendering::Svg {
+class SvgOptionsCore;
+}
+namespace Quiren::Tarnel {
+class Document;
+class IDocumentRenderingContext;
+}  // namespace Quiren::Tarnel
 namespace Quiren::Tarnel::Saving {
 
-class SvgSaveOptions : public SingleFormatSaveOptions<Tarnel::SaveFormat::Svg, FixedPageSaveOptions> {
+class SvgSaveOptions : public SingleFormatSaveOptions<Tarnel::SaveFormat::Svg, FixedPageSaveOptions>,
+                       public ResourcesFolderOptions {
 public:
     SvgSaveOptions() noexcept = default;
+
+    // The SVG writer's options for saving `document`: these values, the metafile options converted,
+    // the document's warning callback and the resource callback adapted, and the page cropped.
+    // Defined with the writer.
+    [[nodiscard]] Ref<::Quiren::Rendering::Svg::SvgOptionsCore> ToCore(Document& document) const;
 
     QUIREN_SAVE_OPTIONS_VALUE(SvgTextOutputMode, TextOutputMode, textOutputMode_)
     QUIREN_SAVE_OPTIONS_VALUE(bool, ExportEmbeddedImages, exportEmbeddedImages_)
@@ -30,19 +43,6 @@ public:
     }
     [[nodiscard]] const String& IdPrefix() const noexcept { return idPrefix_; }
     void SetIdPrefix(String value) noexcept { idPrefix_ = std::move(value); }
-    // Where pictures that are not embedded go, and the name the output refers to them by; null
-    // until set (the writer then derives them from the output file name).
-    [[nodiscard]] const String& ResourcesFolder() const noexcept { return resourcesFolder_; }
-    void SetResourcesFolder(String value) noexcept { resourcesFolder_ = std::move(value); }
-    [[nodiscard]] const String& ResourcesFolderAlias() const noexcept { return resourcesFolderAlias_; }
-    void SetResourcesFolderAlias(String value) noexcept { resourcesFolderAlias_ = std::move(value); }
-    // Null: resources are written as the writer names them.
-    [[nodiscard]] IResourceSavingCallback* ResourceSavingCallback() const noexcept {
-        return resourceSavingCallback_.Get();
-    }
-    void SetResourceSavingCallback(Ref<IResourceSavingCallback> value) noexcept {
-        resourceSavingCallback_ = std::move(value);
-    }
 
 private:
     SvgTextOutputMode textOutputMode_ = SvgTextOutputMode::UseTargetMachineFonts;
@@ -52,9 +52,6 @@ private:
     bool removeJavaScriptFromLinks_ = false;
     int32_t maxImageResolution_ = 0;
     String idPrefix_ = u"";
-    String resourcesFolder_;
-    String resourcesFolderAlias_;
-    Ref<IResourceSavingCallback> resourceSavingCallback_;
 };
 
 }  // namespace Quiren::Tarnel::Saving

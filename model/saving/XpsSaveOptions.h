@@ -5,6 +5,13 @@
 #include "model/saving/FixedPageSaveOptions.h"
 #include "model/saving/OutlineOptions.h"
 
+namespace Quiren::Rendering::Xps {
+class XpsOptionsCore;
+}
+namespace Quiren::Tarnel {
+class Document;
+class IDocumentRenderingContext;
+}  // namespace Quiren::Tarnel
 namespace Quiren::Tarnel::Saving {
 
 class XpsSaveOptions : public FixedPageSaveOptions {
@@ -26,6 +33,11 @@ public:
     void SetDigitalSignatureDetails(Ref<DigitalSignatures::DigitalSignatureDetails> value) noexcept {
         digitalSignatureDetails_ = std::move(value);
     }
+
+    // The XPS writer's options for saving `document`: the metafile and outline options converted,
+    // OpenXPS for the OpenXps format, the JPEG quality and the document's warning callback.
+    // Defined with the XPS writer.
+    [[nodiscard]] Ref<::Quiren::Rendering::Xps::XpsOptionsCore> ToCore(Document& document) const;
 
     // FixedPageSaveOptions:
     [[nodiscard]] bool IsShapingSupported() const noexcept override { return true; }

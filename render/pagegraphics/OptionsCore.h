@@ -1,8 +1,10 @@
 // The base of the fixed-page writers' own option sets: where their warnings go.
 #pragma once
 
+#include <cstdint>
 #include <utility>
 
+#include "base/core/Exceptions.h"
 #include "base/core/Object.h"
 #include "base/util/IWarningCallbackCore.h"
 #include "base/util/NullWarningCallbackCore.h"
@@ -22,6 +24,14 @@ public:
 
 protected:
     OptionsCore() = default;
+
+    // The writers' JPEG quality runs 0-100; another value raises ArgumentException naming
+    // "value".
+    static int32_t CheckedJpegQuality(int32_t value) {
+        if (value < 0 || value > 100)
+            throw ArgumentException(u"value");
+        return value;
+    }
 
 private:
     static Ref<Warnings::IWarningCallbackCore> DropAll() {

@@ -9,13 +9,7 @@
 namespace Quiren::Rendering::Pdf {
 
 PdfOptionsCore::PdfOptionsCore(Ref<Tarnel::IDocumentRenderingContext> context)
-    : metafileRenderingOptions_(MakeRef<Metafiles::MetafileRenderingOptionsCore>(std::move(context))) {}
-
-void PdfOptionsCore::SetJpegQuality(int32_t value) {
-    if (value < 0 || value > 100)
-        throw ArgumentException(u"value");
-    jpegQuality_ = value;
-}
+    : FixedPageImageOptionsCore(std::move(context), 100) {}
 
 void PdfOptionsCore::SetZoomFactor(float value) {
     if (!(value >= 0))
@@ -29,12 +23,6 @@ void PdfOptionsCore::SetDownsampleOptions(Ref<DownsampleOptionsCore> value) {
 
 void PdfOptionsCore::SetOutlineOptions(Ref<Common::OutlineOptionsCore> value) {
     outlineOptions_ = value ? std::move(value) : MakeRef<Common::OutlineOptionsCore>();
-}
-
-void PdfOptionsCore::SetMetafileRenderingOptions(Ref<Metafiles::MetafileRenderingOptionsCore> value) {
-    if (!value)
-        throw ArgumentNullException(u"value");
-    metafileRenderingOptions_ = std::move(value);
 }
 
 }  // namespace Quiren::Rendering::Pdf

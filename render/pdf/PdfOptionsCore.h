@@ -11,17 +11,17 @@
 #include "model/document/DocumentRenderingContext.h"
 #include "model/saving/PdfComplianceInfo.h"
 #include "model/saving/SaveOptions.h"
+#include "render/fixed/FixedPageOptionsCore.h"
 #include "render/metafiles/MetafileRenderingOptionsCore.h"
-#include "render/pagegraphics/OptionsCore.h"
 #include "render/pagegraphics/OutlineOptionsCore.h"
 #include "render/pdf/PdfDestinationFitType.h"
 #include "render/pdf/PdfOptionsDetailsCore.h"
 
 namespace Quiren::Rendering::Pdf {
 
-class PdfOptionsCore : public Common::OptionsCore {
+class PdfOptionsCore : public Common::FixedPageImageOptionsCore {
 public:
-    // The metafile options start as the defaults over `context` (not null).
+    // JPEG quality 100; the metafile options start as the defaults over `context` (not null).
     explicit PdfOptionsCore(Ref<Tarnel::IDocumentRenderingContext> context);
 
     QUIREN_SAVE_OPTIONS_VALUE(Tarnel::Saving::PdfComplianceInfo, ComplianceInfo, complianceInfo_)
@@ -55,9 +55,6 @@ public:
     QUIREN_SAVE_OPTIONS_VALUE(int32_t, AttachmentsEmbeddingMode, attachmentsEmbeddingMode_)
     QUIREN_SAVE_OPTIONS_VALUE(bool, GenerateFormFieldScripts, generateFormFieldScripts_)
 
-    // 0-100; another value raises ArgumentException naming "value".
-    [[nodiscard]] int32_t JpegQuality() const noexcept { return jpegQuality_; }
-    void SetJpegQuality(int32_t value);
     // 1.0 is 100 %; negative (or NaN) raises ArgumentOutOfRangeException naming "value".
     [[nodiscard]] float ZoomFactor() const noexcept { return zoomFactor_; }
     void SetZoomFactor(float value);
@@ -71,11 +68,6 @@ public:
         return outlineOptions_.Get();
     }
     void SetOutlineOptions(Ref<Common::OutlineOptionsCore> value);
-    // Never null.
-    [[nodiscard]] Metafiles::MetafileRenderingOptionsCore* MetafileRenderingOptions() const noexcept {
-        return metafileRenderingOptions_.Get();
-    }
-    void SetMetafileRenderingOptions(Ref<Metafiles::MetafileRenderingOptionsCore> value);
     // Null when the file is not encrypted, respectively not signed.
     [[nodiscard]] PdfEncryptionDetailsCore* EncryptionDetails() const noexcept {
         return encryptionDetails_.Get();
@@ -95,7 +87,6 @@ private:
     Tarnel::Saving::PdfComplianceInfo complianceInfo_{};
     int32_t textCompression_ = 3;
     int32_t imageCompression_ = 0;
-    int32_t jpegQuality_ = 100;
     Ref<DownsampleOptionsCore> downsampleOptions_ = MakeRef<DownsampleOptionsCore>();
     bool embedFullFonts_ = false;
     int32_t fontEmbeddingMode_ = 0;
@@ -106,7 +97,6 @@ private:
     bool useOpenAction_ = false;
     PdfDestinationFitType openActionDestinationType_ = PdfDestinationFitType::XYZ;
     float zoomFactor_ = 0;
-    Ref<Metafiles::MetafileRenderingOptionsCore> metafileRenderingOptions_;
     Ref<Common::OutlineOptionsCore> outlineOptions_ = MakeRef<Common::OutlineOptionsCore>();
     bool openHyperlinksInNewWindow_ = false;
     int32_t pageLayout_ = 0;
