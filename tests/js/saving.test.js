@@ -165,5 +165,11 @@ test('page ranges, metafile and SVG options', () => {
   const svg = new Saving.SvgSaveOptions();
   assert.strictEqual(svg.textOutputMode, Saving.SvgTextOutputMode.UseTargetMachineFonts);
   assert.strictEqual(svg.resourcesFolder, null);
+  const xaml = new Saving.XamlFixedSaveOptions();
+  xaml.resourcesFolderAlias = 'res';
+  assert.strictEqual(xaml.resourcesFolderAlias, 'res');
+  const fixedHtml = new Saving.HtmlFixedSaveOptions();
+  fixedHtml.resourcesFolder = '/out/res';
+  assert.strictEqual(fixedHtml.resourcesFolder, '/out/res');
   assert.strictEqual(typeof Saving.DocumentSavingArgs, 'function');
 });
