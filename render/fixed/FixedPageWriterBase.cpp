@@ -155,4 +155,13 @@ void FixedPageWriterBase::ResolveDefaultResourcesFolderAndAlias(String& resource
         resourcesFolderAlias = NameWithoutExtension(fileName);
 }
 
+void FixedPageWriterBase::ResolveDefaultResourcesFolderAndAlias(
+    ::Quiren::Rendering::Common::ResourceOptionsCore& options, const String& fileName) {
+    String folder = options.ResourcesFolderPath();
+    String alias = options.ResourcesFolderAlias();
+    ResolveDefaultResourcesFolderAndAlias(folder, alias, fileName);
+    options.SetResourcesFolderPath(std::move(folder));
+    options.SetResourcesFolderAlias(std::move(alias));
+}
+
 }  // namespace Quiren::Tarnel::Rendering

@@ -9,6 +9,7 @@
 #include "base/core/String.h"
 #include "base/platform/DocumentInfo.h"
 #include "model/document/IDocumentWriter.h"
+#include "render/fixed/FixedPageOptionsCore.h"
 #include "render/page_rendering/builder/LayoutZunBuilder.h"
 #include "render/pagegraphics/ZunPage.h"
 
@@ -47,6 +48,9 @@ public:
     // characters, else the file name without extension when there is a file name.
     static void ResolveDefaultResourcesFolderAndAlias(String& resourcesFolder, String& resourcesFolderAlias,
                                                       const String& fileName);
+    // The same on a writer's options, written back to them.
+    static void ResolveDefaultResourcesFolderAndAlias(
+        ::Quiren::Rendering::Common::ResourceOptionsCore& options, const String& fileName);
 
 protected:
     // Whether custom document properties go into the document information.

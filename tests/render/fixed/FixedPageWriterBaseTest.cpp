@@ -19,6 +19,7 @@
 #include "model/saving/SvgSaveOptions.h"
 #include "model/saving/TxtSaveOptions.h"
 #include "model/saving/XpsSaveOptions.h"
+#include "render/xaml/XamlOptionsCore.h"
 
 namespace Quiren::Tarnel::Rendering {
 namespace {
@@ -213,6 +214,18 @@ TEST(FixedPageWriterBaseTest, ResolvesDefaultResourcesFolderAndAlias) {
         EXPECT_EQ(folder, String(std::u16string_view(row.expectedFolder)));
         EXPECT_EQ(alias, String(std::u16string_view(row.expectedAlias)));
     }
+}
+
+TEST(FixedPageWriterBaseTest, ResolvesTheFoldersOfAWritersOptions) {
+    auto document = MakeRef<Document>();
+    auto options = MakeRef<::Quiren::Rendering::Xaml::XamlOptionsCore>(document->RenderingContext());
+    FixedPageWriterBase::ResolveDefaultResourcesFolderAndAlias(*options, u"/t/a.xaml");
+    EXPECT_EQ(options->ResourcesFolderPath(), u"/t/a");
+    EXPECT_EQ(options->ResourcesFolderAlias(), u"/t/a");
+    options->SetResourcesFolderAlias(u"web");
+    FixedPageWriterBase::ResolveDefaultResourcesFolderAndAlias(*options, u"/u/b.xaml");
+    EXPECT_EQ(options->ResourcesFolderPath(), u"/t/a");
+    EXPECT_EQ(options->ResourcesFolderAlias(), u"web");
 }
 
 }  // namespace
