@@ -70,6 +70,7 @@ class SaveOutputParameters;
 
 namespace Quiren::Tarnel {
 
+class IDocumentRenderingContext;
 class IDocumentWriter;
 class Section;
 namespace Themes {
@@ -127,6 +128,9 @@ public:
     // `name` resolved against BaseUri (empty when null) and made a full path; an absolute name or
     // a URL is returned as it is.
     [[nodiscard]] String MapFileName(const String& name) const;
+    // A new rendering context over the document's warning callback (as it is now), for one save or
+    // rendering. Defined with the context.
+    [[nodiscard]] Ref<IDocumentRenderingContext> RenderingContext();
 
     // The document's properties, made on first use; they forward their reference count to the
     // document and are copied with it.

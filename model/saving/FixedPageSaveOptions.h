@@ -8,6 +8,7 @@
 #include "base/core/Stream.h"
 #include "model/saving/ColorMode.h"
 #include "model/saving/MetafileRenderingOptions.h"
+#include "model/saving/NumeralFormat.h"
 #include "model/saving/PageSet.h"
 #include "model/saving/SaveOptions.h"
 
@@ -31,10 +32,18 @@ public:
     void SetJpegQuality(int32_t value);
     [[nodiscard]] bool CreateOutlinesForHeadingsInTables() const noexcept { return outlinesInTables_; }
     void SetCreateOutlinesForHeadingsInTables(bool value) noexcept { outlinesInTables_ = value; }
+    // The digit shapes numbers are drawn with; any value is stored.
+    [[nodiscard]] Saving::NumeralFormat NumeralFormat() const noexcept { return numeralFormat_; }
+    void SetNumeralFormat(Saving::NumeralFormat value) noexcept { numeralFormat_ = value; }
     // Complex-script shaping is done for PDF and XPS only.
     [[nodiscard]] virtual bool IsShapingSupported() const noexcept { return false; }
 
     // ---- read by the layout, not public ----
+    // The numeral format as the layout options keep it; a save whose value differs from the
+    // layout's drops the page layout.
+    [[nodiscard]] int32_t GetNumeralFormatInternal() const noexcept {
+        return static_cast<int32_t>(numeralFormat_);
+    }
     // Where the layout writes its export when asked for one; null by default. Set only through
     // the internal setter: comparing options never changes it.
     [[nodiscard]] Quiren::Stream* LayoutExportStream() const noexcept { return layoutExportStream_.Get(); }
@@ -56,6 +65,7 @@ private:
     Ref<Saving::MetafileRenderingOptions> metafileRenderingOptions_;
     int32_t jpegQuality_ = 95;
     bool outlinesInTables_ = false;
+    Saving::NumeralFormat numeralFormat_ = Saving::NumeralFormat::European;
     Ref<Quiren::Stream> layoutExportStream_;
 };
 

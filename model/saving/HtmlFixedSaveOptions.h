@@ -6,8 +6,16 @@
 #include "base/core/Exceptions.h"
 #include "base/core/String.h"
 #include "model/saving/FixedPageSaveOptions.h"
+#include "model/saving/ResourcesFolderOptions.h"
 #include "text/encoding/Encoding.h"
 
+namespace Quiren::Rendering::HtmlFixed {
+class HtmlFixedOptionsCore;
+}
+namespace Quiren::Tarnel {
+class Document;
+class IDocumentRenderingContext;
+}  // namespace Quiren::Tarnel
 namespace Quiren::Tarnel::Saving {
 
 #define QUIREN_EXPORT_FONT_FORMAT(X) X(Woff, 0) X(Ttf, 1)
@@ -16,7 +24,8 @@ QUIREN_ENUM(ExportFontFormat, QUIREN_EXPORT_FONT_FORMAT)
 QUIREN_ENUM(HtmlFixedPageHorizontalAlignment, QUIREN_HTML_FIXED_PAGE_HORIZONTAL_ALIGNMENT)
 
 class HtmlFixedSaveOptions
-    : public SingleFormatSaveOptions<Tarnel::SaveFormat::HtmlFixed, FixedPageSaveOptions> {
+    : public SingleFormatSaveOptions<Tarnel::SaveFormat::HtmlFixed, FixedPageSaveOptions>,
+      public ResourcesFolderOptions {
 public:
     HtmlFixedSaveOptions() = default;
 
@@ -56,10 +65,6 @@ public:
     void SetCssClassNamesPrefix(String value) noexcept { cssClassNamesPrefix_ = std::move(value); }
     [[nodiscard]] const String& IdPrefix() const noexcept { return idPrefix_; }
     void SetIdPrefix(String value) noexcept { idPrefix_ = std::move(value); }
-    [[nodiscard]] const String& ResourcesFolder() const noexcept { return resourcesFolder_; }
-    void SetResourcesFolder(String value) noexcept { resourcesFolder_ = std::move(value); }
-    [[nodiscard]] const String& ResourcesFolderAlias() const noexcept { return resourcesFolderAlias_; }
-    void SetResourcesFolderAlias(String value) noexcept { resourcesFolderAlias_ = std::move(value); }
 
 #define QUIREN_HTML_FIXED_FLAG(Name, field)    \
     [[nodiscard]] bool Name() const noexcept { \
@@ -78,6 +83,12 @@ public:
     QUIREN_HTML_FIXED_FLAG(RemoveJavaScriptFromLinks, removeJavaScriptFromLinks_)
 #undef QUIREN_HTML_FIXED_FLAG
 
+    // The fixed-HTML writer's options for saving `document`: these values (leading dots dropped
+    // from the class-name prefix), the metafile options converted, the document's warning callback
+    // and the resource callback adapted. A font format outside 0-1 or an alignment outside 0-2
+    // raises ArgumentOutOfRangeException naming "value". Defined with the writer.
+    [[nodiscard]] Ref<::Quiren::Rendering::HtmlFixed::HtmlFixedOptionsCore> ToCore(Document& document) const;
+
 private:
     bool showPageBorder_ = true;
     HtmlFixedPageHorizontalAlignment alignment_ = HtmlFixedPageHorizontalAlignment::Center;
@@ -86,8 +97,6 @@ private:
     Ref<Quiren::Encoding> encoding_{&Quiren::Encoding::Utf8()};
     String cssClassNamesPrefix_ = u"qn";
     String idPrefix_ = u"";
-    String resourcesFolder_;
-    String resourcesFolderAlias_;
     bool exportEmbeddedImages_ = false;
     bool exportEmbeddedFonts_ = false;
     bool exportEmbeddedCss_ = false;

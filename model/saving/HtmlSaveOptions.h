@@ -120,49 +120,38 @@ public:
     void SetFontSavingCallback(Ref<IFontSavingCallback> value) noexcept;
 
     // ---- plain values ----
-#define QUIREN_HTML_VALUE(Type, Name, field)   \
-    [[nodiscard]] Type Name() const noexcept { \
-        return field;                          \
-    }                                          \
-    void Set##Name(Type value) noexcept {      \
-        field = value;                         \
-    }
-    QUIREN_HTML_VALUE(bool, AllowNegativeIndent, allowNegativeIndent_)
-    QUIREN_HTML_VALUE(Saving::CssStyleSheetType, CssStyleSheetType, cssStyleSheetType_)
-    QUIREN_HTML_VALUE(Saving::DocumentSplitCriteria, DocumentSplitCriteria, documentSplitCriteria_)
-    QUIREN_HTML_VALUE(bool, EnforceEpubCompliance, enforceEpubCompliance_)
-    QUIREN_HTML_VALUE(bool, ExportCidUrlsForMhtmlResources, exportCidUrlsForMhtmlResources_)
-    QUIREN_HTML_VALUE(bool, ExportDocumentProperties, exportDocumentProperties_)
-    QUIREN_HTML_VALUE(bool, ExportDropDownFormFieldAsText, exportDropDownFormFieldAsText_)
-    QUIREN_HTML_VALUE(bool, ExportFontResources, exportFontResources_)
-    QUIREN_HTML_VALUE(bool, ExportFontsAsBase64, exportFontsAsBase64_)
-    QUIREN_HTML_VALUE(bool, ExportGenericFontFamilies, exportGenericFontFamilies_)
-    QUIREN_HTML_VALUE(Saving::ExportHeadersFootersMode, ExportHeadersFootersMode, exportHeadersFootersMode_)
-    QUIREN_HTML_VALUE(bool, ExportLanguageInformation, exportLanguageInformation_)
-    QUIREN_HTML_VALUE(Saving::ExportListLabels, ExportListLabels, exportListLabels_)
-    QUIREN_HTML_VALUE(bool, ExportOriginalUrlForLinkedImages, exportOriginalUrlForLinkedImages_)
-    QUIREN_HTML_VALUE(bool, ExportPageMargins, exportPageMargins_)
-    QUIREN_HTML_VALUE(bool, ExportPageSetup, exportPageSetup_)
-    QUIREN_HTML_VALUE(bool, ExportRelativeFontSize, exportRelativeFontSize_)
-    QUIREN_HTML_VALUE(bool, ExportRoundtripInformation, exportRoundtripInformation_)
-    QUIREN_HTML_VALUE(bool, ExportTextInputFormFieldAsText, exportTextInputFormFieldAsText_)
-    QUIREN_HTML_VALUE(bool, ExportTimeStamps, exportTimeStamps_)
-    QUIREN_HTML_VALUE(bool, ExportTocPageNumbers, exportTocPageNumbers_)
-    QUIREN_HTML_VALUE(bool, ExportXhtmlTransitional, exportXhtmlTransitional_)
-    QUIREN_HTML_VALUE(Saving::HtmlVersion, HtmlVersion, htmlVersion_)
-    QUIREN_HTML_VALUE(bool, MhtmlEmailCompatible, mhtmlEmailCompatible_)
-    QUIREN_HTML_VALUE(HtmlOfficeMathOutputMode, OfficeMathOutputMode, officeMathOutputMode_)
-    QUIREN_HTML_VALUE(bool, RemoveJavaScriptFromLinks, removeJavaScriptFromLinks_)
-    QUIREN_HTML_VALUE(bool, ReplaceBackslashWithYenSign, replaceBackslashWithYenSign_)
-    QUIREN_HTML_VALUE(bool, ResolveFontNames, resolveFontNames_)
-    QUIREN_HTML_VALUE(HtmlElementSizeOutputMode, TableWidthOutputMode, tableWidthOutputMode_)
-#undef QUIREN_HTML_VALUE
-    [[nodiscard]] const String& MediaType() const noexcept {
-        return mediaType_;
-    }
-    void SetMediaType(String value) noexcept {
-        mediaType_ = std::move(value);
-    }
+    QUIREN_SAVE_OPTIONS_VALUE(bool, AllowNegativeIndent, allowNegativeIndent_)
+    QUIREN_SAVE_OPTIONS_VALUE(Saving::CssStyleSheetType, CssStyleSheetType, cssStyleSheetType_)
+    QUIREN_SAVE_OPTIONS_VALUE(Saving::DocumentSplitCriteria, DocumentSplitCriteria, documentSplitCriteria_)
+    QUIREN_SAVE_OPTIONS_VALUE(bool, EnforceEpubCompliance, enforceEpubCompliance_)
+    QUIREN_SAVE_OPTIONS_VALUE(bool, ExportCidUrlsForMhtmlResources, exportCidUrlsForMhtmlResources_)
+    QUIREN_SAVE_OPTIONS_VALUE(bool, ExportDocumentProperties, exportDocumentProperties_)
+    QUIREN_SAVE_OPTIONS_VALUE(bool, ExportDropDownFormFieldAsText, exportDropDownFormFieldAsText_)
+    QUIREN_SAVE_OPTIONS_VALUE(bool, ExportFontResources, exportFontResources_)
+    QUIREN_SAVE_OPTIONS_VALUE(bool, ExportFontsAsBase64, exportFontsAsBase64_)
+    QUIREN_SAVE_OPTIONS_VALUE(bool, ExportGenericFontFamilies, exportGenericFontFamilies_)
+    QUIREN_SAVE_OPTIONS_VALUE(Saving::ExportHeadersFootersMode, ExportHeadersFootersMode,
+                              exportHeadersFootersMode_)
+    QUIREN_SAVE_OPTIONS_VALUE(bool, ExportLanguageInformation, exportLanguageInformation_)
+    QUIREN_SAVE_OPTIONS_VALUE(Saving::ExportListLabels, ExportListLabels, exportListLabels_)
+    QUIREN_SAVE_OPTIONS_VALUE(bool, ExportOriginalUrlForLinkedImages, exportOriginalUrlForLinkedImages_)
+    QUIREN_SAVE_OPTIONS_VALUE(bool, ExportPageMargins, exportPageMargins_)
+    QUIREN_SAVE_OPTIONS_VALUE(bool, ExportPageSetup, exportPageSetup_)
+    QUIREN_SAVE_OPTIONS_VALUE(bool, ExportRelativeFontSize, exportRelativeFontSize_)
+    QUIREN_SAVE_OPTIONS_VALUE(bool, ExportRoundtripInformation, exportRoundtripInformation_)
+    QUIREN_SAVE_OPTIONS_VALUE(bool, ExportTextInputFormFieldAsText, exportTextInputFormFieldAsText_)
+    QUIREN_SAVE_OPTIONS_VALUE(bool, ExportTimeStamps, exportTimeStamps_)
+    QUIREN_SAVE_OPTIONS_VALUE(bool, ExportTocPageNumbers, exportTocPageNumbers_)
+    QUIREN_SAVE_OPTIONS_VALUE(bool, ExportXhtmlTransitional, exportXhtmlTransitional_)
+    QUIREN_SAVE_OPTIONS_VALUE(Saving::HtmlVersion, HtmlVersion, htmlVersion_)
+    QUIREN_SAVE_OPTIONS_VALUE(bool, MhtmlEmailCompatible, mhtmlEmailCompatible_)
+    QUIREN_SAVE_OPTIONS_VALUE(HtmlOfficeMathOutputMode, OfficeMathOutputMode, officeMathOutputMode_)
+    QUIREN_SAVE_OPTIONS_VALUE(bool, RemoveJavaScriptFromLinks, removeJavaScriptFromLinks_)
+    QUIREN_SAVE_OPTIONS_VALUE(bool, ReplaceBackslashWithYenSign, replaceBackslashWithYenSign_)
+    QUIREN_SAVE_OPTIONS_VALUE(bool, ResolveFontNames, resolveFontNames_)
+    QUIREN_SAVE_OPTIONS_VALUE(HtmlElementSizeOutputMode, TableWidthOutputMode, tableWidthOutputMode_)
+    [[nodiscard]] const String& MediaType() const noexcept { return mediaType_; }
+    void SetMediaType(String value) noexcept { mediaType_ = std::move(value); }
 
 protected:
     [[nodiscard]] bool IsSaveFormatAllowed(Tarnel::SaveFormat saveFormat) const noexcept override {

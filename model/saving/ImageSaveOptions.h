@@ -15,6 +15,16 @@
 #include "model/saving/MultiPageLayout.h"
 #include "model/saving/TiffCompression.h"
 
+namespace Quiren::Rendering::Ps {
+class PsOptionsCore;
+}
+namespace Quiren::Rendering::Svg {
+class SvgOptionsCore;
+}
+namespace Quiren::Tarnel {
+class Document;
+class IDocumentRenderingContext;
+}  // namespace Quiren::Tarnel
 namespace Quiren::Tarnel::Saving {
 
 #define QUIREN_IMAGE_BINARIZATION_METHOD(X) X(Threshold, 0) X(FloydSteinbergDithering, 1)
@@ -68,6 +78,14 @@ public:
 
     // ---- the page-image writer's codes; a value outside the named set raises
     // ArgumentOutOfRangeException ----
+    // The PostScript and SVG writers' options for EPS and SVG pages of this save over `context`
+    // (not null): its warning callback, the JPEG quality, the metafile options converted, and the
+    // producer text as generator name when `ExportGeneratorName`; SVG pages also get placed
+    // glyphs, embedded pictures, no page border and no fitting. Defined with those writers.
+    [[nodiscard]] Ref<::Quiren::Rendering::Ps::PsOptionsCore> ToPsSaveOptionsCore(
+        Ref<IDocumentRenderingContext> context) const;
+    [[nodiscard]] Ref<::Quiren::Rendering::Svg::SvgOptionsCore> ToSvgSaveOptionsCore(
+        Ref<IDocumentRenderingContext> context) const;
     [[nodiscard]] int32_t GetPixelFormatCore() const;
     [[nodiscard]] int32_t GetTiffCompressionCore() const;
     // Threshold 0, FloydSteinbergDithering 1.

@@ -30,41 +30,23 @@ class MarkdownSaveOptions : public SingleFormatSaveOptions<Tarnel::SaveFormat::M
 public:
     MarkdownSaveOptions() : saveImageOptions_(MakeRef<Saving::SaveImageOptions>()) {}
 
-#define QUIREN_MARKDOWN_VALUE(Type, Name, field) \
-    [[nodiscard]] Type Name() const noexcept {   \
-        return field;                            \
-    }                                            \
-    void Set##Name(Type value) noexcept {        \
-        field = value;                           \
-    }
-    QUIREN_MARKDOWN_VALUE(MarkdownListExportMode, ListExportMode, listExportMode_)
-    QUIREN_MARKDOWN_VALUE(bool, ExportUnderlineFormatting, exportUnderlineFormatting_)
-    QUIREN_MARKDOWN_VALUE(MarkdownOfficeMathExportMode, OfficeMathExportMode, officeMathExportMode_)
-    QUIREN_MARKDOWN_VALUE(MarkdownExportAsHtml, ExportAsHtml, exportAsHtml_)
-    QUIREN_MARKDOWN_VALUE(MarkdownEmptyParagraphExportMode, EmptyParagraphExportMode,
-                          emptyParagraphExportMode_)
-    QUIREN_MARKDOWN_VALUE(Saving::TableContentAlignment, TableContentAlignment, tableContentAlignment_)
-    QUIREN_MARKDOWN_VALUE(MarkdownLinkExportMode, LinkExportMode, linkExportMode_)
-#undef QUIREN_MARKDOWN_VALUE
+    QUIREN_SAVE_OPTIONS_VALUE(MarkdownListExportMode, ListExportMode, listExportMode_)
+    QUIREN_SAVE_OPTIONS_VALUE(bool, ExportUnderlineFormatting, exportUnderlineFormatting_)
+    QUIREN_SAVE_OPTIONS_VALUE(MarkdownOfficeMathExportMode, OfficeMathExportMode, officeMathExportMode_)
+    QUIREN_SAVE_OPTIONS_VALUE(MarkdownExportAsHtml, ExportAsHtml, exportAsHtml_)
+    QUIREN_SAVE_OPTIONS_VALUE(MarkdownEmptyParagraphExportMode, EmptyParagraphExportMode,
+                              emptyParagraphExportMode_)
+    QUIREN_SAVE_OPTIONS_VALUE(Saving::TableContentAlignment, TableContentAlignment, tableContentAlignment_)
+    QUIREN_SAVE_OPTIONS_VALUE(MarkdownLinkExportMode, LinkExportMode, linkExportMode_)
     // Kept in the image options.
     [[nodiscard]] bool ExportImagesAsBase64() const noexcept {
         return saveImageOptions_->ExportImagesAsBase64();
     }
-    void SetExportImagesAsBase64(bool value) noexcept {
-        saveImageOptions_->SetExportImagesAsBase64(value);
-    }
-    [[nodiscard]] const String& ImagesFolder() const noexcept {
-        return imagesFolder_;
-    }
-    void SetImagesFolder(String value) noexcept {
-        imagesFolder_ = std::move(value);
-    }
-    [[nodiscard]] const String& ImagesFolderAlias() const noexcept {
-        return imagesFolderAlias_;
-    }
-    void SetImagesFolderAlias(String value) noexcept {
-        imagesFolderAlias_ = std::move(value);
-    }
+    void SetExportImagesAsBase64(bool value) noexcept { saveImageOptions_->SetExportImagesAsBase64(value); }
+    [[nodiscard]] const String& ImagesFolder() const noexcept { return imagesFolder_; }
+    void SetImagesFolder(String value) noexcept { imagesFolder_ = std::move(value); }
+    [[nodiscard]] const String& ImagesFolderAlias() const noexcept { return imagesFolderAlias_; }
+    void SetImagesFolderAlias(String value) noexcept { imagesFolderAlias_ = std::move(value); }
     // May be null.
     [[nodiscard]] IImageSavingCallback* ImageSavingCallback() const noexcept {
         return saveImageOptions_->ImageSavingCallback();

@@ -6,6 +6,11 @@
 
 #include "base/core/Exceptions.h"
 #include "base/core/Object.h"
+#include "model/saving/BookmarksOutlineLevelCollection.h"
+
+namespace Quiren::Rendering::Common {
+class OutlineOptionsCore;
+}
 
 namespace Quiren::Tarnel::Saving {
 
@@ -20,10 +25,18 @@ public:
         return defaultBookmarksOutlineLevel_;
     }
     void SetDefaultBookmarksOutlineLevel(int32_t value) { defaultBookmarksOutlineLevel_ = Checked(value); }
+    // Owned by the options, never null.
+    [[nodiscard]] BookmarksOutlineLevelCollection* BookmarksOutlineLevels() const noexcept {
+        return bookmarksOutlineLevels_.Get();
+    }
     [[nodiscard]] bool CreateMissingOutlineLevels() const noexcept { return createMissingOutlineLevels_; }
     void SetCreateMissingOutlineLevels(bool value) noexcept { createMissingOutlineLevels_ = value; }
     [[nodiscard]] bool CreateOutlinesForHeadingsInTables() const noexcept { return outlinesInTables_; }
     void SetCreateOutlinesForHeadingsInTables(bool value) noexcept { outlinesInTables_ = value; }
+
+    // A copy of these options (levels and bookmark levels) for one save. Defined with the page
+    // graphics.
+    [[nodiscard]] Ref<::Quiren::Rendering::Common::OutlineOptionsCore> ToCore() const;
 
     // Outline levels run 0 (none) to 9, the deepest heading level.
     static constexpr int32_t kMaxLevel = 9;
@@ -38,6 +51,7 @@ private:
     int32_t headingsOutlineLevels_ = 0;
     int32_t expandedOutlineLevels_ = 0;
     int32_t defaultBookmarksOutlineLevel_ = 0;
+    Ref<BookmarksOutlineLevelCollection> bookmarksOutlineLevels_ = MakeRef<BookmarksOutlineLevelCollection>();
     bool createMissingOutlineLevels_ = false;
     bool outlinesInTables_ = false;
 };

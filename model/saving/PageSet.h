@@ -7,6 +7,7 @@
 
 #include "base/core/Array.h"
 #include "base/core/Object.h"
+#include "model/saving/PageRange.h"
 
 namespace Quiren::Tarnel::Saving {
 
@@ -19,16 +20,25 @@ public:
     explicit PageSet(std::vector<int32_t> pages);
     // The same from an array; a null array raises ArgumentNullException naming "pages".
     explicit PageSet(const Array<int32_t>& pages);
+    // The pages of the ranges, range after range; a null array or range raises
+    // ArgumentNullException naming "ranges".
+    explicit PageSet(const Array<Ref<PageRange>>& ranges);
 
     [[nodiscard]] static Ref<PageSet> All() { return MakeRef<PageSet>(); }
     [[nodiscard]] bool IsAll() const noexcept { return isAll_; }
 
-    // The page indices this set takes from a document of `pageCount` pages, in order.
+    // The page indices this set takes from a document of `pageCount` pages, in order. A range
+    // yields no more pages than the document has, however far it reaches.
     [[nodiscard]] std::vector<int32_t> GetPageIndices(int32_t pageCount) const;
 
 private:
+    struct Span {
+        int32_t from;
+        int32_t to;
+    };
+
     bool isAll_ = true;
-    std::vector<int32_t> pages_;
+    std::vector<Span> spans_;  // single pages are spans of one page
 };
 
 }  // namespace Quiren::Tarnel::Saving

@@ -7,11 +7,22 @@
 #include "base/core/String.h"
 #include "model/saving/FixedPageSaveOptions.h"
 
+namespace Quiren::Rendering::Pcl {
+class PclOptionsCore;
+}
+namespace Quiren::Tarnel {
+class Document;
+class IDocumentRenderingContext;
+}  // namespace Quiren::Tarnel
 namespace Quiren::Tarnel::Saving {
 
 class PclSaveOptions : public SingleFormatSaveOptions<Tarnel::SaveFormat::Pcl, FixedPageSaveOptions> {
 public:
     PclSaveOptions() = default;
+
+    // The PCL writer's options for saving `document`: the metafile options converted, the printer
+    // fonts, fallback font and rasterising switch. Defined with the writer.
+    [[nodiscard]] Ref<::Quiren::Rendering::Pcl::PclOptionsCore> ToCore(Document& document) const;
 
     [[nodiscard]] bool RasterizeTransformedElements() const noexcept { return rasterizeTransformedElements_; }
     void SetRasterizeTransformedElements(bool value) noexcept { rasterizeTransformedElements_ = value; }

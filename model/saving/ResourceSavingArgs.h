@@ -4,6 +4,8 @@
 #pragma once
 
 #include "base/core/String.h"
+#include "base/util/IResourceSavingCallbackCore.h"
+#include "base/util/ResourceSavingArgsCore.h"
 #include "model/saving/UserStreamWrapper.h"
 
 namespace Quiren::Tarnel {
@@ -46,33 +48,30 @@ public:
     virtual void ResourceSaving(ResourceSavingArgs& args) = 0;
 };
 
-// The page writers' side of one resource: what they propose and what they get back.
-struct ResourceSavingArgsCore {
-    String fileName;
-    String uri;
-    Ref<Quiren::Stream> stream;
-    bool keepStreamOpen = false;
-};
-
-// Calls the caller's resource callback, when there is one, and copies its answers back: the file
-// name, the URI only when the callback set it, the stream and the keep-open flag.
-class ResourceSavingCallbackCoreAdapter : public Object {
+// The page writers' resource callback over the caller's public one: calls it, when there is one,
+// with the proposed file name and URI, and copies its answers back: the file name (a changed name
+// goes through the writers' check, so a name with a path is refused with "ResourceFileName must be
+// a file name without path." and no resource lands outside the resources folder), the URI only
+// when the callback set it, the stream and the keep-open flag.
+class ResourceSavingCallbackCoreAdapter : public Warnings::IResourceSavingCallbackCore {
 public:
     // Both may be null; the document is borrowed for the save.
     ResourceSavingCallbackCoreAdapter(Ref<IResourceSavingCallback> callback,
                                       Tarnel::Document* document) noexcept
         : callback_(std::move(callback)), document_(document) {}
 
-    void ResourceSaving(ResourceSavingArgsCore& core) {
+    // Warnings::IResourceSavingCallbackCore:
+    void ResourceSaving(Warnings::ResourceSavingArgsCore& core) override {
         if (!callback_)
             return;
-        ResourceSavingArgs args(document_, core.fileName, core.uri);
+        ResourceSavingArgs args(document_, core.ResourceFileName(), core.ResourceFileUri());
         callback_->ResourceSaving(args);
-        core.fileName = args.ResourceFileName();
+        if (args.ResourceFileName() != core.ResourceFileName())
+            core.SetResourceFileName(args.ResourceFileName());
         if (args.IsResourceFileUriSet())
-            core.uri = args.ResourceFileUri();
-        core.stream = Ref<Quiren::Stream>(args.ResourceStream());
-        core.keepStreamOpen = args.KeepResourceStreamOpen();
+            core.SetResourceFileUri(args.ResourceFileUri());
+        core.SetResourceStream(Ref<Quiren::Stream>(args.ResourceStream()));
+        core.SetKeepResourceStreamOpen(args.KeepResourceStreamOpen());
     }
 
 private:

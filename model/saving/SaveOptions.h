@@ -11,6 +11,15 @@
 #include "model/saving/ImlRenderingMode.h"
 #include "model/saving/SaveFormat.h"
 
+// A plain value property of an options class: a getter and a setter that stores what it is given.
+#define QUIREN_SAVE_OPTIONS_VALUE(Type, Name, field) \
+    [[nodiscard]] Type Name() const noexcept {       \
+        return field;                                \
+    }                                                \
+    void Set##Name(Type value) noexcept {            \
+        field = value;                               \
+    }
+
 namespace Quiren::Tarnel::Saving {
 
 class IDocumentSavingCallback;

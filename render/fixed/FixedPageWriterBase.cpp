@@ -2,15 +2,23 @@
 
 #include <algorithm>
 
-#include "model/rw/BuildVersionInfo.h"
+#include "layout/pagination/BookletCalculator.h"
 #include "model/document/Document.h"
+#include "model/document/PageLayoutHook.h"
 #include "model/document/SaveInfo.h"
+#include "model/formatting/pagesetup/PageSetup.h"
+#include "model/nodes/Section.h"
 #include "model/properties/BuiltInDocumentProperties.h"
 #include "model/properties/CustomDocumentProperties.h"
 #include "model/properties/DocumentPropertyCollection.h"
+#include "model/rw/BuildVersionInfo.h"
 #include "model/saving/FixedPageSaveOptions.h"
 #include "model/saving/PdfSaveOptions.h"
 #include "model/saving/SaveOutputParameters.h"
+#include "model/saving/XpsSaveOptions.h"
+#include "model/settings/CompatibilityOptions.h"
+#include "model/settings/DocPr.h"
+#include "render/pagegraphics/ZunOptimizer.h"
 
 namespace Quiren::Tarnel::Rendering {
 
@@ -53,19 +61,52 @@ Saving::FixedPageSaveOptions& FixedOptionsOf(SaveInfo& saveInfo,
 Ref<Saving::SaveOutputParameters> FixedPageWriterBase::SaveToStream(SaveInfo& saveInfo) {
     Ref<Saving::FixedPageSaveOptions> fallback;
     Saving::FixedPageSaveOptions& options = FixedOptionsOf(saveInfo, fallback);
-    Ref<LayoutZunBuilder> builder = CreateLayoutZunBuilder(saveInfo);
     Tarnel::Document& document = saveInfo.Document();
+    PageLayoutHook::BuildPageLayout(document);
+    Ref<LayoutZunBuilder> builder = CreateLayoutZunBuilder(saveInfo);
     Ref<Common::DocumentInfo> info =
         CreateDocumentInfo(*document.BuiltInDocumentProperties(), document.CustomDocumentProperties(),
                            options.ExportGeneratorName(), AddCustomProperties());
     DoStartDocument(saveInfo, *info);
-    // FIXME: booklet sheets when the settings ask for book-fold printing and the PDF or XPS options
-    // use them, and the page-graphics optimiser under `OptimizeOutput`, once layout composes pages.
-    for (int32_t pageIndex : options.PageSet()->GetPageIndices(builder->PageCount())) {
-        Ref<ZunPage> page = builder->BuildPage(pageIndex);
-        DoRenderPage(*page);
-    }
+    bool optimize = options.OptimizeOutput();
+    if (document.DocPr()->IsBookFold() && IsBookletRequired(options) && document.FirstSection())
+        RenderBookletPages(*builder, document, optimize);
+    else
+        RenderPages(*builder, options, optimize);
     return DoEndDocument();
+}
+
+bool FixedPageWriterBase::IsBookletRequired(const Saving::FixedPageSaveOptions& options) {
+    if (auto* pdf = dynamic_cast<const Saving::PdfSaveOptions*>(&options))
+        return pdf->UseBookFoldPrintingSettings();
+    if (auto* xps = dynamic_cast<const Saving::XpsSaveOptions*>(&options))
+        return xps->UseBookFoldPrintingSettings();
+    return false;
+}
+
+void FixedPageWriterBase::RenderPages(LayoutZunBuilder& builder, const Saving::FixedPageSaveOptions& options,
+                                      bool optimize) {
+    for (int32_t pageIndex : options.PageSet()->GetPageIndices(builder.PageCount())) {
+        Ref<ZunPage> page = builder.BuildPage(pageIndex);
+        RenderPage(*page, builder.Document(), optimize);
+    }
+}
+
+void FixedPageWriterBase::RenderBookletPages(LayoutZunBuilder& builder, Tarnel::Document& document,
+                                             bool optimize) {
+    Tarnel::PageSetup& pageSetup = *document.FirstSection()->PageSetup();
+    Quiren::Drawing::SizeF sheetSize = Layout::BookletCalculator::GetBookletPageSize(document);
+    for (const Layout::BookletSignature& signature : Layout::BookletCalculator::GetBookletSignatures(
+             builder.PageCount(), pageSetup.SheetsPerBooklet(), pageSetup.MultiplePages())) {
+        Ref<ZunPage> page = builder.BuildBookletPage(signature, sheetSize, pageSetup.OtherPagesTray());
+        RenderPage(*page, document, optimize);
+    }
+}
+
+void FixedPageWriterBase::RenderPage(ZunPage& page, Tarnel::Document& document, bool optimize) {
+    if (optimize)
+        ZunOptimizer::Optimize(page, document.CompatibilityOptions()->BalanceSingleByteDoubleByteWidth());
+    DoRenderPage(page);
 }
 
 Ref<LayoutZunBuilder> FixedPageWriterBase::CreateLayoutZunBuilder(SaveInfo& saveInfo) {
@@ -112,6 +153,15 @@ void FixedPageWriterBase::ResolveDefaultResourcesFolderAndAlias(String& resource
         resourcesFolderAlias = resourcesFolder;
     else if (hasFileName)
         resourcesFolderAlias = NameWithoutExtension(fileName);
+}
+
+void FixedPageWriterBase::ResolveDefaultResourcesFolderAndAlias(
+    ::Quiren::Rendering::Common::ResourceOptionsCore& options, const String& fileName) {
+    String folder = options.ResourcesFolderPath();
+    String alias = options.ResourcesFolderAlias();
+    ResolveDefaultResourcesFolderAndAlias(folder, alias, fileName);
+    options.SetResourcesFolderPath(std::move(folder));
+    options.SetResourcesFolderAlias(std::move(alias));
 }
 
 }  // namespace Quiren::Tarnel::Rendering

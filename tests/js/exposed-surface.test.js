@@ -470,16 +470,7 @@ Quiren.Tarnel.Rendering.PageInfo Quiren.Tarnel.Rendering.ShapeRenderer
 Quiren.Tarnel.Rendering.ThumbnailGeneratingOptions Quiren.Tarnel.Replacing.FindReplaceOptions
 Quiren.Tarnel.Replacing.ReplacingArgs Quiren.Tarnel.Replacing.IReplacingCallback
 Quiren.Tarnel.Replacing.FindReplaceDirection Quiren.Tarnel.Replacing.ReplaceAction
-Quiren.Tarnel.Replacing.ReplacementFormat Quiren.Tarnel.Saving.BookmarksOutlineLevelCollection
-Quiren.Tarnel.Saving.DocumentSavingArgs Quiren.Tarnel.Saving.PageRange
-Quiren.Tarnel.Saving.PdfDigitalSignatureDetails
-Quiren.Tarnel.Saving.PdfDigitalSignatureTimestampSettings Quiren.Tarnel.Saving.PdfEncryptionDetails
-Quiren.Tarnel.Saving.EmfPlusDualRenderingMode Quiren.Tarnel.Saving.NumeralFormat
-Quiren.Tarnel.Saving.PdfDigitalSignatureHashAlgorithm Quiren.Tarnel.Saving.PdfFontEmbeddingMode
-Quiren.Tarnel.Saving.PdfImageColorSpaceExportMode Quiren.Tarnel.Saving.PdfImageCompression
-Quiren.Tarnel.Saving.PdfPageLayout Quiren.Tarnel.Saving.PdfPageMode
-Quiren.Tarnel.Saving.PdfPermissions Quiren.Tarnel.Saving.PdfTextCompression
-Quiren.Tarnel.Saving.PdfZoomBehavior Quiren.Tarnel.Saving.SvgTextOutputMode
+Quiren.Tarnel.Replacing.ReplacementFormat
 Quiren.Tarnel.Settings.Compatibility Quiren.Tarnel.Tables.AutoFitBehavior
 Quiren.Tarnel.Vba.VbaModule Quiren.Tarnel.Vba.VbaModuleCollection Quiren.Tarnel.Vba.VbaProject
 Quiren.Tarnel.Vba.VbaReference Quiren.Tarnel.Vba.VbaReferenceCollection

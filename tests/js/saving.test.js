@@ -118,3 +118,58 @@ test('the image size goes through the binding size both ways', () => {
   png.imageSize2 = new JSSize(0, 0);
   assert.strictEqual(png.imageSize2.width, 0);
 });
+
+test('PDF options: switches, encryption, signature and outline levels', () => {
+  const pdf = new Saving.PdfSaveOptions();
+  assert.strictEqual(pdf.jpegQuality, 100);
+  assert.strictEqual(pdf.textCompression, Saving.PdfTextCompression.Flate);
+  assert.strictEqual(pdf.pageMode, Saving.PdfPageMode.UseOutlines);
+  assert.strictEqual(pdf.cacheBackgroundGraphics, true);
+  assert.strictEqual(pdf.zoomBehavior, Saving.PdfZoomBehavior.None);
+  assert.strictEqual(pdf.numeralFormat, Saving.NumeralFormat.European);
+  assert.throws(() => { pdf.zoomFactor = -1; });
+  assert.strictEqual(pdf.encryptionDetails, null);
+  const encryption = new Saving.PdfEncryptionDetails('', 'owner', Saving.PdfPermissions.HighResolutionPrinting);
+  pdf.encryptionDetails = encryption;
+  assert.strictEqual(pdf.encryptionDetails.ownerPassword, 'owner');
+  assert.strictEqual(pdf.encryptionDetails.permissions, 2052);
+  const signature = new Saving.PdfDigitalSignatureDetails();
+  assert.strictEqual(signature.hashAlgorithm, Saving.PdfDigitalSignatureHashAlgorithm.Sha256);
+  signature.timestampSettings = new Saving.PdfDigitalSignatureTimestampSettings('https://tsa.example', 'u', 'p');
+  pdf.digitalSignatureDetails = signature;
+  assert.strictEqual(pdf.digitalSignatureDetails.timestampSettings.serverUrl, 'https://tsa.example');
+
+  const levels = pdf.outlineOptions.bookmarksOutlineLevels;
+  levels.add('Zeta', 2);
+  levels.add('alpha', 1);
+  assert.strictEqual(levels.count, 2);
+  assert.strictEqual(levels.at('ZETA'), 2);
+  assert.strictEqual(levels.at(0), 1);
+  levels.setAt('Alpha', 5);
+  assert.strictEqual(levels.at('alpha'), 5);
+  assert.throws(() => levels.add('beta', 10));
+  levels.removeAt(0);
+  assert.strictEqual(levels.contains('alpha'), false);
+});
+
+test('page ranges, metafile and SVG options', () => {
+  const set = new Saving.PageSet([new Saving.PageRange(2, 3), new Saving.PageRange(0, 0)]);
+  assert.strictEqual(set.constructor, Saving.PageSet);
+  assert.strictEqual(new Saving.PageSet([1, 0]).constructor, Saving.PageSet);
+  assert.throws(() => new Saving.PageRange(3, 2));
+  const range = new Saving.PageRange(1, 4);
+  assert.deepStrictEqual([range.from, range.to], [1, 4]);
+  const metafile = new Saving.MetafileRenderingOptions();
+  assert.strictEqual(metafile.emfPlusDualRenderingMode, Saving.EmfPlusDualRenderingMode.EmfPlusWithFallback);
+  assert.strictEqual(metafile.emulateRenderingToSizeOnPageResolution, 96);
+  const svg = new Saving.SvgSaveOptions();
+  assert.strictEqual(svg.textOutputMode, Saving.SvgTextOutputMode.UseTargetMachineFonts);
+  assert.strictEqual(svg.resourcesFolder, null);
+  const xaml = new Saving.XamlFixedSaveOptions();
+  xaml.resourcesFolderAlias = 'res';
+  assert.strictEqual(xaml.resourcesFolderAlias, 'res');
+  const fixedHtml = new Saving.HtmlFixedSaveOptions();
+  fixedHtml.resourcesFolder = '/out/res';
+  assert.strictEqual(fixedHtml.resourcesFolder, '/out/res');
+  assert.strictEqual(typeof Saving.DocumentSavingArgs, 'function');
+});

@@ -9,4 +9,9 @@ Ref<ZunPage> LayoutZunBuilder::BuildPage(int32_t /*pageIndex*/) {
     throw ArgumentOutOfRangeException(u"pageIndex");
 }
 
+Ref<ZunPage> LayoutZunBuilder::BuildBookletPage(const Layout::BookletSignature& /*signature*/,
+                                                Quiren::Drawing::SizeF sheetSize, int32_t /*paperTray*/) {
+    return MakeRef<ZunPage>(-1, sheetSize);
+}
+
 }  // namespace Quiren::Tarnel::Rendering

@@ -8,6 +8,8 @@
 #include <cstdint>
 
 #include "base/core/Object.h"
+#include "base/drawing/SizeF.h"
+#include "layout/pagination/BookletSignature.h"
 #include "render/pagegraphics/ZunPage.h"
 
 namespace Quiren::Tarnel {
@@ -27,6 +29,12 @@ public:
     // The page graphics of a page in 0..PageCount-1; another index raises
     // ArgumentOutOfRangeException naming "pageIndex".
     [[nodiscard]] virtual Ref<ZunPage> BuildPage(int32_t pageIndex);
+    // One booklet sheet side of `sheetSize` points showing the signature's two pages (an index at
+    // or past PageCount is a blank half), printed from `paperTray`. A composed side has no page
+    // index of its own: its `PageIndex` is -1. The stand-in gives the blank side, as it has no
+    // pages to place on it.
+    [[nodiscard]] virtual Ref<ZunPage> BuildBookletPage(const Layout::BookletSignature& signature,
+                                                        Quiren::Drawing::SizeF sheetSize, int32_t paperTray);
 
 private:
     Tarnel::Document* document_;  // the saved document, outlives the builder

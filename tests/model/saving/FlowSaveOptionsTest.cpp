@@ -93,5 +93,32 @@ TEST(FlowSaveOptionsTest, OutlineLevelsRunZeroToNine) {
     EXPECT_EQ(outline.HeadingsOutlineLevels(), 9);
 }
 
+TEST(FlowSaveOptionsTest, BookmarkOutlineLevelsByNameIgnoringCase) {
+    auto pdf = MakeRef<PdfSaveOptions>();
+    BookmarksOutlineLevelCollection& levels = *pdf->OutlineOptions()->BookmarksOutlineLevels();
+    levels.Add(u"Zeta", 2);
+    levels.Add(u"alpha", 1);
+    EXPECT_EQ(levels.Count(), 2);
+    EXPECT_EQ(levels.IndexOfKey(u"ALPHA"), 0);
+    EXPECT_EQ(levels.Item(u"zeta"), 2);
+    EXPECT_EQ(levels.Item(1), 2);
+    EXPECT_THROW(levels.Add(u"ZETA", 3), ArgumentException);
+    EXPECT_THROW(levels.Add(u"beta", 10), ArgumentOutOfRangeException);
+    EXPECT_THROW(levels.SetItem(0, -1), ArgumentOutOfRangeException);
+    EXPECT_THROW((void)levels.Item(u"missing"), KeyNotFoundException);
+    EXPECT_THROW(levels.RemoveAt(2), ArgumentOutOfRangeException);
+    EXPECT_EQ(levels.Count(), 2);
+    levels.SetItem(u"Alpha", 9);
+    levels.SetItem(1, 4);
+    EXPECT_EQ(levels.Item(0), 9);
+    EXPECT_EQ(levels.Item(u"Zeta"), 4);
+    levels.RemoveAt(0);
+    levels.Remove(u"absent");
+    EXPECT_FALSE(levels.Contains(u"alpha"));
+    EXPECT_EQ(levels.IndexOfKey(u"alpha"), -1);
+    levels.Clear();
+    EXPECT_EQ(levels.Count(), 0);
+}
+
 }  // namespace
 }  // namespace Quiren::Tarnel::Saving

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/core/Exceptions.h"
+#include "model/saving/SvgSaveOptions.h"
 
 namespace Quiren::Tarnel::Saving {
 namespace {
@@ -59,6 +60,66 @@ TEST(PdfSaveOptionsTest, DownsampleOptionsAreNeverNull) {
     options->SetDownsampleOptions(nullptr);
     ASSERT_NE(options->DownsampleOptions(), nullptr);
     EXPECT_EQ(options->DownsampleOptions()->Resolution(), 220);
+}
+
+TEST(PdfSaveOptionsTest, PdfDefaults) {
+    auto options = MakeRef<PdfSaveOptions>();
+    EXPECT_EQ(options->JpegQuality(), 100);
+    EXPECT_EQ(options->TextCompression(), PdfTextCompression::Flate);
+    EXPECT_EQ(options->PageMode(), PdfPageMode::UseOutlines);
+    EXPECT_TRUE(options->CacheBackgroundGraphics());
+    EXPECT_TRUE(options->RenderChoiceFormFieldBorder());
+    // The rest start at 0, false or none.
+    EXPECT_EQ(options->ImageCompression(), PdfImageCompression::Auto);
+    EXPECT_EQ(options->FontEmbeddingMode(), PdfFontEmbeddingMode::EmbedAll);
+    EXPECT_EQ(options->PageLayout(), PdfPageLayout::SinglePage);
+    EXPECT_EQ(options->ZoomBehavior(), PdfZoomBehavior::None);
+    EXPECT_EQ(options->ZoomFactor(), 0);
+    EXPECT_EQ(options->ImageColorSpaceExportMode(), PdfImageColorSpaceExportMode::Auto);
+    for (bool flag : {options->EmbedFullFonts(), options->UseCoreFonts(), options->PreblendImages(),
+                      options->DisplayDocTitle(), options->AdditionalTextPositioning(),
+                      options->InterpolateImages(), options->OpenHyperlinksInNewWindow(),
+                      options->ExportLanguageToSpanTag(), options->ExportParagraphGraphicsToArtifact(),
+                      options->ExportFloatingShapesAsInlineTag(), options->PreserveFormFields(),
+                      options->UseSdtTagAsFormFieldName(), options->CreateNoteHyperlinks()})
+        EXPECT_FALSE(flag);
+    EXPECT_EQ(options->EncryptionDetails(), nullptr);
+    EXPECT_EQ(options->DigitalSignatureDetails(), nullptr);
+    // Other fixed-page formats keep the lower default quality.
+    EXPECT_EQ(MakeRef<SvgSaveOptions>()->JpegQuality(), 95);
+    EXPECT_THROW(options->SetZoomFactor(-1), ArgumentOutOfRangeException);
+    options->SetZoomFactor(250);
+    EXPECT_EQ(options->ZoomFactor(), 250);
+}
+
+TEST(PdfSaveOptionsTest, EncryptionAndSignatureDetails) {
+    auto encryption = MakeRef<PdfEncryptionDetails>(String(), String(u"owner"));
+    EXPECT_EQ(encryption->UserPassword(), u"");
+    EXPECT_FALSE(encryption->UserPassword().IsNull());
+    EXPECT_EQ(encryption->OwnerPassword(), u"owner");
+    EXPECT_EQ(encryption->Permissions(), PdfPermissions::DisallowAll);
+    // Flags combine as the file's permission bits.
+    auto combined = static_cast<PdfPermissions>(static_cast<int32_t>(PdfPermissions::Printing) |
+                                                static_cast<int32_t>(PdfPermissions::HighResolutionPrinting));
+    encryption->SetPermissions(combined);
+    EXPECT_EQ(static_cast<int32_t>(encryption->Permissions()), 2052);
+    encryption->SetOwnerPassword(String());
+    EXPECT_EQ(encryption->OwnerPassword(), u"");
+
+    auto signature = MakeRef<PdfDigitalSignatureDetails>();
+    EXPECT_EQ(signature->HashAlgorithm(), PdfDigitalSignatureHashAlgorithm::Sha256);
+    EXPECT_EQ(signature->SignatureDate(), DateTime::MinValue());
+    EXPECT_EQ(signature->TimestampSettings(), nullptr);
+    auto stamp = MakeRef<PdfDigitalSignatureTimestampSettings>(String(u"https://tsa.example"), String(u"u"),
+                                                               String(u"p"));
+    EXPECT_EQ(stamp->Timeout(), TimeSpan::FromSeconds(100));
+    signature->SetTimestampSettings(stamp);
+
+    auto options = MakeRef<PdfSaveOptions>();
+    options->SetEncryptionDetails(encryption);
+    options->SetDigitalSignatureDetails(signature);
+    EXPECT_EQ(options->EncryptionDetails(), encryption.Get());
+    EXPECT_EQ(options->DigitalSignatureDetails()->TimestampSettings()->ServerUrl(), u"https://tsa.example");
 }
 
 }  // namespace

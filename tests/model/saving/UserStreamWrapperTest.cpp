@@ -100,22 +100,39 @@ struct ResourceCallback : IResourceSavingCallback {
 };
 
 TEST(UserStreamWrapperTest, ResourceAdapterCopiesTheAnswersBack) {
-    ResourceSavingArgsCore untouched{u"a.png", u"res/a.png", nullptr, false};
+    Warnings::ResourceSavingArgsCore untouched(u"a.png", u"res/a.png");
     ResourceSavingCallbackCoreAdapter(nullptr, nullptr).ResourceSaving(untouched);
-    EXPECT_EQ(untouched.fileName, u"a.png");
-    EXPECT_EQ(untouched.stream, nullptr);
+    EXPECT_EQ(untouched.ResourceFileName(), u"a.png");
+    EXPECT_EQ(untouched.ResourceStream(), nullptr);
 
     for (bool setUri : {false, true}) {
         SCOPED_TRACE(setUri);
         auto callback = MakeRef<ResourceCallback>();
         callback->setUri = setUri;
-        ResourceSavingArgsCore core{u"a.png", u"res/a.png", nullptr, false};
+        Warnings::ResourceSavingArgsCore core(u"a.png", u"res/a.png");
         ResourceSavingCallbackCoreAdapter(callback, nullptr).ResourceSaving(core);
-        EXPECT_EQ(core.fileName, u"r-a.png");
-        EXPECT_EQ(core.uri, setUri ? u"https://cdn/x" : u"res/a.png");
-        EXPECT_EQ(core.stream.Get(), callback->stream.Get());
-        EXPECT_TRUE(core.keepStreamOpen);
+        EXPECT_EQ(core.ResourceFileName(), u"r-a.png");
+        EXPECT_EQ(core.ResourceFileUri(), setUri ? u"https://cdn/x" : u"res/a.png");
+        EXPECT_EQ(core.HasUserResourceFileUri(), setUri);
+        EXPECT_EQ(core.ResourceStream().Get(), callback->stream.Get());
+        EXPECT_TRUE(core.KeepResourceStreamOpen());
     }
+}
+
+// A callback cannot send a resource outside the resources folder.
+struct EscapingCallback : IResourceSavingCallback {
+    void ResourceSaving(ResourceSavingArgs& args) override { args.SetResourceFileName(u"../../etc/x.png"); }
+};
+
+TEST(UserStreamWrapperTest, ResourceAdapterRefusesAFileNameWithAPath) {
+    Warnings::ResourceSavingArgsCore core(u"a.png", u"res/a.png");
+    try {
+        ResourceSavingCallbackCoreAdapter(MakeRef<EscapingCallback>(), nullptr).ResourceSaving(core);
+        ADD_FAILURE() << "path accepted";
+    } catch (const ArgumentException& e) {
+        EXPECT_EQ(e.Message(), u"ResourceFileName must be a file name without path.");
+    }
+    EXPECT_EQ(core.ResourceFileName(), u"a.png");
 }
 
 }  // namespace

@@ -6,25 +6,38 @@
 #include <vector>
 
 #include "base/core/MemoryStream.h"
-#include "model/rw/BuildVersionInfo.h"
 #include "model/document/Document.h"
+#include "model/document/PageLayoutHook.h"
 #include "model/document/SaveInfo.h"
+#include "model/formatting/pagesetup/PageSetup.h"
+#include "model/nodes/Section.h"
 #include "model/properties/BuiltInDocumentProperties.h"
 #include "model/properties/CustomDocumentProperties.h"
+#include "model/rw/BuildVersionInfo.h"
 #include "model/saving/PdfSaveOptions.h"
 #include "model/saving/SaveOutputParameters.h"
+#include "model/saving/SvgSaveOptions.h"
 #include "model/saving/TxtSaveOptions.h"
+#include "model/saving/XpsSaveOptions.h"
+#include "render/xaml/XamlOptionsCore.h"
 
 namespace Quiren::Tarnel::Rendering {
 namespace {
 
-// Three pages of A4.
+// Three pages of A4; booklet sides record what they were asked for.
 class FakeBuilder : public LayoutZunBuilder {
 public:
     using LayoutZunBuilder::LayoutZunBuilder;
+    std::vector<std::string>* calls = nullptr;
     int32_t PageCount() const override { return 3; }
     Ref<ZunPage> BuildPage(int32_t pageIndex) override {
         return MakeRef<ZunPage>(pageIndex, Quiren::Drawing::SizeF{595, 842});
+    }
+    Ref<ZunPage> BuildBookletPage(const Layout::BookletSignature& signature, Quiren::Drawing::SizeF sheetSize,
+                                  int32_t paperTray) override {
+        calls->push_back("sheet " + std::to_string(signature.Page0()) + "/" +
+                         std::to_string(signature.Page1()) + " tray " + std::to_string(paperTray));
+        return LayoutZunBuilder::BuildBookletPage(signature, sheetSize, paperTray);
     }
 };
 
@@ -32,6 +45,7 @@ public:
 class FakeWriter : public FixedPageWriterBase {
 public:
     std::vector<std::string> calls;
+    std::vector<Quiren::Drawing::SizeF> sizes;
     Ref<Common::DocumentInfo> info;
     Ref<Saving::SaveOutputParameters> result =
         MakeRef<Saving::SaveOutputParameters>(String(u"application/x-fake"));
@@ -39,13 +53,18 @@ public:
 protected:
     Ref<LayoutZunBuilder> CreateLayoutZunBuilder(SaveInfo& saveInfo) override {
         calls.push_back("builder");
-        return MakeRef<FakeBuilder>(saveInfo.Document());
+        auto builder = MakeRef<FakeBuilder>(saveInfo.Document());
+        builder->calls = &calls;
+        return builder;
     }
     void DoStartDocument(SaveInfo&, Common::DocumentInfo& documentInfo) override {
         calls.push_back("start");
         info = Ref<Common::DocumentInfo>(&documentInfo);
     }
-    void DoRenderPage(ZunPage& page) override { calls.push_back("page " + std::to_string(page.PageIndex())); }
+    void DoRenderPage(ZunPage& page) override {
+        calls.push_back("page " + std::to_string(page.PageIndex()));
+        sizes.push_back(page.Size());
+    }
     Ref<Saving::SaveOutputParameters> DoEndDocument() override {
         calls.push_back("end");
         return result;
@@ -64,6 +83,76 @@ TEST(FixedPageWriterBaseTest, RendersThePageSetInItsOrderBetweenStartAndEnd) {
     EXPECT_EQ(result.Get(), writer->result.Get());
     EXPECT_EQ(writer->calls, (std::vector<std::string>{"builder", "start", "page 2", "page 0", "end"}));
     EXPECT_TRUE(writer->info->GeneratorName().IsNull());
+}
+
+// Puts back the page-layout hook a test replaced.
+class HookGuard {
+public:
+    explicit HookGuard(PageLayoutHook::Builder builder)
+        : previous_(PageLayoutHook::Set(std::move(builder))) {}
+    ~HookGuard() { PageLayoutHook::Set(std::move(previous_)); }
+    HookGuard(const HookGuard&) = delete;
+    HookGuard& operator=(const HookGuard&) = delete;
+
+private:
+    PageLayoutHook::Builder previous_;
+};
+
+TEST(FixedPageWriterBaseTest, LaysTheDocumentOutThroughTheHookFirst) {
+    auto document = MakeRef<Document>();
+    auto options = MakeRef<Saving::XpsSaveOptions>();
+    options->SetOptimizeOutput(true);
+    SaveInfo saveInfo(*document, nullptr, u"", *options);
+    auto writer = MakeRef<FakeWriter>();
+    Document* laidOut = nullptr;
+    HookGuard guard([&](Document& target) {
+        laidOut = &target;
+        writer->calls.push_back("layout");
+    });
+    (void)writer->SaveToStream(saveInfo);
+    EXPECT_EQ(laidOut, document.Get());
+    EXPECT_EQ(writer->calls,
+              (std::vector<std::string>{"layout", "builder", "start", "page 0", "page 1", "page 2", "end"}));
+}
+
+TEST(FixedPageWriterBaseTest, BookFoldDocumentsGiveOneOutputPagePerSheetSide) {
+    auto document = MakeRef<Document>();
+    PageSetup& pageSetup = *document->FirstSection()->PageSetup();
+    pageSetup.SetPageWidth(600);
+    pageSetup.SetPageHeight(800);
+    pageSetup.SetOtherPagesTray(7);
+    auto options = MakeRef<Saving::PdfSaveOptions>();
+    // Options that do not ask for booklets print the pages of a book-fold document as they are.
+    pageSetup.SetMultiplePages(MultiplePagesType::BookFoldPrinting);
+    EXPECT_FALSE(FixedPageWriterBase::IsBookletRequired(*options));
+    options->SetPageSet(MakeRef<Saving::PageSet>(std::vector<int32_t>{1}));
+    {
+        SaveInfo saveInfo(*document, nullptr, u"", *options);
+        auto writer = MakeRef<FakeWriter>();
+        (void)writer->SaveToStream(saveInfo);
+        EXPECT_EQ(writer->calls, (std::vector<std::string>{"builder", "start", "page 1", "end"}));
+    }
+    // Booklets take every page, whatever the page set: three pages fill one sheet, the fourth half
+    // is blank.
+    options->SetUseBookFoldPrintingSettings(true);
+    EXPECT_TRUE(FixedPageWriterBase::IsBookletRequired(*options));
+    SaveInfo saveInfo(*document, nullptr, u"", *options);
+    auto writer = MakeRef<FakeWriter>();
+    (void)writer->SaveToStream(saveInfo);
+    EXPECT_EQ(writer->calls, (std::vector<std::string>{"builder", "start", "sheet 3/0 tray 7", "page -1",
+                                                       "sheet 1/2 tray 7", "page -1", "end"}));
+    ASSERT_EQ(writer->sizes.size(), 2u);
+    EXPECT_EQ(writer->sizes[0], (Quiren::Drawing::SizeF{1200, 800}));
+    // Reverse book-fold swaps the halves; XPS options ask the same way.
+    pageSetup.SetMultiplePages(MultiplePagesType::BookFoldPrintingReverse);
+    auto xps = MakeRef<Saving::XpsSaveOptions>();
+    xps->SetUseBookFoldPrintingSettings(true);
+    SaveInfo xpsInfo(*document, nullptr, u"", *xps);
+    auto xpsWriter = MakeRef<FakeWriter>();
+    (void)xpsWriter->SaveToStream(xpsInfo);
+    EXPECT_EQ(xpsWriter->calls[2], "sheet 0/3 tray 7");
+    // Other fixed-page options never ask for booklets.
+    EXPECT_FALSE(FixedPageWriterBase::IsBookletRequired(*MakeRef<Saving::SvgSaveOptions>()));
 }
 
 TEST(FixedPageWriterBaseTest, OptionsOfAnotherKindRenderEveryPage) {
@@ -125,6 +214,18 @@ TEST(FixedPageWriterBaseTest, ResolvesDefaultResourcesFolderAndAlias) {
         EXPECT_EQ(folder, String(std::u16string_view(row.expectedFolder)));
         EXPECT_EQ(alias, String(std::u16string_view(row.expectedAlias)));
     }
+}
+
+TEST(FixedPageWriterBaseTest, ResolvesTheFoldersOfAWritersOptions) {
+    auto document = MakeRef<Document>();
+    auto options = MakeRef<::Quiren::Rendering::Xaml::XamlOptionsCore>(document->RenderingContext());
+    FixedPageWriterBase::ResolveDefaultResourcesFolderAndAlias(*options, u"/t/a.xaml");
+    EXPECT_EQ(options->ResourcesFolderPath(), u"/t/a");
+    EXPECT_EQ(options->ResourcesFolderAlias(), u"/t/a");
+    options->SetResourcesFolderAlias(u"web");
+    FixedPageWriterBase::ResolveDefaultResourcesFolderAndAlias(*options, u"/u/b.xaml");
+    EXPECT_EQ(options->ResourcesFolderPath(), u"/t/a");
+    EXPECT_EQ(options->ResourcesFolderAlias(), u"web");
 }
 
 }  // namespace
