@@ -65,6 +65,10 @@ public:
     void ReadBookmarkEnd() override;
     Ref<Comment> GetCommentById(int32_t id) override;
 
+protected:
+    // Tables whose grid was built from their first row get their layout computed.
+    void OnUsedListsEnsured() override;
+
 private:
     // The main part's own content and what hangs from it alone.
     void DoRead();

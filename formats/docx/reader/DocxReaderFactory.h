@@ -20,6 +20,8 @@ namespace Quiren::Tarnel::Saving {
 class OoxmlComplianceInfo;
 }
 namespace Quiren::Tarnel::WordML {
+class NrxCellPrReaderBase;
+class NrxCellReaderBase;
 class NrxParaPrReaderBase;
 class NrxRunPrReaderBase;
 class NrxRunReaderBase;
@@ -45,6 +47,8 @@ public:
     [[nodiscard]] static WordML::NrxStoryReaderBase& StoryReader();
     [[nodiscard]] static WordML::NrxRunReaderBase& RunReader();
     [[nodiscard]] static WordML::NrxSectPrReaderBase& SectPrReader();
+    [[nodiscard]] static WordML::NrxCellReaderBase& CellReader();
+    [[nodiscard]] static WordML::NrxCellPrReaderBase& CellPrReader();
 };
 
 }  // namespace Quiren::Tarnel::Docx
