@@ -1,6 +1,7 @@
 #include "formats/BuiltInFormats.h"
 
 #include "formats/docx/reader/DocxReader.h"
+#include "formats/docx/reader/DocxSectPrBlockReader.h"
 #include "formats/docx/reader/OpenXmlDocumentReader.h"
 #include "formats/docx/writer/DocxWriter.h"
 
@@ -13,6 +14,7 @@ void RegisterBuiltInFormats() {
     Docx::DocxReader::RegisterProbes();
     Docx::DocxWriter::Register();
     Docx::OpenXmlDocumentReader::Register();
+    Docx::DocxSectPrBlockReader::Register();
 }
 
 }  // namespace Quiren::Tarnel

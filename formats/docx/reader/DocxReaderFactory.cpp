@@ -82,4 +82,8 @@ WordML::NrxCellPrReaderBase& DocxReaderFactory::CellPrReader() {
     return Graph().cellPrs;
 }
 
+WordML::NrxParaReaderBase& DocxReaderFactory::ParaReader() {
+    return Graph().paragraphs;
+}
+
 }  // namespace Quiren::Tarnel::Docx

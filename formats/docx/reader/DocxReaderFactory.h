@@ -23,6 +23,7 @@ namespace Quiren::Tarnel::WordML {
 class NrxCellPrReaderBase;
 class NrxCellReaderBase;
 class NrxParaPrReaderBase;
+class NrxParaReaderBase;
 class NrxRunPrReaderBase;
 class NrxRunReaderBase;
 class NrxSectPrReaderBase;
@@ -49,6 +50,7 @@ public:
     [[nodiscard]] static WordML::NrxSectPrReaderBase& SectPrReader();
     [[nodiscard]] static WordML::NrxCellReaderBase& CellReader();
     [[nodiscard]] static WordML::NrxCellPrReaderBase& CellPrReader();
+    [[nodiscard]] static WordML::NrxParaReaderBase& ParaReader();
 };
 
 }  // namespace Quiren::Tarnel::Docx

@@ -20,6 +20,7 @@
 #include "model/nodes/Body.h"
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Section.h"
+#include "model/nodes/SectionCollection.h"
 #include "model/saving/OoxmlSaveOptions.h"
 #include "model/tables/Cell.h"
 #include "model/tables/Row.h"
@@ -387,6 +388,27 @@ TEST(DocxTableReaderTest, NestedTablesAndTablesInParagraphs) {
     Table& fromRun = loaded.TableAt(1);
     EXPECT_NE(CellTexts(fromRun).find(u"in run"), std::u16string::npos);
     EXPECT_EQ(Testing::NthChild(&loaded.MainBody(), 2)->NodeType(), NodeType::Paragraph);
+}
+
+// Blocks inside section properties: at body level the table joins the body; inside a paragraph's
+// properties it is placed before that paragraph.
+TEST(DocxTableReaderTest, TablesInsideSectionProperties) {
+    TableLoaded loaded = LoadBody("<w:p><w:pPr><w:sectPr><w:tbl><w:tr>" + Tc("in mark") +
+                                  "</w:tr></w:tbl></w:sectPr></w:pPr><w:r><w:t>text</w:t></w:r></w:p>"
+                                  "<w:sectPr><w:tbl><w:tr>" +
+                                  Tc("in body") + "</w:tr></w:tbl></w:sectPr>");
+    ASSERT_EQ(loaded.document->Sections()->Count(), 2);
+    Tarnel::Body& first = *loaded.document->FirstSection()->Body();
+    ASSERT_EQ(first.FirstChild()->NodeType(), NodeType::Table);
+    EXPECT_EQ(CellTexts(*static_cast<Table*>(first.FirstChild())), u"in mark");
+    EXPECT_EQ(first.LastChild()->NodeType(), NodeType::Paragraph);
+    EXPECT_NE(first.LastChild()->GetText().View().find(u"text"), std::u16string_view::npos);
+    Tarnel::Body& last = *loaded.document->LastSection()->Body();
+    bool found = false;
+    for (Node* node = last.FirstChild(); node; node = node->NextSibling())
+        found = found ||
+                (node->NodeType() == NodeType::Table && CellTexts(*static_cast<Table*>(node)) == u"in body");
+    EXPECT_TRUE(found);
 }
 
 // Hostile input: nesting without end stops at the nesting limit, not the stack.
