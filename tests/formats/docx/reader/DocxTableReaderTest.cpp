@@ -257,6 +257,13 @@ TEST(DocxTableReaderTest, FloatingPositionIsStoredOneBelowTheWrittenValue) {
         EXPECT_EQ(row->TablePr()->HorizontalAlignment(), Drawing::HorizontalAlignment::Center);
     // "tblpPr" is no exception a row can state.
     EXPECT_TRUE(loaded.warnings->Count() > 0);
+
+    TableLoaded zero =
+        LoadBody("<w:tbl><w:tblPr><w:jc w:val=\"center\"/><w:tblpPr w:tblpX=\"0\"/></w:tblPr><w:tr>" +
+                 Tc("a") + "</w:tr></w:tbl>" + P(""));
+    TablePr& unplaced = *zero.TableAt(0).FirstRow()->TablePr();
+    EXPECT_FALSE(unplaced.ContainsKey(TablePr::kFrameLeft));
+    EXPECT_FALSE(unplaced.ContainsKey(TablePr::kHorizontalAlignment));
 }
 
 TEST(DocxTableReaderTest, TableAndRowPropertiesReachEveryRowAndExceptionsOnlyTheirs) {
