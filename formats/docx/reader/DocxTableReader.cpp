@@ -25,6 +25,9 @@ using WordML::NrxDocumentReaderBase;
 using WordML::NrxXmlReader;
 
 void DocxTableReader::Read(NrxDocumentReaderBase& reader) {
+    // A table, its children and a row's children each take one level: nested tables then reach the
+    // limit before the pull reader's own, and fail with the layer's error.
+    NrxDocumentReaderBase::NestingGuard guard(reader);
     auto table = MakeRef<Table>(reader.Document());
     CompositeNode* container = reader.CurContainer();
     if (container->NodeType() == NodeType::Paragraph) {

@@ -429,15 +429,20 @@ TEST(DocxTableReaderTest, EndlesslyNestedTablesAreRefused) {
     for (int i = 0; i < kDepth; ++i)
         body += "</w:tc></w:tr></w:tbl>";
     EXPECT_THROW(LoadBody(body), FileCorruptedException);
-    // Nesting that real documents use still loads.
-    std::string modest;
-    for (int i = 0; i < 20; ++i)
-        modest += "<w:tbl><w:tr><w:tc>";
-    modest += P("deep");
-    for (int i = 0; i < 20; ++i)
-        modest += "</w:tc></w:tr></w:tbl>";
-    TableLoaded loaded = LoadBody(modest + P(""));
+    // Each level of nesting takes three levels of the limit; up to it tables load.
+    constexpr int kDeepest = WordML::NrxDocumentReaderBase::kMaxNestingDepth / 3;
+    const auto nested = [](int depth) {
+        std::string xml;
+        for (int i = 0; i < depth; ++i)
+            xml += "<w:tbl><w:tr><w:tc>";
+        xml += P("deep");
+        for (int i = 0; i < depth; ++i)
+            xml += "</w:tc></w:tr></w:tbl>";
+        return xml + P("");
+    };
+    TableLoaded loaded = LoadBody(nested(kDeepest));
     EXPECT_EQ(loaded.document->GetText().View().substr(0, 4), u"deep");
+    EXPECT_THROW(LoadBody(nested(kDeepest + 1)), FileCorruptedException);
 }
 
 // Hostile input: a span of 2^31 - 1 widens the grid only up to the cap.
