@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "JudgeProcess.h"
 #include "TestBytes.h"
 
 #include "base/core/Exceptions.h"
@@ -554,6 +557,74 @@ TEST(DocxTableReaderTest, TablesRoundTripThroughOurWriter) {
               2);
     EXPECT_EQ(static_cast<int32_t>(reread.StyleOptions()), 672);
     EXPECT_EQ(again->GetText(), first.document->GetText());
+}
+
+// A table an office suite wrote (spans across columns and rows, a nested table) reads with its
+// cells, and another reader finds the same cells in what we save.
+TEST(DocxTableReaderTest, OfficeSuiteTableKeepsItsCellsThroughOurLoadAndSave) {
+    if (!Quiren::Testing::HasProgram("/usr/bin/soffice") || !Quiren::Testing::HasProgram("/usr/bin/python3"))
+        GTEST_SKIP() << "no soffice or python3";
+    Quiren::Testing::ScratchFolder folder;
+    std::ofstream(folder.File("tables.fodt"))
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+           "<office:document xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+           "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
+           "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" office:version=\"1.2\" "
+           "office:mimetype=\"application/vnd.oasis.opendocument.text\"><office:body><office:text>"
+           "<text:p>Before</text:p><table:table table:name=\"Outer\"><table:table-column "
+           "table:number-columns-repeated=\"3\"/><table:table-row>"
+           "<table:table-cell table:number-columns-spanned=\"2\"><text:p>wide</text:p></table:table-cell>"
+           "<table:covered-table-cell/><table:table-cell "
+           "table:number-rows-spanned=\"2\"><text:p>tall</text:p>"
+           "</table:table-cell></table:table-row><table:table-row><table:table-cell><text:p>a2</text:p>"
+           "</table:table-cell><table:table-cell><table:table table:name=\"Inner\"><table:table-column "
+           "table:number-columns-repeated=\"2\"/><table:table-row><table:table-cell><text:p>n1</text:p>"
+           "</table:table-cell><table:table-cell><text:p>n2</text:p></table:table-cell></table:table-row>"
+           "</table:table></table:table-cell><table:covered-table-cell/></table:table-row></table:table>"
+           "<text:p>After</text:p></office:text></office:body></office:document>";
+    ASSERT_TRUE(Quiren::Testing::RunJudge(
+        {"/usr/bin/soffice", "--headless", "-env:UserInstallation=file://" + folder.File("profile"),
+         "--convert-to", "docx", "--outdir", folder.Path(), folder.File("tables.fodt")}));
+    ByteArray bytes = Quiren::Testing::ReadFile(folder.File("tables.docx"));
+    auto document = MakeRef<Document>(MemoryStream::Create(bytes, false).Get());
+    Table* outer = nullptr;
+    for (Node* node = document->FirstSection()->Body()->FirstChild(); node && !outer;
+         node = node->NextSibling())
+        if (node->NodeType() == NodeType::Table)
+            outer = static_cast<Table*>(node);
+    ASSERT_NE(outer, nullptr);
+    EXPECT_EQ(outer->Rows()->Count(), 2);
+    const std::u16string texts = CellTexts(*outer);
+    for (const std::u16string_view text : {u"wide", u"tall", u"a2", u"n1"})
+        EXPECT_NE(texts.find(text), std::u16string::npos) << String(text).ToUtf8();
+    Table* inner = static_cast<Table*>(outer->GetChild(NodeType::Table, 0, true));
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(CellTexts(*inner), u"n1,n2");
+
+    auto saved = MemoryStream::Create();
+    document->Save(saved.Get(), MakeRef<Saving::OoxmlSaveOptions>(SaveFormat::Docx).Get());
+    Quiren::Testing::WriteFile(folder.File("saved.docx"), saved->ToArray());
+    std::ofstream(folder.File("cells.py"))
+        << "import docx, sys\n"
+           "out = open(sys.argv[2], 'w')\n"
+           "def dump(table, depth):\n"
+           "    for row in table.rows:\n"
+           "        out.write('%d|%s\\n' % (depth, ','.join(c.text for c in row.cells)))\n"
+           "        for cell in row.cells:\n"
+           "            for nested in cell.tables:\n"
+           "                dump(nested, depth + 1)\n"
+           "for table in docx.Document(sys.argv[1]).tables:\n"
+           "    dump(table, 0)\n";
+    const auto dump = [&](const std::string& docx, const std::string& out) {
+        EXPECT_TRUE(Quiren::Testing::RunJudge({"/usr/bin/python3", folder.File("cells.py"), docx, out}));
+        std::ifstream in(out);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    const std::string theirs = dump(folder.File("tables.docx"), folder.File("theirs.txt"));
+    EXPECT_NE(theirs.find("n1,n2"), std::string::npos) << theirs;
+    EXPECT_EQ(dump(folder.File("saved.docx"), folder.File("ours.txt")), theirs);
 }
 
 }  // namespace
