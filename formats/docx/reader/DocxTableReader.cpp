@@ -138,8 +138,8 @@ void DocxTableReader::StartNextTable(NrxDocumentReaderBase& reader, ReadState& s
     state.tables.push_back(std::move(table));
 }
 
-void DocxTableReader::CloneTableAttributes(const Table& oldTable, Table& newTable) {
-    TablePr* source = const_cast<Table&>(oldTable).TablePr();
+void DocxTableReader::CloneTableAttributes(Table& oldTable, Table& newTable) {
+    TablePr* source = oldTable.TablePr();
     if (const Collections::IntList* grid = WordML::NrxTableGrid::GetTableGrid(*source))
         newTable.TablePr()->SetAttr(TablePr::kTableGrid,
                                     AttrValue::FromObject(MakeRef<Collections::IntList>(grid)));

@@ -33,7 +33,7 @@ public:
     // run content's recovery, which places it before the paragraph.
     static void Read(WordML::NrxDocumentReaderBase& reader);
     // The grid (a new list of the same widths) and the stored grid columns (a deep copy).
-    static void CloneTableAttributes(const Tables::Table& oldTable, Tables::Table& newTable);
+    static void CloneTableAttributes(Tables::Table& oldTable, Tables::Table& newTable);
     // The annotation markers that may stand among rows and cells (bookmarks, comment ranges,
     // editable ranges, move and custom markup revision ranges); false for any other element.
     static bool ReadAnnotation(WordML::NrxDocumentReaderBase& reader, std::u16string_view name);
