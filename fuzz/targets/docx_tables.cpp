@@ -10,40 +10,36 @@
 #include "model/loading/LoadOptions.h"
 #include "model/saving/OoxmlSaveOptions.h"
 #include "model/saving/SaveOutputParameters.h"
+#include "tests/TestBytes.h"
 
 using namespace Quiren;
 using namespace Quiren::Tarnel;
 
 namespace {
 
-ByteArray Bytes(std::string_view text) {
-    ByteArray bytes(static_cast<int32_t>(text.size()));
-    for (size_t i = 0; i < text.size(); ++i)
-        bytes[static_cast<int32_t>(i)] = static_cast<uint8_t>(text[i]);
-    return bytes;
-}
-
 Ref<MemoryStream> Package(Fuzz::Input body) {
     auto stream = MemoryStream::Create();
     Common::ZipWriterPal writer(stream.Get());
     writer.AddStoredEntry(
         u"[Content_Types].xml",
-        Bytes("<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-              "<Default Extension=\"rels\" "
-              "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-              "<Override PartName=\"/word/document.xml\" ContentType=\"application/"
-              "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/></Types>"));
+        Quiren::Testing::BytesOf(
+            "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+            "<Default Extension=\"rels\" "
+            "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+            "<Override PartName=\"/word/document.xml\" ContentType=\"application/"
+            "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/></Types>"));
     writer.AddStoredEntry(
         u"_rels/.rels",
-        Bytes("<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-              "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/"
-              "2006/relationships/officeDocument\" Target=\"word/document.xml\"/></Relationships>"));
+        Quiren::Testing::BytesOf(
+            "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+            "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/"
+            "2006/relationships/officeDocument\" Target=\"word/document.xml\"/></Relationships>"));
     std::string document =
         "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
         "xmlns:w14=\"http://schemas.microsoft.com/office/word/2010/wordml\"><w:body>";
     document += Fuzz::AsChars(body);
     document += "</w:body></w:document>";
-    writer.AddStoredEntry(u"word/document.xml", Bytes(document));
+    writer.AddStoredEntry(u"word/document.xml", Quiren::Testing::BytesOf(document));
     writer.Finish();
     stream->SetPosition(0);
     return stream;

@@ -559,6 +559,36 @@ TEST(DocxTableReaderTest, TablesRoundTripThroughOurWriter) {
     EXPECT_EQ(again->GetText(), first.document->GetText());
 }
 
+// Saves the document as "saved.docx" in the folder; the path.
+std::string SaveInto(const Quiren::Testing::ScratchFolder& folder, Document& document) {
+    auto saved = MemoryStream::Create();
+    document.Save(saved.Get(), MakeRef<Saving::OoxmlSaveOptions>(SaveFormat::Docx).Get());
+    Quiren::Testing::WriteFile(folder.File("saved.docx"), saved->ToArray());
+    return folder.File("saved.docx");
+}
+
+// The cells python-docx finds in a package: one line per row ("depth|cell,cell"), nested tables
+// after the row that holds them.
+std::string PythonDocxCells(const Quiren::Testing::ScratchFolder& folder, const std::string& docx) {
+    std::ofstream(folder.File("cells.py"))
+        << "import docx, sys\n"
+           "out = open(sys.argv[2], 'w')\n"
+           "def dump(table, depth):\n"
+           "    for row in table.rows:\n"
+           "        out.write('%d|%s\\n' % (depth, ','.join(c.text for c in row.cells)))\n"
+           "        for cell in row.cells:\n"
+           "            for nested in cell.tables:\n"
+           "                dump(nested, depth + 1)\n"
+           "for table in docx.Document(sys.argv[1]).tables:\n"
+           "    dump(table, 0)\n";
+    const std::string out = docx + ".cells.txt";
+    EXPECT_TRUE(Quiren::Testing::RunJudge({"/usr/bin/python3", folder.File("cells.py"), docx, out}));
+    std::ifstream in(out);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 // A table an office suite wrote (spans across columns and rows, a nested table) reads with its
 // cells, and another reader finds the same cells in what we save.
 TEST(DocxTableReaderTest, OfficeSuiteTableKeepsItsCellsThroughOurLoadAndSave) {
@@ -601,30 +631,30 @@ TEST(DocxTableReaderTest, OfficeSuiteTableKeepsItsCellsThroughOurLoadAndSave) {
     ASSERT_NE(inner, nullptr);
     EXPECT_EQ(CellTexts(*inner), u"n1,n2");
 
-    auto saved = MemoryStream::Create();
-    document->Save(saved.Get(), MakeRef<Saving::OoxmlSaveOptions>(SaveFormat::Docx).Get());
-    Quiren::Testing::WriteFile(folder.File("saved.docx"), saved->ToArray());
-    std::ofstream(folder.File("cells.py"))
-        << "import docx, sys\n"
-           "out = open(sys.argv[2], 'w')\n"
-           "def dump(table, depth):\n"
-           "    for row in table.rows:\n"
-           "        out.write('%d|%s\\n' % (depth, ','.join(c.text for c in row.cells)))\n"
-           "        for cell in row.cells:\n"
-           "            for nested in cell.tables:\n"
-           "                dump(nested, depth + 1)\n"
-           "for table in docx.Document(sys.argv[1]).tables:\n"
-           "    dump(table, 0)\n";
-    const auto dump = [&](const std::string& docx, const std::string& out) {
-        EXPECT_TRUE(Quiren::Testing::RunJudge({"/usr/bin/python3", folder.File("cells.py"), docx, out}));
-        std::ifstream in(out);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    };
-    const std::string theirs = dump(folder.File("tables.docx"), folder.File("theirs.txt"));
+    const std::string theirs = PythonDocxCells(folder, folder.File("tables.docx"));
     EXPECT_NE(theirs.find("n1,n2"), std::string::npos) << theirs;
-    EXPECT_EQ(dump(folder.File("saved.docx"), folder.File("ours.txt")), theirs);
+    EXPECT_EQ(PythonDocxCells(folder, SaveInto(folder, *document)), theirs);
+}
+
+// A converter's table with a header row: the header row reads as a heading row, and another reader
+// finds the same cells in what we save.
+TEST(DocxTableReaderTest, ConverterTableWithHeaderRowKeepsItsCells) {
+    if (!Quiren::Testing::HasProgram("/usr/bin/pandoc") || !Quiren::Testing::HasProgram("/usr/bin/python3"))
+        GTEST_SKIP() << "no pandoc or python3";
+    Quiren::Testing::ScratchFolder folder;
+    std::ofstream(folder.File("table.md")) << "Before\n\n| Name | Kind | Count |\n|------|------|------:|\n"
+                                              "| one  | a    | 1     |\n| two  | b    | 2     |\n\nAfter\n";
+    ASSERT_TRUE(Quiren::Testing::RunJudge(
+        {"/usr/bin/pandoc", folder.File("table.md"), "-o", folder.File("table.docx")}));
+    auto document = MakeRef<Document>(
+        MemoryStream::Create(Quiren::Testing::ReadFile(folder.File("table.docx")), false).Get());
+    auto* table = static_cast<Table*>(document->FirstSection()->Body()->GetChild(NodeType::Table, 0, true));
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(CellTexts(*table), u"Name,Kind,Count|one,a,1|two,b,2");
+    EXPECT_TRUE(table->FirstRow()->TablePr()->HeadingFormat());
+    const std::string theirs = PythonDocxCells(folder, folder.File("table.docx"));
+    EXPECT_EQ(theirs, "0|Name,Kind,Count\n0|one,a,1\n0|two,b,2\n");
+    EXPECT_EQ(PythonDocxCells(folder, SaveInto(folder, *document)), theirs);
 }
 
 }  // namespace
