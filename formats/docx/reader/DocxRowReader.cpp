@@ -83,6 +83,7 @@ void DocxRowReader::ReadChild(NrxDocumentReaderBase& reader, Row& row) {
     } else if (name == u"p") {
         ReadPendingParagraphs(reader);
     } else if (DocxTableReader::ReadAnnotation(reader, name)) {
+        // Read where it stands.
     } else if (name.ends_with(u"Pr")) {
         // The properties of a wrapper (content control, custom markup) are not content.
         xml.IgnoreElementNoWarn();

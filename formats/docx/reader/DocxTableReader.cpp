@@ -28,13 +28,12 @@ void DocxTableReader::Read(NrxDocumentReaderBase& reader) {
     // A table, its children and a row's children each take one level: nested tables then reach the
     // limit before the pull reader's own, and fail with the layer's error.
     NrxDocumentReaderBase::NestingGuard guard(reader);
-    auto table = MakeRef<Table>(reader.Document());
-    CompositeNode* container = reader.CurContainer();
-    if (container->NodeType() == NodeType::Paragraph) {
+    if (reader.CurContainer()->NodeType() == NodeType::Paragraph) {
         // The run content's recovery steps out of the paragraph and comes back here.
         (void)DocxReaderFactory::RunReader().ReadTextLevelElement(reader, RunPr::Create());
         return;
     }
+    auto table = MakeRef<Table>(reader.Document());
     reader.AddAndPushContainer(table);
     reader.FlushPendingMarkup(table.Get());
     ReadState state;
@@ -72,6 +71,7 @@ void DocxTableReader::ReadChild(NrxDocumentReaderBase& reader, ReadState& state)
     } else if (name == u"customXml") {
         ReadRowMarkup(reader, state);
     } else if (ReadAnnotation(reader, name)) {
+        // Read where it stands.
     } else if (name.ends_with(u"Pr")) {
         // The properties of a wrapper (content control, custom markup) are not content.
         xml.IgnoreElementNoWarn();
