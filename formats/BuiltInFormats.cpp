@@ -1,6 +1,7 @@
 #include "formats/BuiltInFormats.h"
 
 #include "formats/docx/reader/DocxReader.h"
+#include "formats/docx/reader/DocxSectPrBlockReader.h"
 #include "formats/docx/reader/OpenXmlDocumentReader.h"
 #include "formats/docx/writer/DocxWriter.h"
 #include "model/validation/DocumentValidator.h"
@@ -16,6 +17,7 @@ void RegisterBuiltInFormats() {
     Docx::OpenXmlDocumentReader::Register();
     // The pass the flow-format writers rely on before they write.
     DocumentValidator::Register();
+    Docx::DocxSectPrBlockReader::Register();
 }
 
 }  // namespace Quiren::Tarnel

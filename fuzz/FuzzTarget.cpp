@@ -2,12 +2,17 @@
 
 #include "base/platform/CultureServicesPal.h"
 #include "formats/BuiltInFormats.h"
+#include "model/document/BuiltInStyles.h"
+#include "model/formatting/pagesetup/PageBorderArt.h"
 
 namespace Quiren::Fuzz {
 
 void Initialize() {
     Common::CultureServicesPal::RegisterCultureServices();
     Tarnel::RegisterBuiltInFormats();
+    // The embedded resources the module entry registers: loads reach the built-in styles.
+    Tarnel::PageBorderArtRepository::RegisterResources();
+    Tarnel::BuiltInStyles::RegisterResources();
 }
 
 }  // namespace Quiren::Fuzz

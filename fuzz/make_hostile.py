@@ -73,6 +73,18 @@ def compound(fat_links, directory_sector, entries, sectors):
     return out
 
 
+def docx_tables():
+    """DOCX bodies for the docx_tables target: nesting past the limit and spans of 2^31 - 1."""
+    cell = b"<w:tc><w:p><w:r><w:t>x</w:t></w:r></w:p></w:tc>"
+    put("docx_tables", "tables-nested-2000-deep.xml",
+        b"<w:tbl><w:tr><w:tc>" * 2000 + b"<w:p/>" + b"</w:tc></w:tr></w:tbl>" * 2000)
+    huge = b"<w:tc><w:tcPr><w:gridSpan w:val='2147483647'/></w:tcPr><w:p/></w:tc>"
+    put("docx_tables", "spans-of-2147483647.xml",
+        b"<w:tbl><w:tblGrid><w:gridCol w:w='1000'/></w:tblGrid><w:tr><w:trPr><w:gridBefore w:val='2147483647'/>"
+        b"<w:gridAfter w:val='2147483647'/></w:trPr>" + huge * 500 + b"</w:tr>" +
+        (b"<w:tr>" + huge + cell + b"</w:tr>") * 200 + b"</w:tbl><w:p/>")
+
+
 def main():
     put("zip", "central-directory-claims-4gb-deflated.zip", zip_claiming(0xFFFFFFF0, zipfile.ZIP_DEFLATED))
     put("zip", "central-directory-claims-4gb-stored.zip", zip_claiming(0xFFFFFFF0, zipfile.ZIP_STORED))
@@ -98,6 +110,7 @@ def main():
         b'<pkg:package xmlns:pkg="http://schemas.microsoft.com/office/2006/xmlPackage"><pkg:part pkg:name="/a.xml" '
         b'pkg:contentType="application/xml"><pkg:xmlData><a>&lol9;</a></pkg:xmlData></pkg:part></pkg:package>')
         .replace(b"DOCTYPE lolz", b"DOCTYPE pkg:package"))
+    docx_tables()
 
 
 if __name__ == "__main__":

@@ -50,6 +50,34 @@ TABLES = [
     "<tbl><tr><tc><hMerge val='restart'/><p><t>x</t></p></tc><tc><tcPr><hMerge/></tcPr><p><t>y</t></p></tc></tr></tbl>",
 ]
 
+# Bodies of a DOCX main document part (the docx_tables target wraps them in a package).
+DOCX_TABLES = [
+    "<w:tbl><w:tblPr><w:tblStyle w:val='TableGrid'/><w:tblW w:w='5000' w:type='pct'/><w:jc w:val='center'/>"
+    "<w:tblBorders><w:top w:val='single' w:sz='4'/><w:insideH w:val='double'/><w:start w:val='dotted'/></w:tblBorders>"
+    "<w:tblCellMar><w:left w:w='108' w:type='dxa'/><w:end w:w='50' w:type='dxa'/></w:tblCellMar>"
+    "<w:tblLook w:val='04A0' w:firstRow='1' w:noVBand='0'/><w:tblLayout w:type='fixed'/></w:tblPr>"
+    "<w:tblGrid><w:gridCol w:w='1000'/><w:gridCol w:w='2000'/><w:gridCol w:w='3000'/></w:tblGrid>"
+    "<w:tr w:rsidTr='00AB12CD' w14:paraId='1A2B3C4D' w14:textId='77777777'><w:trPr><w:trHeight w:val='400' w:hRule='exact'/>"
+    "<w:cantSplit/><w:tblHeader/></w:trPr><w:tc><w:tcPr><w:gridSpan w:val='2'/><w:vMerge w:val='restart'/></w:tcPr>"
+    "<w:p><w:r><w:t>merged</w:t></w:r></w:p></w:tc><w:tc><w:p/></w:tc></w:tr>"
+    "<w:tr><w:tblPrEx><w:tblBorders><w:top w:val='nil'/></w:tblBorders></w:tblPrEx><w:tc><w:tcPr><w:gridSpan w:val='2'/>"
+    "<w:vMerge/></w:tcPr><w:p/></w:tc><w:tc><w:p><w:r><w:t>c</w:t></w:r></w:p></w:tc></w:tr></w:tbl><w:p/>",
+    "<w:tbl><w:tr><w:tc><w:tbl><w:tr><w:tc><w:tbl><w:tr><w:tc><w:p><w:r><w:t>deep</w:t></w:r></w:p></w:tc></w:tr>"
+    "</w:tbl><w:p/></w:tc></w:tr></w:tbl><w:p/></w:tc><w:tc><w:p/></w:tc></w:tr></w:tbl><w:p/>",
+    "<w:tbl><w:tr><w:tc><w:p><w:r><w:t>a</w:t></w:r></w:p></w:tc></w:tr><w:p><w:r><w:t>stray</w:t></w:r></w:p>"
+    "<w:tr><w:p><w:r><w:t>in row</w:t></w:r></w:p><w:tc><w:tcPr><w:hMerge w:val='restart'/></w:tcPr><w:p/></w:tc>"
+    "<w:tc><w:tcPr><w:hMerge/></w:tcPr><w:p/></w:tc></w:tr><w:customXml w:element='x'/><w:tr><w:tc><w:p/></w:tc></w:tr>"
+    "</w:tbl><w:p/>",
+    "<w:tbl><w:tblPr><w:tblpPr w:tblpX='1440' w:tblpY='0' w:horzAnchor='margin' w:vertAnchor='page' w:tblpXSpec='center'/>"
+    "<w:jc w:val='center'/><w:tblInd w:w='360' w:type='dxa'/><w:bidiVisual/></w:tblPr>"
+    "<w:tr><w:trPr><w:gridBefore w:val='1'/><w:wBefore w:w='500' w:type='dxa'/><w:gridAfter w:val='2147483647'/></w:trPr>"
+    "<w:tc><w:tcPr><w:tcW w:w='2000' w:type='dxa'/><w:gridSpan w:val='2147483647'/></w:tcPr><w:p/></w:tc></w:tr></w:tbl>"
+    "<w:p><w:r><w:t>x</w:t></w:r><w:tbl><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl><w:r><w:t>y</w:t></w:r></w:p>",
+    "<w:sdt><w:sdtPr/><w:sdtContent><w:tbl><w:sdt><w:sdtContent><w:tr><w:bookmarkStart w:id='1' w:name='b'/>"
+    "<w:tc><w:p/></w:tc><w:bookmarkEnd w:id='1'/><w:permStart w:id='2'/><w:permEnd w:id='2'/></w:tr></w:sdtContent></w:sdt>"
+    "</w:tbl></w:sdtContent></w:sdt><w:p><w:pPr><w:sectPr><w:tbl><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl></w:sectPr>"
+    "</w:pPr></w:p>",
+]
 WORDML_SETTINGS = [
     "<w:rsids><w:rsidRoot w:val='00A1B2C3'/><w:rsid w:val='0012ABCD'/><w:x><w:rsid w:val='1'/></w:x></w:rsids>",
     "<w:divs><w:div w:id='0'><w:blockQuote/><w:marLeft w:val='1in'/><w:divBdr><w:top w:val='single'/></w:divBdr>"
@@ -420,6 +448,10 @@ def make(target, folder, cache):
     elif target == "wordml_tables":
         for i, xml in enumerate(TABLES):
             write(folder, f"{i}.txt", text(xml))
+    elif target == "docx_tables":
+        for i, xml in enumerate(DOCX_TABLES):
+            write(folder, f"{i}.xml", xml.encode())
+        write(folder, "nested.xml", ("<w:tbl><w:tr><w:tc>" * 90 + "<w:p/>" + "</w:tc></w:tr></w:tbl>" * 90).encode())
     elif target == "wordml_runs":
         for i, xml in enumerate(WORDML_RUNS):
             write(folder, f"{i}.txt", text(xml))

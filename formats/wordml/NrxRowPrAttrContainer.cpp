@@ -19,10 +19,6 @@ using Tables::TablePr;
 
 namespace {
 
-// The width before and after as a file first stated them; no constant of the collection names
-// the second.
-constexpr int32_t kWidthAfterOriginal = 4261;
-
 Ref<PreferredWidth> Twips(int32_t value) {
     return PreferredWidth::FromRawSafe(static_cast<int32_t>(Tables::PreferredWidthType::Points), value);
 }
@@ -246,7 +242,7 @@ void NrxRowPrAttrContainer::GatherWidthsBeforeAfter(const TablePr& pr) {
         auto* before = pr.GetDirectWidthBeforeAfterValue(TablePr::kWidthBeforeOriginal);
         if (before && before->IsPositive())
             WidthBefore = Ref<Tables::PreferredWidth>(before);
-        auto* after = pr.GetDirectAttr(kWidthAfterOriginal).As<Tables::PreferredWidth>();
+        auto* after = pr.GetDirectAttr(TablePr::kWidthAfterOriginal).As<Tables::PreferredWidth>();
         if (after && after->IsPositive())
             WidthAfter = Ref<Tables::PreferredWidth>(after);
     }

@@ -352,7 +352,7 @@ void NrxSectPrReaderBase::ReadDocGrid(NrxDocumentReaderBase& reader, SectPr& sec
 void NrxSectPrReaderBase::ResilentParaRead(NrxDocumentReaderBase& reader) {
     INrxSectPrBlockReader* blocks = GetSectPrBlockReader();
     if (blocks == nullptr) {
-        // FIXME: the DOCX readers do not register themselves yet.
+        // Only where no reader registered (tests of this layer alone).
         (void)reader.XmlReader().IgnoreElement();
         return;
     }

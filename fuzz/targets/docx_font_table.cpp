@@ -25,17 +25,17 @@ constexpr char kDocument[] =
 
 QUIREN_FUZZ_TARGET(docx_font_table) {
     const auto [fontTable, fontFile] = Fuzz::SplitAt(input, 0);
-    Testing::DocxTestPackage package(kDocument);
+    Tarnel::Testing::DocxTestPackage package(kDocument);
     OpcPackaging::OpcPackagePart& table = package.AddPart(
         u"fontTable.xml", u"application/vnd.openxmlformats-officedocument.wordprocessingml.fontTable+xml",
-        Testing::DocxTestPackage::RelTypes().FontTable());
-    Testing::DocxTestPackage::SetBytes(table, Fuzz::AsChars(fontTable));
+        Tarnel::Testing::DocxTestPackage::RelTypes().FontTable());
+    Tarnel::Testing::DocxTestPackage::SetBytes(table, Fuzz::AsChars(fontTable));
     for (const char16_t* name : {u"fonts/font1.odttf", u"fonts/font2.odttf"}) {
         OpcPackaging::OpcPackagePart& font =
             package.AddPart(String(std::u16string_view(name)),
                             u"application/vnd.openxmlformats-officedocument.obfuscatedFont",
-                            Testing::DocxTestPackage::RelTypes().Font(), &table);
-        Testing::DocxTestPackage::SetBytes(font, fontFile);
+                            Tarnel::Testing::DocxTestPackage::RelTypes().Font(), &table);
+        Tarnel::Testing::DocxTestPackage::SetBytes(font, fontFile);
     }
     auto document = MakeRef<Document>(package.Save().Get());
     document->FontInfos()->SetEmbedTrueTypeFonts(true);

@@ -76,6 +76,11 @@ void DocxDocumentReader::DoRead() {
     CheckPageSizes();
 }
 
+void DocxDocumentReader::OnUsedListsEnsured() {
+    for (const Ref<Tables::Table>& table : TablesWithMissingGrid())
+        table->UpdateLayout();
+}
+
 void DocxDocumentReader::ReadDocument() {
     DocxXmlReader& xml = CurrentReader();
     SetPreserveSpace(xml.ReadAttribute(u"space", String()) == u"preserve");

@@ -69,6 +69,10 @@ public:
     // The bytes of the header and footer parts read so far, counting a part once per reading.
     [[nodiscard]] int64_t& HeaderFooterBytesRead() noexcept { return headerFooterBytesRead_; }
 
+protected:
+    // Tables whose grid was built from their first row get their layout computed.
+    void OnUsedListsEnsured() override;
+
 private:
     // The main part's own content and what hangs from it alone.
     void DoRead();

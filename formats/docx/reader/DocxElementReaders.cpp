@@ -6,6 +6,7 @@
 #include "base/platform/FormatterPal.h"
 #include "formats/docx/reader/DocxDocumentReader.h"
 #include "formats/docx/reader/DocxHeaderFooterReader.h"
+#include "formats/docx/reader/DocxTableReader.h"
 #include "formats/wordml/NrxDocumentReaderBase.h"
 #include "formats/wordml/NrxXmlReader.h"
 #include "model/formatting/RunPr.h"
@@ -147,7 +148,7 @@ bool DocxRunReader::ReadFormatSpecific(const String&, NrxDocumentReaderBase&, co
 }
 
 void DocxRunReader::ReadTable(NrxDocumentReaderBase& reader) {
-    reader.XmlReader().IgnoreElement();
+    DocxTableReader::Read(reader);
 }
 
 Ref<Notes::Footnote> DocxRunReader::GetFootnote(NrxDocumentReaderBase& reader, int32_t id,

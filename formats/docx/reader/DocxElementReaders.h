@@ -3,7 +3,7 @@
 //
 // FIXME: what the dialect adds is not read yet and is skipped: paragraph, section and cell property
 // revisions, numbering revisions, note properties, form-field data
-// ("ffData"), alternative-format chunks, math revision marks, tables in run content. Hyperlinks keep
+// ("ffData"), alternative-format chunks, math revision marks. Hyperlinks keep
 // their content as plain runs until the hyperlink reader builds their fields.
 #pragma once
 

@@ -1,10 +1,12 @@
 #include "formats/docx/reader/DocxReaderFactory.h"
 
+#include "formats/docx/reader/DocxCellPrReader.h"
 #include "formats/docx/reader/DocxDocumentReader.h"
 #include "formats/docx/reader/DocxElementReaders.h"
 #include "formats/docx/reader/DocxRunPrReader.h"
 #include "formats/docx/reader/DocxStoryReader.h"
 #include "formats/vml/VmlShapeReader.h"
+#include "formats/wordml/NrxCellReaderBase.h"
 #include "formats/wordml/NrxFldSimpleReader.h"
 
 namespace Quiren::Tarnel::Docx {
@@ -25,6 +27,8 @@ struct ReaderGraph {
     DocxStoryReader stories{paragraphs};
     Vml::VmlShapeReader vmlShapes;
     DocxRunReader runs{stories, runPrs, paragraphs, fldChars, simpleFields, hyperlinks, &vmlShapes};
+    DocxCellPrReader cellPrs{&paragraphs};
+    WordML::NrxCellReaderBase cells{&stories, &paraPrs, &cellPrs};
 
     ReaderGraph() {
         hyperlinks.SetInlineReader(&inlines);
@@ -68,6 +72,18 @@ WordML::NrxRunReaderBase& DocxReaderFactory::RunReader() {
 
 WordML::NrxSectPrReaderBase& DocxReaderFactory::SectPrReader() {
     return Graph().sectPrs;
+}
+
+WordML::NrxCellReaderBase& DocxReaderFactory::CellReader() {
+    return Graph().cells;
+}
+
+WordML::NrxCellPrReaderBase& DocxReaderFactory::CellPrReader() {
+    return Graph().cellPrs;
+}
+
+WordML::NrxParaReaderBase& DocxReaderFactory::ParaReader() {
+    return Graph().paragraphs;
 }
 
 }  // namespace Quiren::Tarnel::Docx

@@ -20,7 +20,10 @@ namespace Quiren::Tarnel::Saving {
 class OoxmlComplianceInfo;
 }
 namespace Quiren::Tarnel::WordML {
+class NrxCellPrReaderBase;
+class NrxCellReaderBase;
 class NrxParaPrReaderBase;
+class NrxParaReaderBase;
 class NrxRunPrReaderBase;
 class NrxRunReaderBase;
 class NrxSectPrReaderBase;
@@ -45,6 +48,9 @@ public:
     [[nodiscard]] static WordML::NrxStoryReaderBase& StoryReader();
     [[nodiscard]] static WordML::NrxRunReaderBase& RunReader();
     [[nodiscard]] static WordML::NrxSectPrReaderBase& SectPrReader();
+    [[nodiscard]] static WordML::NrxCellReaderBase& CellReader();
+    [[nodiscard]] static WordML::NrxCellPrReaderBase& CellPrReader();
+    [[nodiscard]] static WordML::NrxParaReaderBase& ParaReader();
 };
 
 }  // namespace Quiren::Tarnel::Docx

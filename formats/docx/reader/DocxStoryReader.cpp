@@ -3,6 +3,7 @@
 #include <climits>
 #include <string_view>
 
+#include "formats/docx/reader/DocxTableReader.h"
 #include "formats/wordml/NrxDocumentReaderBase.h"
 #include "formats/wordml/NrxParaPrReaderBase.h"
 #include "formats/wordml/NrxRunReaderBase.h"
@@ -134,8 +135,9 @@ void DocxStoryReader::ReadChild(NrxDocumentReaderBase& reader) {
         reader.ReadBookmarkEnd();
     } else if (name == u"pict" || name == u"drawing") {
         ReadShapeOutsideParagraph(reader);
-    } else if (name == u"tbl" || name == u"altChunk" || name == u"commentRangeStart" ||
-               name == u"commentRangeEnd") {
+    } else if (name == u"tbl") {
+        DocxTableReader::Read(reader);
+    } else if (name == u"altChunk" || name == u"commentRangeStart" || name == u"commentRangeEnd") {
         xml.IgnoreElement();
     } else if (name.ends_with(u"Pr")) {
         // The properties of a block wrapper (content control, custom markup) are not content.

@@ -1,9 +1,9 @@
 // Reads the block-level content of every story of a package (body, header, footer, note, comment,
 // text box, cell) and its paragraphs. Shared by every load; the state lives in the document reader.
 //
-// FIXME: tables, content controls, custom markup, move ranges, editable ranges and
-// alternative-format chunks at block level come with their readers; tables and chunks are skipped
-// with the unsupported-element warning until then, the other wrappers keep their content.
+// FIXME: content controls, custom markup, move ranges, editable ranges and alternative-format
+// chunks at block level come with their readers; chunks are skipped with the unsupported-element
+// warning until then, the other wrappers keep their content.
 #pragma once
 
 #include "formats/wordml/NrxReaderBases.h"

@@ -61,6 +61,7 @@ public:
     static constexpr int32_t kWidthBefore = 4250;
     static constexpr int32_t kWidthBeforeOriginal = 4251;
     static constexpr int32_t kWidthAfter = 4260;
+    static constexpr int32_t kWidthAfterOriginal = 4261;
     static constexpr int32_t kFrameDistanceFromRight = 4270;
     static constexpr int32_t kFrameDistanceFromBottom = 4280;
     static constexpr int32_t kCellSpacing = 4290;

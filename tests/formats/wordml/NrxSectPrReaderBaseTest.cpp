@@ -37,8 +37,8 @@ protected:
 // empty paragraph marked "table".
 class FakeBlockReader final : public INrxSectPrBlockReader {
 public:
-    FakeBlockReader() { SetSectPrBlockReader(this); }
-    ~FakeBlockReader() override { SetSectPrBlockReader(nullptr); }
+    FakeBlockReader() : previous_(GetSectPrBlockReader()) { SetSectPrBlockReader(this); }
+    ~FakeBlockReader() override { SetSectPrBlockReader(previous_); }
     void ReadParagraph(NrxDocumentReaderBase& reader) override { Add(reader, ReadText(reader.XmlReader())); }
     void ReadTable(NrxDocumentReaderBase& reader) override {
         reader.XmlReader().IgnoreElementNoWarn();
@@ -60,6 +60,8 @@ private:
         paragraph->AppendChildForLoad(MakeRef<Run>(reader.Document(), text));
         reader.CurContainer()->AppendChildForLoad(paragraph);
     }
+
+    INrxSectPrBlockReader* previous_;
 };
 
 constexpr char16_t kNamespace[] = u" xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'";
@@ -307,8 +309,11 @@ TEST(NrxSectPrReaderBaseTest, ParagraphsTablesAndBreaksInsideGoToTheCurrentConta
         EXPECT_EQ(String(u"\f"), r.reader->XmlReader().RunTextBuilder().ToString());
         EXPECT_EQ(200, r.sectPr->PageWidth());
     }
-    // Without the DOCX readers registered, both are skipped with the usual warning.
+    // Without a reader registered, both are skipped with the usual warning.
+    INrxSectPrBlockReader* registered = GetSectPrBlockReader();
+    SetSectPrBlockReader(nullptr);
     SectPrRead r(u"<w:sectPr><w:p><w:r><w:t>lost</w:t></w:r></w:p><w:tbl/><w:pgSz w:w='300'/></w:sectPr>");
+    SetSectPrBlockReader(registered);
     EXPECT_EQ(1, r.small.body->Count());
     EXPECT_EQ(300, r.sectPr->PageWidth());
     EXPECT_EQ(2, r.warnings->Count());
