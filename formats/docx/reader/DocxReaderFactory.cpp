@@ -1,10 +1,13 @@
 #include "formats/docx/reader/DocxReaderFactory.h"
 
+#include "formats/docx/reader/DocxAnnotationReader.h"
 #include "formats/docx/reader/DocxDocumentReader.h"
 #include "formats/docx/reader/DocxElementReaders.h"
+#include "formats/docx/reader/DocxHyperlinkReader.h"
 #include "formats/docx/reader/DocxRunPrReader.h"
 #include "formats/docx/reader/DocxStoryReader.h"
 #include "formats/vml/VmlShapeReader.h"
+#include "formats/wordml/NrxAnnotationReader.h"
 #include "formats/wordml/NrxFldSimpleReader.h"
 
 namespace Quiren::Tarnel::Docx {
@@ -25,6 +28,8 @@ struct ReaderGraph {
     DocxStoryReader stories{paragraphs};
     Vml::VmlShapeReader vmlShapes;
     DocxRunReader runs{stories, runPrs, paragraphs, fldChars, simpleFields, hyperlinks, &vmlShapes};
+    WordML::NrxAnnotationReader annotations{runPrs, paraPrs};
+    DocxAnnotationReader revisions{annotations, inlines, runPrs};
 
     ReaderGraph() {
         hyperlinks.SetInlineReader(&inlines);
@@ -32,6 +37,9 @@ struct ReaderGraph {
         paragraphs.SetRunReader(&runs);
         stories.SetRunReader(&runs);
         runPrs.SetRunReader(&runs);
+        inlines.SetAnnotationReader(&revisions);
+        runPrs.SetAnnotationReader(&revisions);
+        paraPrs.SetAnnotationReader(&revisions);
     }
 };
 

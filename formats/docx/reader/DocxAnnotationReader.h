@@ -1,0 +1,79 @@
+// Turns the tracked-change markup of a package into the revision records of the model: wrappers
+// around inserted, deleted and moved content, marks inside run properties, run- and
+// paragraph-property changes, numbering marks, move-range markers and the revision markers of
+// custom XML ranges. It never decides where a mark may stand: the readers that meet one call it.
+// Holds the readers it is given (not owned; the reader graph keeps them all) and no per-load state.
+//
+// Bad input: a marker without an id is dropped silently; a move-range end without an open move of
+// its kind is dropped (with a warning once the story has had revisions); a child a change element
+// does not expect is skipped with the unsupported-element warning.
+//
+// FIXME: section, table, row and cell property changes and math run marks come with the readers
+// of those properties (they skip their change elements until then).
+#pragma once
+
+#include <cstdint>
+
+namespace Quiren::Tarnel {
+class ParaPr;
+class RunPr;
+}  // namespace Quiren::Tarnel
+namespace Quiren::Tarnel::WordML {
+class NrxAnnotationReader;
+class NrxDocumentReaderBase;
+class NrxInlineReaderBase;
+class NrxRunPrReaderBase;
+class NrxXmlReader;
+}  // namespace Quiren::Tarnel::WordML
+
+namespace Quiren::Tarnel::Docx {
+
+class DocxAnnotationReader {
+public:
+    // `runPrReader` reads the text that stray "t" children of a run-property change hold.
+    DocxAnnotationReader(const WordML::NrxAnnotationReader& annotations,
+                         WordML::NrxInlineReaderBase& inlineReader,
+                         WordML::NrxRunPrReaderBase& runPrReader) noexcept
+        : annotations_(annotations), inlineReader_(inlineReader), runPrReader_(runPrReader) {}
+    DocxAnnotationReader(const DocxAnnotationReader&) = delete;
+    DocxAnnotationReader& operator=(const DocxAnnotationReader&) = delete;
+
+    // "ins", "del", "moveFrom", "moveTo" among inline content: every node read inside carries
+    // the revision.
+    void ReadInlineInsertion(WordML::NrxDocumentReaderBase& reader) const;
+    void ReadInlineDeletion(WordML::NrxDocumentReaderBase& reader) const;
+    void ReadInlineMove(WordML::NrxDocumentReaderBase& reader, bool isMoveTo) const;
+
+    // The marks inside "rPr": the run (or paragraph mark) was inserted, deleted or moved.
+    static void ReadRunPrInsertion(WordML::NrxXmlReader& xml, RunPr& runPr);
+    static void ReadRunPrDeletion(WordML::NrxXmlReader& xml, RunPr& runPr);
+    static void ReadRunPrMoveFrom(WordML::NrxXmlReader& xml, RunPr& runPr);
+    static void ReadRunPrMoveTo(WordML::NrxXmlReader& xml, RunPr& runPr);
+    // "rPrChange": the properties keep what the change records as before, its format revision
+    // what they were read as.
+    void ReadRunPrRevision(WordML::NrxDocumentReaderBase& reader, RunPr& runPr) const;
+    // "pPrChange", likewise for paragraph properties (`runPr`: the paragraph mark's).
+    void ReadParaPrRevision(WordML::NrxDocumentReaderBase& reader, ParaPr& paraPr, RunPr& runPr) const;
+
+    // "ins" and "numberingChange" inside "numPr": the paragraph's numbering revision.
+    static void ReadNumberingInsertion(WordML::NrxXmlReader& xml, ParaPr& paraPr);
+    static void ReadNumberingChange(WordML::NrxXmlReader& xml, ParaPr& paraPr);
+
+    // The four move-range markers, at any level.
+    static void ReadMoveRangeStart(WordML::NrxDocumentReaderBase& reader, bool isMoveFrom);
+    static void ReadMoveRangeEnd(WordML::NrxDocumentReaderBase& reader, bool isMoveFrom);
+
+    // The custom XML range markers: the revision that content controls made meanwhile take.
+    static void ReadCustomXmlEditRevision(WordML::NrxDocumentReaderBase& reader);
+    static void ReadCustomXmlMoveRevision(WordML::NrxDocumentReaderBase& reader);
+    static void ClearCustomXmlRevision(WordML::NrxDocumentReaderBase& reader);
+
+private:
+    void ReadContentWrapper(WordML::NrxDocumentReaderBase& reader, int32_t editType, bool isMove) const;
+
+    const WordML::NrxAnnotationReader& annotations_;
+    WordML::NrxInlineReaderBase& inlineReader_;
+    WordML::NrxRunPrReaderBase& runPrReader_;
+};
+
+}  // namespace Quiren::Tarnel::Docx
