@@ -4,8 +4,11 @@
 #include "formats/wordml/NrxAnnotationReader.h"
 #include "formats/wordml/NrxDocumentReaderBase.h"
 #include "formats/wordml/NrxReaderBases.h"
+#include "formats/wordml/NrxSectPrReaderBase.h"
+#include "model/formatting/FormatRevision.h"
 #include "model/formatting/ParaPr.h"
 #include "model/formatting/RunPr.h"
+#include "model/formatting/SectPr.h"
 #include "model/nodes/MoveFromRangeEnd.h"
 #include "model/nodes/MoveFromRangeStart.h"
 #include "model/nodes/MoveToRangeEnd.h"
@@ -22,6 +25,10 @@ using WordML::NrxDocumentReaderBase;
 using WordML::NrxXmlReader;
 
 namespace {
+
+// What a section keeps of its current properties through a change that does not record them.
+constexpr int32_t kKeptSectionKeys[] = {SectPr::kOrientation, SectPr::kPageWidth, SectPr::kPageHeight,
+                                        SectPr::kSectionStart, SectPr::kColumnsSpacing};
 
 // Move revisions are of type 0 (moved from here) or 1 (moved to here).
 constexpr int32_t kMoveFrom = 0;
@@ -121,6 +128,28 @@ void DocxAnnotationReader::ReadParaPrRevision(NrxDocumentReaderBase& reader, Par
             annotations_.ReadParaPr(reader, paraPr, runPr, annotation);
         else
             xml.IgnoreElement();
+    }
+}
+
+void DocxAnnotationReader::ReadSectPrRevision(NrxDocumentReaderBase& reader, SectPr& sectPr) const {
+    NrxDocumentReaderBase::NestingGuard guard(reader);
+    NrxXmlReader& xml = reader.XmlReader();
+    const NrxAnnotation annotation(xml);
+    const String elementName = xml.LocalName();
+    while (xml.ReadChild(elementName)) {
+        if (xml.LocalName() != u"sectPr") {
+            xml.IgnoreElement();
+            continue;
+        }
+        Ref<SectPr> current = AttrCollection::Clone(sectPr);
+        sectPr.Clear();
+        for (int32_t key : kKeptSectionKeys) {
+            if (current->ContainsKey(key))
+                sectPr.SetAttr(key, current->GetDirectAttr(key));
+        }
+        sectPrReader_.Read(reader, sectPr);
+        current->Collapse(&sectPr);
+        sectPr.SetFormatRevision(MakeRef<FormatRevision>(current, annotation.Author()));
     }
 }
 

@@ -8,8 +8,8 @@
 // its kind is dropped (with a warning once the story has had revisions); a child a change element
 // does not expect is skipped with the unsupported-element warning.
 //
-// FIXME: section, table, row and cell property changes and math run marks come with the readers
-// of those properties (they skip their change elements until then).
+// FIXME: table, row and cell property changes and math run marks come with the readers of those
+// properties (they skip their change elements until then).
 #pragma once
 
 #include <cstdint>
@@ -17,12 +17,14 @@
 namespace Quiren::Tarnel {
 class ParaPr;
 class RunPr;
+class SectPr;
 }  // namespace Quiren::Tarnel
 namespace Quiren::Tarnel::WordML {
 class NrxAnnotationReader;
 class NrxDocumentReaderBase;
 class NrxInlineReaderBase;
 class NrxRunPrReaderBase;
+class NrxSectPrReaderBase;
 class NrxXmlReader;
 }  // namespace Quiren::Tarnel::WordML
 
@@ -32,9 +34,12 @@ class DocxAnnotationReader {
 public:
     // `runPrReader` reads the text that stray "t" children of a run-property change hold.
     DocxAnnotationReader(const WordML::NrxAnnotationReader& annotations,
-                         WordML::NrxInlineReaderBase& inlineReader,
+                         WordML::NrxInlineReaderBase& inlineReader, WordML::NrxSectPrReaderBase& sectPrReader,
                          WordML::NrxRunPrReaderBase& runPrReader) noexcept
-        : annotations_(annotations), inlineReader_(inlineReader), runPrReader_(runPrReader) {}
+        : annotations_(annotations),
+          inlineReader_(inlineReader),
+          sectPrReader_(sectPrReader),
+          runPrReader_(runPrReader) {}
     DocxAnnotationReader(const DocxAnnotationReader&) = delete;
     DocxAnnotationReader& operator=(const DocxAnnotationReader&) = delete;
 
@@ -55,6 +60,10 @@ public:
     // "pPrChange", likewise for paragraph properties (`runPr`: the paragraph mark's).
     void ReadParaPrRevision(WordML::NrxDocumentReaderBase& reader, ParaPr& paraPr, RunPr& runPr) const;
 
+    // "sectPrChange": the section keeps the recorded properties (its page size, orientation, start
+    // and column spacing unless they record these), its format revision what differs from them.
+    void ReadSectPrRevision(WordML::NrxDocumentReaderBase& reader, SectPr& sectPr) const;
+
     // "ins" and "numberingChange" inside "numPr": the paragraph's numbering revision.
     static void ReadNumberingInsertion(WordML::NrxXmlReader& xml, ParaPr& paraPr);
     static void ReadNumberingChange(WordML::NrxXmlReader& xml, ParaPr& paraPr);
@@ -73,6 +82,7 @@ private:
 
     const WordML::NrxAnnotationReader& annotations_;
     WordML::NrxInlineReaderBase& inlineReader_;
+    WordML::NrxSectPrReaderBase& sectPrReader_;
     WordML::NrxRunPrReaderBase& runPrReader_;
 };
 

@@ -37,8 +37,12 @@ bool DocxParaPrReader::ReadFormatSpecificNumPr(const String& localName, NrxXmlRe
     return true;
 }
 
-void DocxSectPrReader::ReadFormatSpecific(const String&, NrxDocumentReaderBase& reader, SectPr&, bool, bool) {
-    reader.XmlReader().IgnoreElementNoWarn();
+void DocxSectPrReader::ReadFormatSpecific(const String& localName, NrxDocumentReaderBase& reader,
+                                          SectPr& sectPr, bool, bool) {
+    if (localName == u"sectPrChange" && annotationReader_)
+        annotationReader_->ReadSectPrRevision(reader, sectPr);
+    else
+        reader.XmlReader().IgnoreElementNoWarn();
 }
 
 bool DocxFldCharReader::ReadFormatSpecificAttribute(const String& localName, NrxDocumentReaderBase& reader,

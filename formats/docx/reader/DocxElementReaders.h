@@ -1,9 +1,9 @@
 // The small element readers of the DOCX reader graph: each adds the package dialect's own elements
 // to a shared word-processing reader base, and holds no per-load state.
 //
-// FIXME: what the dialect adds is not read yet and is skipped: section and cell property
-// revisions, header and footer references, note properties, alternative-format chunks, math
-// revision marks, tables in run content.
+// FIXME: what the dialect adds is not read yet and is skipped: cell property revisions, header and
+// footer references, note properties, alternative-format chunks, math revision marks, tables in
+// run content.
 #pragma once
 
 #include <string_view>
@@ -40,9 +40,18 @@ private:
 };
 
 class DocxSectPrReader final : public WordML::NrxSectPrReaderBase {
+public:
+    // Reads "sectPrChange"; without it the change is skipped like the other dialect elements.
+    void SetAnnotationReader(const DocxAnnotationReader* annotationReader) noexcept {
+        annotationReader_ = annotationReader;
+    }
+
 protected:
     void ReadFormatSpecific(const String& localName, WordML::NrxDocumentReaderBase& reader, SectPr& sectPr,
                             bool isBlockLevelGlobalSectPr, bool sectionHasHeadersFooters) override;
+
+private:
+    const DocxAnnotationReader* annotationReader_ = nullptr;
 };
 
 // Adds the form-field settings ("ffData") of a field's first character.

@@ -29,7 +29,7 @@ struct ReaderGraph {
     Vml::VmlShapeReader vmlShapes;
     DocxRunReader runs{stories, runPrs, paragraphs, fldChars, simpleFields, hyperlinks, &vmlShapes};
     WordML::NrxAnnotationReader annotations{runPrs, paraPrs};
-    DocxAnnotationReader revisions{annotations, inlines, runPrs};
+    DocxAnnotationReader revisions{annotations, inlines, sectPrs, runPrs};
 
     ReaderGraph() {
         hyperlinks.SetInlineReader(&inlines);
@@ -40,6 +40,7 @@ struct ReaderGraph {
         inlines.SetAnnotationReader(&revisions);
         runPrs.SetAnnotationReader(&revisions);
         paraPrs.SetAnnotationReader(&revisions);
+        sectPrs.SetAnnotationReader(&revisions);
     }
 };
 

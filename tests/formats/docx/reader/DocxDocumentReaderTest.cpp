@@ -694,6 +694,22 @@ TEST(DocxDocumentReaderTest, RevisionMarksInPropertiesAndAroundContent) {
     EXPECT_EQ(change->NumberValues()[0], 3);
 }
 
+TEST(DocxDocumentReaderTest, SectionPropertyChangesKeepWhatDiffers) {
+    Loaded loaded = Load(
+        Body("<w:p><w:r><w:t>x</w:t></w:r></w:p><w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/>"
+             "<w:pgMar w:left=\"1000\" w:top=\"700\"/><w:sectPrChange w:id=\"1\" w:author=\"S\"><w:sectPr>"
+             "<w:pgMar w:left=\"2000\" w:top=\"700\"/></w:sectPr></w:sectPrChange></w:sectPr>"));
+    SectPr& sectPr = *loaded.document->FirstSection()->SectPr();
+    EXPECT_EQ(sectPr.LeftMargin(), 2000);
+    EXPECT_EQ(sectPr.PageWidth(), 12240);
+    ASSERT_NE(sectPr.FormatRevision(), nullptr);
+    EXPECT_EQ(sectPr.FormatRevision()->Author(), u"S");
+    AttrCollection& after = *sectPr.FormatRevision()->RevPr();
+    EXPECT_EQ(after.GetDirectAttr(SectPr::kLeftMargin).AsInt32(), 1000);
+    EXPECT_FALSE(after.ContainsKey(SectPr::kTopMargin));
+    EXPECT_FALSE(after.ContainsKey(SectPr::kPageWidth));
+}
+
 // Hyperlinks and revision wrappers nest under the shared depth limit.
 TEST(DocxDocumentReaderTest, DeeplyNestedInlineWrappersAreRefused) {
     for (const std::string& wrapper :
