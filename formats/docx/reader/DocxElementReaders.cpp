@@ -2,17 +2,21 @@
 
 #include <string_view>
 
+#include "base/util/UriUtil.h"
 #include "formats/docx/reader/DocxAnnotationReader.h"
 #include "formats/docx/reader/DocxFfDataReader.h"
 #include "formats/wordml/NrxAnnotation.h"
 #include "formats/wordml/NrxDocumentReaderBase.h"
+#include "formats/wordml/NrxEditableRangesReader.h"
 #include "formats/wordml/NrxXmlReader.h"
+#include "model/document/Document.h"
 #include "model/formatting/RunPr.h"
 #include "model/nodes/BookmarkEnd.h"
 #include "model/nodes/BookmarkStart.h"
 #include "model/nodes/Comment.h"
 #include "model/nodes/Footnote.h"
 #include "model/nodes/Run.h"
+#include "model/nodes/SubDocument.h"
 
 namespace Quiren::Tarnel::Docx {
 
@@ -76,6 +80,14 @@ void DocxInlineReader::ReadChild(NrxDocumentReaderBase& reader, const RunPr* inh
         WordML::NrxFldCharReaderBase::ReadFieldData(reader);
     } else if (name == u"dir" || name == u"bdo") {
         DocxBidiControlCharReader::Read(reader, *this);
+    } else if (name == u"permStart") {
+        WordML::NrxEditableRangesReader::ReadEditableRangeStart(reader);
+    } else if (name == u"permEnd") {
+        WordML::NrxEditableRangesReader::ReadEditableRangeEnd(reader);
+    } else if (name == u"subDoc") {
+        ReadSubDocument(reader);
+    } else if (name == u"numPr") {
+        ReadNumPr(reader);
     } else if (name.ends_with(u"Pr")) {
         // The properties of a wrapper (content control, custom markup, smart tag) are not content.
         xml.IgnoreElementNoWarn();
@@ -94,6 +106,25 @@ void DocxBidiControlCharReader::Read(NrxDocumentReaderBase& reader,
         MakeRef<Run>(reader.Document(), String(std::u16string_view(&opening, 1)), RunPr::Create()));
     inlineReader.ReadChildren(reader);
     reader.AddChild(MakeRef<Run>(reader.Document(), String(u"\u202C"), RunPr::Create()));
+}
+
+void DocxInlineReader::ReadSubDocument(NrxDocumentReaderBase& reader) {
+    NrxXmlReader& xml = reader.XmlReader();
+    String target =
+        UriUtil::UnescapeHref(reader.GetRelationshipTarget(xml.ReadAttribute(u"id", String(u""))));
+    xml.IgnoreElementNoWarn();
+    if (const auto* document = dynamic_cast<const Document*>(reader.Document()))
+        target = document->MapFileName(target);
+    reader.AddChild(MakeRef<SubDocument>(reader.Document(), target));
+}
+
+void DocxInlineReader::ReadNumPr(NrxDocumentReaderBase& reader) {
+    auto* paragraph = dynamic_cast<Paragraph*>(reader.CurContainer());
+    if (!paragraph || !paraPrReader_) {
+        reader.XmlReader().IgnoreElementNoWarn();
+        return;
+    }
+    paraPrReader_->ReadNumPrWithCollectingListId(reader, *paragraph->ParaPr());
 }
 
 bool DocxInlineReader::ReadRevisionMarkup(NrxDocumentReaderBase& reader, std::u16string_view name) {

@@ -71,6 +71,8 @@ public:
     void ReadChildren(WordML::NrxDocumentReaderBase& reader, const RunPr* inherited) override;
     void ReadChild(WordML::NrxDocumentReaderBase& reader, const RunPr* inherited) override;
     void SetRunReader(WordML::NrxRunReaderBase* runReader) noexcept { runReader_ = runReader; }
+    // Reads "numPr" standing among the runs of a paragraph; set by the reader graph.
+    void SetParaPrReader(WordML::NrxParaPrReaderBase* paraPrReader) noexcept { paraPrReader_ = paraPrReader; }
     // Reads the revision wrappers and markers; set by the reader graph.
     void SetAnnotationReader(const DocxAnnotationReader* annotationReader) noexcept {
         annotationReader_ = annotationReader;
@@ -80,9 +82,15 @@ private:
     // True when the element was a revision wrapper or marker (always, once an annotation reader
     // is set).
     bool ReadRevisionMarkup(WordML::NrxDocumentReaderBase& reader, std::u16string_view name);
+    // "subDoc": a subdocument node naming the file of the relationship, made absolute against the
+    // document's own location.
+    static void ReadSubDocument(WordML::NrxDocumentReaderBase& reader);
+    // "numPr" in a paragraph's content goes to the paragraph's properties; elsewhere it has no effect.
+    void ReadNumPr(WordML::NrxDocumentReaderBase& reader);
 
     WordML::NrxRunReaderBase* runReader_ = nullptr;
     const DocxAnnotationReader* annotationReader_ = nullptr;
+    WordML::NrxParaPrReaderBase* paraPrReader_ = nullptr;
 };
 
 // "dir" and "bdo": the content between runs holding the opening embedding or override character

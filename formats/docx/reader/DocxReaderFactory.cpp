@@ -38,6 +38,7 @@ struct ReaderGraph {
         stories.SetRunReader(&runs);
         runPrs.SetRunReader(&runs);
         inlines.SetAnnotationReader(&revisions);
+        inlines.SetParaPrReader(&paraPrs);
         runPrs.SetAnnotationReader(&revisions);
         paraPrs.SetAnnotationReader(&revisions);
         sectPrs.SetAnnotationReader(&revisions);

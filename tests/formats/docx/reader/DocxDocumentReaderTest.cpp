@@ -34,6 +34,7 @@
 #include "model/nodes/Run.h"
 #include "model/nodes/Section.h"
 #include "model/nodes/SectionCollection.h"
+#include "model/nodes/SubDocument.h"
 #include "model/revisions/EditRevision.h"
 #include "model/revisions/ParagraphNumberRevision.h"
 #include "model/saving/OoxmlComplianceInfo.h"
@@ -708,6 +709,31 @@ TEST(DocxDocumentReaderTest, SectionPropertyChangesKeepWhatDiffers) {
     EXPECT_EQ(after.GetDirectAttr(SectPr::kLeftMargin).AsInt32(), 1000);
     EXPECT_FALSE(after.ContainsKey(SectPr::kTopMargin));
     EXPECT_FALSE(after.ContainsKey(SectPr::kPageWidth));
+}
+
+TEST(DocxDocumentReaderTest, EditableRangesSubdocumentsAndListReferencesAmongRuns) {
+    const std::string rels =
+        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rId3\" "
+        "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+        "subDocument\" Target=\"sub/part%20one.docx\" TargetMode=\"External\"/></Relationships>";
+    Loaded loaded = Load(
+        Body("<w:p><w:permStart w:id=\"4\" w:edGrp=\"everyone\"/><w:r><w:t>a</w:t></w:r><w:permEnd "
+             "w:id=\"4\"/>"
+             "<w:subDoc r:id=\"rId3\"/><w:numPr><w:ilvl w:val=\"1\"/><w:numId w:val=\"3\"/></w:numPr></w:p>",
+             " xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\""),
+        kTransitionalMain, "", false, {{u"word/_rels/document.xml.rels", rels}});
+    Paragraph& paragraph = NthParagraph(*loaded.document, 0);
+    std::vector<NodeType> types;
+    for (Node* node = paragraph.FirstChild(); node; node = node->NextSibling())
+        types.push_back(node->NodeType());
+    EXPECT_EQ(types, (std::vector<NodeType>{NodeType::EditableRangeStart, NodeType::Run,
+                                            NodeType::EditableRangeEnd, NodeType::SubDocument}));
+    // Made absolute against the document's location (the working folder for a stream).
+    EXPECT_TRUE(static_cast<SubDocument*>(paragraph.LastChild())->FileName().EndsWith(u"/sub/part one.docx"))
+        << static_cast<SubDocument*>(paragraph.LastChild())->FileName().ToUtf8();
+    EXPECT_EQ(paragraph.ParaPr()->ListId(), 3);
+    EXPECT_EQ(paragraph.ParaPr()->ListLevel(), 1);
 }
 
 // Hyperlinks and revision wrappers nest under the shared depth limit.
