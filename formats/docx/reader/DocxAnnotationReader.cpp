@@ -9,6 +9,7 @@
 #include "model/formatting/ParaPr.h"
 #include "model/formatting/RunPr.h"
 #include "model/formatting/SectPr.h"
+#include "model/formatting/WordAttrCollection.h"
 #include "model/nodes/MoveFromRangeEnd.h"
 #include "model/nodes/MoveFromRangeStart.h"
 #include "model/nodes/MoveToRangeEnd.h"
@@ -151,6 +152,52 @@ void DocxAnnotationReader::ReadSectPrRevision(NrxDocumentReaderBase& reader, Sec
         current->Collapse(&sectPr);
         sectPr.SetFormatRevision(MakeRef<FormatRevision>(current, annotation.Author()));
     }
+}
+
+void DocxAnnotationReader::ReadTablePrFormatRevision(NrxDocumentReaderBase& reader,
+                                                     WordAttrCollection& properties,
+                                                     const PropertiesReader& readChild) const {
+    ReadPropertyChange(reader, properties, readChild, false);
+}
+
+void DocxAnnotationReader::ReadCellPrRevision(NrxDocumentReaderBase& reader, WordAttrCollection& properties,
+                                              const PropertiesReader& readChild) const {
+    ReadPropertyChange(reader, properties, readChild, true);
+}
+
+void DocxAnnotationReader::ReadPropertyChange(NrxDocumentReaderBase& reader, WordAttrCollection& properties,
+                                              const PropertiesReader& readChild, bool clearFirst) const {
+    NrxDocumentReaderBase::NestingGuard guard(reader);
+    NrxXmlReader& xml = reader.XmlReader();
+    const NrxAnnotation annotation(xml);
+    const String elementName = xml.LocalName();
+    while (xml.ReadChild(elementName)) {
+        const Ref<WordAttrCollection> before = AttrCollection::Clone(properties);
+        Ref<WordAttrCollection> current = AttrCollection::Clone(properties);
+        if (clearFirst) {
+            properties.Clear();
+        } else {
+            if (current->HasFormatRevision())
+                current->AcceptFormatRevision();
+            properties.Remove(WordAttrCollection::kFormatRevisionKey);
+        }
+        if (!readChild(reader, properties)) {
+            // Not a properties element: the properties stay as they were.
+            properties.Clear();
+            before->CopyTo(properties);
+            xml.IgnoreElement();
+            continue;
+        }
+        current->Collapse(&properties);
+        properties.SetFormatRevision(MakeRef<FormatRevision>(current, annotation.Author()));
+    }
+}
+
+void DocxAnnotationReader::ReadEditRevision(NrxXmlReader& xml, WordAttrCollection& properties, int32_t kind) {
+    if (kind == EditRevision::kDelete)
+        properties.SetDeleteRevision(EditRevisionOf(xml, EditRevision::kDelete));
+    else
+        properties.SetInsertRevision(EditRevisionOf(xml, EditRevision::kInsert));
 }
 
 void DocxAnnotationReader::ReadNumberingInsertion(NrxXmlReader& xml, ParaPr& paraPr) {

@@ -8,16 +8,20 @@
 // its kind is dropped (with a warning once the story has had revisions); a child a change element
 // does not expect is skipped with the unsupported-element warning.
 //
-// FIXME: table, row and cell property changes and math run marks come with the readers of those
-// properties (they skip their change elements until then).
+// The table, row and cell property changes are read here with the properties readers their
+// callers pass in.
+//
+// FIXME: math run marks come with the math reader.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace Quiren::Tarnel {
 class ParaPr;
 class RunPr;
 class SectPr;
+class WordAttrCollection;
 }  // namespace Quiren::Tarnel
 namespace Quiren::Tarnel::WordML {
 class NrxAnnotationReader;
@@ -32,6 +36,11 @@ namespace Quiren::Tarnel::Docx {
 
 class DocxAnnotationReader {
 public:
+    // Reads the properties element the reader stands on (a child of a property change) into the
+    // collection; false when the element is none it reads (it is then skipped with the
+    // unsupported-element warning).
+    using PropertiesReader = std::function<bool(WordML::NrxDocumentReaderBase&, WordAttrCollection&)>;
+
     // `runPrReader` reads the text that stray "t" children of a run-property change hold.
     DocxAnnotationReader(const WordML::NrxAnnotationReader& annotations,
                          WordML::NrxInlineReaderBase& inlineReader, WordML::NrxSectPrReaderBase& sectPrReader,
@@ -64,6 +73,23 @@ public:
     // and column spacing unless they record these), its format revision what differs from them.
     void ReadSectPrRevision(WordML::NrxDocumentReaderBase& reader, SectPr& sectPr) const;
 
+    // "tblPrChange" and "tblPrExChange" (table properties), "trPrChange" (row properties): each
+    // child `readChild` takes is read over the current properties; the format revision keeps what
+    // differs from them (an earlier change's revision accepted first).
+    void ReadTablePrFormatRevision(WordML::NrxDocumentReaderBase& reader, WordAttrCollection& properties,
+                                   const PropertiesReader& readChild) const;
+    void ReadRowPrFormatRevision(WordML::NrxDocumentReaderBase& reader, WordAttrCollection& properties,
+                                 const PropertiesReader& readChild) const {
+        ReadTablePrFormatRevision(reader, properties, readChild);
+    }
+    // "tcPrChange": each child `readChild` takes replaces the current cell properties, and the
+    // format revision keeps what differs from them.
+    void ReadCellPrRevision(WordML::NrxDocumentReaderBase& reader, WordAttrCollection& properties,
+                            const PropertiesReader& readChild) const;
+    // "cellIns" and "cellDel" in cell properties, "ins" and "del" in row properties: kind 0
+    // inserted, 1 deleted.
+    static void ReadEditRevision(WordML::NrxXmlReader& xml, WordAttrCollection& properties, int32_t kind);
+
     // "ins" and "numberingChange" inside "numPr": the paragraph's numbering revision.
     static void ReadNumberingInsertion(WordML::NrxXmlReader& xml, ParaPr& paraPr);
     static void ReadNumberingChange(WordML::NrxXmlReader& xml, ParaPr& paraPr);
@@ -78,6 +104,10 @@ public:
     static void ClearCustomXmlRevision(WordML::NrxDocumentReaderBase& reader);
 
 private:
+    // The children of the change element the reader stands on, each that `readChild` takes read by
+    // `readOne` with the change's author.
+    void ReadPropertyChange(WordML::NrxDocumentReaderBase& reader, WordAttrCollection& properties,
+                            const PropertiesReader& readChild, bool clearFirst) const;
     void ReadContentWrapper(WordML::NrxDocumentReaderBase& reader, int32_t editType, bool isMove) const;
 
     const WordML::NrxAnnotationReader& annotations_;
