@@ -118,6 +118,21 @@ void DocxAnnotationReader::ReadRunPrRevision(NrxDocumentReaderBase& reader, RunP
     }
 }
 
+void DocxAnnotationReader::ReadMathRunPrRevision(NrxDocumentReaderBase& reader, RunPr& runPr,
+                                                 bool isDeletion) const {
+    {
+        const NrxAnnotation annotation(reader.XmlReader());
+        auto revision = MakeRef<EditRevision>(isDeletion ? EditRevision::kDelete : EditRevision::kInsert,
+                                              annotation.Author(), annotation.Date());
+        if (isDeletion)
+            runPr.SetDeleteRevision(revision);
+        else
+            runPr.SetInsertRevision(revision);
+    }
+    ReadRunPrRevision(reader, runPr);
+    runPr.Remove(WordAttrCollection::kFormatRevisionKey);
+}
+
 void DocxAnnotationReader::ReadParaPrRevision(NrxDocumentReaderBase& reader, ParaPr& paraPr,
                                               RunPr& runPr) const {
     NrxDocumentReaderBase::NestingGuard guard(reader);

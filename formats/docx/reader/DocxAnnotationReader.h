@@ -10,8 +10,6 @@
 //
 // The table, row and cell property changes are read here with the properties readers their
 // callers pass in.
-//
-// FIXME: math run marks come with the math reader.
 #pragma once
 
 #include <cstdint>
@@ -66,6 +64,10 @@ public:
     // "rPrChange": the properties keep what the change records as before, its format revision
     // what they were read as.
     void ReadRunPrRevision(WordML::NrxDocumentReaderBase& reader, RunPr& runPr) const;
+    // "ins" or "del" among a run's children (math runs carry their marks so): the run was inserted
+    // or deleted, and the properties and text inside the mark are the run's own (no format
+    // revision is kept).
+    void ReadMathRunPrRevision(WordML::NrxDocumentReaderBase& reader, RunPr& runPr, bool isDeletion) const;
     // "pPrChange", likewise for paragraph properties (`runPr`: the paragraph mark's).
     void ReadParaPrRevision(WordML::NrxDocumentReaderBase& reader, ParaPr& paraPr, RunPr& runPr) const;
 

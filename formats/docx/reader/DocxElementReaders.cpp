@@ -183,8 +183,12 @@ void DocxBookmarkReader::ReadEnd(NrxDocumentReaderBase& reader) {
     reader.AddCrossStructureAnnotation(end);
 }
 
-bool DocxRunReader::ReadFormatSpecific(const String&, NrxDocumentReaderBase&, const Ref<RunPr>&) {
-    return false;
+bool DocxRunReader::ReadFormatSpecific(const String& localName, NrxDocumentReaderBase& reader,
+                                       const Ref<RunPr>& runPr) {
+    if ((localName != u"ins" && localName != u"del") || !annotationReader_)
+        return false;
+    annotationReader_->ReadMathRunPrRevision(reader, *runPr, localName == u"del");
+    return true;
 }
 
 void DocxRunReader::ReadTable(NrxDocumentReaderBase& reader) {

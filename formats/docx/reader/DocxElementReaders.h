@@ -115,6 +115,10 @@ public:
 class DocxRunReader final : public WordML::NrxRunReaderBase {
 public:
     using NrxRunReaderBase::NrxRunReaderBase;
+    // Reads the revision marks among a run's children; set by the reader graph.
+    void SetAnnotationReader(const DocxAnnotationReader* annotationReader) noexcept {
+        annotationReader_ = annotationReader;
+    }
 
 protected:
     bool ReadFormatSpecific(const String& localName, WordML::NrxDocumentReaderBase& reader,
@@ -123,6 +127,9 @@ protected:
     Ref<Notes::Footnote> GetFootnote(WordML::NrxDocumentReaderBase& reader, int32_t id,
                                      Notes::FootnoteType type, const Ref<RunPr>& runPr) override;
     Ref<Comment> GetComment(WordML::NrxDocumentReaderBase& reader, const Ref<RunPr>& runPr) override;
+
+private:
+    const DocxAnnotationReader* annotationReader_ = nullptr;
 };
 
 }  // namespace Quiren::Tarnel::Docx

@@ -42,6 +42,7 @@ struct ReaderGraph {
         runPrs.SetAnnotationReader(&revisions);
         paraPrs.SetAnnotationReader(&revisions);
         sectPrs.SetAnnotationReader(&revisions);
+        runs.SetAnnotationReader(&revisions);
     }
 };
 

@@ -763,6 +763,24 @@ TEST(DocxDocumentReaderTest, DeeplyNestedInlineWrappersAreRefused) {
               "{ HYPERLINK \\l \"a\" \\h |x}");
 }
 
+// Marks among a run's children (as math runs carry them) give the run its revision and the
+// properties inside them, without a format revision.
+TEST(DocxDocumentReaderTest, RevisionMarksInsideARun) {
+    Loaded loaded =
+        Load(Body("<w:p><w:r><w:rPr><w:i/></w:rPr><w:ins w:id=\"1\" w:author=\"X\"><w:rPr><w:b/></w:rPr>"
+                  "<w:t>m</w:t></w:ins></w:r><w:r><w:del w:author=\"Y\"><w:t>n</w:t></w:del></w:r></w:p>"));
+    std::vector<Tarnel::Run*> runs = Runs(NthParagraph(*loaded.document, 0));
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0]->GetText(), u"m");
+    ASSERT_NE(RevisionOf(*runs[0], WordAttrCollection::kInsertRevisionKey), nullptr);
+    EXPECT_EQ(RevisionOf(*runs[0], WordAttrCollection::kInsertRevisionKey)->Author(), u"X");
+    EXPECT_TRUE(runs[0]->RunPr()->ContainsKey(RunPr::kBold));
+    EXPECT_FALSE(runs[0]->RunPr()->ContainsKey(RunPr::kItalic));
+    EXPECT_EQ(runs[0]->RunPr()->FormatRevision(), nullptr);
+    ASSERT_NE(RevisionOf(*runs[1], WordAttrCollection::kDeleteRevisionKey), nullptr);
+    EXPECT_EQ(RevisionOf(*runs[1], WordAttrCollection::kDeleteRevisionKey)->Author(), u"Y");
+}
+
 TEST(DocxDocumentReaderTest, MoveRangesAndTheirRevisions) {
     Loaded loaded = Load(
         Body("<w:p><w:moveFromRangeStart w:id=\"7\" w:name=\"move1\" w:author=\"A\"/>"
