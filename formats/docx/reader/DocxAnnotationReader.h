@@ -106,8 +106,9 @@ public:
     static void ClearCustomXmlRevision(WordML::NrxDocumentReaderBase& reader);
 
 private:
-    // The children of the change element the reader stands on, each that `readChild` takes read by
-    // `readOne` with the change's author.
+    // Each child of the change element the reader stands on that `readChild` takes: read over the
+    // current properties (`clearFirst`: in their place), the difference kept as a format revision
+    // by the change's author.
     void ReadPropertyChange(WordML::NrxDocumentReaderBase& reader, WordAttrCollection& properties,
                             const PropertiesReader& readChild, bool clearFirst) const;
     void ReadContentWrapper(WordML::NrxDocumentReaderBase& reader, int32_t editType, bool isMove) const;
