@@ -805,6 +805,22 @@ TEST(DocxDocumentReaderTest, MoveRangesAndTheirRevisions) {
         HasWarning(loaded, u"Negative Ids are not supported by QN, Id was corrected to positive value"));
 }
 
+// Move ranges start and end between paragraphs too.
+TEST(DocxDocumentReaderTest, MoveRangesBetweenParagraphs) {
+    Loaded loaded =
+        Load(Body("<w:moveFromRangeStart w:id=\"3\" w:name=\"m\"/><w:p><w:moveFrom><w:r><w:t>a</w:t>"
+                  "</w:r></w:moveFrom></w:p><w:moveFromRangeEnd w:id=\"3\"/><w:p/>"));
+    auto* start =
+        dynamic_cast<MoveFromRangeStart*>(loaded.document->GetChild(NodeType::MoveFromRangeStart, 0, true));
+    auto* end =
+        dynamic_cast<MoveFromRangeEnd*>(loaded.document->GetChild(NodeType::MoveFromRangeEnd, 0, true));
+    ASSERT_NE(start, nullptr);
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(start->Name(), u"m");
+    EXPECT_EQ(end->Id(), 3);
+    EXPECT_EQ(loaded.warnings->Count(), 0);
+}
+
 TEST(DocxDocumentReaderTest, AMoveEndWithoutItsStartIsDropped) {
     const std::u16string missing =
         u"The start element of moved content is missed. End element will be ignored.";
