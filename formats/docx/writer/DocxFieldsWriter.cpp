@@ -182,11 +182,12 @@ void DocxFieldsWriter::WriteFormFieldData(const Fields::FieldChar& start,
             builder.EndElement();
             break;
         case Fields::FieldType::FieldFormDropDown:
+            // The markup schema puts the result before the default.
             builder.StartElement(u"w:ddList");
-            if (pr.DropDownDefault() != 0)
-                builder.WriteVal(u"w:default", pr.DropDownDefault());
             if (pr.HasDropDownResult())
                 builder.WriteVal(u"w:result", pr.DropDownResult());
+            if (pr.DropDownDefault() != 0)
+                builder.WriteVal(u"w:default", pr.DropDownDefault());
             for (const String& item : pr.DropDownItems()) {
                 if (item.IsEmpty())
                     context_.Warn(

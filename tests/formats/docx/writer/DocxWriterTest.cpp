@@ -621,11 +621,13 @@ TEST(DocxWriterTest, EmptyDropDownItemsAreLeftOutWithAWarning) {
     auto list = MakeRef<Fields::FormFieldPr>();
     list->DropDownItems() = {u"a", u"", u"b"};
     list->SetDropDownResult(1);
+    list->SetDropDownDefault(2);
     Ref<Document> doc = WithFormField(Fields::FieldType::FieldFormDropDown, u" FORMDROPDOWN ", list);
     auto warnings = MakeRef<WarningInfoCollection>();
     doc->SetWarningCallback(warnings);
     const std::string xml = DocumentXmlOf(*doc);
-    EXPECT_NE(xml.find("<w:ddList><w:result w:val=\"1\"/><w:listEntry w:val=\"a\"/><w:listEntry w:val=\"b\"/>"
+    EXPECT_NE(xml.find("<w:ddList><w:result w:val=\"1\"/><w:default w:val=\"2\"/><w:listEntry w:val=\"a\"/>"
+                       "<w:listEntry w:val=\"b\"/>"
                        "</w:ddList>"),
               std::string::npos)
         << xml;
@@ -658,6 +660,31 @@ TEST(DocxWriterTest, ReadFormFieldsWriteTheSameSettingsBack) {
     EXPECT_EQ(formField->FormFieldPr()->DropDownDefault(), 2);
     EXPECT_EQ(formField->FormFieldPr()->DropDownItems(), (std::vector<String>{u"x", u"y", u"z"}));
     EXPECT_EQ(MainPart(Save(*loaded, Options(SaveFormat::Docx))), MainPart(saved));
+}
+
+// An independent word processor reads the written form-field settings: the drop-down's items, in
+// order and without the empty one, and its selection.
+TEST(DocxWriterTest, LibreOfficeReadsTheFormFieldSettings) {
+    if (!HasProgram("/usr/bin/soffice"))
+        GTEST_SKIP() << "no soffice";
+    auto list = MakeRef<Fields::FormFieldPr>();
+    list->SetName(u"Pick");
+    list->DropDownItems() = {u"alpha", u"", u"beta"};
+    list->SetDropDownResult(1);
+    Ref<Document> doc = WithFormField(Fields::FieldType::FieldFormDropDown, u" FORMDROPDOWN ", list);
+    ScratchFolder folder;
+    Testing::WriteFile(folder.File("form.docx"), Save(*doc, Options(SaveFormat::Docx)));
+    ASSERT_TRUE(
+        RunJudge({"/usr/bin/soffice", "--headless", "-env:UserInstallation=file://" + folder.File("profile"),
+                  "--convert-to", "fodt", "--outdir", folder.Path(), folder.File("form.docx")}));
+    const std::string fodt = ReadText(folder.File("form.fodt"));
+    EXPECT_NE(fodt.find("<field:fieldmark"), std::string::npos) << fodt;
+    EXPECT_NE(fodt.find("field:type=\"vnd.oasis.opendocument.field.FORMDROPDOWN\"><field:param "
+                        "field:name=\"Dropdown_ListEntry\" field:value=\"alpha\"/><field:param "
+                        "field:name=\"Dropdown_ListEntry\" field:value=\"beta\"/><field:param "
+                        "field:name=\"Dropdown_Selected\" field:value=\"1\"/>"),
+              std::string::npos)
+        << fodt;
 }
 
 }  // namespace
