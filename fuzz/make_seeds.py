@@ -126,6 +126,40 @@ WORDML_RUNS = [
     "<tr/></tbl><tbl><tr><tc mar='50'><p/></tc></tr></tbl><p/></body>",
 ]
 
+# The content of "w:body" of a DOCX main part (the docx_document target).
+DOCX_BODIES = [
+    "<w:p><w:hyperlink r:id='rId1' w:anchor='x' w:tooltip='t' w:history='1'><w:r><w:t>ext</w:t></w:r>"
+    "</w:hyperlink><w:hyperlink w:anchor='top' w:odd='1'><w:r><w:rPr><w:vanish/></w:rPr><w:t>in</w:t></w:r>"
+    "</w:hyperlink><w:hyperlink r:id='rId2'><w:ins w:id='1' w:author='A'><w:r><w:t>i</w:t></w:r></w:ins>"
+    "</w:hyperlink></w:p>",
+    "<w:p><w:pPr><w:jc w:val='center'/><w:pPrChange w:id='1' w:author='P'><w:pPr><w:ind w:left='10'/></w:pPr>"
+    "</w:pPrChange><w:rPr><w:ins w:id='2' w:author='M' w:date='2024-01-02T03:04:05Z'/></w:rPr>"
+    "<w:numPr><w:ilvl w:val='0'/><w:numId w:val='1'/><w:ins w:id='3'/><w:numberingChange w:id='4' "
+    "w:original='%1:3:0:.'/></w:numPr></w:pPr><w:ins w:id='5' w:author='A'><w:del w:id='6' w:author='B'>"
+    "<w:r><w:delText>both</w:delText></w:r></w:del></w:ins><w:r><w:rPr><w:b/><w:rPrChange w:id='7' "
+    "w:author='F'><w:rPr><w:i/></w:rPr></w:rPrChange><w:del w:id='8'/><w:moveTo w:id='9'/></w:rPr>"
+    "<w:t>f</w:t></w:r></w:p>",
+    "<w:p><w:moveFromRangeStart w:id='7' w:name='m' w:author='A' w:colFirst='1' w:colLast='2'/>"
+    "<w:moveFrom w:id='8'><w:r><w:t>gone</w:t></w:r></w:moveFrom><w:moveFromRangeEnd w:id='7'/>"
+    "<w:moveToRangeStart w:id='-9' w:name='m'/><w:moveTo><w:r><w:t>here</w:t></w:r></w:moveTo>"
+    "<w:moveToRangeEnd w:id='9'/><w:moveToRangeEnd w:id='10'/><w:customXmlInsRangeStart w:id='1'/>"
+    "<w:customXmlInsRangeEnd w:id='1'/><w:bookmarkStart w:id='1' w:name='b' w:displacedByCustomXml='prev'/>"
+    "<w:bookmarkStart w:id='1' w:name='c'/><w:bookmarkEnd w:id='1'/></w:p>",
+    "<w:p><w:r><w:fldChar w:fldCharType='begin'><w:ffData><w:name w:val='Name1'/><w:enabled/>"
+    "<w:calcOnExit w:val='0'/><w:helpText w:type='autoText' w:val='h'/><w:statusText w:val='s'/>"
+    "<w:textInput><w:type w:val='number'/><w:default w:val='1'/><w:maxLength w:val='40000'/>"
+    "<w:format w:val='0.00'/></w:textInput></w:ffData></w:fldChar></w:r><w:r><w:instrText> FORMTEXT "
+    "</w:instrText></w:r><w:r><w:fldChar w:fldCharType='separate'/></w:r><w:r><w:t>v</w:t></w:r>"
+    "<w:r><w:fldChar w:fldCharType='end'/></w:r></w:p>"
+    "<w:p><w:r><w:fldChar w:fldCharType='begin'><w:ffData><w:checkBox><w:size w:val='20'/><w:sizeAuto/>"
+    "<w:default/><w:checked w:val='0'/></w:checkBox></w:ffData></w:fldChar></w:r><w:r><w:instrText> "
+    "FORMCHECKBOX </w:instrText></w:r><w:r><w:fldChar w:fldCharType='end'/></w:r>"
+    "<w:r><w:fldChar w:fldCharType='begin'><w:ffData><w:ddList><w:result w:val='1'/><w:listEntry w:val='a'/>"
+    "<w:listEntry w:val=''/><w:listEntry w:val='b'/></w:ddList></w:ffData></w:fldChar></w:r><w:r><w:instrText>"
+    " FORMDROPDOWN </w:instrText></w:r><w:r><w:fldChar w:fldCharType='separate'/></w:r><w:r><w:t>b</w:t></w:r>"
+    "<w:r><w:fldChar w:fldCharType='end'/></w:r></w:p>",
+]
+
 NUMBER_PICTURES = ["#,##0.00;(#,##0.00)", "0%", "$#,##0", "0.00E+00", "x##0", "'text' 0", "#.##0,00", "00000"]
 NUMBER_VALUES = [0.0, -1234.5, 0.125, 1e21, 3.0e-9, float("nan"), float("inf")]
 DATES = ["2024-03-05T14:07:09.5+01:00", "2024-03-05", "3/5/2024", "05.03.24", "5 March 2024",
@@ -456,6 +490,11 @@ def make(target, folder, cache):
         for i, xml in enumerate(WORDML_RUNS):
             write(folder, f"{i}.txt", text(xml))
         write(folder, "deep.txt", text("<r>" * 150 + "<t>x</t>" + "</r>" * 150))
+    elif target == "docx_document":
+        for i, xml in enumerate(DOCX_BODIES):
+            write(folder, f"{i}.txt", text(xml))
+        write(folder, "deep.txt", text("<w:p>" + "<w:hyperlink><w:ins>" * 120 + "<w:r><w:t>x</w:t></w:r>" +
+                                       "</w:ins></w:hyperlink>" * 120 + "</w:p>"))
     elif target == "wordml_settings":
         for i, xml in enumerate(WORDML_SETTINGS):
             write(folder, f"{i}.txt", text(xml))

@@ -2,8 +2,7 @@
 // screen tip ("\o"), target frame ("\t", or "_blank" for "\n"), document location ("\s") and the
 // no-history flag ("\h"). A plain value; its strings are never null.
 //
-// FIXME: stand-in until the HYPERLINK field: parses the code text only; building code text and
-// splitting a combined address come with it.
+// FIXME: stand-in until the HYPERLINK field: parses and builds the code text only.
 #pragma once
 
 #include "base/core/String.h"
@@ -15,6 +14,9 @@ class FieldBundle;
 class FieldCodeHyperlink {
 public:
     FieldCodeHyperlink() = default;
+    // Each double quotation mark of the address becomes "%22" (a quote would end the argument).
+    FieldCodeHyperlink(const String& address, const String& subAddress, const String& screenTip,
+                       const String& target, const String& docLocation, bool noHistory);
 
     // Never fails: a part that cannot be found is empty (or false). Quotes are removed and escapes
     // decoded; nothing else is converted ("%22" stays).
@@ -34,6 +36,13 @@ public:
     void SetDocLocation(const String& value) { docLocation_ = OrEmpty(value); }
     [[nodiscard]] bool NoHistory() const noexcept { return noHistory_; }
     void SetNoHistory(bool value) noexcept { noHistory_ = value; }
+    // An address holding "#" keeps the part before the first one; the part after it becomes the
+    // sub-address.
+    void NormalizeAddressAndSubAddress();
+    // " HYPERLINK", the quoted address when there is one, then "\l", "\o", "\t", "\s" each with its
+    // quoted argument when that is not empty, and "\h" for no history. Backslashes and quotes inside
+    // an argument are escaped with a backslash, so Parse gives the parts back.
+    [[nodiscard]] String ToFieldCodeString() const;
     // The link points into the same document: the address begins with "#".
     [[nodiscard]] bool IsSubAddressOnly() const noexcept { return address_.StartsWith(u"#"); }
 

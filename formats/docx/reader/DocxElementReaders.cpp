@@ -1,54 +1,71 @@
 #include "formats/docx/reader/DocxElementReaders.h"
 
-#include <climits>
 #include <string_view>
 
 #include "base/platform/FormatterPal.h"
+#include "base/util/UriUtil.h"
+#include "formats/docx/reader/DocxAnnotationReader.h"
 #include "formats/docx/reader/DocxDocumentReader.h"
+#include "formats/docx/reader/DocxFfDataReader.h"
 #include "formats/docx/reader/DocxHeaderFooterReader.h"
 #include "formats/docx/reader/DocxTableReader.h"
+#include "formats/wordml/NrxAnnotation.h"
 #include "formats/wordml/NrxDocumentReaderBase.h"
+#include "formats/wordml/NrxEditableRangesReader.h"
 #include "formats/wordml/NrxXmlReader.h"
+#include "model/document/Document.h"
 #include "model/formatting/RunPr.h"
 #include "model/nodes/BookmarkEnd.h"
 #include "model/nodes/BookmarkStart.h"
 #include "model/nodes/Comment.h"
 #include "model/nodes/Footnote.h"
 #include "model/nodes/Run.h"
-#include "model/revisions/EditRevision.h"
+#include "model/nodes/SubDocument.h"
 
 namespace Quiren::Tarnel::Docx {
 
 using WordML::NrxDocumentReaderBase;
 using WordML::NrxXmlReader;
 
-bool DocxParaPrReader::ReadFormatSpecific(const String&, NrxDocumentReaderBase&, ParaPr&, RunPr&) {
-    return false;
+bool DocxParaPrReader::ReadFormatSpecific(const String& localName, NrxDocumentReaderBase& reader,
+                                          ParaPr& paraPr, RunPr& runPr) {
+    if (localName != u"pPrChange" || !annotationReader_)
+        return false;
+    annotationReader_->ReadParaPrRevision(reader, paraPr, runPr);
+    return true;
 }
 
-bool DocxParaPrReader::ReadFormatSpecificNumPr(const String&, NrxXmlReader&, ParaPr&) {
-    return false;
+bool DocxParaPrReader::ReadFormatSpecificNumPr(const String& localName, NrxXmlReader& xml, ParaPr& paraPr) {
+    if (localName == u"ins")
+        DocxAnnotationReader::ReadNumberingInsertion(xml, paraPr);
+    else if (localName == u"numberingChange")
+        DocxAnnotationReader::ReadNumberingChange(xml, paraPr);
+    else
+        return false;
+    return true;
 }
 
-void DocxSectPrReader::ReadFormatSpecific(const String& localName, NrxDocumentReaderBase& reader, SectPr&,
-                                          bool isBlockLevelGlobalSectPr, bool sectionHasHeadersFooters) {
+void DocxSectPrReader::ReadFormatSpecific(const String& localName, NrxDocumentReaderBase& reader,
+                                          SectPr& sectPr, bool isBlockLevelGlobalSectPr,
+                                          bool sectionHasHeadersFooters) {
     auto* docx = dynamic_cast<DocxDocumentReader*>(&reader);
     if ((localName == u"headerReference" || localName == u"footerReference") && docx &&
         !isBlockLevelGlobalSectPr && !sectionHasHeadersFooters) {
         DocxHeaderFooterReader::Read(*docx);
         return;
     }
-    reader.XmlReader().IgnoreElementNoWarn();
+    if (localName == u"sectPrChange" && annotationReader_)
+        annotationReader_->ReadSectPrRevision(reader, sectPr);
+    else
+        reader.XmlReader().IgnoreElementNoWarn();
 }
 
-bool DocxFldCharReader::ReadFormatSpecificAttribute(const String&, NrxDocumentReaderBase&,
+bool DocxFldCharReader::ReadFormatSpecificAttribute(const String& localName, NrxDocumentReaderBase& reader,
                                                     const Ref<RunPr>&) {
-    return false;
-}
-
-void DocxHyperlinkReader::Read(NrxDocumentReaderBase& reader) {
-    NrxDocumentReaderBase::NestingGuard guard(reader);
-    ReadChildren(reader);
+    if (localName != u"ffData")
+        return false;
+    DocxFfDataReader::Read(reader.XmlReader(), reader.ComplianceInfo());
+    return true;
 }
 
 void DocxInlineReader::ReadChildren(NrxDocumentReaderBase& reader, const RunPr* inherited) {
@@ -68,10 +85,20 @@ void DocxInlineReader::ReadChild(NrxDocumentReaderBase& reader, const RunPr* inh
         runReader_->Read(reader, runPr);
     } else if (name == u"commentRangeStart" || name == u"commentRangeEnd" || name == u"altChunk") {
         xml.IgnoreElement();
-    } else if (name == u"ins" || name == u"del" || name == u"moveFrom" || name == u"moveTo") {
-        ReadRevisionWrapper(reader, inherited);
+    } else if (ReadRevisionMarkup(reader, name)) {
+        // Read.
+    } else if (name == u"fldData") {
+        WordML::NrxFldCharReaderBase::ReadFieldData(reader);
     } else if (name == u"dir" || name == u"bdo") {
         DocxBidiControlCharReader::Read(reader, *this);
+    } else if (name == u"permStart") {
+        WordML::NrxEditableRangesReader::ReadEditableRangeStart(reader);
+    } else if (name == u"permEnd") {
+        WordML::NrxEditableRangesReader::ReadEditableRangeEnd(reader);
+    } else if (name == u"subDoc") {
+        ReadSubDocument(reader);
+    } else if (name == u"numPr") {
+        ReadNumPr(reader);
     } else if (name.ends_with(u"Pr")) {
         // The properties of a wrapper (content control, custom markup, smart tag) are not content.
         xml.IgnoreElementNoWarn();
@@ -92,59 +119,87 @@ void DocxBidiControlCharReader::Read(NrxDocumentReaderBase& reader,
     reader.AddChild(MakeRef<Run>(reader.Document(), String(u"\u202C"), RunPr::Create()));
 }
 
-void DocxInlineReader::ReadRevisionWrapper(NrxDocumentReaderBase& reader, const RunPr* inherited) {
-    // FIXME: the revision reader proper (ids, move ranges, paragraph marks, formatting changes)
-    // comes with the revision marks reader; this keeps who and when on the content.
+void DocxInlineReader::ReadSubDocument(NrxDocumentReaderBase& reader) {
     NrxXmlReader& xml = reader.XmlReader();
-    const String local = xml.LocalName();
-    const String author = xml.ReadAttribute(u"author", String(u""));
-    const DateTime date = Common::FormatterPal::XmlToDateTime(xml.ReadAttribute(u"date", String(u"")));
-    Ref<Revisions::EditRevision> revision;
-    if (local == u"ins" || local == u"del") {
-        revision = MakeRef<Revisions::EditRevision>(
-            local == u"ins" ? Revisions::EditRevision::kInsert : Revisions::EditRevision::kDelete, author,
-            date);
-        reader.StoryRevisions().Push(revision);
-    } else {
-        auto move = MakeRef<Revisions::MoveRevision>(local == u"moveFrom" ? 0 : 1, author, date);
-        revision = move;
-        reader.StoryRevisions().Push(move, false);
+    String target =
+        UriUtil::UnescapeHref(reader.GetRelationshipTarget(xml.ReadAttribute(u"id", String(u""))));
+    xml.IgnoreElementNoWarn();
+    if (const auto* document = dynamic_cast<const Document*>(reader.Document()))
+        target = document->MapFileName(target);
+    reader.AddChild(MakeRef<SubDocument>(reader.Document(), target));
+}
+
+void DocxInlineReader::ReadNumPr(NrxDocumentReaderBase& reader) {
+    auto* paragraph = dynamic_cast<Paragraph*>(reader.CurContainer());
+    if (!paragraph || !paraPrReader_) {
+        reader.XmlReader().IgnoreElementNoWarn();
+        return;
     }
-    ReadChildren(reader, inherited);
-    (void)reader.StoryRevisions().Pop(revision.Get());
+    paraPrReader_->ReadNumPrWithCollectingListId(reader, *paragraph->ParaPr());
+}
+
+bool DocxInlineReader::ReadRevisionMarkup(NrxDocumentReaderBase& reader, std::u16string_view name) {
+    if (!annotationReader_)
+        return false;
+    if (name == u"ins")
+        annotationReader_->ReadInlineInsertion(reader);
+    else if (name == u"del")
+        annotationReader_->ReadInlineDeletion(reader);
+    else if (name == u"moveFrom" || name == u"moveTo")
+        annotationReader_->ReadInlineMove(reader, name == u"moveTo");
+    else if (name == u"moveFromRangeStart" || name == u"moveToRangeStart")
+        DocxAnnotationReader::ReadMoveRangeStart(reader, name == u"moveFromRangeStart");
+    else if (name == u"moveFromRangeEnd" || name == u"moveToRangeEnd")
+        DocxAnnotationReader::ReadMoveRangeEnd(reader, name == u"moveFromRangeEnd");
+    else if (name == u"customXmlInsRangeStart" || name == u"customXmlDelRangeStart")
+        DocxAnnotationReader::ReadCustomXmlEditRevision(reader);
+    else if (name == u"customXmlMoveFromRangeStart" || name == u"customXmlMoveToRangeStart")
+        DocxAnnotationReader::ReadCustomXmlMoveRevision(reader);
+    else if (name == u"customXmlInsRangeEnd" || name == u"customXmlDelRangeEnd" ||
+             name == u"customXmlMoveFromRangeEnd" || name == u"customXmlMoveToRangeEnd")
+        DocxAnnotationReader::ClearCustomXmlRevision(reader);
+    else
+        return false;
+    return true;
 }
 
 void DocxBookmarkReader::ReadStart(NrxDocumentReaderBase& reader) {
     NrxXmlReader& xml = reader.XmlReader();
-    const int32_t id = xml.ReadIntAttribute(String(u"id"), INT32_MIN);
-    const String name = xml.ReadAttribute(u"name", String(u""));
+    const WordML::NrxAnnotation annotation(xml);
     xml.IgnoreElementNoWarn();
-    if (id == INT32_MIN)
+    if (!annotation.HasId())
         return;
-    reader.IdToBookmarkName()[id] = name;
-    Place(reader, MakeRef<BookmarkStart>(reader.Document(), name));
+    reader.IdToBookmarkName()[annotation.Id()] = annotation.Name();
+    auto start = MakeRef<BookmarkStart>(reader.Document(), annotation.Name());
+    start->SetDisplacedBy(annotation.DisplacedBy());
+    if (annotation.ColFirst() >= 0 && annotation.ColLast() >= 0) {
+        start->SetFirstColumn(annotation.ColFirst());
+        start->SetLastColumn(annotation.ColLast());
+    }
+    reader.AddCrossStructureAnnotation(start);
 }
 
 void DocxBookmarkReader::ReadEnd(NrxDocumentReaderBase& reader) {
     NrxXmlReader& xml = reader.XmlReader();
-    const int32_t id = xml.ReadIntAttribute(String(u"id"), INT32_MIN);
+    const WordML::NrxAnnotation annotation(xml);
     xml.IgnoreElementNoWarn();
-    const auto found = reader.IdToBookmarkName().find(id);
+    if (!annotation.HasId())
+        return;
+    const auto found = reader.IdToBookmarkName().find(annotation.Id());
     if (found == reader.IdToBookmarkName().end())
         return;
-    Place(reader, MakeRef<BookmarkEnd>(reader.Document(), found->second));
+    auto end = MakeRef<BookmarkEnd>(reader.Document(), found->second);
+    end->SetDisplacedBy(annotation.DisplacedBy());
     reader.IdToBookmarkName().erase(found);
+    reader.AddCrossStructureAnnotation(end);
 }
 
-void DocxBookmarkReader::Place(NrxDocumentReaderBase& reader, const Ref<Node>& node) {
-    if (reader.CurContainer()->CanInsert(node.Get()))
-        reader.AddChild(node);
-    else
-        reader.AddPendingInline(node);
-}
-
-bool DocxRunReader::ReadFormatSpecific(const String&, NrxDocumentReaderBase&, const Ref<RunPr>&) {
-    return false;
+bool DocxRunReader::ReadFormatSpecific(const String& localName, NrxDocumentReaderBase& reader,
+                                       const Ref<RunPr>& runPr) {
+    if ((localName != u"ins" && localName != u"del") || !annotationReader_)
+        return false;
+    annotationReader_->ReadMathRunPrRevision(reader, *runPr, localName == u"del");
+    return true;
 }
 
 void DocxRunReader::ReadTable(NrxDocumentReaderBase& reader) {

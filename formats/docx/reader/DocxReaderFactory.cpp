@@ -1,11 +1,14 @@
 #include "formats/docx/reader/DocxReaderFactory.h"
 
+#include "formats/docx/reader/DocxAnnotationReader.h"
 #include "formats/docx/reader/DocxCellPrReader.h"
 #include "formats/docx/reader/DocxDocumentReader.h"
 #include "formats/docx/reader/DocxElementReaders.h"
+#include "formats/docx/reader/DocxHyperlinkReader.h"
 #include "formats/docx/reader/DocxRunPrReader.h"
 #include "formats/docx/reader/DocxStoryReader.h"
 #include "formats/vml/VmlShapeReader.h"
+#include "formats/wordml/NrxAnnotationReader.h"
 #include "formats/wordml/NrxCellReaderBase.h"
 #include "formats/wordml/NrxFldSimpleReader.h"
 
@@ -29,6 +32,8 @@ struct ReaderGraph {
     DocxRunReader runs{stories, runPrs, paragraphs, fldChars, simpleFields, hyperlinks, &vmlShapes};
     DocxCellPrReader cellPrs{&paragraphs};
     WordML::NrxCellReaderBase cells{&stories, &paraPrs, &cellPrs};
+    WordML::NrxAnnotationReader annotations{runPrs, paraPrs};
+    DocxAnnotationReader revisions{annotations, inlines, sectPrs, runPrs};
 
     ReaderGraph() {
         hyperlinks.SetInlineReader(&inlines);
@@ -36,6 +41,12 @@ struct ReaderGraph {
         paragraphs.SetRunReader(&runs);
         stories.SetRunReader(&runs);
         runPrs.SetRunReader(&runs);
+        inlines.SetAnnotationReader(&revisions);
+        inlines.SetParaPrReader(&paraPrs);
+        runPrs.SetAnnotationReader(&revisions);
+        paraPrs.SetAnnotationReader(&revisions);
+        sectPrs.SetAnnotationReader(&revisions);
+        runs.SetAnnotationReader(&revisions);
     }
 };
 

@@ -1,5 +1,7 @@
 #include "formats/docx/reader/DocxRunPrReader.h"
 
+#include "formats/docx/reader/DocxAnnotationReader.h"
+
 #include <string_view>
 #include <unordered_map>
 
@@ -192,6 +194,8 @@ void DocxRunPrReader::ReadChild(NrxDocumentReaderBase& reader, RunPr& runPr, boo
     } else if (name == u"pStyle" || name == u"textAlignment") {
         xml.IgnoreElementUnexpected(true);
         return;
+    } else if (ReadRevisionMark(reader, runPr)) {
+        return;
     } else {
         xml.IgnoreElement();
         return;
@@ -352,6 +356,26 @@ void DocxRunPrReader::ReadUnderline(NrxXmlReader& xml, RunPr& runPr) {
                                           RunPr::kUnderlineThemeShade, RunPr::kUnderlineThemeTint);
     }
     xml.MoveToElement();
+}
+
+bool DocxRunPrReader::ReadRevisionMark(NrxDocumentReaderBase& reader, RunPr& runPr) {
+    if (!annotationReader_)
+        return false;
+    NrxXmlReader& xml = reader.XmlReader();
+    const String local = xml.LocalName();
+    if (local == u"ins")
+        DocxAnnotationReader::ReadRunPrInsertion(xml, runPr);
+    else if (local == u"del")
+        DocxAnnotationReader::ReadRunPrDeletion(xml, runPr);
+    else if (local == u"moveFrom")
+        DocxAnnotationReader::ReadRunPrMoveFrom(xml, runPr);
+    else if (local == u"moveTo")
+        DocxAnnotationReader::ReadRunPrMoveTo(xml, runPr);
+    else if (local == u"rPrChange")
+        annotationReader_->ReadRunPrRevision(reader, runPr);
+    else
+        return false;
+    return true;
 }
 
 }  // namespace Quiren::Tarnel::Docx

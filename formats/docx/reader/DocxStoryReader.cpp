@@ -3,6 +3,7 @@
 #include <climits>
 #include <string_view>
 
+#include "formats/docx/reader/DocxAnnotationReader.h"
 #include "formats/docx/reader/DocxTableReader.h"
 #include "formats/wordml/NrxDocumentReaderBase.h"
 #include "formats/wordml/NrxParaPrReaderBase.h"
@@ -137,6 +138,17 @@ void DocxStoryReader::ReadChild(NrxDocumentReaderBase& reader) {
         ReadShapeOutsideParagraph(reader);
     } else if (name == u"tbl") {
         DocxTableReader::Read(reader);
+    } else if (name == u"moveFromRangeStart" || name == u"moveToRangeStart") {
+        DocxAnnotationReader::ReadMoveRangeStart(reader, name == u"moveFromRangeStart");
+    } else if (name == u"moveFromRangeEnd" || name == u"moveToRangeEnd") {
+        DocxAnnotationReader::ReadMoveRangeEnd(reader, name == u"moveFromRangeEnd");
+    } else if (name == u"customXmlInsRangeStart" || name == u"customXmlDelRangeStart") {
+        DocxAnnotationReader::ReadCustomXmlEditRevision(reader);
+    } else if (name == u"customXmlMoveFromRangeStart" || name == u"customXmlMoveToRangeStart") {
+        DocxAnnotationReader::ReadCustomXmlMoveRevision(reader);
+    } else if (name == u"customXmlInsRangeEnd" || name == u"customXmlDelRangeEnd" ||
+               name == u"customXmlMoveFromRangeEnd" || name == u"customXmlMoveToRangeEnd") {
+        DocxAnnotationReader::ClearCustomXmlRevision(reader);
     } else if (name == u"altChunk" || name == u"commentRangeStart" || name == u"commentRangeEnd") {
         xml.IgnoreElement();
     } else if (name.ends_with(u"Pr")) {

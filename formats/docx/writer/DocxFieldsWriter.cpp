@@ -1,11 +1,16 @@
 #include "formats/docx/writer/DocxFieldsWriter.h"
 
+#include <algorithm>
+
+#include "base/core/Exceptions.h"
 #include "base/core/Format.h"
 #include "fields/core/FieldChar.h"
 #include "fields/core/FieldStart.h"
+#include "fields/core/FormField.h"
 #include "formats/docx/writer/DocxDocumentWriter.h"
 #include "formats/docx/writer/DocxRunWriter.h"
 #include "formats/wordml/DocxBuilder.h"
+#include "formats/wordml/DocxEnum.h"
 #include "model/document/Document.h"
 #include "model/nodes/Paragraph.h"
 #include "model/revisions/ParagraphNumberRevision.h"
@@ -25,6 +30,14 @@ bool HasNoResult(Fields::FieldType type) noexcept {
         default:
             return false;
     }
+}
+
+// The longest text input a form field can declare.
+constexpr int32_t kMaxTextInputLength = 32767;
+
+bool IsFormField(Fields::FieldType type) noexcept {
+    return type == Fields::FieldType::FieldFormTextInput || type == Fields::FieldType::FieldFormCheckBox ||
+           type == Fields::FieldType::FieldFormDropDown;
 }
 
 bool IsBookmarkNode(const Node* node) noexcept {
@@ -85,13 +98,110 @@ void DocxFieldsWriter::WriteField(Fields::FieldChar& fieldChar, const String& to
             builder.WriteAttributeString(u"w:dirty", u"1");
         if (fieldChar.IsLocked())
             builder.WriteAttributeString(u"w:fldLock", u"1");
-        // FIXME: "w:ffData" of form fields once the form-field properties are complete.
+        if (IsFormField(fieldChar.FieldType())) {
+            if (const Fields::FormField* formField = FindFormField(fieldChar))
+                WriteFormFieldData(fieldChar, *formField);
+        }
         WriteFieldData(fieldChar);
     }
     if (fieldChar.NodeType() == NodeType::FieldEnd)
         WriteNumberingChange(fieldChar);
     builder.EndElement();
     runWriter_.WriteRunEnd(*fieldChar.RunPr());
+}
+
+Fields::FormField* DocxFieldsWriter::FindFormField(const Fields::FieldChar& start) {
+    // The code runs from the start to the first separator or end of the same nesting level.
+    int32_t depth = 0;
+    int32_t budget = kMaxFormFieldSearchNodes;
+    for (Node* node = start.NextSibling(); node && budget > 0; node = node->NextSibling(), --budget) {
+        switch (node->NodeType()) {
+            case NodeType::FieldStart:
+                ++depth;
+                break;
+            case NodeType::FieldSeparator:
+                if (depth == 0)
+                    return nullptr;
+                break;
+            case NodeType::FieldEnd:
+                if (depth == 0)
+                    return nullptr;
+                --depth;
+                break;
+            case NodeType::FormField:
+                if (depth == 0)
+                    return static_cast<Fields::FormField*>(node);
+                break;
+            default:
+                break;
+        }
+    }
+    return nullptr;
+}
+
+void DocxFieldsWriter::WriteFormFieldData(const Fields::FieldChar& start,
+                                          const Fields::FormField& formField) {
+    const Fields::FormFieldPr& pr = *formField.FormFieldPr();
+    WordML::DocxBuilder& builder = context_.CurrentBuilder();
+    builder.StartElement(u"w:ffData");
+    builder.WriteValEvenIfEmpty(u"w:name", pr.Name());
+    builder.WriteVal(u"w:enabled", pr.Enabled());
+    builder.WriteVal(u"w:calcOnExit", pr.CalcOnExit());
+    builder.WriteVal(u"w:entryMacro", pr.EntryMacro());
+    builder.WriteVal(u"w:exitMacro", pr.ExitMacro());
+    const auto writeText = [&builder](const String& name, bool own, const String& text) {
+        if (text.IsEmpty())
+            return;
+        builder.StartElement(name);
+        builder.WriteAttributeString(u"w:type", own ? String(u"text") : String(u"autoText"));
+        builder.WriteAttributeString(u"w:val", text);
+        builder.EndElement();
+    };
+    writeText(String(u"w:helpText"), pr.OwnHelpText(), pr.HelpText());
+    writeText(String(u"w:statusText"), pr.OwnStatusText(), pr.StatusText());
+    switch (start.FieldType()) {
+        case Fields::FieldType::FieldFormTextInput:
+            builder.StartElement(u"w:textInput");
+            builder.WriteVal(u"w:type", WordML::DocxEnum::TextFormFieldTypeToDocx(
+                                            static_cast<int32_t>(pr.TextInputType())));
+            builder.WriteVal(u"w:default", pr.TextInputDefault());
+            if (pr.TextInputMaxLength() > 0)
+                builder.WriteVal(u"w:maxLength", std::min(pr.TextInputMaxLength(), kMaxTextInputLength));
+            builder.WriteVal(u"w:format", pr.TextInputFormat());
+            builder.EndElement();
+            break;
+        case Fields::FieldType::FieldFormCheckBox:
+            builder.StartElement(u"w:checkBox");
+            if (pr.CheckBoxSizeAuto())
+                builder.WriteEmptyElement(u"w:sizeAuto");
+            else
+                builder.WriteVal(u"w:size", pr.CheckBoxSizeHalfPoints());
+            builder.WriteBoolValExplicit(u"w:default", pr.CheckBoxDefault());
+            if (pr.HasCheckBoxChecked())
+                builder.WriteBoolValExplicit(u"w:checked", pr.CheckBoxChecked());
+            builder.EndElement();
+            break;
+        case Fields::FieldType::FieldFormDropDown:
+            // The markup schema puts the result before the default.
+            builder.StartElement(u"w:ddList");
+            if (pr.HasDropDownResult())
+                builder.WriteVal(u"w:result", pr.DropDownResult());
+            if (pr.DropDownDefault() != 0)
+                builder.WriteVal(u"w:default", pr.DropDownDefault());
+            for (const String& item : pr.DropDownItems()) {
+                if (item.IsEmpty())
+                    context_.Warn(
+                        WarningType::MinorFormattingLoss,
+                        u"Empty value is not allowed inside DropDown ListEntry, and will be ignored");
+                else
+                    builder.WriteVal(u"w:listEntry", item);
+            }
+            builder.EndElement();
+            break;
+        default:
+            throw InvalidOperationException(u"Unknown form field type.");
+    }
+    builder.EndElement();
 }
 
 void DocxFieldsWriter::WriteFieldData(const Fields::FieldChar& fieldChar) {

@@ -1,12 +1,16 @@
 // The DOCX output of the shared fields writer: HYPERLINK fields as "w:hyperlink" elements where
-// they can be, every other field as "w:fldChar" runs with the field's binary data and the
-// numbering change of its end.
+// they can be, every other field as "w:fldChar" runs with the form-field settings and binary data
+// of its start and the numbering change of its end.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "formats/wordml/NrxFieldsWriter.h"
+
+namespace Quiren::Tarnel::Fields {
+class FormField;
+}
 
 namespace Quiren::Tarnel::Docx {
 
@@ -28,6 +32,14 @@ protected:
     bool CanWriteAsHyperlink(Fields::FieldChar& fieldChar) override;
 
 private:
+    // How many nodes of a form field's code are searched for its form-field node. The reader puts
+    // it at the end of a short code; the bound keeps codes nested thousands deep linear to write.
+    static constexpr int32_t kMaxFormFieldSearchNodes = 1024;
+
+    // The form-field node in the code of the field `start` opens; null when there is none within
+    // kMaxFormFieldSearchNodes nodes.
+    [[nodiscard]] static Fields::FormField* FindFormField(const Fields::FieldChar& start);
+    void WriteFormFieldData(const Fields::FieldChar& start, const Fields::FormField& formField);
     void WriteFieldData(const Fields::FieldChar& fieldChar);
     void WriteNumberingChange(const Fields::FieldChar& fieldChar);
 

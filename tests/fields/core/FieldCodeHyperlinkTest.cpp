@@ -44,5 +44,27 @@ TEST(FieldCodeHyperlinkTest, PartsOfTheCode) {
     EXPECT_FALSE(empty.Target().IsNull());
 }
 
+TEST(FieldCodeHyperlinkTest, BuiltCodesParseBackToTheirParts) {
+    FieldCodeHyperlink anchorOnly(u"", u"top", u"", u"", u"", true);
+    EXPECT_EQ(String(u" HYPERLINK \\l \"top\" \\h "), anchorOnly.ToFieldCodeString());
+
+    FieldCodeHyperlink full(u"C:\\a\"b#c", u"", u"say \"hi\"", u"_top", u"2", false);
+    EXPECT_EQ(String(u"C:\\a%22b#c"), full.Address());
+    full.NormalizeAddressAndSubAddress();
+    EXPECT_EQ(String(u"C:\\a%22b"), full.Address());
+    EXPECT_EQ(String(u"c"), full.SubAddress());
+    const FieldCodeHyperlink parsed = FieldCodeHyperlink::Parse(full.ToFieldCodeString());
+    EXPECT_EQ(full.Address(), parsed.Address());
+    EXPECT_EQ(String(u"c"), parsed.SubAddress());
+    EXPECT_EQ(String(u"say \"hi\""), parsed.ScreenTip());
+    EXPECT_EQ(String(u"_top"), parsed.Target());
+    EXPECT_EQ(String(u"2"), parsed.DocLocation());
+    EXPECT_FALSE(parsed.NoHistory());
+
+    FieldCodeHyperlink plain(u"http://x/", u"", u"", u"", u"", false);
+    plain.NormalizeAddressAndSubAddress();
+    EXPECT_EQ(String(u" HYPERLINK \"http://x/\" "), plain.ToFieldCodeString());
+}
+
 }  // namespace
 }  // namespace Quiren::Tarnel::Fields

@@ -4,6 +4,8 @@
 
 #include <climits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "TestBytes.h"
 
@@ -11,22 +13,30 @@
 #include "base/core/MemoryStream.h"
 #include "base/packaging/OpcPackage.h"
 #include "base/packaging/ZipWriterPal.h"
+#include "fields/core/FieldStart.h"
+#include "fields/core/FormField.h"
 #include "formats/docx/reader/DocxReaderFactory.h"
 #include "model/document/Document.h"
 #include "model/formatting/Border.h"
 #include "model/formatting/ComplexFontName.h"
 #include "model/formatting/FarEastLayout.h"
 #include "model/formatting/FitText.h"
+#include "model/formatting/FormatRevision.h"
 #include "model/formatting/RunPr.h"
 #include "model/loading/LoadOptions.h"
 #include "model/nodes/Body.h"
 #include "model/nodes/BookmarkEnd.h"
 #include "model/nodes/BookmarkStart.h"
+#include "model/nodes/MoveFromRangeEnd.h"
+#include "model/nodes/MoveFromRangeStart.h"
+#include "model/nodes/MoveToRangeStart.h"
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Run.h"
 #include "model/nodes/Section.h"
 #include "model/nodes/SectionCollection.h"
+#include "model/nodes/SubDocument.h"
 #include "model/revisions/EditRevision.h"
+#include "model/revisions/ParagraphNumberRevision.h"
 #include "model/saving/OoxmlComplianceInfo.h"
 #include "model/warnings/WarningInfo.h"
 #include "model/warnings/WarningInfoCollection.h"
@@ -43,8 +53,11 @@ constexpr char kStrictMain[] = "http://purl.oclc.org/ooxml/officeDocument/relati
 constexpr char kW[] = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
 
 // A package whose main part is `documentXml`, reached through a relationship of `mainType`.
+// Further entries of a package: name and content.
+using ExtraEntries = std::vector<std::pair<std::u16string, std::string>>;
+
 Ref<MemoryStream> Package(const std::string& documentXml, const std::string& mainType = kTransitionalMain,
-                          const std::string& extraRelationships = "") {
+                          const std::string& extraRelationships = "", const ExtraEntries& extraEntries = {}) {
     auto stream = MemoryStream::Create();
     Common::ZipWriterPal writer(stream.Get());
     writer.AddStoredEntry(
@@ -62,6 +75,8 @@ Ref<MemoryStream> Package(const std::string& documentXml, const std::string& mai
                                  mainType + "\" Target=\"word/document.xml\"/>" + extraRelationships +
                                  "</Relationships>"));
     writer.AddStoredEntry(u"word/document.xml", Quiren::Testing::BytesOf(documentXml));
+    for (const auto& [name, content] : extraEntries)
+        writer.AddStoredEntry(String(std::u16string_view(name)), Quiren::Testing::BytesOf(content));
     writer.Finish();
     stream->SetPosition(0);
     return stream;
@@ -85,13 +100,14 @@ struct Loaded {
 };
 
 Loaded Load(const std::string& documentXml, const std::string& mainType = kTransitionalMain,
-            const std::string& extraRelationships = "", bool skipFormatting = false) {
+            const std::string& extraRelationships = "", bool skipFormatting = false,
+            const ExtraEntries& extraEntries = {}) {
     Loaded loaded;
     auto options = MakeRef<Loading::LoadOptions>();
     options->SetWarningCallback(loaded.warnings);
     options->SetLoadMode(skipFormatting ? 1 : 0);
-    loaded.document =
-        MakeRef<Document>(Package(documentXml, mainType, extraRelationships).Get(), options.Get());
+    loaded.document = MakeRef<Document>(
+        Package(documentXml, mainType, extraRelationships, extraEntries).Get(), options.Get());
     return loaded;
 }
 
@@ -525,6 +541,338 @@ TEST(DocxDocumentReaderTest, HostileInputIsCorrupted) {
                   u"Cannot find target of relationship '" +
                       std::u16string(kStrictMain, kStrictMain + sizeof(kStrictMain) - 1) + u"'");
     }
+}
+
+// The paragraph's children in a short form: field characters as {, | and }, a form field as #,
+// move ranges as <from:id ... id> and <to:id, bookmarks as [name ... name], runs as their text.
+std::string Dump(Paragraph& paragraph) {
+    std::string out;
+    for (Node* node = paragraph.FirstChild(); node; node = node->NextSibling()) {
+        switch (node->NodeType()) {
+            case NodeType::FieldStart:
+                out += "{";
+                break;
+            case NodeType::FieldSeparator:
+                out += "|";
+                break;
+            case NodeType::FieldEnd:
+                out += "}";
+                break;
+            case NodeType::FormField:
+                out += "#";
+                break;
+            case NodeType::MoveFromRangeStart:
+                out += "<from:" + std::to_string(static_cast<MoveRangeStart*>(node)->Id());
+                break;
+            case NodeType::MoveToRangeStart:
+                out += "<to:" + std::to_string(static_cast<MoveRangeStart*>(node)->Id());
+                break;
+            case NodeType::MoveFromRangeEnd:
+            case NodeType::MoveToRangeEnd:
+                out += std::to_string(static_cast<MoveRangeEnd*>(node)->Id()) + ">";
+                break;
+            case NodeType::BookmarkStart:
+                out += "[" + static_cast<BookmarkStart*>(node)->Name().ToUtf8();
+                break;
+            case NodeType::BookmarkEnd:
+                out += static_cast<BookmarkEnd*>(node)->Name().ToUtf8() + "]";
+                break;
+            default:
+                out += node->GetText().ToUtf8();
+                break;
+        }
+    }
+    return out;
+}
+
+Revisions::EditRevision* RevisionOf(const Node& node, int32_t key) {
+    const RunPr* runPr = dynamic_cast<const Inline&>(node).RunPr();
+    return dynamic_cast<Revisions::EditRevision*>(runPr->GetDirectAttr(key).GetObject());
+}
+
+TEST(DocxDocumentReaderTest, HyperlinksBecomeHyperlinkFields) {
+    const std::string rels =
+        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rId7\" "
+        "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+        "hyperlink\" Target=\"http://example.com/a?b=1\" TargetMode=\"External\"/></Relationships>";
+    struct Case {
+        const char* hyperlink;
+        const char* dump;
+    };
+    const Case cases[] = {
+        {"<w:hyperlink w:anchor=\"top\">", "{ HYPERLINK \\l \"top\" \\h |go}"},
+        {"<w:hyperlink r:id=\"rId7\" w:history=\"1\">", "{ HYPERLINK \"http://example.com/a?b=1\" |go}"},
+        {"<w:hyperlink r:id=\"rId7\" w:anchor=\"x\" w:tooltip=\"Tip\" w:tgtFrame=\"_blank\" "
+         "w:docLocation=\"2\" w:history=\"0\">",
+         "{ HYPERLINK \"http://example.com/a?b=1\" \\l \"x\" \\o \"Tip\" \\t \"_blank\" \\s \"2\" \\h |go}"},
+        // An unknown relationship gives the empty address; the field is built all the same.
+        {"<w:hyperlink r:id=\"rId9\">", "{ HYPERLINK \\h |go}"},
+    };
+    for (const Case& c : cases) {
+        Loaded loaded =
+            Load(Body(std::string("<w:p><w:r><w:t>a</w:t></w:r>") + c.hyperlink +
+                          "<w:r><w:t>go</w:t></w:r></w:hyperlink></w:p>",
+                      " xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\""),
+                 kTransitionalMain, "", false, {{u"word/_rels/document.xml.rels", rels}});
+        Paragraph& paragraph = NthParagraph(*loaded.document, 0);
+        EXPECT_EQ(Dump(paragraph), std::string("a") + c.dump) << c.hyperlink;
+        auto* start = dynamic_cast<Fields::FieldStart*>(paragraph.FirstChild()->NextSibling());
+        ASSERT_NE(start, nullptr);
+        EXPECT_EQ(start->FieldType(), Fields::FieldType::FieldHyperlink);
+        EXPECT_EQ(loaded.warnings->Count(), 0) << c.hyperlink;
+    }
+}
+
+TEST(DocxDocumentReaderTest, HyperlinkDetailsCarryOverToTheField) {
+    // A hidden last run hides the field; an unknown attribute is named in a warning; the content
+    // may hold further wrappers and bookmarks.
+    Loaded loaded =
+        Load(Body("<w:p><w:hyperlink w:anchor=\"b\" w:odd=\"1\"><w:bookmarkStart w:id=\"1\" w:name=\"in\"/>"
+                  "<w:smartTag><w:r><w:t>x</w:t></w:r></w:smartTag><w:bookmarkEnd w:id=\"1\"/>"
+                  "<w:r><w:rPr><w:vanish/></w:rPr><w:t>y</w:t></w:r></w:hyperlink></w:p>"));
+    Paragraph& paragraph = NthParagraph(*loaded.document, 0);
+    EXPECT_EQ(Dump(paragraph), "{ HYPERLINK \\l \"b\" \\h |[inxin]y}");
+    for (Node* node = paragraph.FirstChild(); node; node = node->NextSibling()) {
+        if (node->NodeType() == NodeType::BookmarkStart || node->NodeType() == NodeType::BookmarkEnd)
+            continue;
+        if (node->NodeType() == NodeType::Run && node->GetText() == u"x")
+            continue;
+        EXPECT_EQ(static_cast<Inline*>(node)->RunPr()->GetDirectAttr(RunPr::kHidden).AsBoolEx(),
+                  AttrBoolEx::FromBool(true))
+            << node->GetText().ToUtf8();
+    }
+    EXPECT_TRUE(HasWarning(loaded, u"odd"));
+}
+
+TEST(DocxDocumentReaderTest, RevisionMarksInPropertiesAndAroundContent) {
+    Loaded loaded = Load(Body(
+        "<w:p><w:pPr><w:jc w:val=\"center\"/><w:pPrChange w:id=\"1\" w:author=\"P\"><w:pPr/></w:pPrChange>"
+        "<w:rPr><w:ins w:id=\"2\" w:author=\"M\"/></w:rPr></w:pPr>"
+        "<w:r><w:rPr><w:b/><w:rPrChange w:id=\"3\" w:author=\"F\"><w:rPr><w:i/></w:rPr></w:rPrChange>"
+        "</w:rPr><w:t>a</w:t></w:r>"
+        "<w:r><w:rPr><w:del w:id=\"4\" w:author=\"D\" w:date=\"2024-05-06T07:08:09Z\"/></w:rPr>"
+        "<w:delText>b</w:delText></w:r></w:p>"
+        "<w:p><w:pPr><w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"1\"/><w:ins w:id=\"5\" w:author=\"N\"/>"
+        "</w:numPr></w:pPr><w:r><w:t>c</w:t></w:r></w:p>"
+        "<w:p><w:pPr><w:numPr><w:numberingChange w:id=\"6\" w:author=\"O\" w:original=\"%1:3:0:.\"/>"
+        "</w:numPr></w:pPr></w:p>"));
+    Paragraph& first = NthParagraph(*loaded.document, 0);
+    // The paragraph keeps what the change recorded as before; the revision holds what it became.
+    EXPECT_FALSE(first.ParaPr()->ContainsKey(ParaPr::kAlignment));
+    ASSERT_NE(first.ParaPr()->FormatRevision(), nullptr);
+    EXPECT_EQ(first.ParaPr()->FormatRevision()->Author(), u"P");
+    EXPECT_TRUE(first.ParaPr()->FormatRevision()->RevPr()->ContainsKey(ParaPr::kAlignment));
+    // The paragraph mark was inserted.
+    auto* mark = dynamic_cast<Revisions::EditRevision*>(
+        first.ParagraphBreakRunPr()->GetDirectAttr(WordAttrCollection::kInsertRevisionKey).GetObject());
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->Author(), u"M");
+
+    std::vector<Tarnel::Run*> runs = Runs(first);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_TRUE(runs[0]->RunPr()->ContainsKey(RunPr::kItalic));
+    EXPECT_FALSE(runs[0]->RunPr()->ContainsKey(RunPr::kBold));
+    ASSERT_NE(runs[0]->RunPr()->FormatRevision(), nullptr);
+    EXPECT_EQ(runs[0]->RunPr()->FormatRevision()->Author(), u"F");
+    EXPECT_TRUE(runs[0]->RunPr()->FormatRevision()->RevPr()->ContainsKey(RunPr::kBold));
+    Revisions::EditRevision* deletion = RevisionOf(*runs[1], WordAttrCollection::kDeleteRevisionKey);
+    ASSERT_NE(deletion, nullptr);
+    EXPECT_EQ(deletion->Type(), Revisions::EditRevision::kDelete);
+    EXPECT_EQ(deletion->Author(), u"D");
+    EXPECT_EQ(deletion->DateTime().Year(), 2024);
+
+    auto* numbering = dynamic_cast<Revisions::ParagraphNumberRevision*>(
+        NthParagraph(*loaded.document, 1).ParaPr()->NumberRevision());
+    ASSERT_NE(numbering, nullptr);
+    EXPECT_TRUE(numbering->IsInsertion());
+    EXPECT_EQ(numbering->Author(), u"N");
+    auto* change = dynamic_cast<Revisions::ParagraphNumberRevision*>(
+        NthParagraph(*loaded.document, 2).ParaPr()->NumberRevision());
+    ASSERT_NE(change, nullptr);
+    EXPECT_TRUE(change->WasNumbered());
+    EXPECT_EQ(change->NumberFormat(), std::u16string(u"\u0000.", 2));
+    EXPECT_EQ(change->NumberValues()[0], 3);
+}
+
+TEST(DocxDocumentReaderTest, SectionPropertyChangesKeepWhatDiffers) {
+    Loaded loaded = Load(
+        Body("<w:p><w:r><w:t>x</w:t></w:r></w:p><w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/>"
+             "<w:pgMar w:left=\"1000\" w:top=\"700\"/><w:sectPrChange w:id=\"1\" w:author=\"S\"><w:sectPr>"
+             "<w:pgMar w:left=\"2000\" w:top=\"700\"/></w:sectPr></w:sectPrChange></w:sectPr>"));
+    SectPr& sectPr = *loaded.document->FirstSection()->SectPr();
+    EXPECT_EQ(sectPr.LeftMargin(), 2000);
+    EXPECT_EQ(sectPr.PageWidth(), 12240);
+    ASSERT_NE(sectPr.FormatRevision(), nullptr);
+    EXPECT_EQ(sectPr.FormatRevision()->Author(), u"S");
+    AttrCollection& after = *sectPr.FormatRevision()->RevPr();
+    EXPECT_EQ(after.GetDirectAttr(SectPr::kLeftMargin).AsInt32(), 1000);
+    EXPECT_FALSE(after.ContainsKey(SectPr::kTopMargin));
+    EXPECT_FALSE(after.ContainsKey(SectPr::kPageWidth));
+}
+
+TEST(DocxDocumentReaderTest, EditableRangesSubdocumentsAndListReferencesAmongRuns) {
+    const std::string rels =
+        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rId3\" "
+        "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+        "subDocument\" Target=\"sub/part%20one.docx\" TargetMode=\"External\"/></Relationships>";
+    Loaded loaded = Load(
+        Body("<w:p><w:permStart w:id=\"4\" w:edGrp=\"everyone\"/><w:r><w:t>a</w:t></w:r><w:permEnd "
+             "w:id=\"4\"/>"
+             "<w:subDoc r:id=\"rId3\"/><w:numPr><w:ilvl w:val=\"1\"/><w:numId w:val=\"3\"/></w:numPr></w:p>",
+             " xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\""),
+        kTransitionalMain, "", false, {{u"word/_rels/document.xml.rels", rels}});
+    Paragraph& paragraph = NthParagraph(*loaded.document, 0);
+    std::vector<NodeType> types;
+    for (Node* node = paragraph.FirstChild(); node; node = node->NextSibling())
+        types.push_back(node->NodeType());
+    EXPECT_EQ(types, (std::vector<NodeType>{NodeType::EditableRangeStart, NodeType::Run,
+                                            NodeType::EditableRangeEnd, NodeType::SubDocument}));
+    // Made absolute against the document's location (the working folder for a stream).
+    EXPECT_TRUE(static_cast<SubDocument*>(paragraph.LastChild())->FileName().EndsWith(u"/sub/part one.docx"))
+        << static_cast<SubDocument*>(paragraph.LastChild())->FileName().ToUtf8();
+    EXPECT_EQ(paragraph.ParaPr()->ListId(), 3);
+    EXPECT_EQ(paragraph.ParaPr()->ListLevel(), 1);
+}
+
+// Hyperlinks and revision wrappers nest under the shared depth limit.
+TEST(DocxDocumentReaderTest, DeeplyNestedInlineWrappersAreRefused) {
+    for (const std::string& wrapper :
+         {std::string("w:hyperlink"), std::string("w:ins"), std::string("w:moveTo")}) {
+        std::string open;
+        std::string close;
+        for (int i = 0; i < 300; ++i) {
+            open += "<" + wrapper + ">";
+            close = "</" + wrapper + ">" + close;
+        }
+        try {
+            Load(Body("<w:p>" + open + "<w:r><w:t>x</w:t></w:r>" + close + "</w:p>"));
+            ADD_FAILURE() << wrapper << ": no error";
+        } catch (const FileCorruptedException& e) {
+            ASSERT_NE(e.InnerException(), nullptr) << wrapper;
+            EXPECT_EQ(e.InnerException()->Message(), u"The document nests its content too deeply.")
+                << wrapper;
+        }
+    }
+    // Within the limit they read.
+    EXPECT_EQ(Dump(NthParagraph(*Load(Body("<w:p><w:ins><w:hyperlink w:anchor=\"a\"><w:del><w:r><w:t>x</w:t>"
+                                           "</w:r></w:del></w:hyperlink></w:ins></w:p>"))
+                                     .document,
+                                0)),
+              "{ HYPERLINK \\l \"a\" \\h |x}");
+}
+
+// Marks among a run's children (as math runs carry them) give the run its revision and the
+// properties inside them, without a format revision.
+TEST(DocxDocumentReaderTest, RevisionMarksInsideARun) {
+    Loaded loaded =
+        Load(Body("<w:p><w:r><w:rPr><w:i/></w:rPr><w:ins w:id=\"1\" w:author=\"X\"><w:rPr><w:b/></w:rPr>"
+                  "<w:t>m</w:t></w:ins></w:r><w:r><w:del w:author=\"Y\"><w:t>n</w:t></w:del></w:r></w:p>"));
+    std::vector<Tarnel::Run*> runs = Runs(NthParagraph(*loaded.document, 0));
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0]->GetText(), u"m");
+    ASSERT_NE(RevisionOf(*runs[0], WordAttrCollection::kInsertRevisionKey), nullptr);
+    EXPECT_EQ(RevisionOf(*runs[0], WordAttrCollection::kInsertRevisionKey)->Author(), u"X");
+    EXPECT_TRUE(runs[0]->RunPr()->ContainsKey(RunPr::kBold));
+    EXPECT_FALSE(runs[0]->RunPr()->ContainsKey(RunPr::kItalic));
+    EXPECT_EQ(runs[0]->RunPr()->FormatRevision(), nullptr);
+    ASSERT_NE(RevisionOf(*runs[1], WordAttrCollection::kDeleteRevisionKey), nullptr);
+    EXPECT_EQ(RevisionOf(*runs[1], WordAttrCollection::kDeleteRevisionKey)->Author(), u"Y");
+}
+
+TEST(DocxDocumentReaderTest, MoveRangesAndTheirRevisions) {
+    Loaded loaded = Load(
+        Body("<w:p><w:moveFromRangeStart w:id=\"7\" w:name=\"move1\" w:author=\"A\"/>"
+             "<w:r><w:t>out</w:t></w:r>"
+             "<w:moveFrom w:id=\"8\" w:author=\"A\"><w:r><w:t>gone</w:t></w:r></w:moveFrom>"
+             "<w:moveFromRangeEnd w:id=\"7\"/><w:moveToRangeStart w:id=\"-9\" w:name=\"move1\"/>"
+             "<w:moveTo w:author=\"A\"><w:r><w:t>here</w:t></w:r></w:moveTo><w:moveToRangeEnd w:id=\"9\"/>"
+             "<w:moveFromRangeStart w:name=\"noId\"/></w:p>"));
+    Paragraph& paragraph = NthParagraph(*loaded.document, 0);
+    EXPECT_EQ(Dump(paragraph), "<from:7outgone7><to:9here9>");
+    auto* start = dynamic_cast<MoveFromRangeStart*>(paragraph.FirstChild());
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->Name(), u"move1");
+    EXPECT_EQ(start->Author(), u"A");
+    std::vector<Tarnel::Run*> runs = Runs(paragraph);
+    // The range marks only math; the wrapper marks its runs.
+    EXPECT_EQ(RevisionOf(*runs[0], WordAttrCollection::kMoveFromRevisionKey), nullptr);
+    ASSERT_NE(RevisionOf(*runs[1], WordAttrCollection::kMoveFromRevisionKey), nullptr);
+    EXPECT_NE(RevisionOf(*runs[2], WordAttrCollection::kMoveToRevisionKey), nullptr);
+    EXPECT_EQ(RevisionOf(*runs[2], WordAttrCollection::kMoveFromRevisionKey), nullptr);
+    EXPECT_TRUE(
+        HasWarning(loaded, u"Negative Ids are not supported by QN, Id was corrected to positive value"));
+}
+
+// Move ranges start and end between paragraphs too.
+TEST(DocxDocumentReaderTest, MoveRangesBetweenParagraphs) {
+    Loaded loaded =
+        Load(Body("<w:moveFromRangeStart w:id=\"3\" w:name=\"m\"/><w:p><w:moveFrom><w:r><w:t>a</w:t>"
+                  "</w:r></w:moveFrom></w:p><w:moveFromRangeEnd w:id=\"3\"/><w:p/>"));
+    auto* start =
+        dynamic_cast<MoveFromRangeStart*>(loaded.document->GetChild(NodeType::MoveFromRangeStart, 0, true));
+    auto* end =
+        dynamic_cast<MoveFromRangeEnd*>(loaded.document->GetChild(NodeType::MoveFromRangeEnd, 0, true));
+    ASSERT_NE(start, nullptr);
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(start->Name(), u"m");
+    EXPECT_EQ(end->Id(), 3);
+    EXPECT_EQ(loaded.warnings->Count(), 0);
+}
+
+TEST(DocxDocumentReaderTest, AMoveEndWithoutItsStartIsDropped) {
+    const std::u16string missing =
+        u"The start element of moved content is missed. End element will be ignored.";
+    // After an insertion in the same story: no node, one warning.
+    Loaded afterInsertion =
+        Load(Body("<w:p><w:ins w:id=\"1\" w:author=\"A\"><w:r><w:t>a</w:t></w:r></w:ins>"
+                  "<w:moveToRangeEnd w:id=\"2\"/></w:p>"));
+    EXPECT_EQ(Dump(NthParagraph(*afterInsertion.document, 0)), "a");
+    ASSERT_EQ(afterInsertion.warnings->Count(), 1);
+    EXPECT_EQ(afterInsertion.warnings->Item(0)->Description(), missing);
+    EXPECT_EQ(afterInsertion.warnings->Item(0)->WarningType(), WarningType::UnexpectedContent);
+    // As the first revision markup: no node, no warning.
+    Loaded first = Load(Body("<w:p><w:r><w:t>a</w:t></w:r><w:moveToRangeEnd w:id=\"2\"/></w:p>"));
+    EXPECT_EQ(Dump(NthParagraph(*first.document, 0)), "a");
+    EXPECT_EQ(first.warnings->Count(), 0);
+}
+
+TEST(DocxDocumentReaderTest, BookmarkColumnsDisplacementAndRepeatedIds) {
+    Loaded loaded = Load(
+        Body("<w:p><w:bookmarkStart w:id=\"1\" w:name=\"cols\" w:colFirst=\"1\" w:colLast=\"3\"/>"
+             "<w:bookmarkStart w:id=\"2\" w:name=\"half\" w:colFirst=\"1\" w:displacedByCustomXml=\"prev\"/>"
+             "<w:bookmarkStart w:id=\"3\" w:name=\"first\"/><w:bookmarkStart w:id=\"3\" w:name=\"second\"/>"
+             "<w:r><w:t>x</w:t></w:r><w:bookmarkEnd w:id=\"3\"/><w:bookmarkEnd w:id=\"3\"/>"
+             "<w:bookmarkEnd w:id=\"2\"/><w:bookmarkEnd w:id=\"1\"/></w:p>"));
+    Paragraph& paragraph = NthParagraph(*loaded.document, 0);
+    // A second start on an open id names the end.
+    EXPECT_EQ(Dump(paragraph), "[cols[half[first[secondxsecond]half]cols]");
+    auto* columns = static_cast<BookmarkStart*>(paragraph.FirstChild());
+    EXPECT_TRUE(columns->IsColumn());
+    EXPECT_EQ(columns->FirstColumn(), 1);
+    EXPECT_EQ(columns->LastColumn(), 3);
+    auto* half = static_cast<BookmarkStart*>(columns->NextSibling());
+    EXPECT_FALSE(half->IsColumn());
+    EXPECT_EQ(half->DisplacedBy(), DisplacedByType::Previous);
+}
+
+TEST(DocxDocumentReaderTest, FormFieldsTakeTheirFieldData) {
+    Loaded loaded = Load(
+        Body("<w:p><w:r><w:fldChar w:fldCharType=\"begin\"><w:ffData><w:name w:val=\"Name1\"/><w:enabled/>"
+             "<w:calcOnExit w:val=\"0\"/><w:textInput><w:maxLength w:val=\"12\"/></w:textInput></w:ffData>"
+             "</w:fldChar></w:r><w:r><w:instrText xml:space=\"preserve\"> FORMTEXT </w:instrText></w:r>"
+             "<w:r><w:fldChar w:fldCharType=\"separate\"/></w:r><w:r><w:t>value</w:t></w:r>"
+             "<w:r><w:fldChar w:fldCharType=\"end\"/></w:r></w:p>"));
+    Paragraph& paragraph = NthParagraph(*loaded.document, 0);
+    EXPECT_EQ(Dump(paragraph), "{ FORMTEXT #|value}");
+    auto* formField =
+        dynamic_cast<Fields::FormField*>(loaded.document->GetChild(NodeType::FormField, 0, true));
+    ASSERT_NE(formField, nullptr);
+    EXPECT_EQ(formField->Name(), u"Name1");
+    EXPECT_TRUE(formField->Enabled());
+    EXPECT_FALSE(formField->CalculateOnExit());
+    EXPECT_EQ(formField->MaxLength(), 12);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "fields/core/FieldEnd.h"
 #include "fields/core/FieldSeparator.h"
 #include "fields/core/FieldStart.h"
+#include "fields/core/FormField.h"
 #include "formats/docx/writer/OpcPartsComparer.h"
 #include "model/document/Document.h"
 #include "model/formatting/Border.h"
@@ -43,6 +44,8 @@
 #include "model/tables/Row.h"
 #include "model/tables/Table.h"
 #include "model/tables/properties/TablePr.h"
+#include "model/warnings/WarningInfo.h"
+#include "model/warnings/WarningInfoCollection.h"
 
 namespace Quiren::Tarnel::Docx {
 namespace {
@@ -557,6 +560,134 @@ TEST(DocxWriterTest, LibreOfficeReadsTheSameText) {
     if (text.rfind("\xEF\xBB\xBF", 0) == 0)
         text.erase(0, 3);
     EXPECT_EQ(text, "Tab\there and bold\nLine\nbreak\na1\nb1\nLast & <final>\n");
+}
+
+// A form field of `type` with the settings `pr` and the code `code`, alone in a paragraph.
+Ref<Document> WithFormField(Fields::FieldType type, const std::u16string& code,
+                            const Ref<Fields::FormFieldPr>& pr) {
+    Ref<Document> doc = WithField(type, code, u"r");
+    Node* separator = doc->GetChild(NodeType::FieldSeparator, 0, true);
+    separator->ParentNode()->InsertBefore(MakeRef<Fields::FormField>(doc.Get(), pr, RunPr::Create()),
+                                          separator);
+    return doc;
+}
+
+TEST(DocxWriterTest, FormFieldsWriteTheirSettings) {
+    auto text = MakeRef<Fields::FormFieldPr>();
+    text->SetName(u"Name1");
+    text->SetTextInputType(Fields::TextFormFieldType::Number);
+    text->SetTextInputDefault(u"7");
+    text->SetTextInputMaxLength(40000);
+    text->SetTextInputFormat(u"0.00");
+    text->SetOwnHelpText(true);
+    text->SetHelpText(u"Help");
+    text->SetStatusText(u"Entry");
+    std::string xml =
+        DocumentXmlOf(*WithFormField(Fields::FieldType::FieldFormTextInput, u" FORMTEXT ", text));
+    EXPECT_NE(xml.find("<w:fldChar w:fldCharType=\"begin\"><w:ffData><w:name w:val=\"Name1\"/><w:enabled/>"
+                       "<w:calcOnExit w:val=\"0\"/><w:helpText w:type=\"text\" w:val=\"Help\"/>"
+                       "<w:statusText w:type=\"autoText\" w:val=\"Entry\"/><w:textInput>"
+                       "<w:type w:val=\"number\"/><w:default w:val=\"7\"/><w:maxLength w:val=\"32767\"/>"
+                       "<w:format w:val=\"0.00\"/></w:textInput></w:ffData></w:fldChar>"),
+              std::string::npos)
+        << xml;
+
+    // A regular text input without limit: no type, no length; the name is written even when empty.
+    auto plain = MakeRef<Fields::FormFieldPr>();
+    plain->SetEnabled(false);
+    xml = DocumentXmlOf(*WithFormField(Fields::FieldType::FieldFormTextInput, u" FORMTEXT ", plain));
+    EXPECT_NE(xml.find("<w:ffData><w:name w:val=\"\"/><w:enabled w:val=\"0\"/><w:calcOnExit w:val=\"0\"/>"
+                       "<w:textInput/></w:ffData>"),
+              std::string::npos)
+        << xml;
+
+    auto box = MakeRef<Fields::FormFieldPr>();
+    box->SetCheckBoxDefault(true);
+    xml = DocumentXmlOf(*WithFormField(Fields::FieldType::FieldFormCheckBox, u" FORMCHECKBOX ", box));
+    EXPECT_NE(xml.find("<w:checkBox><w:sizeAuto/><w:default w:val=\"1\"/></w:checkBox>"), std::string::npos)
+        << xml;
+    box->SetCheckBoxSizeAuto(false);
+    box->SetCheckBoxSizeHalfPoints(24);
+    box->SetCheckBoxChecked(false);
+    xml = DocumentXmlOf(*WithFormField(Fields::FieldType::FieldFormCheckBox, u" FORMCHECKBOX ", box));
+    EXPECT_NE(xml.find("<w:checkBox><w:size w:val=\"24\"/><w:default w:val=\"1\"/><w:checked w:val=\"0\"/>"
+                       "</w:checkBox>"),
+              std::string::npos)
+        << xml;
+
+    // A field start that is no form field's, or has no form-field node, writes no settings.
+    xml = DocumentXmlOf(*WithField(Fields::FieldType::FieldFormTextInput, u" FORMTEXT ", u"r"));
+    EXPECT_EQ(xml.find("ffData"), std::string::npos) << xml;
+}
+
+TEST(DocxWriterTest, EmptyDropDownItemsAreLeftOutWithAWarning) {
+    auto list = MakeRef<Fields::FormFieldPr>();
+    list->DropDownItems() = {u"a", u"", u"b"};
+    list->SetDropDownResult(1);
+    list->SetDropDownDefault(2);
+    Ref<Document> doc = WithFormField(Fields::FieldType::FieldFormDropDown, u" FORMDROPDOWN ", list);
+    auto warnings = MakeRef<WarningInfoCollection>();
+    doc->SetWarningCallback(warnings);
+    const std::string xml = DocumentXmlOf(*doc);
+    EXPECT_NE(xml.find("<w:ddList><w:result w:val=\"1\"/><w:default w:val=\"2\"/><w:listEntry w:val=\"a\"/>"
+                       "<w:listEntry w:val=\"b\"/>"
+                       "</w:ddList>"),
+              std::string::npos)
+        << xml;
+    int32_t empties = 0;
+    for (int32_t i = 0; i < warnings->Count(); ++i) {
+        if (warnings->Item(i)->Description() ==
+            u"Empty value is not allowed inside DropDown ListEntry, and will be ignored") {
+            ++empties;
+            EXPECT_EQ(warnings->Item(i)->WarningType(), WarningType::MinorFormattingLoss);
+        }
+    }
+    EXPECT_EQ(empties, 1);
+}
+
+TEST(DocxWriterTest, ReadFormFieldsWriteTheSameSettingsBack) {
+    auto list = MakeRef<Fields::FormFieldPr>();
+    list->SetName(u"Pick");
+    list->SetCalcOnExit(true);
+    list->SetDropDownDefault(2);
+    list->DropDownItems() = {u"x", u"y", u"z"};
+    const ByteArray saved =
+        Save(*WithFormField(Fields::FieldType::FieldFormDropDown, u" FORMDROPDOWN ", list),
+             Options(SaveFormat::Docx));
+    auto stream = MemoryStream::Create(saved);
+    auto loaded = MakeRef<Document>(stream.Get());
+    auto* formField = dynamic_cast<Fields::FormField*>(loaded->GetChild(NodeType::FormField, 0, true));
+    ASSERT_NE(formField, nullptr);
+    EXPECT_EQ(formField->Name(), u"Pick");
+    EXPECT_TRUE(formField->CalculateOnExit());
+    EXPECT_EQ(formField->FormFieldPr()->DropDownDefault(), 2);
+    EXPECT_EQ(formField->FormFieldPr()->DropDownItems(), (std::vector<String>{u"x", u"y", u"z"}));
+    EXPECT_EQ(MainPart(Save(*loaded, Options(SaveFormat::Docx))), MainPart(saved));
+}
+
+// An independent word processor reads the written form-field settings: the drop-down's items, in
+// order and without the empty one, and its selection.
+TEST(DocxWriterTest, LibreOfficeReadsTheFormFieldSettings) {
+    if (!HasProgram("/usr/bin/soffice"))
+        GTEST_SKIP() << "no soffice";
+    auto list = MakeRef<Fields::FormFieldPr>();
+    list->SetName(u"Pick");
+    list->DropDownItems() = {u"alpha", u"", u"beta"};
+    list->SetDropDownResult(1);
+    Ref<Document> doc = WithFormField(Fields::FieldType::FieldFormDropDown, u" FORMDROPDOWN ", list);
+    ScratchFolder folder;
+    Testing::WriteFile(folder.File("form.docx"), Save(*doc, Options(SaveFormat::Docx)));
+    ASSERT_TRUE(
+        RunJudge({"/usr/bin/soffice", "--headless", "-env:UserInstallation=file://" + folder.File("profile"),
+                  "--convert-to", "fodt", "--outdir", folder.Path(), folder.File("form.docx")}));
+    const std::string fodt = ReadText(folder.File("form.fodt"));
+    EXPECT_NE(fodt.find("<field:fieldmark"), std::string::npos) << fodt;
+    EXPECT_NE(fodt.find("field:type=\"vnd.oasis.opendocument.field.FORMDROPDOWN\"><field:param "
+                        "field:name=\"Dropdown_ListEntry\" field:value=\"alpha\"/><field:param "
+                        "field:name=\"Dropdown_ListEntry\" field:value=\"beta\"/><field:param "
+                        "field:name=\"Dropdown_Selected\" field:value=\"1\"/>"),
+              std::string::npos)
+        << fodt;
 }
 
 }  // namespace
