@@ -25,6 +25,7 @@
 #include "model/nodes/Section.h"
 #include "model/nodes/SectionCollection.h"
 #include "model/saving/OoxmlSaveOptions.h"
+#include "model/saving/SaveOutputParameters.h"
 #include "model/tables/Cell.h"
 #include "model/tables/Row.h"
 #include "model/tables/RowCollection.h"
