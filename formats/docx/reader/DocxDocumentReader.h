@@ -65,6 +65,11 @@ public:
     void ReadBookmarkEnd() override;
     Ref<Comment> GetCommentById(int32_t id) override;
 
+protected:
+    // NrxDocumentReaderBase: the list repairs of a load, in their places among the passes.
+    void OnDocPrStylesResolved() override;
+    void BeforeToggleIssuesResolved() override;
+
 private:
     // The main part's own content and what hangs from it alone.
     void DoRead();
