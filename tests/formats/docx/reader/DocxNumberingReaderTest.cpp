@@ -5,14 +5,22 @@
 #include <string>
 
 #include "base/core/Exceptions.h"
+#include "base/packaging/OpcPackage.h"
+#include "formats/docx/reader/DocxDocumentReader.h"
+#include "formats/docx/reader/DocxReaderFactory.h"
 #include "model/document/Document.h"
 #include "model/formatting/ParaPr.h"
 #include "model/lists/ListCollection.h"
+#include "model/loading/LoadOptions.h"
+#include "model/nodes/Body.h"
+#include "model/nodes/Paragraph.h"
+#include "model/nodes/Section.h"
 #include "model/saving/OoxmlComplianceInfo.h"
 #include "model/styles/Style.h"
 #include "model/styles/StyleCollection.h"
 #include "model/warnings/WarningInfo.h"
 #include "model/warnings/WarningInfoCollection.h"
+#include "tests/formats/docx/DocxNumberingPackage.h"
 #include "tests/formats/wordml/NrxTestUtil.h"
 
 namespace Quiren::Tarnel::Docx {
@@ -277,6 +285,63 @@ TEST(DocxNumberingReaderTest, DurableIdsOfLists) {
                        u"w:val='4'/></w:num>");
     EXPECT_EQ(read.Lists().GetListByListId(5)->DurableId(), 77);
     EXPECT_EQ(read.Lists().GetListByListId(5)->ListDefId(), 0xA);
+}
+
+TEST(DocxNumberingReaderTest, APackageNumbersItsParagraphsUnlessFormattingIsSkipped) {
+    const std::string numbering =
+        "<w:abstractNum w:abstractNumId=\"3\"><w:nsid w:val=\"00000010\"/><w:lvl w:ilvl=\"0\">"
+        "<w:numFmt w:val=\"bullet\"/><w:lvlText w:val=\"-\"/></w:lvl></w:abstractNum>"
+        "<w:num w:numId=\"8\"><w:abstractNumId w:val=\"3\"/></w:num>";
+    Ref<MemoryStream> package = Quiren::Testing::NumberingPackage(
+        Quiren::Testing::ListParagraph(8, 0, "a") + Quiren::Testing::ListParagraph(8, 1, "b"), numbering);
+    auto doc = MakeRef<Document>(package.Get());
+    ASSERT_EQ(doc->Lists()->Count(), 1);
+    EXPECT_EQ(doc->Lists()->Item(0)->ListDef()->Levels()->Item(0)->NumberStyle(), NumberStyle::Bullet);
+    auto* second = static_cast<Paragraph*>(doc->FirstSection()->Body()->LastChild());
+    EXPECT_EQ(second->ParaPr()->ListId(), 8);
+    EXPECT_EQ(second->ParaPr()->FetchAttr(ParaPr::kListLevel).AsInt32(), 1);
+
+    auto options = MakeRef<Loading::LoadOptions>();
+    options->SetLoadMode(1);
+    package->SetPosition(0);
+    auto skipped = MakeRef<Document>(package.Get(), options.Get());
+    EXPECT_EQ(skipped->Lists()->ListDefCount(), 0);
+}
+
+// The repairs of list styles run after the read: a style naming a missing list takes the list that
+// uses it, and a definition that takes its levels from a style keeps none of its own.
+TEST(DocxNumberingReaderTest, ListStylesAreRepairedAfterTheRead) {
+    const std::string numbering =
+        "<w:abstractNum w:abstractNumId=\"1\"><w:nsid w:val=\"00000001\"/>"
+        "<w:numStyleLink w:val=\"Orphan\"/></w:abstractNum>"
+        "<w:abstractNum w:abstractNumId=\"2\"><w:nsid w:val=\"00000002\"/><w:styleLink w:val=\"Bullets\"/>"
+        "<w:lvl w:ilvl=\"0\"><w:numFmt w:val=\"bullet\"/></w:lvl></w:abstractNum>"
+        "<w:abstractNum w:abstractNumId=\"3\"><w:nsid w:val=\"00000003\"/>"
+        "<w:numStyleLink w:val=\"Bullets\"/></w:abstractNum>"
+        "<w:num w:numId=\"3\"><w:abstractNumId w:val=\"1\"/></w:num>"
+        "<w:num w:numId=\"4\"><w:abstractNumId w:val=\"2\"/></w:num>"
+        "<w:num w:numId=\"5\"><w:abstractNumId w:val=\"3\"/></w:num>";
+    Ref<MemoryStream> stream =
+        Quiren::Testing::NumberingPackage(Quiren::Testing::ListParagraph(5, 0, "x"), numbering);
+    OpcPackaging::OpcPackage package(*stream);
+    auto doc = MakeRef<Document>();
+    Ref<Style> orphan = Style::Create(StyleType::List, 20, Style::kUserDefined, u"Orphan");
+    orphan->ParaPr()->SetListId(99);
+    doc->Styles()->Add(orphan);
+    Ref<Style> bullets = Style::Create(StyleType::List, 21, Style::kUserDefined, u"Bullets");
+    bullets->ParaPr()->SetListId(4);
+    doc->Styles()->Add(bullets);
+    DocxDocumentReader reader(package, *package.FetchPartByName(u"/word/document.xml"), *doc,
+                              MakeRef<Loading::LoadOptions>(), MakeRef<Saving::OoxmlComplianceInfo>(),
+                              DocxReaderFactory::StoryReader(), DocxReaderFactory::SectPrReader());
+    reader.AddStyleIdToIstdMapping(u"Orphan", 20);
+    reader.AddStyleIdToIstdMapping(u"Bullets", 21);
+    reader.Read();
+    EXPECT_EQ(orphan->ParaPr()->ListId(), 3);
+    List& reference = *doc->Lists()->GetListByListId(5);
+    EXPECT_TRUE(reference.IsListStyleReference());
+    EXPECT_EQ(reference.ListDef()->Levels()->Count(), 0);
+    EXPECT_EQ(reference.ListLevels()->Item(0)->NumberStyle(), NumberStyle::Bullet);
 }
 
 }  // namespace
