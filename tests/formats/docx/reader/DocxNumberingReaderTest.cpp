@@ -30,6 +30,7 @@ using Lists::List;
 using Lists::ListDef;
 using Lists::ListLevel;
 using Lists::ListLevelOverride;
+using WordML::NrxDocumentReaderBase;
 
 constexpr std::u16string_view kNamespaces =
     u" xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'"
@@ -214,6 +215,25 @@ TEST(DocxNumberingReaderTest, AlternateContentInLevels) {
     EXPECT_EQ(read.warnings->Item(0)->Description(), u"Other");
     EXPECT_EQ(read.warnings->Item(1)->Description(), u"stray");
     EXPECT_EQ(read.warnings->Item(1)->WarningType(), WarningType::UnexpectedContent);
+}
+
+// Blocks nested in blocks are read down to the shared nesting limit; deeper input is refused, never
+// followed until the stack runs out.
+TEST(DocxNumberingReaderTest, NestedAlternateContentStopsAtTheNestingLimit) {
+    auto nested = [](int32_t depth) {
+        std::u16string open;
+        std::u16string close;
+        for (int32_t i = 0; i < depth; ++i) {
+            open += u"<mc:AlternateContent><mc:Choice Requires='w14'>";
+            close += u"</mc:Choice></mc:AlternateContent>";
+        }
+        return AbstractNum(
+            1, u"00000001",
+            u"<w:lvl w:ilvl='0'>" + open + u"<w:numFmt w:val='upperLetter'/>" + close + u"</w:lvl>");
+    };
+    ReadNumbering shallow(nested(20));
+    EXPECT_EQ(shallow.Level(0, 0).NumberStyle(), NumberStyle::UppercaseLetter);
+    EXPECT_THROW(ReadNumbering(nested(NrxDocumentReaderBase::kMaxNestingDepth + 1)), Exception);
 }
 
 TEST(DocxNumberingReaderTest, PictureBulletsAreWarnedAboutAndLevelsKeepTheirText) {
