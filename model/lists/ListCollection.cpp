@@ -21,9 +21,11 @@ namespace Quiren::Tarnel::Lists {
 
 ListCollection::~ListCollection() {
     // Lists, definitions and levels that callers still hold outlive the document: they keep their
-    // data and stop reaching it.
+    // data and stop reaching it. Many lists over many definitions are let go in linear time.
+    const std::unordered_map<int32_t, ListDef*> definitions = ListDefsById();
     for (const Ref<List>& list : lists_) {
-        list->DetachFromDocument(*this);
+        auto found = definitions.find(list->ListDefId());
+        list->DetachFromDocument(found == definitions.end() ? nullptr : found->second);
         for (const Ref<ListLevelOverride>& o : *list->Overrides())
             if (o->ListLevel())
                 o->ListLevel()->SetDocument(nullptr);
@@ -171,6 +173,13 @@ ListDef* ListCollection::GetListDefByIndex(int32_t index) const {
     if (index < 0 || index >= ListDefCount())
         throw ArgumentOutOfRangeException(u"index");
     return listDefs_[static_cast<size_t>(index)].Get();
+}
+
+std::unordered_map<int32_t, ListDef*> ListCollection::ListDefsById() const {
+    std::unordered_map<int32_t, ListDef*> definitions;
+    for (const Ref<ListDef>& definition : listDefs_)
+        definitions.emplace(definition->ListDefId(), definition.Get());
+    return definitions;
 }
 
 int32_t ListCollection::GetIndexOfListDefByListDefId(int32_t listDefId) const noexcept {
@@ -434,10 +443,7 @@ void ListCollection::EnsureListStylesPointToExistingLists() {
     StyleCollection* styles = document_ ? document_->Styles() : nullptr;
     if (!styles)
         return;
-    // Definitions by id (the first of an id, as lookups find it), so that the pass stays linear.
-    std::unordered_map<int32_t, ListDef*> definitions;
-    for (const Ref<ListDef>& definition : listDefs_)
-        definitions.emplace(definition->ListDefId(), definition.Get());
+    const std::unordered_map<int32_t, ListDef*> definitions = ListDefsById();
     auto definitionOf = [&definitions](const List* list) -> ListDef* {
         auto it = definitions.find(list->ListDefId());
         return it == definitions.end() ? nullptr : it->second;

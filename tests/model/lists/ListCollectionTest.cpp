@@ -146,6 +146,23 @@ TEST(ListCollectionTest, AddingAListStyleMakesAReference) {
     EXPECT_EQ(reference->ListLevels(), own->ListDef()->Levels());
 }
 
+// A list a caller keeps outlives its document with the definition of its id.
+TEST(ListCollectionTest, AListKeptAfterItsDocumentKeepsItsDefinition) {
+    Ref<List> kept;
+    Ref<ListDef> definition;
+    {
+        auto doc = MakeRef<Document>();
+        ListCollection* lists = doc->Lists();
+        lists->AddEmptyListDef(ListType::MultiLevel, 7);
+        definition = Ref<ListDef>(lists->AddEmptyListDef(ListType::SingleLevel, 8));
+        kept = MakeRef<List>(doc.Get(), 3);
+        kept->SetListDefId(8);
+        lists->AddList(kept);
+    }
+    EXPECT_EQ(kept->Document(), nullptr);
+    EXPECT_EQ(kept->ListDef(), definition.Get());
+}
+
 // After a load every list style names an existing list.
 TEST(ListCollectionTest, ListStylesArePointedAtExistingLists) {
     auto doc = MakeRef<Document>();
