@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "TestBytes.h"
+#include "tests/TestBytes.h"
 
 #include "base/core/MemoryStream.h"
 #include "base/packaging/ZipWriterPal.h"
