@@ -76,6 +76,9 @@ public:
     [[nodiscard]] ListDef* GetListDefByIndex(int32_t index) const;
     [[nodiscard]] int32_t GetIndexOfListDefByListDefId(int32_t listDefId) const noexcept;
     [[nodiscard]] ListDef* GetListDefByListDefId(int32_t listDefId) const noexcept;
+    // Each definition under its id, the first of an id winning as in the lookups by id: for passes
+    // over all lists that must stay linear.
+    [[nodiscard]] std::unordered_map<int32_t, ListDef*> ListDefsById() const;
     // Never null: an empty table gets a hybrid definition with the id; else the first definition.
     ListDef* FetchListDefByListDefId(int32_t listDefId);
 
@@ -153,9 +156,6 @@ private:
     void ImportLinkedParagraphStyle(IListImportContext& context, ListLevel& srcLevel, ListLevel& dstLevel);
     void ImportPictureBullet(IListImportContext& context, ListLevel& srcLevel, ListLevel& dstLevel);
     void RebuildTranslationTable();
-    // Each definition under its id, the first of an id winning as in the lookups by id: for passes
-    // over all lists that must stay linear.
-    [[nodiscard]] std::unordered_map<int32_t, ListDef*> ListDefsById() const;
     void RemoveListDefFromCircularReference(ListDef* definition, std::vector<Tarnel::Style*>& broken);
     // Leaves in `chain` the cycle that the references from `definition` run into, else empties it.
     // `sound` collects definitions whose references are known to end, so that each chain is

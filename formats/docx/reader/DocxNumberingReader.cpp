@@ -40,10 +40,10 @@ constexpr int32_t kRestartAfterBreakVersion = 15;
 class NumberingPartReader {
 public:
     explicit NumberingPartReader(NrxDocumentReaderBase& reader)
-        : reader_(reader), xml_(reader.XmlReader()), lists_(*reader.Document()->Lists()) {
-        for (const Ref<ListDef>& definition : lists_.ListDefs())
-            definitionsById_.emplace(definition->ListDefId(), definition.Get());
-    }
+        : reader_(reader),
+          xml_(reader.XmlReader()),
+          lists_(*reader.Document()->Lists()),
+          definitionsById_(lists_.ListDefsById()) {}
 
     void Read() {
         const int32_t depth = xml_.ElementDepth();
@@ -72,6 +72,26 @@ private:
                      u"Picture bullets are not loaded yet; the list levels keep their text labels.");
     }
 
+    // What an "abstractNum" says before its definition is made (at its first level or its end).
+    struct AbstractNumHeader {
+        Ref<ListDef> definition;
+        ListType type = ListType::HybridMultiLevel;
+        int32_t templateCode = 0;
+        int32_t listDefId = 0;
+        bool hasNsid = false;
+        String name;
+        String styleLink;
+        int32_t levelsRead = 0;  // levels read or reset
+
+        ListDef& Definition(DocumentBase* document) {
+            if (!definition) {
+                definition = MakeRef<ListDef>(document, listDefId, type, templateCode);
+                definition->SetName(name);
+            }
+            return *definition;
+        }
+    };
+
     void ReadAbstractNum() {
         const String idText = xml_.ReadAttribute(u"abstractNumId", String());
         const int32_t abstractNumId = idText.IsNull() ? 0 : TruncatedInt(idText);
@@ -87,70 +107,60 @@ private:
             xml_.IgnoreElementNoWarn();
             return;
         }
-
-        Ref<ListDef> definition;
-        ListType type = ListType::HybridMultiLevel;
-        int32_t templateCode = 0;
-        int32_t listDefId = 0;
-        bool hasNsid = false;
-        String name;
-        String styleLink;
-        int32_t levelsRead = 0;
+        AbstractNumHeader header;
         const int32_t depth = xml_.ElementDepth();
-        while (xml_.ReadChildAtDepth(depth)) {
-            const String local = xml_.LocalName();
-            if (local == u"nsid") {
-                const int32_t id = NrxXmlUtil::TryHexToInt(xml_.ReadVal());
-                // Once the definition exists only an id that reads replaces its id.
-                if (!definition || id != kUnreadableHex) {
-                    listDefId = id;
-                    if (definition)
-                        definition->SetListDefId(id);
-                }
-                hasNsid = true;
-            } else if (local == u"multiLevelType") {
-                if (!definition)
-                    type = WordML::DocxNumberingEnum::DocxToListType(xml_.ReadVal());
-            } else if (local == u"tmpl") {
-                const String value = xml_.ReadVal();
-                const int32_t code = value.IsNull() ? 0 : NrxXmlUtil::Hex8ToInt(value);
-                if (!definition)
-                    templateCode = code;
-            } else if (local == u"name") {
-                if (!definition)
-                    name = xml_.ReadVal();
-            } else if (local == u"styleLink" || local == u"numStyleLink") {
-                styleLink = xml_.ReadVal();
-            } else if (local == u"lvl") {
-                if (!definition) {
-                    definition = MakeRef<ListDef>(reader_.Document(), listDefId, type, templateCode);
-                    definition->SetName(name);
-                }
-                ReadDefinitionLevel(*definition, levelsRead);
-            } else {
-                xml_.IgnoreElementNoWarn();
-            }
-        }
+        while (xml_.ReadChildAtDepth(depth))
+            ReadAbstractNumChild(header);
 
-        auto existing = definitionsById_.find(hasNsid ? listDefId : 0);
+        // A definition of an id already held stands for this one.
+        auto existing = definitionsById_.find(header.hasNsid ? header.listDefId : 0);
         if (existing != definitionsById_.end()) {
             byAbstractNumId[abstractNumId] = Ref<ListDef>(existing->second);
             return;
         }
-        if (!definition) {
-            definition = MakeRef<ListDef>(reader_.Document(), listDefId, type, templateCode);
-            definition->SetName(name);
-        }
-        if (!hasNsid) {
-            definition->SetListDefId(ListCollection::MakeUniqueListDefId(
+        ListDef& definition = header.Definition(reader_.Document());
+        if (!header.hasNsid) {
+            definition.SetListDefId(ListCollection::MakeUniqueListDefId(
                 [this](int32_t id) { return definitionsById_.count(id) != 0; }, nullptr));
         }
-        if (!styleLink.IsNull())
-            definition->SetListStyleIstd(reader_.ResolveStyleIdToIstd(styleLink, ListDef::kNoListIstd));
-        definition->SetIsRestartAtEachSection(restartAtEachSection);
-        definitionsById_.emplace(definition->ListDefId(), definition.Get());
-        lists_.AddListDef(definition);
-        byAbstractNumId[abstractNumId] = definition;
+        if (!header.styleLink.IsNull())
+            definition.SetListStyleIstd(reader_.ResolveStyleIdToIstd(header.styleLink, ListDef::kNoListIstd));
+        definition.SetIsRestartAtEachSection(restartAtEachSection);
+        definitionsById_.emplace(definition.ListDefId(), &definition);
+        lists_.AddListDef(header.definition);
+        byAbstractNumId[abstractNumId] = header.definition;
+    }
+
+    // Once the definition is made, only its id and style link can still change.
+    void ReadAbstractNumChild(AbstractNumHeader& header) {
+        const String local = xml_.LocalName();
+        const bool made = header.definition != nullptr;
+        if (local == u"nsid") {
+            const int32_t id = NrxXmlUtil::TryHexToInt(xml_.ReadVal());
+            if (!made || id != kUnreadableHex) {
+                header.listDefId = id;
+                if (made)
+                    header.definition->SetListDefId(id);
+            }
+            header.hasNsid = true;
+        } else if (local == u"multiLevelType") {
+            if (!made)
+                header.type = WordML::DocxNumberingEnum::DocxToListType(xml_.ReadVal());
+        } else if (local == u"tmpl") {
+            const String value = xml_.ReadVal();
+            const int32_t code = value.IsNull() ? 0 : NrxXmlUtil::Hex8ToInt(value);
+            if (!made)
+                header.templateCode = code;
+        } else if (local == u"name") {
+            if (!made)
+                header.name = xml_.ReadVal();
+        } else if (local == u"styleLink" || local == u"numStyleLink") {
+            header.styleLink = xml_.ReadVal();
+        } else if (local == u"lvl") {
+            ReadDefinitionLevel(header.Definition(reader_.Document()), header.levelsRead);
+        } else {
+            xml_.IgnoreElementNoWarn();
+        }
     }
 
     // One "lvl" of a definition; `levelsRead` counts the levels read or reset so far.
