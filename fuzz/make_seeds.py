@@ -76,7 +76,24 @@ DOCX_TABLES = [
     "<w:sdt><w:sdtPr/><w:sdtContent><w:tbl><w:sdt><w:sdtContent><w:tr><w:bookmarkStart w:id='1' w:name='b'/>"
     "<w:tc><w:p/></w:tc><w:bookmarkEnd w:id='1'/><w:permStart w:id='2'/><w:permEnd w:id='2'/></w:tr></w:sdtContent></w:sdt>"
     "</w:tbl></w:sdtContent></w:sdt><w:p><w:pPr><w:sectPr><w:tbl><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl></w:sectPr>"
-    "</w:pPr></w:p>",
+    "</w:pPr></w:p>",]
+DOCX_NUMBERING = [
+    "<w:numbering><w:numPicBullet w:numPicBulletId='3'><w:pict/></w:numPicBullet>"
+    "<w:abstractNum w:abstractNumId='0' w15:restartNumberingAfterBreak='1'><w:nsid w:val='12345678'/>"
+    "<w:multiLevelType w:val='hybridMultilevel'/><w:tmpl w:val='04090001'/><w:lvl w:ilvl='0' w:tplc='04090001'>"
+    "<w:start w:val='1'/><w:numFmt w:val='decimal'/><w:lvlText w:val='%1.%2.'/><w:lvlRestart w:val='0'/>"
+    "<w:lvlPicBulletId w:val='3'/><w:legacy w:legacy='1' w:legacySpace='120' w:legacyIndent='360'/>"
+    "<w:lvlJc w:val='end'/><w:pPr><w:ind w:left='720' w:hanging='360'/></w:pPr><w:rPr><w:b/></w:rPr></w:lvl>"
+    "<w:lvl w:ilvl='1'><mc:AlternateContent><mc:Choice Requires='w14'><w:numFmt w:val='custom' "
+    "w:format='001, 002'/></mc:Choice><mc:Fallback><w:numFmt w:val='decimal'/></mc:Fallback>"
+    "</mc:AlternateContent></w:lvl><w:lvl w:ilvl='-1'/></w:abstractNum>"
+    "<w:abstractNum w:abstractNumId='5'><w:numStyleLink w:val='S'/></w:abstractNum>"
+    "<w:num w:numId='1'><w:abstractNumId w:val='0'/><w:lvlOverride w:ilvl='0'><w:startOverride w:val='3'/>"
+    "<w:lvl w:ilvl='0'><w:numFmt w:val='bullet'/></w:lvl></w:lvlOverride><w:lvlOverride w:ilvl='9'/></w:num>"
+    "<w:num w:numId='1'><w:abstractNumId w:val='5'/></w:num><w:numIdMacAtCleanup w:val='2'/></w:numbering>",
+    "<w:numbering><w:abstractNum w:abstractNumId='1'><w:multiLevelType w:val='singleLevel'/>"
+    "<w:lvl w:ilvl='0'><w:lvlText w:null='1'/><w:suff w:val='space'/></w:lvl><w:lvl w:ilvl='4'/>"
+    "</w:abstractNum><w:num w:numId='2' w:durableId='9'><w:abstractNumId w:val='1'/></w:num></w:numbering>",
 ]
 WORDML_SETTINGS = [
     "<w:rsids><w:rsidRoot w:val='00A1B2C3'/><w:rsid w:val='0012ABCD'/><w:x><w:rsid w:val='1'/></w:x></w:rsids>",
@@ -518,6 +535,9 @@ def make(target, folder, cache):
                 '<w:font><w:charset w:characterSet="iso-8859-9"/></w:font></w:fonts>')
         write(folder, "table.bin", head.encode() + b"\x00" + obfuscated)
         write(folder, "plain.bin", b'<w:fonts xmlns:w="urn:w"><w:font w:name="A"/></w:fonts>\x00')
+    elif target == "docx_numbering":
+        for i, xml in enumerate(DOCX_NUMBERING):
+            write(folder, f"{i}.txt", text(xml))
     elif target == "word_binary_strings":
         def vt_i4(v):
             return struct.pack("<HHi", 3, 0, v)

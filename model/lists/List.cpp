@@ -23,9 +23,9 @@ ListDef* List::ListDef() const {
     return listDef_.Get();
 }
 
-void List::DetachFromDocument(const ListCollection& lists) {
+void List::DetachFromDocument(Lists::ListDef* definition) {
     if (!listDef_)
-        listDef_ = Ref<Lists::ListDef>(lists.GetListDefByListDefId(listDefId_));
+        listDef_ = Ref<Lists::ListDef>(definition);
     document_ = nullptr;
 }
 

@@ -36,9 +36,10 @@ public:
     // whose document is gone keeps the definition it had; without one InvalidOperationException.
     [[nodiscard]] Lists::ListDef* ListDef() const;
     void ClearListDefCache() noexcept { listDef_ = nullptr; }
-    // Called by the list table when its document goes: the list keeps its definition and no
-    // longer reaches the document.
-    void DetachFromDocument(const ListCollection& lists);
+    // Called by the list table when its document goes: the list keeps its definition (the cached
+    // one, else `definition`, the table's definition of its id or null) and no longer reaches the
+    // document.
+    void DetachFromDocument(Lists::ListDef* definition);
     [[nodiscard]] bool IsMultiLevel() const { return ListDef()->ListType() != ListType::SingleLevel; }
     // The levels of the terminal definition (a list-style reference shows the style's levels).
     [[nodiscard]] ListLevelCollection* ListLevels() const {

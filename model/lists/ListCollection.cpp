@@ -21,9 +21,11 @@ namespace Quiren::Tarnel::Lists {
 
 ListCollection::~ListCollection() {
     // Lists, definitions and levels that callers still hold outlive the document: they keep their
-    // data and stop reaching it.
+    // data and stop reaching it. Many lists over many definitions are let go in linear time.
+    const std::unordered_map<int32_t, ListDef*> definitions = ListDefsById();
     for (const Ref<List>& list : lists_) {
-        list->DetachFromDocument(*this);
+        auto found = definitions.find(list->ListDefId());
+        list->DetachFromDocument(found == definitions.end() ? nullptr : found->second);
         for (const Ref<ListLevelOverride>& o : *list->Overrides())
             if (o->ListLevel())
                 o->ListLevel()->SetDocument(nullptr);
@@ -173,6 +175,13 @@ ListDef* ListCollection::GetListDefByIndex(int32_t index) const {
     return listDefs_[static_cast<size_t>(index)].Get();
 }
 
+std::unordered_map<int32_t, ListDef*> ListCollection::ListDefsById() const {
+    std::unordered_map<int32_t, ListDef*> definitions;
+    for (const Ref<ListDef>& definition : listDefs_)
+        definitions.emplace(definition->ListDefId(), definition.Get());
+    return definitions;
+}
+
 int32_t ListCollection::GetIndexOfListDefByListDefId(int32_t listDefId) const noexcept {
     for (size_t i = 0; i < listDefs_.size(); ++i)
         if (listDefs_[i]->ListDefId() == listDefId)
@@ -246,9 +255,14 @@ int32_t ListCollection::MakeUniqueListDefId(const std::function<int32_t()>& rand
     std::unordered_set<int32_t> used;
     for (const Ref<ListDef>& definition : listDefs_)
         used.insert(definition->ListDefId());
+    return MakeUniqueListDefId([&used](int32_t id) { return used.count(id) != 0; }, random);
+}
+
+int32_t ListCollection::MakeUniqueListDefId(const std::function<bool(int32_t)>& isTaken,
+                                            const std::function<int32_t()>& random) {
     for (;;) {
         int32_t id = random ? random() : UniqueIdManager::GenerateInteger();
-        if (id != 0 && !used.count(id))
+        if (id != 0 && !isTaken(id))
             return id;
     }
 }
@@ -423,6 +437,63 @@ void ListCollection::RemoveListDefFromCircularReference(ListDef* definition,
     }
     definition->SetListStyleIstd(ListDef::kNoListIstd);
     definition->PurgeLevels();
+}
+
+void ListCollection::EnsureListStylesPointToExistingLists() {
+    StyleCollection* styles = document_ ? document_->Styles() : nullptr;
+    if (!styles)
+        return;
+    const std::unordered_map<int32_t, ListDef*> definitions = ListDefsById();
+    auto definitionOf = [&definitions](const List* list) -> ListDef* {
+        auto it = definitions.find(list->ListDefId());
+        return it == definitions.end() ? nullptr : it->second;
+    };
+    auto styleOf = [styles](const ListDef* definition) -> Tarnel::Style* {
+        const int32_t istd = definition ? definition->ListStyleIstd() : ListDef::kNoListIstd;
+        if (istd == ListDef::kNoListIstd || istd == ListDef::kNoStyleIstd)
+            return nullptr;
+        Tarnel::Style* style = styles->GetByIstd(istd);
+        return style && style->Type() == StyleType::List ? style : nullptr;
+    };
+    auto listOf = [this](const Tarnel::Style* style) -> List* {
+        AttrValue listId = style->ParaPr()->GetDirectAttr(ParaPr::kListId);
+        return listId.IsNull() ? nullptr : GetListByListId(listId.AsInt32());
+    };
+    // The list a style's chain ends at, or null when it meets a missing list.
+    auto terminalOf = [&](const Tarnel::Style* style) -> List* {
+        List* current = listOf(style);
+        std::unordered_set<const List*> passed;
+        while (current && passed.insert(current).second) {
+            Tarnel::Style* next = styleOf(definitionOf(current));
+            if (!next)
+                return current;
+            List* nextList = listOf(next);
+            if (nextList == current)
+                return current;
+            current = nextList;
+        }
+        return current;
+    };
+    // Many lists share a style: each style's chain is walked once until a style is repointed.
+    std::unordered_map<const Tarnel::Style*, List*> terminals;
+    for (size_t i = 0; i < lists_.size(); ++i) {
+        List* list = lists_[i].Get();
+        ListDef* definition = definitionOf(list);
+        Tarnel::Style* style = styleOf(definition);
+        if (!style)
+            continue;
+        auto [it, isNew] = terminals.try_emplace(style, nullptr);
+        if (isNew)
+            it->second = terminalOf(style);
+        if (!it->second) {
+            style->ParaPr()->SetAttr(ParaPr::kListId, AttrValue::FromInt32(list->ListId()));
+            terminals.clear();
+        }
+        List* styleList = listOf(style);
+        ListDef* styleDefinition = styleList ? definitionOf(styleList) : nullptr;
+        if (styleDefinition && styleDefinition->ListStyleIstd() == ListDef::kNoListIstd)
+            definition->SetListStyleIstd(ListDef::kNoListIstd);
+    }
 }
 
 void ListCollection::ClearCachedListDef(int32_t listDefId) {

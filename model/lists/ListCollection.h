@@ -76,6 +76,9 @@ public:
     [[nodiscard]] ListDef* GetListDefByIndex(int32_t index) const;
     [[nodiscard]] int32_t GetIndexOfListDefByListDefId(int32_t listDefId) const noexcept;
     [[nodiscard]] ListDef* GetListDefByListDefId(int32_t listDefId) const noexcept;
+    // Each definition under its id, the first of an id winning as in the lookups by id: for passes
+    // over all lists that must stay linear.
+    [[nodiscard]] std::unordered_map<int32_t, ListDef*> ListDefsById() const;
     // Never null: an empty table gets a hybrid definition with the id; else the first definition.
     ListDef* FetchListDefByListDefId(int32_t listDefId);
 
@@ -93,6 +96,10 @@ public:
     int32_t GetNextAvailableListDefId();
     // A random id, not 0 and not in use; `random` defaults to UniqueIdManager::GenerateInteger.
     [[nodiscard]] int32_t MakeUniqueListDefId(const std::function<int32_t()>& random = {}) const;
+    // The same draw against ids the caller tracks itself (`isTaken`), so that a reader adding many
+    // definitions does not gather the table's ids for each one.
+    [[nodiscard]] static int32_t MakeUniqueListDefId(const std::function<bool(int32_t)>& isTaken,
+                                                     const std::function<int32_t()>& random);
     void SetMaxListDefId(int32_t value) noexcept { maxListDefId_ = value; }
 
     // Renumbering.
@@ -121,6 +128,11 @@ public:
     // Repairs after a load.
     void ClearListStyleReferencesLevels();
     void FixUpListsWithCircularReferences();
+    // For each list whose definition names a list style (not "No List"): a style whose list chain
+    // ends at a missing list is pointed at that list; a style whose own list's definition names no
+    // style takes the list's definition off the style too. Lists without a definition of their
+    // own are passed over; a chain that comes back to a list it passed ends there.
+    void EnsureListStylesPointToExistingLists();
     void ClearCachedListDef(int32_t listDefId);
 
     // Import between documents. ImportList: the destination id of the source list (0 when the

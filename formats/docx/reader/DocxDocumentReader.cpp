@@ -16,6 +16,7 @@
 #include "formats/wordml/NrxReaderBases.h"
 #include "model/document/Document.h"
 #include "model/formatting/RunPr.h"
+#include "model/lists/ListCollection.h"
 #include "model/nodes/Body.h"
 #include "model/nodes/Comment.h"
 #include "model/nodes/Footnote.h"
@@ -260,6 +261,17 @@ void DocxDocumentReader::AddComment(const Ref<Comment>& comment) {
 Ref<Comment> DocxDocumentReader::GetCommentById(int32_t id) {
     const auto found = comments_.find(id);
     return found == comments_.end() ? nullptr : found->second;
+}
+
+void DocxDocumentReader::OnDocPrStylesResolved() {
+    // Cycles among list styles are broken before list styles are pointed at lists.
+    Lists::ListCollection& lists = *loadedDocument_.Lists();
+    lists.FixUpListsWithCircularReferences();
+    lists.EnsureListStylesPointToExistingLists();
+}
+
+void DocxDocumentReader::BeforeToggleIssuesResolved() {
+    loadedDocument_.Lists()->ClearListStyleReferencesLevels();
 }
 
 }  // namespace Quiren::Tarnel::Docx

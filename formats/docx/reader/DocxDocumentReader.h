@@ -73,6 +73,11 @@ protected:
     // Tables whose grid was built from their first row get their layout computed.
     void OnUsedListsEnsured() override;
 
+protected:
+    // NrxDocumentReaderBase: the list repairs of a load, in their places among the passes.
+    void OnDocPrStylesResolved() override;
+    void BeforeToggleIssuesResolved() override;
+
 private:
     // The main part's own content and what hangs from it alone.
     void DoRead();

@@ -146,6 +146,63 @@ TEST(ListCollectionTest, AddingAListStyleMakesAReference) {
     EXPECT_EQ(reference->ListLevels(), own->ListDef()->Levels());
 }
 
+// A list a caller keeps outlives its document with the definition of its id.
+TEST(ListCollectionTest, AListKeptAfterItsDocumentKeepsItsDefinition) {
+    Ref<List> kept;
+    Ref<ListDef> definition;
+    {
+        auto doc = MakeRef<Document>();
+        ListCollection* lists = doc->Lists();
+        lists->AddEmptyListDef(ListType::MultiLevel, 7);
+        definition = Ref<ListDef>(lists->AddEmptyListDef(ListType::SingleLevel, 8));
+        kept = MakeRef<List>(doc.Get(), 3);
+        kept->SetListDefId(8);
+        lists->AddList(kept);
+    }
+    EXPECT_EQ(kept->Document(), nullptr);
+    EXPECT_EQ(kept->ListDef(), definition.Get());
+}
+
+// After a load every list style names an existing list.
+TEST(ListCollectionTest, ListStylesArePointedAtExistingLists) {
+    auto doc = MakeRef<Document>();
+    ListCollection* lists = doc->Lists();
+    // A style that names a missing list takes the first list that uses it.
+    List* user = lists->AddEmpty(ListType::MultiLevel);
+    List* secondUser = lists->AddEmpty(ListType::MultiLevel);
+    Ref<Style> orphan = Style::Create(StyleType::List, 20, Style::kUserDefined, u"Orphan");
+    orphan->ParaPr()->SetListId(99);
+    doc->Styles()->Add(orphan);
+    user->ListDef()->SetListStyleIstd(20);
+    secondUser->ListDef()->SetListStyleIstd(20);
+    // A style with its own list stays; one whose list does not link back unlinks its users.
+    List* own = lists->AddEmpty(ListType::MultiLevel);
+    List* reference = lists->AddEmpty(ListType::MultiLevel);
+    Style* linked = AddListStyle(*doc, 21, u"Linked", own);
+    own->ListDef()->SetListStyleIstd(21);
+    reference->ListDef()->SetListStyleIstd(21);
+    List* plain = lists->AddEmpty(ListType::MultiLevel);
+    List* unlinkedUser = lists->AddEmpty(ListType::MultiLevel);
+    AddListStyle(*doc, 22, u"Loose", plain);
+    unlinkedUser->ListDef()->SetListStyleIstd(22);
+    // Two styles naming each other's lists: the walk ends.
+    List* cycleA = lists->AddEmpty(ListType::MultiLevel);
+    List* cycleB = lists->AddEmpty(ListType::MultiLevel);
+    AddListStyle(*doc, 23, u"CycleA", cycleB);
+    AddListStyle(*doc, 24, u"CycleB", cycleA);
+    cycleA->ListDef()->SetListStyleIstd(23);
+    cycleB->ListDef()->SetListStyleIstd(24);
+
+    lists->EnsureListStylesPointToExistingLists();
+    EXPECT_EQ(orphan->ParaPr()->ListId(), user->ListId());
+    EXPECT_EQ(secondUser->ListDef()->ListStyleIstd(), 20);
+    EXPECT_EQ(linked->ParaPr()->ListId(), own->ListId());
+    EXPECT_EQ(reference->ListDef()->ListStyleIstd(), 21);
+    EXPECT_EQ(unlinkedUser->ListDef()->ListStyleIstd(), ListDef::kNoListIstd);
+    EXPECT_EQ(cycleA->ListDef()->ListStyleIstd(), 23);
+    EXPECT_EQ(cycleB->ListDef()->ListStyleIstd(), 24);
+}
+
 TEST(ListCollectionTest, ExplicitNoListZeroesIndentsAndClearsListTabs) {
     auto doc = MakeRef<Document>();
     Ref<ParaPr> source = ParaPr::Create();
