@@ -226,6 +226,20 @@ TEST(DocxDocumentReaderTest, ShapesOutsideParagraphsAreSkippedWithAWarning) {
     EXPECT_EQ(loaded.warnings->Count(), 2);
 }
 
+// A body inside a run closes its paragraph (dropped when still empty) after the text before it, and
+// the rest of the run goes into a new one; the paragraph reader finishes that one, never the
+// dropped paragraph.
+TEST(DocxDocumentReaderTest, ABodyInsideARunSplitsItsParagraph) {
+    Loaded loaded =
+        Load(Body("<w:p><w:r><w:body><w:p><w:r><w:t>b</w:t></w:r></w:p></w:body><w:t>c</w:t></w:r></w:p>"
+                  "<w:p><w:r><w:t>a</w:t><w:body><w:p><w:r><w:t>e</w:t></w:r></w:p><w:p/></w:body></"
+                  "w:r><w:r><w:t>d</w:t></w:r></w:p>"));
+    std::vector<std::string> texts;
+    for (Node* node = loaded.document->FirstSection()->Body()->FirstChild(); node; node = node->NextSibling())
+        texts.push_back(node->GetText().ToUtf8());
+    EXPECT_EQ(texts, (std::vector<std::string>{"b\r", "c\r", "a\r", "e\r", "\r", "d\f"}));
+}
+
 TEST(DocxDocumentReaderTest, BidirectionalControlsBecomeRuns) {
     Loaded loaded =
         Load(Body("<w:p><w:bdo w:val=\"rtl\"><w:r><w:t>a</w:t></w:r><w:r><w:rPr><w:b/></w:rPr>"
