@@ -1,6 +1,6 @@
 // DOCX save of generated documents of 10^4 and 10^5 one-run paragraphs into memory. Should grow
-// linearly. FIXME: the load and load+save cases, each in its own process beside the office suite's
-// conversion of the same file, come with the reader.
+// linearly. Load, save and load+save of a file, each in a process of its own beside the office
+// suite's conversion of the same file: bench/docx_vs_office.js.
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchDocument.h"

@@ -111,6 +111,16 @@ def main():
         b'pkg:contentType="application/xml"><pkg:xmlData><a>&lol9;</a></pkg:xmlData></pkg:part></pkg:package>')
         .replace(b"DOCTYPE lolz", b"DOCTYPE pkg:package"))
     docx_tables()
+    # DOCX main document entries: wrappers the reader reads through or turns into direction marks,
+    # nested past the depth limit, and the entity expansion again.
+    body = b'<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>%s</w:body></w:document>'
+    put("docx_main_part", "unknown-wrappers-5000-deep.xml", body % (b"<w:x>" * 5000 + b"<w:p/>" + b"</w:x>" * 5000))
+    put("docx_main_part", "bdo-5000-deep.xml",
+        body % (b"<w:p>" + b'<w:bdo w:val="rtl">' * 5000 + b"<w:r><w:t>x</w:t></w:r>" + b"</w:bdo>" * 5000 + b"</w:p>"))
+    put("docx_main_part", "ins-5000-deep.xml",
+        body % (b"<w:p>" + b'<w:ins w:id="1">' * 5000 + b"<w:r><w:t>x</w:t></w:r>" + b"</w:ins>" * 5000 + b"</w:p>"))
+    put("docx_main_part", "billion-laughs.xml", laughs.replace(b"<lolz>&lol9;</lolz>", body % b"<w:p><w:r><w:t>&lol9;</w:t></w:r></w:p>")
+        .replace(b"DOCTYPE lolz", b"DOCTYPE w:document"))
 
 
 if __name__ == "__main__":

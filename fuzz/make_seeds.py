@@ -38,6 +38,30 @@ TEXTS = {
     "rtf.rtf": b"{\\rtf1\\ansi Hello}",
 }
 
+# Bodies of DOCX main document entries: formatted runs and their content, breaks between
+# paragraphs, sections, direction wrappers, revisions, moves, bookmarks, fields, hyperlinks,
+# unknown wrappers and a table (the docx_main_part target).
+DOCX_MAIN_BODIES = [
+    '<w:p><w:pPr><w:jc w:val="center"/></w:pPr><w:r><w:rPr><w:b/><w:i w:val="0"/><w:u w:val="single"/>'
+    '<w:rFonts w:ascii="Arial" w:asciiTheme="minorHAnsi"/><w:sz w:val="28"/><w:color w:val="FF0000"/></w:rPr>'
+    '<w:t xml:space="preserve"> a </w:t><w:tab/><w:noBreakHyphen/><w:br w:type="page"/><w:sym w:font="Symbol" w:char="F020"/>'
+    '</w:r></w:p><w:br/><w:p/><w:sectPr><w:pgSz w:w="80000" w:h="16838" w:orient="landscape"/></w:sectPr>',
+    '<w:p><w:pPr><w:sectPr><w:pgSz w:w="11906" w:h="16838"/></w:sectPr></w:pPr></w:p>'
+    '<w:p><w:bdo w:val="rtl"><w:r><w:t>a</w:t></w:r><w:dir w:val="ltr"><w:r><w:t>b</w:t></w:r></w:dir></w:bdo></w:p>',
+    '<w:p><w:ins w:id="1" w:author="A" w:date="2024-01-02T03:04:05Z"><w:del w:id="2" w:author="B"><w:r>'
+    '<w:delText>both</w:delText></w:r></w:del></w:ins><w:moveFromRangeStart w:id="3" w:name="m"/><w:moveFrom>'
+    '<w:r><w:t>moved</w:t></w:r></w:moveFrom><w:moveFromRangeEnd w:id="3"/><w:moveToRangeEnd w:id="9"/></w:p>',
+    '<w:bookmarkStart w:id="0" w:name="b"/><w:p><w:hyperlink r:id="rId5" w:anchor="b"><w:r><w:t>link</w:t></w:r>'
+    '</w:hyperlink><w:r><w:fldChar w:fldCharType="begin"><w:ffData><w:name w:val="Name1"/><w:enabled/>'
+    '<w:textInput><w:maxLength w:val="40000"/></w:textInput></w:ffData></w:fldChar></w:r><w:r><w:instrText>'
+    ' FORMTEXT </w:instrText></w:r><w:r><w:fldChar w:fldCharType="separate"/></w:r><w:r><w:t>v</w:t></w:r>'
+    '<w:r><w:fldChar w:fldCharType="end"/></w:r><w:fldSimple w:instr=" PAGE "><w:r><w:t>1</w:t></w:r></w:fldSimple>'
+    '</w:p><w:bookmarkEnd w:id="0"/>',
+    '<w:unknown><w:sdt><w:sdtContent><w:p><w:smartTag><w:r><w:t>wrapped</w:t></w:r></w:smartTag></w:p>'
+    '</w:sdtContent></w:sdt></w:unknown><w:tbl><w:tblGrid><w:gridCol w:w="1000"/></w:tblGrid><w:tr><w:tc>'
+    '<w:p><w:r><w:t>cell</w:t></w:r></w:p></w:tc></w:tr></w:tbl><w:p/>',
+]
+
 TABLES = [
     "<tbl><tblGrid><gridCol w='1000'/><gridCol w='2000'/><gridCol w='3000'/></tblGrid>"
     "<tr><autoFit/><tc><tcPr><tcW w='1000' type='dxa'/></tcPr><p><t>a</t></p></tc>"
@@ -538,6 +562,14 @@ def make(target, folder, cache):
     elif target == "docx_numbering":
         for i, xml in enumerate(DOCX_NUMBERING):
             write(folder, f"{i}.txt", text(xml))
+    elif target == "docx_main_part":
+        with zipfile.ZipFile(office_files(cache)[0]) as package:
+            write(folder, "office.xml", package.read("word/document.xml"))
+        for i, xml in enumerate(DOCX_MAIN_BODIES):
+            write(folder, f"{i}.xml", b'<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'
+                  b'<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" '
+                  b'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><w:body>' +
+                  xml.encode() + b"</w:body></w:document>")
     elif target == "word_binary_strings":
         def vt_i4(v):
             return struct.pack("<HHi", 3, 0, v)

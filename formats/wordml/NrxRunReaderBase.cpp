@@ -287,6 +287,8 @@ bool NrxRunReaderBase::ReadTextLevelElement(NrxDocumentReaderBase& reader, const
     } else if (local == u"tbl") {
         ReadTableInRun(reader);
     } else if (local == u"body") {
+        // The text before the body stays before it.
+        FlushRun(reader, runPr);
         return ReadBodyInRun(reader);
     } else {
         return ReadFormatSpecific(local, reader, runPr);

@@ -11,31 +11,14 @@ const lib = require('../..');
 const { Document, LoadFormat, NodeType, Underline } = lib.Quiren.Tarnel;
 
 // Headings, formatted runs, a page break and a landscape second section.
-const MAKE_DOCX = `
-import sys
-from docx import Document
-from docx.enum.section import WD_ORIENT
-from docx.shared import Pt
-d = Document()
-d.add_heading("Title here", level=1)
-p = d.add_paragraph()
-r = p.add_run("Bold"); r.bold = True
-r = p.add_run(" italic"); r.italic = True
-r = p.add_run(" under"); r.underline = True; r.font.name = "Arial"; r.font.size = Pt(14)
-d.add_page_break()
-d.add_paragraph("After the break")
-s = d.add_section()
-s.orientation = WD_ORIENT.LANDSCAPE
-s.page_width, s.page_height = s.page_height, s.page_width
-d.add_paragraph("Landscape text")
-d.save(sys.argv[1])
-`;
+const SAMPLE = path.join(__dirname, '..', 'data', 'docx', 'python_docx_sample.py');
+const python = '/usr/bin/python3';
 
 function makeDocx(t) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'quiren-docx-'));
   const file = path.join(dir, 'made.docx');
   try {
-    execFileSync('/usr/bin/python3', ['-c', MAKE_DOCX, file], { stdio: 'pipe' });
+    execFileSync(python, [SAMPLE, file], { stdio: 'pipe' });
   } catch (error) {
     t.skip(`python3-docx could not make the fixture: ${error.message}`);
     return null;
@@ -67,4 +50,20 @@ test('a package made by python-docx loads with its paragraphs, runs and sections
   assert.deepStrictEqual([u.text, u.font.underline, u.font.name, u.font.size], [' under', Underline.Single, 'Arial', 14]);
   // The same bytes open from a file.
   assert.strictEqual(new Document(file).getText(), doc.getText());
+});
+
+test('a package made by python-docx saves an edit from JavaScript that python-docx reads', (t) => {
+  const file = makeDocx(t);
+  if (!file) return;
+  const doc = new Document(fs.readFileSync(file));
+  assert.strictEqual(doc.originalLoadFormat, LoadFormat.Docx);
+  doc.getRun(0, true).text = 'Changed';
+  const saved = path.join(path.dirname(file), 'saved.docx');
+  doc.save(saved);
+  assert.strictEqual(new Document(saved).originalLoadFormat, LoadFormat.Docx);
+  const read = execFileSync(python, ['-c',
+    'import docx, sys\n' +
+    'print("|".join(p.text for p in docx.Document(sys.argv[1]).paragraphs))\n', saved], { encoding: 'utf8' });
+  assert.strictEqual(read.trim(),
+    'Changed|Bold italic under|\n|After the break||Landscape text');
 });

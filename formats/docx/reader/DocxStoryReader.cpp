@@ -21,8 +21,9 @@ using WordML::NrxXmlReader;
 
 bool DocxParaReader::Read(NrxDocumentReaderBase& reader) {
     NrxXmlReader& xml = reader.XmlReader();
-    auto* paragraph =
-        static_cast<Paragraph*>(reader.AddAndPushContainer(MakeRef<Paragraph>(reader.Document())));
+    // Held: a body inside a run takes the paragraph out of the tree when it is empty (see below).
+    Ref<Paragraph> paragraph(
+        static_cast<Paragraph*>(reader.AddAndPushContainer(MakeRef<Paragraph>(reader.Document()))));
     // Breaks met between paragraphs open this one.
     if (xml.RunTextBuilder().Length() > 0)
         runReader_->FlushRun(reader, RunPr::Create());
@@ -49,8 +50,15 @@ bool DocxParaReader::Read(NrxDocumentReaderBase& reader) {
             inlineReader_.ReadChild(reader);
     }
     reader.ApplyDefaultStyle(*paragraph->ParaPr(), StyleType::Paragraph);
+    // A body inside a run ends this paragraph early; the content after it went into a new
+    // paragraph, which is the one that ends here.
+    Paragraph* last = reader.CurContainer()->NodeType() == NodeType::Paragraph
+                          ? static_cast<Paragraph*>(reader.CurContainer())
+                          : paragraph.Get();
+    if (last != paragraph.Get())
+        reader.ApplyDefaultStyle(*last->ParaPr(), StyleType::Paragraph);
     xml.SetRsidRDefault(0);
-    xml.SetPossibleSdtEnd(paragraph);
+    xml.SetPossibleSdtEnd(last);
     reader.PopContainer(NodeType::Paragraph);
     return sectionBreak;
 }

@@ -86,8 +86,9 @@ public:
     explicit ParaReader(NrxInlineReaderBase& inlines) : inlines_(inlines) {}
     bool Read(NrxDocumentReaderBase& reader) override {
         NrxXmlReader& xml = reader.XmlReader();
-        auto* paragraph =
-            static_cast<Paragraph*>(reader.AddAndPushContainer(MakeRef<Paragraph>(reader.Document())));
+        // Held: a body inside a run takes an empty paragraph out of the tree.
+        Ref<Paragraph> paragraph(
+            static_cast<Paragraph*>(reader.AddAndPushContainer(MakeRef<Paragraph>(reader.Document()))));
         reader.FlushPendingInlines();
         const String name = xml.LocalName();
         while (xml.ReadChild(name)) {

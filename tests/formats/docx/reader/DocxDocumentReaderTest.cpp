@@ -1,18 +1,25 @@
 #include "formats/docx/reader/DocxDocumentReader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <climits>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "JudgeProcess.h"
 #include "TestBytes.h"
 
 #include "base/core/Exceptions.h"
 #include "base/core/MemoryStream.h"
 #include "base/packaging/OpcPackage.h"
 #include "base/packaging/ZipWriterPal.h"
+#include "base/platform/ProcessExecutionResult.h"
 #include "fields/core/FieldStart.h"
 #include "fields/core/FormField.h"
 #include "formats/docx/reader/DocxReaderFactory.h"
@@ -38,6 +45,7 @@
 #include "model/revisions/EditRevision.h"
 #include "model/revisions/ParagraphNumberRevision.h"
 #include "model/saving/OoxmlComplianceInfo.h"
+#include "model/saving/SaveOutputParameters.h"
 #include "model/warnings/WarningInfo.h"
 #include "model/warnings/WarningInfoCollection.h"
 #include "tests/model/document/FakeFormats.h"
@@ -52,12 +60,16 @@ constexpr char kTransitionalMain[] =
 constexpr char kStrictMain[] = "http://purl.oclc.org/ooxml/officeDocument/relationships/officeDocument";
 constexpr char kW[] = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
 
-// A package whose main part is `documentXml`, reached through a relationship of `mainType`.
 // Further entries of a package: name and content.
 using ExtraEntries = std::vector<std::pair<std::u16string, std::string>>;
 
+// A package whose main part is `documentXml` (deflated when `deflate`), reached through a
+// relationship of `mainType`; `extraEntries` are stored after it. `relationshipsProlog` goes before
+// the root element of the package relationships.
 Ref<MemoryStream> Package(const std::string& documentXml, const std::string& mainType = kTransitionalMain,
-                          const std::string& extraRelationships = "", const ExtraEntries& extraEntries = {}) {
+                          const std::string& extraRelationships = "", bool deflate = false,
+                          const ExtraEntries& extraEntries = {},
+                          const std::string& relationshipsProlog = "") {
     auto stream = MemoryStream::Create();
     Common::ZipWriterPal writer(stream.Get());
     writer.AddStoredEntry(
@@ -70,13 +82,18 @@ Ref<MemoryStream> Package(const std::string& documentXml, const std::string& mai
                                  std::string(kMainType) + "\"/></Types>"));
     writer.AddStoredEntry(
         u"_rels/.rels",
-        Quiren::Testing::BytesOf("<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
+        Quiren::Testing::BytesOf(relationshipsProlog +
+                                 "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
                                  "relationships\"><Relationship Id=\"rId1\" Type=\"" +
                                  mainType + "\" Target=\"word/document.xml\"/>" + extraRelationships +
                                  "</Relationships>"));
-    writer.AddStoredEntry(u"word/document.xml", Quiren::Testing::BytesOf(documentXml));
-    for (const auto& [name, content] : extraEntries)
-        writer.AddStoredEntry(String(std::u16string_view(name)), Quiren::Testing::BytesOf(content));
+    Ref<MemoryStream> content = MemoryStream::Create(Quiren::Testing::BytesOf(documentXml), false);
+    if (deflate)
+        writer.AddEntry(u"word/document.xml", content.Get());
+    else
+        writer.AddStoredEntry(u"word/document.xml", Quiren::Testing::BytesOf(documentXml));
+    for (const auto& [name, text] : extraEntries)
+        writer.AddStoredEntry(String(std::u16string_view(name)), Quiren::Testing::BytesOf(text));
     writer.Finish();
     stream->SetPosition(0);
     return stream;
@@ -107,7 +124,7 @@ Loaded Load(const std::string& documentXml, const std::string& mainType = kTrans
     options->SetWarningCallback(loaded.warnings);
     options->SetLoadMode(skipFormatting ? 1 : 0);
     loaded.document = MakeRef<Document>(
-        Package(documentXml, mainType, extraRelationships, extraEntries).Get(), options.Get());
+        Package(documentXml, mainType, extraRelationships, false, extraEntries).Get(), options.Get());
     return loaded;
 }
 
@@ -221,6 +238,20 @@ TEST(DocxDocumentReaderTest, ShapesOutsideParagraphsAreSkippedWithAWarning) {
                   "<w:pict><w:p><w:r><w:t>inside</w:t></w:r></w:p></w:pict><w:p/>"));
     EXPECT_EQ(loaded.document->GetText(), u"a\r\f");
     EXPECT_EQ(loaded.warnings->Count(), 2);
+}
+
+// A body inside a run closes its paragraph (dropped when still empty) after the text before it, and
+// the rest of the run goes into a new one; the paragraph reader finishes that one, never the
+// dropped paragraph.
+TEST(DocxDocumentReaderTest, ABodyInsideARunSplitsItsParagraph) {
+    Loaded loaded =
+        Load(Body("<w:p><w:r><w:body><w:p><w:r><w:t>b</w:t></w:r></w:p></w:body><w:t>c</w:t></w:r></w:p>"
+                  "<w:p><w:r><w:t>a</w:t><w:body><w:p><w:r><w:t>e</w:t></w:r></w:p><w:p/></w:body></"
+                  "w:r><w:r><w:t>d</w:t></w:r></w:p>"));
+    std::vector<std::string> texts;
+    for (Node* node = loaded.document->FirstSection()->Body()->FirstChild(); node; node = node->NextSibling())
+        texts.push_back(node->GetText().ToUtf8());
+    EXPECT_EQ(texts, (std::vector<std::string>{"b\r", "c\r", "a\r", "e\r", "\r", "d\f"}));
 }
 
 TEST(DocxDocumentReaderTest, BidirectionalControlsBecomeRuns) {
@@ -456,26 +487,238 @@ TEST(DocxDocumentReaderTest, RelationshipLookupsAndPartSwitching) {
 
 // Pages beyond what the layout can hold are cut to 3052.8 points after the read, with a warning each.
 TEST(DocxDocumentReaderTest, OversizedPagesAreTruncated) {
-    OpcPackaging::OpcPackage package(*Package(Body("<w:p/>")));
-    auto document = MakeRef<Document>();
-    // FIXME: made directly until the shared section properties reader reads page sizes.
-    document->FirstSection()->SectPr()->SetPageWidth(80000);  // 4000 points
-    document->FirstSection()->SectPr()->SetPageHeight(61056);
-    auto warnings = MakeRef<WarningInfoCollection>();
-    auto options = MakeRef<Loading::LoadOptions>();
-    options->SetWarningCallback(warnings);
-    DocxDocumentReader reader(package, *package.FetchPartByName(u"/word/document.xml"), *document, options,
-                              MakeRef<Saving::OoxmlComplianceInfo>(), DocxReaderFactory::StoryReader(),
-                              DocxReaderFactory::SectPrReader());
-    reader.Read();
-    EXPECT_EQ(document->FirstSection()->SectPr()->PageWidth(), 61056);
-    EXPECT_EQ(document->FirstSection()->SectPr()->PageHeight(), 61056);
-    ASSERT_EQ(warnings->Count(), 1);
-    EXPECT_EQ(warnings->Item(0)->Description(), u"PageWidth has been truncated.");
+    Loaded loaded =
+        Load(Body("<w:p><w:pPr><w:sectPr><w:pgSz w:w=\"80000\" w:h=\"16838\"/></w:sectPr></w:pPr>"
+                  "</w:p><w:p/><w:sectPr><w:pgSz w:w=\"11906\" w:h=\"61057\"/></w:sectPr>"));
+    Document& document = *loaded.document;
+    ASSERT_NE(document.FirstSection(), document.LastSection());
+    EXPECT_EQ(document.FirstSection()->SectPr()->PageWidth(), 61056);  // 4000 points
+    EXPECT_EQ(document.FirstSection()->SectPr()->PageHeight(), 16838);
+    EXPECT_EQ(document.LastSection()->SectPr()->PageWidth(), 11906);
+    EXPECT_EQ(document.LastSection()->SectPr()->PageHeight(), 61056);
+    std::vector<std::u16string> warnings;
+    for (int32_t i = 0; i < loaded.warnings->Count(); ++i)
+        warnings.emplace_back(loaded.warnings->Item(i)->Description().View());
+    EXPECT_EQ(warnings, (std::vector<std::u16string>{u"PageWidth has been truncated.",
+                                                     u"PageHeight has been truncated."}));
 }
 
 TEST(DocxDocumentReaderTest, EncryptedPackagesAreNotSupportedYet) {
     EXPECT_THROW((void)MakeRef<Document>(Testing::EncryptedPackage().Get()), UnsupportedFileFormatException);
+}
+
+// Loads `bytes` as format Docx; the message of the corrupted-document error, or "" when it loaded.
+std::u16string CorruptionOf(const ByteArray& bytes, Ref<WarningInfoCollection> warnings = nullptr) {
+    auto options = MakeRef<Loading::LoadOptions>();
+    options->SetLoadFormat(LoadFormat::Docx);
+    if (warnings)
+        options->SetWarningCallback(warnings);
+    try {
+        (void)MakeRef<Document>(MemoryStream::Create(bytes, false).Get(), options.Get());
+    } catch (const FileCorruptedException& e) {
+        return std::u16string(e.Message().View());
+    }
+    return u"";
+}
+
+constexpr char16_t kCorrupted[] = u"The document appears to be corrupted and cannot be loaded.";
+
+TEST(DocxDocumentReaderTest, TruncatedPackagesAreCorrupted) {
+    const ByteArray whole =
+        Package(Body("<w:p><w:r><w:t>text</w:t></w:r></w:p>"), kTransitionalMain, "", true)->ToArray();
+    ASSERT_EQ(CorruptionOf(whole), u"");
+    for (int32_t length : {4, 30, whole.Length() / 2, whole.Length() - 23, whole.Length() - 1}) {
+        ByteArray cut(length);
+        for (int32_t i = 0; i < length; ++i)
+            cut[i] = whole[i];
+        EXPECT_EQ(CorruptionOf(cut), kCorrupted) << length;
+    }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t),
+                                                         void (*)(const volatile void*));
+extern "C" size_t __sanitizer_get_allocated_size(const volatile void*);
+
+// The most heap in use since Start, above what was in use then, counted through the sanitizer's
+// allocation hooks (installed once; they cannot be removed).
+class HeapPeak {
+public:
+    static void Start() {
+        static const bool installed = __sanitizer_install_malloc_and_free_hooks(&OnMalloc, &OnFree) != 0;
+        (void)installed;
+        base_ = current_.load();
+        peak_ = base_.load();
+    }
+    static int64_t Growth() { return peak_ - base_; }
+
+private:
+    static void OnMalloc(const volatile void*, size_t size) {
+        const int64_t now = current_ += static_cast<int64_t>(size);
+        int64_t peak = peak_;
+        while (now > peak && !peak_.compare_exchange_weak(peak, now)) {
+        }
+    }
+    static void OnFree(const volatile void* pointer) {
+        current_ -= static_cast<int64_t>(__sanitizer_get_allocated_size(pointer));
+    }
+    static inline std::atomic<int64_t> current_{0};
+    static inline std::atomic<int64_t> base_{0};
+    static inline std::atomic<int64_t> peak_{0};
+};
+#endif
+
+// Sets the size fields of every header of the entry `name` to `declared`, leaving its data as it is.
+void DeclareSize(ByteArray& zip, const std::string& name, uint32_t declared) {
+    auto at = [&zip](int32_t offset) { return static_cast<uint32_t>(zip[offset]); };
+    for (int32_t i = 0; i + 46 < zip.Length(); ++i) {
+        if (at(i) != 0x50 || at(i + 1) != 0x4B)
+            continue;
+        const bool local = at(i + 2) == 3 && at(i + 3) == 4;
+        const bool central = at(i + 2) == 1 && at(i + 3) == 2;
+        const int32_t nameAt = i + (local ? 30 : 46);
+        if ((!local && !central) || nameAt + static_cast<int32_t>(name.size()) > zip.Length() ||
+            std::memcmp(zip.Data() + nameAt, name.data(), name.size()) != 0)
+            continue;
+        const int32_t sizeAt = i + (local ? 22 : 24);
+        for (int32_t byte = 0; byte < 4; ++byte)
+            zip[sizeAt + byte] = static_cast<uint8_t>(declared >> (8 * byte));
+    }
+}
+
+// A small archive inflating to far more than a part may hold is refused before it is inflated,
+// whether it says so in its sizes or hides it behind a small declared size, and the load's heap
+// stays near the cap; a package whose entries pass one by one but not together is refused as well.
+TEST(DocxDocumentReaderTest, EntriesInflatingPastTheCapsAreRefused) {
+    struct Restore {
+        ~Restore() {
+            OpcPackaging::OpcPackage::SetInflateLimitsForTesting(OpcPackaging::OpcPackage::kMaxPartBytes,
+                                                                 OpcPackaging::OpcPackage::kMaxPackageBytes);
+        }
+    } restore;
+    constexpr int64_t kCap = int64_t{1} << 20;
+    const std::string huge =
+        Body("<w:p><w:r><w:t>" + std::string(size_t{32} << 20, 'x') + "</w:t></w:r></w:p>");
+    const ByteArray honest = Package(huge, kTransitionalMain, "", true)->ToArray();
+    ASSERT_LT(honest.Length(), kCap);
+    ByteArray copy = honest.Clone();
+    DeclareSize(copy, "word/document.xml", 1000);
+    const ByteArray& hiding = copy;
+    const ByteArray small = Package(Body("<w:p/>"))->ToArray();
+    ASSERT_EQ(CorruptionOf(small), u"");  // the caches of a first load fill outside the measurement
+    OpcPackaging::OpcPackage::SetInflateLimitsForTesting(kCap, OpcPackaging::OpcPackage::kMaxPackageBytes);
+    for (const ByteArray* bytes : {&honest, &hiding}) {
+#if defined(__SANITIZE_ADDRESS__)
+        HeapPeak::Start();
+#endif
+        EXPECT_EQ(CorruptionOf(*bytes), kCorrupted) << (bytes == &honest ? "honest" : "hiding");
+#if defined(__SANITIZE_ADDRESS__)
+        EXPECT_LT(HeapPeak::Growth(), kCap) << (bytes == &honest ? "honest" : "hiding");
+#endif
+    }
+    const std::string text = Body("<w:p><w:r><w:t>" + std::string(2000, 'x') + "</w:t></w:r></w:p>");
+    OpcPackaging::OpcPackage::SetInflateLimitsForTesting(OpcPackaging::OpcPackage::kMaxPartBytes,
+                                                         static_cast<int64_t>(text.size()) + 1);
+    EXPECT_EQ(CorruptionOf(Package(text)->ToArray()), kCorrupted);
+}
+
+// A document type is refused in every entry the load reads, before anything in it is expanded or
+// fetched: the local file an external entity names is not even opened.
+TEST(DocxDocumentReaderTest, DocumentTypesAreRefusedWhereverTheyStand) {
+    Quiren::Testing::ScratchFolder folder;
+    const std::string secret = folder.File("secret.txt");
+    Quiren::Testing::WriteFile(secret, Quiren::Testing::BytesOf("never to be read"));
+    const timespec times[2] = {{946684800, 0}, {0, UTIME_NOW}};  // read in 2000, written now
+    ASSERT_EQ(::utimensat(AT_FDCWD, secret.c_str(), times, 0), 0);
+    // Ten levels of ten references each, beside the entity naming the file.
+    std::string prolog =
+        "<!DOCTYPE r [<!ENTITY s SYSTEM \"file://" + secret + "\"><!ENTITY a0 \"aaaaaaaaaa\">";
+    for (int level = 1; level < 10; ++level) {
+        prolog += "<!ENTITY a" + std::to_string(level) + " \"";
+        for (int i = 0; i < 10; ++i)
+            prolog += "&a" + std::to_string(level - 1) + ";";
+        prolog += "\">";
+    }
+    prolog += "]>";
+    // Each entry with the prolog and the references, and as a control without either.
+    auto packages = [&prolog](const std::string& references, bool withProlog) {
+        const std::string before = withProlog ? prolog : "";
+        auto types = MemoryStream::Create();
+        Common::ZipWriterPal writer(types.Get());
+        writer.AddStoredEntry(
+            u"[Content_Types].xml",
+            Quiren::Testing::BytesOf(before + "<Types><Default Extension=\"xml\" ContentType=\"" + kMainType +
+                                     "\"/><Default Extension=\"rels\" ContentType=\"" + references +
+                                     "\"/></Types>"));
+        writer.AddStoredEntry(u"_rels/.rels",
+                              Quiren::Testing::BytesOf("<Relationships><Relationship Id=\"rId1\" Type=\"" +
+                                                       std::string(kTransitionalMain) +
+                                                       "\" Target=\"word/document.xml\"/></Relationships>"));
+        writer.AddStoredEntry(u"word/document.xml", Quiren::Testing::BytesOf(Body("<w:p/>")));
+        writer.Finish();
+        return std::vector<std::pair<const char*, Ref<MemoryStream>>>{
+            {"main part", Package(Body("<w:p><w:r><w:t>" + references + "</w:t></w:r></w:p>", "", before))},
+            {"content types", types},
+            {"package relationships",
+             Package(Body("<w:p/>"), kTransitionalMain,
+                     "<Relationship Id=\"rId9\" Type=\"t\" Target=\"" + references + "\"/>", false, {},
+                     before)},
+        };
+    };
+    for (const auto& [name, package] : packages("x", false))
+        EXPECT_EQ(CorruptionOf(package->ToArray()), u"") << name;
+    for (const auto& [name, package] : packages("&s;&a9;", true))
+        EXPECT_EQ(CorruptionOf(package->ToArray()), kCorrupted) << name;
+    struct stat status {};
+    ASSERT_EQ(::stat(secret.c_str(), &status), 0);
+    EXPECT_EQ(status.st_atim.tv_sec, 946684800);
+}
+
+// Entry names that would climb out of the package or mean another folder are not loaded, so that
+// nothing we save carries them, neither through the package alone nor through the document.
+TEST(DocxDocumentReaderTest, EntriesNamedOutsideThePackageAreLeftOut) {
+    const ByteArray bytes =
+        Package(Body("<w:p/>"), kTransitionalMain, "", false,
+                {{u"../evil.xml", "<x/>"}, {u"word\\..\\x.xml", "<x/>"}, {u"word/kept.xml", "<x/>"}})
+            ->ToArray();
+    auto warnings = MakeRef<WarningInfoCollection>();
+    ASSERT_EQ(CorruptionOf(bytes, warnings), u"");
+    std::vector<std::u16string> descriptions;
+    for (int32_t i = 0; i < warnings->Count(); ++i)
+        descriptions.emplace_back(warnings->Item(i)->Description().View());
+    EXPECT_EQ(descriptions, (std::vector<std::u16string>{
+                                u"Entry '../evil.xml' has no valid part name and is skipped.",
+                                u"Entry 'word\\..\\x.xml' has no valid part name and is skipped."}));
+
+    Quiren::Testing::ScratchFolder folder;
+    auto source = MemoryStream::Create(bytes, false);
+    OpcPackaging::OpcPackage package(*source);
+    EXPECT_NE(package.GetPartByName(u"/word/kept.xml"), nullptr);
+    package.UpdateRelationshipsAndContentTypes();
+    auto repacked = MemoryStream::Create();
+    package.Save(*repacked);
+    Quiren::Testing::WriteFile(folder.File("package.docx"), repacked->ToArray());
+    auto document = MakeRef<Document>(MemoryStream::Create(bytes, false).Get());
+    auto saved = MemoryStream::Create();
+    document->Save(saved.Get(), SaveFormat::Docx);
+    Quiren::Testing::WriteFile(folder.File("document.docx"), saved->ToArray());
+    if (!Quiren::Testing::HasProgram("/usr/bin/python3"))
+        GTEST_SKIP() << "no python3 to list the entries";
+    Array<String> arguments{u"-c",
+                            u"import sys, zipfile\n"
+                            u"for path in sys.argv[1:]:\n"
+                            u"    print(' '.join(sorted(zipfile.ZipFile(path).namelist())))\n",
+                            String::FromUtf8(folder.File("package.docx")),
+                            String::FromUtf8(folder.File("document.docx"))};
+    Ref<ProcessExecutionResult> listed = PlatformUtilPal::RunProcess(u"/usr/bin/python3", arguments);
+    ASSERT_TRUE(listed->Successful());
+    const std::string output = listed->Output().ToUtf8();
+    const size_t lineEnd = output.find('\n');
+    EXPECT_EQ(output.substr(0, lineEnd), "[Content_Types].xml _rels/.rels word/document.xml word/kept.xml");
+    const std::string ours = output.substr(lineEnd + 1);
+    EXPECT_NE(ours.find("word/document.xml"), std::string::npos) << ours;
+    for (const char* refused : {"evil", "x.xml", "..", "\\"})
+        EXPECT_EQ(ours.find(refused), std::string::npos) << ours;
 }
 
 TEST(DocxDocumentReaderTest, ConformanceClass) {
