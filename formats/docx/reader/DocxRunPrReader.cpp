@@ -307,8 +307,8 @@ void DocxRunPrReader::ReadFonts(NrxXmlReader& xml, RunPr& runPr) {
         else if (name == u"csTheme" || name == u"cstheme")
             SetThemeFont(runPr, RunPr::kNameBi, value);
         else if (name == u"hint")
-            runPr.SetAttr(RunPr::kCharacterCategoryHint,
-                          AttrValue::FromInt32(WordML::NrxRunEnum::XmlToHint(value)));
+            runPr.SetCharacterCategoryHint(
+                static_cast<CharacterCategory>(WordML::NrxRunEnum::XmlToHint(value)));
     }
     xml.MoveToElement();
 }

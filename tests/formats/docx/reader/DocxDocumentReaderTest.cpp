@@ -356,7 +356,8 @@ TEST(DocxDocumentReaderTest, ALaterThemeFontReplacesTheName) {
     EXPECT_FALSE(runPr.ContainsKey(RunPr::kNameBi));
     // An unknown theme token stores the font the run inherits.
     EXPECT_TRUE(runPr.ContainsKey(RunPr::kNameOther));
-    EXPECT_EQ(runPr.GetDirectAttr(RunPr::kCharacterCategoryHint).AsInt32(), 1);
+    // The hint is stored as the model's enumeration, which the writer and the fonts read back.
+    EXPECT_EQ(runPr.CharacterCategoryHint(), CharacterCategory::FarEast);
 }
 
 TEST(DocxDocumentReaderTest, ComposedRunProperties) {
