@@ -27,7 +27,7 @@
 #include "model/tables/properties/TablePr.h"
 #include "model/warnings/WarningInfo.h"
 #include "model/warnings/WarningInfoCollection.h"
-#include "tests/formats/docx/DocxPartsPackage.h"
+#include "tests/formats/docx/DocxTestPackage.h"
 
 namespace Quiren::Tarnel::Docx {
 namespace {
@@ -46,10 +46,10 @@ StylesLoad LoadStyles(const std::optional<std::string>& styles, const std::strin
     if (!options)
         options = MakeRef<Loading::LoadOptions>();
     options->SetWarningCallback(loaded.warnings);
-    std::vector<Testing::DocxDependentPart> parts;
+    Testing::DocxTestPackage package(Testing::DocxTestDocument(body));
     if (styles)
-        parts.push_back(Testing::DocxStylesPart(*styles));
-    loaded.document = MakeRef<Document>(Testing::MakeDocxPackage(body, parts).Get(), options.Get());
+        package.AddStylesPart(Testing::DocxTestXml("w:styles", *styles));
+    loaded.document = MakeRef<Document>(package.Save().Get(), options.Get());
     return loaded;
 }
 

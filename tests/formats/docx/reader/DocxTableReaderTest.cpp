@@ -13,7 +13,6 @@
 
 #include "base/core/Exceptions.h"
 #include "base/core/MemoryStream.h"
-#include "base/packaging/OpcPackage.h"
 #include "formats/docx/reader/DocxRowPrReader.h"
 #include "formats/docx/reader/DocxTablePrReader.h"
 #include "formats/wordml/NrxTableGrid.h"
@@ -39,6 +38,7 @@
 #include "model/tables/properties/TablePr.h"
 #include "model/warnings/WarningInfo.h"
 #include "model/warnings/WarningInfoCollection.h"
+#include "tests/formats/docx/DocxTestPackage.h"
 #include "tests/formats/wordml/NrxTableTestUtil.h"
 #include "tests/formats/wordml/NrxTestUtil.h"
 #include "tests/model/nodes/NodeTestUtil.h"
@@ -50,8 +50,6 @@ using Tables::Cell;
 using Tables::Row;
 using Tables::Table;
 using Tables::TablePr;
-
-constexpr char kTableTestNamespace[] = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
 
 struct TableLoaded {
     Ref<Document> document;
@@ -71,31 +69,13 @@ struct TableLoaded {
     }
 };
 
-// A single-file package whose main part holds `body` as the body's content.
-Ref<MemoryStream> FlatPackage(const std::string& body) {
-    const std::string flat =
-        "<?xml version='1.0'?><pkg:package xmlns:pkg='http://schemas.microsoft.com/office/2006/xmlPackage'>"
-        "<pkg:part pkg:name='/_rels/.rels' "
-        "pkg:contentType='application/vnd.openxmlformats-package.relationships+xml'><pkg:xmlData>"
-        "<Relationships xmlns='http://schemas.openxmlformats.org/package/2006/relationships'>"
-        "<Relationship Id='rId1' "
-        "Type='http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument' "
-        "Target='word/document.xml'/></Relationships></pkg:xmlData></pkg:part>"
-        "<pkg:part pkg:name='/word/document.xml' "
-        "pkg:contentType='application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml'>"
-        "<pkg:xmlData><w:document xmlns:w='" +
-        std::string(kTableTestNamespace) + "'><w:body>" + body +
-        "</w:body></w:document></pkg:xmlData></pkg:part></pkg:package>";
-    return MemoryStream::Create(Quiren::Testing::BytesOf(flat), false);
-}
-
 TableLoaded LoadBody(const std::string& body, bool skipFormatting = false) {
     TableLoaded loaded;
     auto options = MakeRef<Loading::LoadOptions>();
-    options->SetLoadFormat(LoadFormat::FlatOpc);
     options->SetWarningCallback(loaded.warnings);
     options->SetLoadMode(skipFormatting ? 1 : 0);
-    loaded.document = MakeRef<Document>(FlatPackage(body).Get(), options.Get());
+    loaded.document = MakeRef<Document>(
+        Testing::DocxTestPackage(Testing::DocxTestDocument(body)).Save().Get(), options.Get());
     return loaded;
 }
 
@@ -506,15 +486,7 @@ TEST(DocxTableReaderTest, StyleTablePropertiesReadIntoTheGivenSet) {
 std::string SavedDocumentXml(Document& document) {
     auto stream = MemoryStream::Create();
     document.Save(stream.Get(), MakeRef<Saving::OoxmlSaveOptions>(SaveFormat::Docx).Get());
-    stream->SetPosition(0);
-    OpcPackaging::OpcPackage package(*stream);
-    for (const auto& [name, part] : package.Parts())
-        if (name == u"/word/document.xml") {
-            ByteArray bytes = part->GetAsMemoryStream()->ToArray();
-            return std::string(reinterpret_cast<const char*>(bytes.Data()),
-                               static_cast<size_t>(bytes.Length()));
-        }
-    return "";
+    return Testing::DocxTestEntryText(*stream, u"/word/document.xml");
 }
 
 TEST(DocxTableReaderTest, WrittenBackRowsKeepOnlyTheirExceptions) {
