@@ -691,6 +691,8 @@ TEST(DocxTableReaderTest, TableRowAndCellRevisionsReadAndSurviveASave) {
     EXPECT_TRUE(first.TablePr()->HeadingFormat());
     EXPECT_FALSE(first.TablePr()->AllowBreakAcrossPages());
     EXPECT_EQ(first.LastCell()->CellPr()->VerticalAlignment(), Tables::CellVerticalAlignment::Bottom);
+    // A cell whose own properties changed keeps its width in them, so the grid is written whole.
+    EXPECT_EQ(first.LastCell()->CellPr()->Width(), 2000);
 
     auto saved = MemoryStream::Create();
     loaded.document->Save(saved.Get(), MakeRef<Saving::OoxmlSaveOptions>(SaveFormat::Docx).Get());
@@ -707,6 +709,7 @@ TEST(DocxTableReaderTest, TableRowAndCellRevisionsReadAndSurviveASave) {
          {"row ins:I format:R[", "cell del:D;cell format:C[", "row del:X format:", "cell ins:N;"})
         EXPECT_NE(rows.find(kept), std::string::npos) << kept << " in " << rows;
     EXPECT_TRUE(firstAgain.TablePr()->HeadingFormat());
+    EXPECT_EQ(firstAgain.LastCell()->CellPr()->Width(), 2000);
     EXPECT_EQ(firstAgain.LastCell()->CellPr()->VerticalAlignment(), Tables::CellVerticalAlignment::Bottom);
     const auto* revisedCell = firstAgain.LastCell()->CellPr()->FormatRevision()->RevPr();
     EXPECT_EQ(revisedCell->GetDirectAttr(Tables::CellPr::kVerticalAlignment)
