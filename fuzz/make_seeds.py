@@ -100,7 +100,16 @@ DOCX_TABLES = [
     "<w:sdt><w:sdtPr/><w:sdtContent><w:tbl><w:sdt><w:sdtContent><w:tr><w:bookmarkStart w:id='1' w:name='b'/>"
     "<w:tc><w:p/></w:tc><w:bookmarkEnd w:id='1'/><w:permStart w:id='2'/><w:permEnd w:id='2'/></w:tr></w:sdtContent></w:sdt>"
     "</w:tbl></w:sdtContent></w:sdt><w:p><w:pPr><w:sectPr><w:tbl><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl></w:sectPr>"
-    "</w:pPr></w:p>",]
+    "</w:pPr></w:p>",
+    "<w:tbl><w:tblPr><w:jc w:val='center'/><w:tblPrChange w:id='1' w:author='T'><w:tblPr><w:jc w:val='right'/>"
+    "<w:tblPrChange w:id='9'><w:tblPr/></w:tblPrChange></w:tblPr><w:x/></w:tblPrChange></w:tblPr>"
+    "<w:tr><w:tblPrEx><w:tblPrExChange w:author='E'><w:tblPrEx><w:tblInd w:w='5' w:type='dxa'/></w:tblPrEx>"
+    "</w:tblPrExChange></w:tblPrEx><w:trPr><w:ins w:id='2' w:author='I'/><w:trPrChange w:id='3' w:author='R'>"
+    "<w:trPr><w:tblHeader/><w:trPrChange><w:trPr/></w:trPrChange></w:trPr></w:trPrChange></w:trPr>"
+    "<w:tc><w:tcPr><w:cellDel w:id='4'/><w:tcPrChange w:id='5' w:author='C'><w:tcPr><w:vAlign w:val='bottom'/>"
+    "<w:cellIns/><w:tcPrChange><w:tcPr/></w:tcPrChange></w:tcPr></w:tcPrChange></w:tcPr><w:p/></w:tc></w:tr>"
+    "<w:tr><w:trPr><w:del w:id='6' w:author='X'/></w:trPr><w:tc><w:p/></w:tc></w:tr></w:tbl><w:p/>",
+]
 DOCX_NUMBERING = [
     "<w:numbering><w:numPicBullet w:numPicBulletId='3'><w:pict/></w:numPicBullet>"
     "<w:abstractNum w:abstractNumId='0' w15:restartNumberingAfterBreak='1'><w:nsid w:val='12345678'/>"

@@ -47,6 +47,7 @@ struct ReaderGraph {
         paraPrs.SetAnnotationReader(&revisions);
         sectPrs.SetAnnotationReader(&revisions);
         runs.SetAnnotationReader(&revisions);
+        cellPrs.SetAnnotationReader(&revisions);
     }
 };
 
@@ -95,6 +96,10 @@ WordML::NrxCellPrReaderBase& DocxReaderFactory::CellPrReader() {
 
 WordML::NrxParaReaderBase& DocxReaderFactory::ParaReader() {
     return Graph().paragraphs;
+}
+
+const DocxAnnotationReader& DocxReaderFactory::AnnotationReader() {
+    return Graph().revisions;
 }
 
 }  // namespace Quiren::Tarnel::Docx

@@ -32,6 +32,7 @@ class NrxStoryReaderBase;
 
 namespace Quiren::Tarnel::Docx {
 
+class DocxAnnotationReader;
 class DocxDocumentReader;
 
 class DocxReaderFactory {
@@ -51,6 +52,8 @@ public:
     [[nodiscard]] static WordML::NrxCellReaderBase& CellReader();
     [[nodiscard]] static WordML::NrxCellPrReaderBase& CellPrReader();
     [[nodiscard]] static WordML::NrxParaReaderBase& ParaReader();
+    // The revision marks reader, for the static table and row property readers.
+    [[nodiscard]] static const DocxAnnotationReader& AnnotationReader();
 };
 
 }  // namespace Quiren::Tarnel::Docx

@@ -23,6 +23,7 @@
 #include "model/nodes/Run.h"
 #include "model/nodes/Section.h"
 #include "model/saving/OoxmlSaveOptions.h"
+#include "tests/formats/docx/DocxTestPackage.h"
 
 namespace Quiren::Tarnel::Docx {
 namespace {
@@ -41,14 +42,7 @@ struct SavedNotes {
 
     // The entry's XML with empty elements spelled "<a/>"; empty when there is no such entry.
     [[nodiscard]] std::string Entry(const char16_t* name) const {
-        OpcPackaging::OpcPackagePart* part = package->GetPartByName(String(std::u16string_view(name)));
-        if (!part)
-            return "";
-        ByteArray bytes = part->GetAsMemoryStream()->ToArray();
-        std::string xml(reinterpret_cast<const char*>(bytes.Data()), static_cast<size_t>(bytes.Length()));
-        for (size_t at = xml.find(" />"); at != std::string::npos; at = xml.find(" />", at))
-            xml.erase(at, 1);
-        return xml;
+        return Testing::DocxTestEntryText(*package, name, true);
     }
 
     [[nodiscard]] bool MainPartRelatesTo(const String& type) const {

@@ -50,9 +50,9 @@
 namespace Quiren::Tarnel::Docx {
 namespace {
 
-using Testing::HasProgram;
-using Testing::RunJudge;
-using Testing::ScratchFolder;
+using ::Quiren::Testing::HasProgram;
+using ::Quiren::Testing::RunJudge;
+using ::Quiren::Testing::ScratchFolder;
 
 constexpr char kPython[] = "/usr/bin/python3";
 
@@ -284,7 +284,7 @@ TEST(DocxWriterTest, FlatOpcIsOneWellFormedXmlDocument) {
     Ref<Document> doc = Build({{{u"flat & <plain>"}}});
     ScratchFolder folder;
     const std::string path = folder.File("flat.xml");
-    Testing::WriteFile(path, Save(*doc, Options(SaveFormat::FlatOpc)));
+    ::Quiren::Testing::WriteFile(path, Save(*doc, Options(SaveFormat::FlatOpc)));
     EXPECT_TRUE(RunJudge({"/usr/bin/xmllint", "--noout", "--nonet", path}));
     const std::string text = ReadText(path);
     EXPECT_NE(text.find("pkg:name=\"/word/document.xml\""), std::string::npos);
@@ -510,7 +510,7 @@ TEST(DocxWriterTest, BuiltDocumentReadsBackWithItsParagraphsAndRunFormatting) {
     ScratchFolder folder;
     const std::string path = folder.File("built.docx");
     Ref<Saving::OoxmlSaveOptions> options = Options(SaveFormat::Docx);
-    Testing::WriteFile(path, Save(*doc, options));
+    ::Quiren::Testing::WriteFile(path, Save(*doc, options));
     ASSERT_TRUE(RunJudge({"/usr/bin/unzip", "-tq", path}));
 
     const std::string script =
@@ -551,7 +551,7 @@ TEST(DocxWriterTest, LibreOfficeReadsTheSameText) {
     AddTable(second, {{u"a1", u"b1"}});
     AddParagraph(second, {{u"Last & <final>"}});
     ScratchFolder folder;
-    Testing::WriteFile(folder.File("built.docx"), Save(*doc, Options(SaveFormat::Docx)));
+    ::Quiren::Testing::WriteFile(folder.File("built.docx"), Save(*doc, Options(SaveFormat::Docx)));
     ASSERT_TRUE(RunJudge({"/usr/bin/soffice", "--headless",
                           "-env:UserInstallation=file://" + folder.File("profile"), "--convert-to",
                           "txt:Text (encoded):UTF8", "--outdir", folder.Path(), folder.File("built.docx")}));
@@ -676,7 +676,7 @@ TEST(DocxWriterTest, LibreOfficeReadsTheFormFieldSettings) {
     list->SetDropDownResult(1);
     Ref<Document> doc = WithFormField(Fields::FieldType::FieldFormDropDown, u" FORMDROPDOWN ", list);
     ScratchFolder folder;
-    Testing::WriteFile(folder.File("form.docx"), Save(*doc, Options(SaveFormat::Docx)));
+    ::Quiren::Testing::WriteFile(folder.File("form.docx"), Save(*doc, Options(SaveFormat::Docx)));
     ASSERT_TRUE(
         RunJudge({"/usr/bin/soffice", "--headless", "-env:UserInstallation=file://" + folder.File("profile"),
                   "--convert-to", "fodt", "--outdir", folder.Path(), folder.File("form.docx")}));
