@@ -192,4 +192,24 @@ inline std::string DocxTestEntryText(MemoryStream& package, std::u16string_view 
     return DocxTestEntryText(opened, name, compact);
 }
 
+// A package whose main part holds `body` (inside "w:body") and whose numbering part holds
+// `numbering` (inside "w:numbering"); both roots also declare "w14" and "mc".
+inline Ref<MemoryStream> DocxTestNumberingPackage(const std::string& body, const std::string& numbering) {
+    const std::string namespaces =
+        std::string(kDocxTestNamespaces) +
+        " xmlns:w14=\"http://schemas.microsoft.com/office/word/2010/wordml\""
+        " xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\"";
+    DocxTestPackage package("<w:document" + namespaces + "><w:body>" + body + "</w:body></w:document>");
+    package.AddPart(
+        "word/numbering.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.numbering+xml",
+        DocxTestRelType("numbering"), "<w:numbering" + namespaces + ">" + numbering + "</w:numbering>");
+    return package.Save();
+}
+
+// A paragraph of list `numId` at level `ilvl` holding `text`.
+inline std::string DocxTestListParagraph(int numId, int ilvl, const std::string& text) {
+    return "<w:p><w:pPr><w:numPr><w:ilvl w:val=\"" + std::to_string(ilvl) + "\"/><w:numId w:val=\"" +
+           std::to_string(numId) + "\"/></w:numPr></w:pPr><w:r><w:t>" + text + "</w:t></w:r></w:p>";
+}
+
 }  // namespace Quiren::Tarnel::Testing

@@ -54,6 +54,7 @@
 namespace Quiren::Tarnel::Docx {
 namespace {
 
+constexpr const char* kMainType = Testing::kDocxTestMainContentType;
 constexpr char kTransitionalMain[] =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument";
 constexpr char kStrictMain[] = "http://purl.oclc.org/ooxml/officeDocument/relationships/officeDocument";
