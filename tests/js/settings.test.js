@@ -38,6 +38,15 @@ test('a package with change tracking on reads as tracking revisions', (t) => {
   assert.match(settings, /<w:trackRevisions/);
   const doc = new Document(fs.readFileSync(path.join(dir, 'tracked.docx')));
   assert.strictEqual(doc.trackRevisions, true);
+  // Saved again, the setting comes back and the written part is well-formed.
+  const saved = path.join(dir, 'saved.docx');
+  doc.save(saved);
+  assert.strictEqual(new Document(fs.readFileSync(saved)).trackRevisions, true);
+  if (fs.existsSync('/usr/bin/xmllint')) {
+    const written = path.join(dir, 'settings.xml');
+    fs.writeFileSync(written, execFileSync('/usr/bin/unzip', ['-p', saved, 'word/settings.xml']));
+    execFileSync('/usr/bin/xmllint', ['--noout', written], { stdio: 'pipe' });
+  }
   // A document of our own does not track until asked to.
   assert.strictEqual(new Document().trackRevisions, false);
 });
