@@ -276,6 +276,34 @@ DOCX_STYLES = (
     '</w:styles>')
 
 
+# The content of "w:settings" of a DOCX settings part (the docx_settings target).
+DOCX_SETTINGS = [
+    '<w:zoom w:val="bestFit" w:percent="90%"/><w:proofState w:spelling="clean" w:grammar="dirty"/>'
+    '<w:attachedTemplate r:id="rId1"/><w:saveThroughXslt r:id="rId2"/><w:trackRevisions/>'
+    '<w:defaultTabStop w:val="1.5cm"/><w:characterSpacingControl w:val="compressPunctuation"/>'
+    '<w:view w:val="masterPages"/><w:mirrorMargins/><w:bookFoldPrinting w:val="0"/>',
+    '<w:documentProtection w:edit="readOnly" w:enforcement="1" w:cryptProviderType="rsaAES" '
+    'w:cryptAlgorithmClass="hash" w:cryptAlgorithmType="typeAny" w:cryptAlgorithmSid="14" w:cryptSpinCount="100000" '
+    'w:hash="AQID" w:salt="BAUG"/><w:writeProtection w:recommended="1" w:algorithmName="SHA-1" w:spinCount="5" '
+    'w:hashValue="AQID" w:saltValue="!"/>',
+    '<w:stylePaneFormatFilter w:val="3F01" w:allStyles="0" w:odd="x"/><w:stylePaneSortMethod w:val="priority"/>'
+    '<w:revisionView w:insDel="0" w:markup="1"/><w:noLineBreaksAfter w:lang="ja-JP" w:val="([{"/>'
+    '<w:themeFontLang w:val="en-US" w:eastAsia="zh-CN" w:bidi="ar-SA"/>',
+    '<w:docVars><w:docVar w:name="a" w:val="x_x000D_y_x000b_"/><w:docVars><w:docVar w:name="a" w:val="2"/>'
+    '</w:docVars></w:docVars><w:rsids><w:rsidRoot w:val="00A1B2C3"/><w:rsid w:val="0012AB34"/></w:rsids>',
+    '<w:footnotePr><w:pos w:val="beneathText"/><w:numFmt w:val="lowerRoman"/><w:numStart w:val="3"/>'
+    '<w:footnote w:id="-1"/></w:footnotePr><w:endnotePr><w:numRestart w:val="eachSect"/></w:endnotePr>'
+    '<m:mathPr><m:mathFont m:val="Cambria Math"/><m:brkBin m:val="repeat"/><m:dispDef m:val="0"/>'
+    '<m:wrapIndent m:val="720"/><m:intLim m:val="undOvr"/></m:mathPr>',
+    '<w:compat><w:spaceForUL/><w:usePrinterMetrics w:val="1"/><w:doNotExpandShiftReturn w:val="0"/>'
+    '<w:compatSetting w:name="compatibilityMode" w:uri="http://schemas.microsoft.com/office/word" w:val="15"/>'
+    '<w:compatSetting w:name="compatibilityMode" w:val="16"/></w:compat><w14:docId w14:val="1A2B3C4D"/>'
+    '<w15:docId w15:val="{00000000-0000-0000-0000-000000000000}"/><w15:chartTrackingRefBased/>'
+    '<w:schemaLibrary><w:schema w:uri="urn:a" w:schemaLocation="a.xsd"/></w:schemaLibrary>'
+    '<w:attachedSchema w:val="urn:a"/><w:attachedSchema w:val="urn:a"/>',
+]
+
+
 def write(folder, name, data):
     with open(os.path.join(folder, name), "wb") as f:
         f.write(data)
@@ -545,6 +573,10 @@ def make(target, folder, cache):
             write(folder, f"{i}.txt", text(xml))
         write(folder, "deep.txt", text("<w:p>" + "<w:hyperlink><w:ins>" * 120 + "<w:r><w:t>x</w:t></w:r>" +
                                        "</w:ins></w:hyperlink>" * 120 + "</w:p>"))
+    elif target == "docx_settings":
+        for i, xml in enumerate(DOCX_SETTINGS):
+            write(folder, f"{i}.txt", text(xml))
+        write(folder, "deep.txt", text("<w:docVars>" * 300 + "</w:docVars>" * 300))
     elif target == "wordml_settings":
         for i, xml in enumerate(WORDML_SETTINGS):
             write(folder, f"{i}.txt", text(xml))

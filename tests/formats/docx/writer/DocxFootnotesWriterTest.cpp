@@ -132,7 +132,7 @@ TEST(DocxFootnotesWriterTest, NoNotesAndDefaultSeparatorsWriteNoNotesParts) {
     EXPECT_FALSE(saved.MainPartRelatesTo(types.Endnotes()));
 }
 
-TEST(DocxFootnotesWriterTest, SeparatorsThatAreNotDefaultGiveBothPartsWithoutNotes) {
+TEST(DocxFootnotesWriterTest, SeparatorsThatAreNotDefaultGiveBothPartsAndTheSettingsNameThem) {
     Ref<Document> document = NotesDocument();
     auto separator =
         MakeRef<Notes::FootnoteSeparator>(document.Get(), Notes::FootnoteSeparatorType::EndnoteSeparator);
@@ -140,12 +140,12 @@ TEST(DocxFootnotesWriterTest, SeparatorsThatAreNotDefaultGiveBothPartsWithoutNot
     separator->AppendChild(MakeRef<Paragraph>(document.Get()));
     document->FootnoteSeparators()->Add(separator.Get());
     SavedNotes saved(*document);
-    // Until the settings ask for the separators, the parts hold no note.
-    for (const char16_t* name : {u"/word/footnotes.xml", u"/word/endnotes.xml"}) {
-        const std::string xml = saved.Entry(name);
-        EXPECT_NE(xml.find("note"), std::string::npos) << xml;
-        EXPECT_EQ(xml.find("note w:"), std::string::npos) << xml;
-    }
+    // Only the endnote separator exists: the footnotes part holds no note.
+    EXPECT_EQ(saved.Entry(u"/word/footnotes.xml").find("note w:"), std::string::npos);
+    EXPECT_NE(saved.Entry(u"/word/endnotes.xml").find("<w:endnote w:type=\"separator\" w:id=\"0\">"),
+              std::string::npos);
+    EXPECT_NE(saved.Entry(u"/word/settings.xml").find("<w:endnotePr><w:endnote w:id=\"0\"/></w:endnotePr>"),
+              std::string::npos);
 }
 
 TEST(DocxFootnotesWriterTest, SectionNoteOptionsGoIntoTheSectionProperties) {

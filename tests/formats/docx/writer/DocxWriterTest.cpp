@@ -195,7 +195,7 @@ TEST(DocxWriterTest, StoresTheStreamingEntriesFirstAndReturnsTheFormatsContentTy
     const std::vector<String> expected = {u"[Content_Types].xml",          u"_rels/.rels",
                                           u"word/document.xml",            u"docProps/core.xml",
                                           u"word/_rels/document.xml.rels", u"word/fontTable.xml",
-                                          u"word/styles.xml"};
+                                          u"word/settings.xml",            u"word/styles.xml"};
     EXPECT_EQ(names, expected);
     stream->SetPosition(0);
     OpcPackaging::OpcPackage package(*stream);
