@@ -21,7 +21,8 @@
 namespace Quiren::Tarnel::Docx {
 namespace {
 
-using ::Quiren::Testing::DocxTestXml;
+using Testing::DocxTestPackage;
+using Testing::DocxTestXml;
 
 struct SettingsLoad {
     Ref<Document> document;
@@ -46,13 +47,11 @@ SettingsLoad LoadSettings(const char* content, const std::string& rootAttributes
     SettingsLoad loaded;
     auto options = MakeRef<Loading::LoadOptions>();
     options->SetWarningCallback(loaded.warnings);
-    Ref<MemoryStream> package =
-        content == nullptr
-            ? ::Quiren::Testing::MakeDocxTestPackage(kSettingsBody)
-            : ::Quiren::Testing::MakeDocxTestPackage(
-                  kSettingsBody, {{"rId9", "settings", "settings.xml"}},
-                  {{"word/settings.xml", "", DocxTestXml("w:settings" + rootAttributes, content)}});
-    loaded.document = MakeRef<Document>(package.Get(), options.Get());
+    DocxTestPackage package(kSettingsBody);
+    if (content != nullptr)
+        package.AddEntry("word/settings.xml", DocxTestXml("w:settings" + rootAttributes, content))
+            .Relate("word/document.xml", "rId9", Testing::DocxTestRelType("settings"), "settings.xml");
+    loaded.document = MakeRef<Document>(package.Save().Get(), options.Get());
     return loaded;
 }
 
