@@ -6,9 +6,14 @@
 #include "base/core/Stream.h"
 #include "base/packaging/OpcFlatPackage.h"
 #include "base/packaging/OpcPackage.h"
+#include "base/packaging/OpcPackagePart.h"
 #include "base/xml/AnyXmlReader.h"
+#include "formats/docx/reader/DocxCorePropertiesReader.h"
+#include "formats/docx/reader/DocxCustomPropertiesReader.h"
 #include "formats/docx/reader/DocxDocumentReader.h"
+#include "formats/docx/reader/DocxExtentedPropertiesReader.h"
 #include "formats/docx/reader/DocxReaderFactory.h"
+#include "formats/docx/reader/DocxXmlReader.h"
 #include "model/document/Document.h"
 #include "model/document/FileFormatInfo.h"
 #include "model/document/FileFormatProbes.h"
@@ -102,10 +107,36 @@ void DocxReader::CheckIsoStrict() {
         compliance->SetCompliance(Saving::OoxmlCompliance::Iso29500_2008_Transitional);
 }
 
+void DocxReader::ReadProperties() {
+    const WordML::DocxRelationshipTypes types = RelTypes();
+    ReadPropertiesPart(package_->GetPartByRelationshipType(nullptr, types.CoreProperties()),
+                       &DocxCorePropertiesReader::Read);
+    ReadPropertiesPart(package_->GetPartByRelationshipType(nullptr, types.ExtendedProperties()),
+                       &DocxExtentedPropertiesReader::Read);
+    OpcPackaging::OpcPackagePart* custom =
+        package_->GetPartByRelationshipType(nullptr, types.CustomProperties());
+    // Strict packages written by others may still name the custom part the transitional way.
+    if (!custom && strictRelTypes_)
+        custom = package_->GetPartByRelationshipType(nullptr,
+                                                     WordML::DocxRelationshipTypes(false).CustomProperties());
+    ReadPropertiesPart(custom, &DocxCustomPropertiesReader::Read);
+}
+
+void DocxReader::ReadPropertiesPart(OpcPackaging::OpcPackagePart* part,
+                                    void (*read)(Xml::AnyXmlReader&, Document&)) {
+    if (!part || !part->GetStream())
+        return;
+    part->GetStream()->SetPosition(0);
+    // The document reader's XML reader, for its refusal of document types.
+    DocxXmlReader xml(*part, nullptr, nullptr);
+    if (xml.NodeType() == Xml::XmlNodeType::Element)
+        read(xml, document_);
+}
+
 void DocxReader::Read() {
     CheckIsoStrict();
-    // FIXME: core, extended and custom properties, task panes and custom parts are read here once
-    // their readers exist.
+    ReadProperties();
+    // FIXME: task panes and custom parts are read here once their readers exist.
     std::unique_ptr<DocxDocumentReader> reader =
         DocxReaderFactory::CreateDocumentReader(*package_, MainPart(), document_, loadOptions_,
                                                 Ref<Saving::OoxmlComplianceInfo>(document_.ComplianceInfo()));

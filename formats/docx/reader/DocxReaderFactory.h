@@ -21,6 +21,7 @@ class OoxmlComplianceInfo;
 }
 namespace Quiren::Tarnel::WordML {
 class NrxCellPrReaderBase;
+class NrxMailMergePrReaderBase;
 class NrxCellReaderBase;
 class NrxParaPrReaderBase;
 class NrxParaReaderBase;
@@ -51,6 +52,7 @@ public:
     [[nodiscard]] static WordML::NrxCellReaderBase& CellReader();
     [[nodiscard]] static WordML::NrxCellPrReaderBase& CellPrReader();
     [[nodiscard]] static WordML::NrxParaReaderBase& ParaReader();
+    [[nodiscard]] static const WordML::NrxMailMergePrReaderBase& MailMergePrReader();
 };
 
 }  // namespace Quiren::Tarnel::Docx

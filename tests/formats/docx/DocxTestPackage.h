@@ -45,6 +45,15 @@ public:
         SetBytes(*part, std::string_view());
         return *part;
     }
+    // A part at package level ("/docProps/core.xml") holding `xml`, reached from the package's own
+    // relationships.
+    OpcPackaging::OpcPackagePart& AddPackagePart(const String& name, const String& contentType,
+                                                 const String& relationshipType, std::string_view xml) {
+        OpcPackaging::OpcPackagePart* part =
+            package_.CreateChildPart(nullptr, name, contentType, relationshipType);
+        SetBytes(*part, xml);
+        return *part;
+    }
     static void SetBytes(OpcPackaging::OpcPackagePart& part, std::string_view text) {
         SetBytes(part, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
     }
