@@ -28,6 +28,8 @@ namespace {
 
 constexpr char16_t kSignatureOriginType[] =
     u"http://schemas.openxmlformats.org/package/2006/relationships/digital-signature/origin";
+constexpr char16_t kDraftCorePropertiesType[] =
+    u"http://schemas.openxmlformats.org/officedocument/2006/relationships/metadata/core-properties";
 constexpr char16_t kVbaProjectType[] = u"http://schemas.microsoft.com/office/2006/relationships/vbaProject";
 
 struct MainContentType {
@@ -109,8 +111,11 @@ void DocxReader::CheckIsoStrict() {
 
 void DocxReader::ReadProperties() {
     const WordML::DocxRelationshipTypes types = RelTypes();
-    ReadPropertiesPart(package_->GetPartByRelationshipType(nullptr, types.CoreProperties()),
-                       &DocxCorePropertiesReader::Read);
+    OpcPackaging::OpcPackagePart* core = package_->GetPartByRelationshipType(nullptr, types.CoreProperties());
+    // Some writers still name the core part with the type of the format's drafts.
+    if (!core)
+        core = package_->GetPartByRelationshipType(nullptr, kDraftCorePropertiesType);
+    ReadPropertiesPart(core, &DocxCorePropertiesReader::Read);
     ReadPropertiesPart(package_->GetPartByRelationshipType(nullptr, types.ExtendedProperties()),
                        &DocxExtentedPropertiesReader::Read);
     OpcPackaging::OpcPackagePart* custom =
