@@ -19,6 +19,7 @@ namespace {
 void ReadOptimizeForBrowser(DocxDocumentReader& reader, Settings::DocPr& docPr) {
     DocxXmlReader& xml = reader.CurrentReader();
     docPr.SetOptimizeForBrowser(xml.ReadBoolVal());
+    (void)xml.MoveToElement();
     while (xml.MoveToNextAttribute()) {
         if (xml.LocalName() != u"target")
             continue;

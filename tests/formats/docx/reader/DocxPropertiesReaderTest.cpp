@@ -109,6 +109,17 @@ TEST(DocxCorePropertiesReaderTest, KeywordValuesJoinBeforeDirectTextAndMarkTrans
     }
 }
 
+TEST(DocxCorePropertiesReaderTest, FindsACorePartNamedWithTheDraftRelationshipType) {
+    DocxTestPackage package(kPropsBody);
+    package.AddPackagePart(
+        u"/docProps/core.xml", u"application/vnd.openxmlformats-package.core-properties+xml",
+        u"http://schemas.openxmlformats.org/officedocument/2006/relationships/metadata/core-properties",
+        "<cp:coreProperties "
+        "xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
+        "xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title>Draft</dc:title></cp:coreProperties>");
+    EXPECT_EQ(MakeRef<Document>(package.Save().Get())->BuiltInDocumentProperties()->Title(), u"Draft");
+}
+
 TEST(DocxExtentedPropertiesReaderTest, ReadsCountsVersionsAndFlags) {
     Ref<Document> doc = LoadProperties(
         {"",

@@ -58,7 +58,7 @@ bool WebIsTransitional(const Document& doc) {
 
 TEST(DocxWebSettingsReaderTest, ReadsFlagsNumbersAndTheWebTarget) {
     WebLoad load = LoadWebSettings(
-        "<w:encoding w:val=\"utf-8\"/><w:optimizeForBrowser w:target=\"W3C HTML4+CSS1\"/><w:relyOnVML/>"
+        "<w:encoding w:val=\"utf-8\"/><w:optimizeForBrowser w:target=\"W3C HTML4+CSS1\" w:val=\"1\"/><w:relyOnVML/>"
         "<w:allowPNG w:val=\"0\"/><w:doNotSaveAsSingleFile/><w:pixelsPerInch w:val=\"120\"/>"
         "<w:targetScreenSz w:val=\"1280x1024\"/><w:frameset><w:frame><w:name w:val=\"f\"/></w:frame>"
         "</w:frameset><w:unknown/>");
