@@ -582,6 +582,35 @@ def make(target, folder, cache):
             write(folder, f"{i}.txt", text(xml))
         write(folder, "datastore.xml", b"\x02<ds:datastoreItem ds:itemID='{1}' xmlns:ds='urn:ds'><ds:schemaRefs>"
               b"<ds:schemaRef ds:uri='urn:a'/></ds:schemaRefs></ds:datastoreItem>")
+    elif target == "docx_properties":
+        # Core, extended and custom properties and web settings, separated by NUL bytes.
+        core = ('<cp:coreProperties xmlns:cp="http://schemas.openxmlformats.org/package/2006/metadata/'
+                'core-properties" xmlns:dc="http://purl.org/dc/elements/1.1/" '
+                'xmlns:dcterms="http://purl.org/dc/terms/"><dc:title>T_x000D_</dc:title><dc:creator>A</dc:creator>'
+                '<cp:keywords><cp:value>a</cp:value>b<cp:value>c</cp:value></cp:keywords>'
+                '<cp:revision>7.9</cp:revision><dcterms:created>2024-03-05T10:20:30Z</dcterms:created>'
+                '</cp:coreProperties>')
+        app = ('<Properties xmlns="http://schemas.openxmlformats.org/officeDocument/2006/extended-properties" '
+               'xmlns:vt="http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes">'
+               '<TotalTime>2147483647</TotalTime><AppVersion>16.0000</AppVersion><ScaleCrop>TRUE</ScaleCrop>'
+               '<HeadingPairs><vt:vector size="2147483647" baseType="variant"><vt:variant><vt:lpstr>T</vt:lpstr>'
+               '</vt:variant><vt:variant><vt:i4>1</vt:i4></vt:variant></vt:vector></HeadingPairs>'
+               '<TitlesOfParts><vt:vector size="1" baseType="lpstr"><vt:lpstr>x</vt:lpstr><vt:variant><vt:i4>2'
+               '</vt:i4></vt:variant></vt:vector></TitlesOfParts></Properties>')
+        custom = ('<Properties xmlns="http://schemas.openxmlformats.org/officeDocument/2006/custom-properties" '
+                  'xmlns:vt="http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes">'
+                  '<property name="b"><vt:bool>1</vt:bool></property><property name="n" linkTarget="m">'
+                  '<vt:i4>4</vt:i4></property><property name="r"><vt:r8>-0</vt:r8></property>'
+                  '<property name="s"><vt:lpwstr>a&#13;_x000D_b</vt:lpwstr></property>'
+                  '<property name="d"><vt:filetime>2020-01-02T03:04:05Z</vt:filetime></property>'
+                  '<property name="_PID_HLINKS"><vt:lpstr>x</vt:lpstr></property></Properties>')
+        web = ('<w:webSettings xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">'
+               '<w:encoding w:val="utf-8"/><w:optimizeForBrowser w:target="W3C HTML4+CSS1"/><w:allowPNG/>'
+               '<w:pixelsPerInch w:val="120"/><w:targetScreenSz w:val="1024x768"/><w:divs><w:div w:id="1">'
+               '<w:divsChild><w:div w:id="2"/></w:divsChild></w:div></w:divs><w:frameset><w:frame>'
+               '<w:name w:val="f"/></w:frame></w:frameset></w:webSettings>')
+        write(folder, "all.bin", "\x00".join([core, app, custom, web]).encode())
+        write(folder, "empty.bin", b"\x00\x00\x00")
     elif target == "docx_font_table":
         # Font table markup, NUL, then a font file; the file obfuscated under the key named.
         key = bytes(range(0x10, 0x20))

@@ -5,6 +5,7 @@
 #include "formats/docx/reader/DocxDocumentReader.h"
 #include "formats/docx/reader/DocxElementReaders.h"
 #include "formats/docx/reader/DocxHyperlinkReader.h"
+#include "formats/docx/reader/DocxMailMergePrReader.h"
 #include "formats/docx/reader/DocxRunPrReader.h"
 #include "formats/docx/reader/DocxStoryReader.h"
 #include "formats/vml/VmlShapeReader.h"
@@ -100,6 +101,11 @@ WordML::NrxParaReaderBase& DocxReaderFactory::ParaReader() {
 
 const DocxAnnotationReader& DocxReaderFactory::AnnotationReader() {
     return Graph().revisions;
+}
+
+const WordML::NrxMailMergePrReaderBase& DocxReaderFactory::MailMergePrReader() {
+    static const DocxMailMergePrReader reader;
+    return reader;
 }
 
 }  // namespace Quiren::Tarnel::Docx

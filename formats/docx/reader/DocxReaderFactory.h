@@ -21,6 +21,7 @@ class OoxmlComplianceInfo;
 }
 namespace Quiren::Tarnel::WordML {
 class NrxCellPrReaderBase;
+class NrxMailMergePrReaderBase;
 class NrxCellReaderBase;
 class NrxParaPrReaderBase;
 class NrxParaReaderBase;
@@ -54,6 +55,7 @@ public:
     [[nodiscard]] static WordML::NrxParaReaderBase& ParaReader();
     // The revision marks reader, for the static table and row property readers.
     [[nodiscard]] static const DocxAnnotationReader& AnnotationReader();
+    [[nodiscard]] static const WordML::NrxMailMergePrReaderBase& MailMergePrReader();
 };
 
 }  // namespace Quiren::Tarnel::Docx

@@ -7,6 +7,7 @@
 #include "base/util/StringUtil.h"
 #include "formats/docx/reader/DocxCompatibilityReader.h"
 #include "formats/docx/reader/DocxDocumentReader.h"
+#include "formats/docx/reader/DocxReaderFactory.h"
 #include "formats/wordml/DocxDopEnum.h"
 #include "formats/wordml/DocxEnum.h"
 #include "formats/wordml/DocxNamespaces.h"
@@ -286,8 +287,7 @@ void DocxSettingsReader::ReadElement(DocxDocumentReader& reader, DocPr& docPr) {
     } else if (name == u"shapeDefaults" || name == u"hdrShapeDefaults") {
         WordML::NrxShapeDefaultsReader::Read(xml, reader.ConnectorRules());
     } else if (name == u"mailMerge") {
-        // FIXME: read through the DOCX mail-merge reader once it exists.
-        xml.IgnoreElementNoWarn();
+        DocxReaderFactory::MailMergePrReader().Read(reader, *docPr.MailMergeSettings());
     } else if (name == u"clrSchemeMapping" || name == u"savePreviewPicture" || name == u"decimalSymbol" ||
                name == u"listSeparator") {
         xml.IgnoreElementNoWarn();

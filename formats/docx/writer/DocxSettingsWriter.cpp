@@ -8,6 +8,7 @@
 #include "base/util/LocaleConverter.h"
 #include "formats/docx/writer/DocxCompatibilityWriter.h"
 #include "formats/docx/writer/DocxDocumentWriter.h"
+#include "formats/docx/writer/DocxMailMergePrWriter.h"
 #include "formats/docx/writer/DocxWriter.h"
 #include "formats/wordml/DocxBuilder.h"
 #include "formats/wordml/DocxDopEnum.h"
@@ -107,7 +108,7 @@ void DocxSettingsWriter::WriteBody(DocxDocumentWriter& writer, DocxBuilder& buil
     WriteStylePane(builder, docPr, compliance);
     if (docPr.DocumentType() != 0)
         builder.WriteVal(u"w:documentType", DocxDopEnum::AutoFormatDocumentTypeToDocx(docPr.DocumentType()));
-    // FIXME: "w:mailMerge" through the DOCX mail-merge writer once it exists.
+    DocxMailMergePrWriter().Write(*docPr.MailMergeSettings(), writer);
     WriteRevisionView(builder, docPr);
     builder.WriteValIfTrue(u"w:trackRevisions", docPr.TrackRevisions());
     builder.WriteValIfTrue(u"w:doNotTrackMoves",

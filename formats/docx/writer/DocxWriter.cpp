@@ -8,7 +8,9 @@
 #include "base/packaging/OpcFlatPackage.h"
 #include "base/packaging/OpcPackage.h"
 #include "base/packaging/OpcRelsWriter.h"
+#include "formats/docx/writer/DocxCustomPropertiesWriter.h"
 #include "formats/docx/writer/DocxDocumentWriter.h"
+#include "formats/docx/writer/DocxExtentedPropertiesWriter.h"
 #include "formats/docx/writer/OpcPartsComparer.h"
 #include "formats/wordml/DocxBuilder.h"
 #include "formats/wordml/DocxRelationshipTypes.h"
@@ -208,9 +210,11 @@ Ref<Saving::SaveOutputParameters> DocxWriter::SaveToStream(Tarnel::SaveInfo& sav
     CreatePackage(format);
     saveInfo.MakeZIndexDocxStyle();
     DocxDocumentWriter(*this).Write();
-    // FIXME: task panes and the extended properties part come with their writers.
+    // FIXME: task panes come with their writer.
+    DocxExtentedPropertiesWriter::Write(*this);
     WriteCoreProperties();
-    // FIXME: the custom properties part and the package's custom parts come with their writers.
+    DocxCustomPropertiesWriter::Write(*this);
+    // FIXME: the package's custom parts come with their writer.
     OpcPackaging::OpcRelsWriter::Write(*package_, IsPrettyFormat());
     if (SaveInfo::IsDocxFormat(format))
         OpcPackaging::OpcContentTypesWriter::Write(*package_, IsPrettyFormat());

@@ -104,6 +104,16 @@ public:
                        source);
     }
 
+    // A part at package level ("/docProps/core.xml"), reached from the package's own relationships;
+    // returns the relationship's id.
+    std::string AddPackagePart(const String& name, const String& contentType, const String& type,
+                               std::string_view text) {
+        std::string entry = name.ToUtf8();
+        if (!entry.empty() && entry.front() == '/')
+            entry.erase(0, 1);
+        return AddPart(entry, contentType.ToUtf8(), type.ToUtf8(), text, "");
+    }
+
     // "word/styles.xml" holding `stylesXml` as it is, reached from the main part.
     DocxTestPackage& AddStylesPart(std::string_view stylesXml) {
         AddPart("word/styles.xml",

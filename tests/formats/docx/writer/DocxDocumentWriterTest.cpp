@@ -19,6 +19,7 @@
 #include "model/nodes/Run.h"
 #include "model/nodes/Section.h"
 #include "model/saving/OoxmlSaveOptions.h"
+#include "model/saving/SaveOutputParameters.h"
 #include "tests/formats/docx/DocxTestPackage.h"
 
 namespace Quiren::Tarnel::Docx {

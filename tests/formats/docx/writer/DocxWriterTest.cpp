@@ -192,10 +192,11 @@ TEST(DocxWriterTest, StoresTheStreamingEntriesFirstAndReturnsTheFormatsContentTy
         while (zip.MoveToNextEntry())
             names.push_back(zip.EntryFileName());
     }
-    const std::vector<String> expected = {u"[Content_Types].xml",          u"_rels/.rels",
-                                          u"word/document.xml",            u"docProps/core.xml",
-                                          u"word/_rels/document.xml.rels", u"word/fontTable.xml",
-                                          u"word/settings.xml",            u"word/styles.xml"};
+    const std::vector<String> expected = {u"[Content_Types].xml", u"_rels/.rels",
+                                          u"word/document.xml",   u"docProps/app.xml",
+                                          u"docProps/core.xml",   u"word/_rels/document.xml.rels",
+                                          u"word/fontTable.xml",  u"word/settings.xml",
+                                          u"word/styles.xml",     u"word/webSettings.xml"};
     EXPECT_EQ(names, expected);
     stream->SetPosition(0);
     OpcPackaging::OpcPackage package(*stream);
