@@ -89,7 +89,8 @@ struct DocxTestEntry {
 
 struct DocxTestRelationship {
     std::string id;
-    std::string type;  // the last segment of a transitional relationship type: "footnotes"
+    std::string type;  // the last segment of a transitional relationship type: "footnotes"; or a whole
+                       // type that names its scheme ("http://...")
     std::string target;
 };
 
@@ -111,7 +112,8 @@ inline Ref<MemoryStream> MakeDocxTestPackage(const std::string& documentXml,
     std::string rels =
         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
     for (const DocxTestRelationship& relationship : relationships)
-        rels += "<Relationship Id=\"" + relationship.id + "\" Type=\"" + kDocxTestRelTypes +
+        rels += "<Relationship Id=\"" + relationship.id + "\" Type=\"" +
+                (relationship.type.find("://") == std::string::npos ? kDocxTestRelTypes : "") +
                 relationship.type + "\" Target=\"" + relationship.target + "\"/>";
     rels += "</Relationships>";
 
