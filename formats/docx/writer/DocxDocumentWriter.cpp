@@ -579,7 +579,8 @@ void DocxDocumentWriter::WriteReferenceMark(const Notes::Footnote& footnote) {
 
 VisitorAction DocxDocumentWriter::VisitCommentStart(Comment* comment) {
     Node* parent = comment->ParentNode();
-    if (parent && parent->NodeType() == NodeType::Cell)
+    // A comment inside another comment's content would nest one comment element in another.
+    if ((parent && parent->NodeType() == NodeType::Cell) || comment->GetAncestor(NodeType::Comment))
         return VisitorAction::SkipThisNode;
     const int32_t id = IdToAnnotationId(comment->Id());
     runWriter_->WriteRunStart(*comment->RunPr(), comment, true);

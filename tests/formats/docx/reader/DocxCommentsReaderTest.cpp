@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "base/core/MemoryStream.h"
+#include "base/packaging/OpcPackage.h"
+#include "base/packaging/OpcPackagePart.h"
 #include "formats/docx/reader/DocxPeopleReader.h"
 #include "formats/wordml/DocxRelationshipTypes.h"
 #include "model/document/Document.h"
@@ -17,6 +21,7 @@
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/PersonCollectionInternal.h"
 #include "model/saving/OoxmlComplianceInfo.h"
+#include "model/saving/OoxmlSaveOptions.h"
 #include "model/warnings/WarningInfo.h"
 #include "model/warnings/WarningInfoCollection.h"
 #include "tests/formats/docx/DocxTestPackage.h"
@@ -253,6 +258,75 @@ TEST(DocxCommentsReaderTest, RepeatedIdsKeepTheFirstCommentAndRepeatedDurableIds
     EXPECT_NE(comments[1]->DurableId(), 0x77);
     EXPECT_GT(comments[1]->DurableId(), 0);
     EXPECT_EQ(loaded.Record().MsWordExtensionsVersion(), 16);
+}
+
+// A document saved as ISO transitional DOCX, opened again as a package.
+struct SavedPackage {
+    Ref<MemoryStream> stream = MemoryStream::Create();
+    std::unique_ptr<OpcPackaging::OpcPackage> package;
+
+    explicit SavedPackage(Document& document) {
+        auto options = MakeRef<Saving::OoxmlSaveOptions>(SaveFormat::Docx);
+        options->SetCompliance(Saving::OoxmlCompliance::Iso29500_2008_Transitional);
+        document.Save(stream.Get(), options.Get());
+        stream->SetPosition(0);
+        package = std::make_unique<OpcPackaging::OpcPackage>(*stream);
+    }
+    [[nodiscard]] bool Has(const char16_t* name) const {
+        return package->GetPartByName(String(std::u16string_view(name))) != nullptr;
+    }
+    [[nodiscard]] std::string Entry(const char16_t* name) const {
+        OpcPackaging::OpcPackagePart* part = package->GetPartByName(String(std::u16string_view(name)));
+        if (!part)
+            return "";
+        ByteArray bytes = part->GetAsMemoryStream()->ToArray();
+        return std::string(reinterpret_cast<const char*>(bytes.Data()), static_cast<size_t>(bytes.Length()));
+    }
+};
+
+// What the extension entries said comes back after our load and save: done, the reply's parent
+// and the durable ids, and the people.
+TEST(DocxCommentsReaderTest, ReadExtensionsAndPeopleAreWrittenBack) {
+    const WordML::DocxRelationshipTypes types(false);
+    const std::string w14 = " xmlns:w14=\"urn:w14\" w14:paraId=";
+    auto package = ::Quiren::Testing::MakeDocxTestPackage(
+        ::Quiren::Testing::DocxTestXml(
+            "w:document",
+            "<w:body><w:p><w:r><w:t>text</w:t></w:r><w:r><w:commentReference "
+            "w:id=\"0\"/></w:r><w:r><w:commentReference w:id=\"1\"/></w:r></w:p></w:body>"),
+        {{"rId10", types.Comments().ToUtf8(), "comments.xml"},
+         {"rId11", types.CommentsEx().ToUtf8(), "commentsExtended.xml"},
+         {"rId12", types.CommentsIds().ToUtf8(), "commentsIds.xml"},
+         {"rId13", types.People().ToUtf8(), "people.xml"}},
+        {{"word/comments.xml", "",
+          ::Quiren::Testing::DocxTestXml("w:comments",
+                                         "<w:comment w:id=\"0\" w:author=\"A\"><w:p" + w14 +
+                                             "\"00000011\"><w:r><w:t>q</w:t></w:r></w:p></w:comment>"
+                                             "<w:comment w:id=\"1\" w:author=\"B\"><w:p" +
+                                             w14 +
+                                             "\"00000022\"><w:r><w:t>a</w:t></w:r></w:p>"
+                                             "</w:comment>")},
+         {"word/commentsExtended.xml", "",
+          "<w15:commentsEx xmlns:w15=\"urn:w15\"><w15:commentEx w15:paraId=\"00000011\" w15:done=\"1\"/>"
+          "<w15:commentEx w15:paraId=\"00000022\" w15:paraIdParent=\"00000011\"/></w15:commentsEx>"},
+         {"word/commentsIds.xml", "",
+          "<w16cid:commentsIds xmlns:w16cid=\"urn:cid\"><w16cid:commentId w16cid:paraId=\"00000011\" "
+          "w16cid:durableId=\"0ABC0001\"/><w16cid:commentId w16cid:paraId=\"00000022\" "
+          "w16cid:durableId=\"0ABC0002\"/></w16cid:commentsIds>"},
+         {"word/people.xml", "",
+          "<w15:people xmlns:w15=\"urn:w15\"><w15:person w15:author=\"A\"/></w15:people>"}});
+    auto document = MakeRef<Document>(package.Get());
+    SavedPackage saved(*document);
+    EXPECT_NE(saved.Entry(u"/word/commentsExtended.xml")
+                  .find("<w15:commentEx w15:paraId=\"00000011\" w15:done=\"1\" /><w15:commentEx "
+                        "w15:paraId=\"00000022\" w15:paraIdParent=\"00000011\" w15:done=\"0\" />"),
+              std::string::npos)
+        << saved.Entry(u"/word/commentsExtended.xml");
+    const std::string ids = saved.Entry(u"/word/commentsIds.xml");
+    EXPECT_NE(ids.find("w16cid:paraId=\"00000011\" w16cid:durableId=\"0ABC0001\""), std::string::npos) << ids;
+    EXPECT_NE(ids.find("w16cid:paraId=\"00000022\" w16cid:durableId=\"0ABC0002\""), std::string::npos) << ids;
+    EXPECT_FALSE(saved.Has(u"/word/commentsExtensible.xml"));
+    EXPECT_NE(saved.Entry(u"/word/people.xml").find("<w15:person w15:author=\"A\">"), std::string::npos);
 }
 
 constexpr char kPeopleRoot[] = "<w15:people xmlns:w15=\"urn:w15\">";
