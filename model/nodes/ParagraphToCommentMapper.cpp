@@ -10,11 +10,15 @@
 namespace Quiren::Tarnel {
 namespace {
 
-Comment* CommentOf(const Paragraph* paragraph) {
+Comment* CommentOf(const Ref<Paragraph>& paragraph) {
     return paragraph ? static_cast<Comment*>(paragraph->GetAncestor(NodeType::Comment)) : nullptr;
 }
 
 }  // namespace
+
+ParagraphToCommentMapper::ParagraphToCommentMapper() = default;
+
+ParagraphToCommentMapper::~ParagraphToCommentMapper() = default;
 
 int32_t ParagraphToCommentMapper::GenerateAndStoreParaId() {
     return GenerateAndStoreIdToStorage(paraIdsUsedInComments_, u"ParaId");
@@ -92,7 +96,7 @@ void ParagraphToCommentMapper::MapParaIdAndParagraph(int32_t paraId, Paragraph& 
         return;
     if (!commentExByParaId_.contains(paraId) && !commentExtensibleByParaId_.contains(paraId))
         return;
-    paraIdToParagraph_[paraId] = &paragraph;
+    paraIdToParagraph_[paraId] = Ref<Paragraph>(&paragraph);
 }
 
 void ParagraphToCommentMapper::ApplyCommentExData() {

@@ -39,7 +39,8 @@ struct CommentExtensible {
 
 class ParagraphToCommentMapper {
 public:
-    ParagraphToCommentMapper() = default;
+    ParagraphToCommentMapper();
+    ~ParagraphToCommentMapper();
     ParagraphToCommentMapper(const ParagraphToCommentMapper&) = delete;
     ParagraphToCommentMapper& operator=(const ParagraphToCommentMapper&) = delete;
 
@@ -91,8 +92,8 @@ private:
     std::unordered_map<int32_t, size_t> commentExtensibleByParaId_;
     // Record indexes by durable id, lowest first, so that finding one stays cheap on long lists.
     std::unordered_map<int32_t, std::vector<size_t>> commentExtensibleByDurableId_;
-    // Not owned: comment paragraphs of the document being read.
-    std::unordered_map<int32_t, Paragraph*> paraIdToParagraph_;
+    // Held: a comment dropped during the load (a repeated id) must not leave a dangling entry.
+    std::unordered_map<int32_t, Ref<Paragraph>> paraIdToParagraph_;
 };
 
 }  // namespace Quiren::Tarnel

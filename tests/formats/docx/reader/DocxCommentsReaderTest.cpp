@@ -260,6 +260,24 @@ TEST(DocxCommentsReaderTest, RepeatedIdsKeepTheFirstCommentAndRepeatedDurableIds
     EXPECT_EQ(loaded.Record().MsWordExtensionsVersion(), 16);
 }
 
+// The later comment of a repeated id is dropped during the load; the records naming its
+// paragraph then reach nothing (the sanitizer build would report a dangling paragraph).
+TEST(DocxCommentsReaderTest, DroppedCommentOfARepeatedIdLeavesNoDanglingParagraph) {
+    CommentsLoad loaded = LoadComments(
+        ReferencingBody({0}),
+        {.comments = "<w:comment w:id=\"0\">" + CommentParagraph("kept", "00000001") +
+                     "</w:comment><w:comment w:id=\"0\">" + CommentParagraph("dropped", "00000002") +
+                     "</w:comment>",
+         .commentsEx =
+             "<w15:commentEx w15:paraId=\"00000002\" w15:paraIdParent=\"00000001\" w15:done=\"1\"/>",
+         .commentsIds = "<w16cid:commentId w16cid:paraId=\"00000002\" w16cid:durableId=\"00000009\"/>"});
+    const std::vector<Comment*> comments = loaded.Comments();
+    ASSERT_EQ(comments.size(), 1u);
+    EXPECT_EQ(comments[0]->GetCommentText(), u"kept");
+    EXPECT_FALSE(comments[0]->Done());
+    EXPECT_EQ(comments[0]->DurableId(), 0);
+}
+
 // A document saved as ISO transitional DOCX, opened again as a package.
 struct SavedPackage {
     Ref<MemoryStream> stream = MemoryStream::Create();
