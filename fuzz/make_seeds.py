@@ -186,6 +186,10 @@ DOCX_COMMENTS = [
     ]),
     "<w:p><w:r><w:commentReference w:id='5'/></w:r></w:p>\0<w:comment w:id='5'><w:p><w:r><w:commentReference "
     "w:id='5'/></w:r></w:p></w:comment>",
+    "<w:p><w:r><w:commentReference w:id='0'/></w:r></w:p>\0<w:comment w:id='0'><w:p w14:paraId='00000001' "
+    "xmlns:w14='urn:w14'/></w:comment><w:comment w:id='0'><w:p w14:paraId='00000002' xmlns:w14='urn:w14'/>"
+    "</w:comment>\0<w15:commentEx w15:paraId='00000002' w15:paraIdParent='00000001'/>\0<w16cid:commentId "
+    "w16cid:paraId='00000002' w16cid:durableId='00000009'/>",
 ]
 
 NUMBER_PICTURES = ["#,##0.00;(#,##0.00)", "0%", "$#,##0", "0.00E+00", "x##0", "'text' 0", "#.##0,00", "00000"]
