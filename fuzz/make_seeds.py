@@ -210,6 +210,38 @@ DOCX_BODIES = [
     "<w:r><w:fldChar w:fldCharType='end'/></w:r></w:p>",
 ]
 
+# Inputs of the docx_document target with comment entries: the body, then after each NUL the
+# content of the comments, extended comments, comment ids, extensible comments and people roots.
+DOCX_COMMENTS = [
+    "\0".join([
+        "<w:p><w:commentRangeStart w:id='0'/><w:r><w:t>a</w:t></w:r><w:commentRangeEnd w:id='0.9' "
+        "w:displacedByCustomXml='next'/><w:r><w:commentReference w:id='0'/></w:r><w:r><w:commentReference "
+        "w:id='1'/></w:r><w:r><w:commentReference w:id='1'/></w:r></w:p><w:commentRangeStart/>",
+        "<w:comment w:id='0' w:author='A' w:initials='I' w:date='2024-05-06T10:15:00Z'><w:p w14:paraId='00000010' "
+        "xmlns:w14='urn:w14'><w:r><w:t>c</w:t></w:r></w:p></w:comment><w:comment w:id='1' w:date='x'>"
+        "<w:p w14:paraId='00000010' xmlns:w14='urn:w14'/><w:tbl><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl>"
+        "</w:comment><w:comment w:id='-4'/>",
+        "<w15:commentEx w15:paraId='00000010' w15:done='1'/><w15:commentEx w15:paraId='zz' "
+        "w15:paraIdParent='00000010' w15:done='false'/>",
+        "<w16cid:commentId w16cid:paraId='00000010' w16cid:durableId='7FFFFFFF'/><w16cid:commentId "
+        "w16cid:paraId='00000011' w16cid:durableId='7FFFFFFF'/>",
+        "<w16cex:commentExtensible w16cex:durableId='7FFFFFFF' w16cex:dateUtc='2024-05-06T10:15:00+02:00' "
+        "w16cex:intelligentPlaceholder='t'><w16cex:extLst><w16:ext xmlns:w16='urn:w16' "
+        "w16:uri='{CE6994B0-6A32-4C9F-8C6B-6E91EDA988CE}'><cr:reactions xmlns:cr='urn:cr'><cr:reaction "
+        "reactionType='2'><cr:reactionInfo dateUtc='2024-01-01T00:00:00Z'><cr:user userId='u' userName='n' "
+        "userProvider='AD'/></cr:reactionInfo></cr:reaction></cr:reactions></w16:ext></w16cex:extLst>"
+        "</w16cex:commentExtensible>",
+        "<w15:person w15:author='A' w15:odd='1'><w15:presenceInfo w15:providerId='AD' w15:userId='S'/><w15:x/>"
+        "</w15:person><w15:y/>",
+    ]),
+    "<w:p><w:r><w:commentReference w:id='5'/></w:r></w:p>\0<w:comment w:id='5'><w:p><w:r><w:commentReference "
+    "w:id='5'/></w:r></w:p></w:comment>",
+    "<w:p><w:r><w:commentReference w:id='0'/></w:r></w:p>\0<w:comment w:id='0'><w:p w14:paraId='00000001' "
+    "xmlns:w14='urn:w14'/></w:comment><w:comment w:id='0'><w:p w14:paraId='00000002' xmlns:w14='urn:w14'/>"
+    "</w:comment>\0<w15:commentEx w15:paraId='00000002' w15:paraIdParent='00000001'/>\0<w16cid:commentId "
+    "w16cid:paraId='00000002' w16cid:durableId='00000009'/>",
+]
+
 NUMBER_PICTURES = ["#,##0.00;(#,##0.00)", "0%", "$#,##0", "0.00E+00", "x##0", "'text' 0", "#.##0,00", "00000"]
 NUMBER_VALUES = [0.0, -1234.5, 0.125, 1e21, 3.0e-9, float("nan"), float("inf")]
 DATES = ["2024-03-05T14:07:09.5+01:00", "2024-03-05", "3/5/2024", "05.03.24", "5 March 2024",
@@ -573,6 +605,8 @@ def make(target, folder, cache):
             write(folder, f"{i}.txt", text(xml))
         write(folder, "deep.txt", text("<w:p>" + "<w:hyperlink><w:ins>" * 120 + "<w:r><w:t>x</w:t></w:r>" +
                                        "</w:ins></w:hyperlink>" * 120 + "</w:p>"))
+        for i, xml in enumerate(DOCX_COMMENTS):
+            write(folder, f"comments{i}.txt", text(xml))
     elif target == "docx_settings":
         for i, xml in enumerate(DOCX_SETTINGS):
             write(folder, f"{i}.txt", text(xml))

@@ -2,6 +2,12 @@
 // is the content of "w:body", put into a package whose main part has an external hyperlink
 // relationship ("rId1") and an internal one ("rId2"), and loaded as DOCX; the document is then saved
 // as DOCX into memory, so that what the readers built goes through the writers too.
+//
+// Text after a NUL character feeds the comment entries: the pieces between NULs, in order, are the
+// content of the comments, extended comments, comment ids, extensible comments and people roots.
+#include <string>
+#include <vector>
+
 #include "base/core/MemoryStream.h"
 #include "fuzz/FuzzTarget.h"
 #include "model/document/Document.h"
@@ -13,16 +19,65 @@
 using namespace Quiren;
 using namespace Quiren::Tarnel;
 
+namespace {
+
+// The comment entries: name, relationship type, content type, root element with its namespace.
+struct CommentEntry {
+    const char* name;
+    const char* relationshipType;
+    const char* contentType;
+    const char* root;
+    const char* prefixAndNamespace;
+};
+
+constexpr CommentEntry kCommentEntries[] = {
+    {"word/comments.xml", "http://schemas.openxmlformats.org/officeDocument/2006/relationships/comments",
+     "application/vnd.openxmlformats-officedocument.wordprocessingml.comments+xml", "w:comments",
+     "r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\""},
+    {"word/commentsExtended.xml", "http://schemas.microsoft.com/office/2011/relationships/commentsExtended",
+     "application/vnd.openxmlformats-officedocument.wordprocessingml.commentsExtended+xml", "w15:commentsEx",
+     "w15=\"http://schemas.microsoft.com/office/word/2012/wordml\""},
+    {"word/commentsIds.xml", "http://schemas.microsoft.com/office/2016/09/relationships/commentsIds",
+     "application/vnd.openxmlformats-officedocument.wordprocessingml.commentsIds+xml", "w16cid:commentsIds",
+     "w16cid=\"http://schemas.microsoft.com/office/word/2016/wordml/cid\""},
+    {"word/commentsExtensible.xml",
+     "http://schemas.microsoft.com/office/2018/08/relationships/commentsExtensible",
+     "application/vnd.openxmlformats-officedocument.wordprocessingml.commentsExtensible+xml",
+     "w16cex:commentsExtensible", "w16cex=\"http://schemas.microsoft.com/office/word/2018/wordml/cex\""},
+    {"word/people.xml", "http://schemas.microsoft.com/office/2011/relationships/people",
+     "application/vnd.openxmlformats-officedocument.wordprocessingml.people+xml", "w15:people",
+     "w15=\"http://schemas.microsoft.com/office/word/2012/wordml\""},
+};
+
+std::vector<std::string> SplitAtNul(const std::string& text) {
+    std::vector<std::string> pieces(1);
+    for (char c : text) {
+        if (c == '\0')
+            pieces.emplace_back();
+        else
+            pieces.back() += c;
+    }
+    return pieces;
+}
+
+}  // namespace
+
 QUIREN_FUZZ_TARGET(docx_document) {
-    const std::string document = Tarnel::Testing::DocxTestDocument(Fuzz::TextFromBytes(input).ToUtf8());
+    const std::vector<std::string> pieces = SplitAtNul(Fuzz::TextFromBytes(input).ToUtf8());
     const std::string main = Tarnel::Testing::kDocxTestMainPart;
     const std::string hyperlink = Tarnel::Testing::DocxTestRelType("hyperlink");
-    Ref<MemoryStream> package = Tarnel::Testing::DocxTestPackage(document)
-                                    .Relate(main, "rId1", hyperlink, "http://example.com/a#b", true)
-                                    .Relate(main, "rId2", hyperlink, "other.xml")
-                                    .Save();
+    Tarnel::Testing::DocxTestPackage package(Tarnel::Testing::DocxTestDocument(pieces[0]));
+    package.Relate(main, "rId1", hyperlink, "http://example.com/a#b", true)
+        .Relate(main, "rId2", hyperlink, "other.xml");
+    for (size_t i = 1; i < pieces.size() && i <= std::size(kCommentEntries); ++i) {
+        const CommentEntry& entry = kCommentEntries[i - 1];
+        package.AddPart(entry.name, entry.contentType, entry.relationshipType,
+                        std::string("<") + entry.root + " xmlns:" + entry.prefixAndNamespace +
+                            " xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">" +
+                            pieces[i] + "</" + entry.root + ">");
+    }
     auto options = MakeRef<Loading::LoadOptions>();
-    auto doc = MakeRef<Document>(package.Get(), options.Get());
+    auto doc = MakeRef<Document>(package.Save().Get(), options.Get());
     Ref<MemoryStream> output = MemoryStream::Create();
     doc->Save(output.Get(), MakeRef<Saving::OoxmlSaveOptions>(SaveFormat::Docx).Get());
 }

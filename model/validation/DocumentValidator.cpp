@@ -4,7 +4,10 @@
 #include "model/document/PreSaveHook.h"
 #include "model/document/SaveInfo.h"
 #include "model/fonts/FontInfoCollection.h"
+#include "model/nodes/Comment.h"
 #include "model/nodes/Footnote.h"
+#include "model/saving/OoxmlComplianceInfo.h"
+#include "model/settings/CompatibilityOptions.h"
 #include "model/settings/DocPr.h"
 #include "model/validation/Iso29500ComplianceEnforcer.h"
 
@@ -24,6 +27,8 @@ void DocumentValidator::Register() noexcept {
 void DocumentValidator::Execute() {
     saveInfo_.SetHasFootnotes(false);
     saveInfo_.SetHasEndnotes(false);
+    commentIds_.clear();
+    saveInfo_.CommentDurableIds().clear();
     saveInfo_.Document().Accept(*this);
     Settings::DocPr& docPr = *saveInfo_.Document().DocPr();
     docPr.UpdateEmbedFontOptions(*saveInfo_.Document().FontInfos());
@@ -38,6 +43,31 @@ VisitorAction DocumentValidator::VisitFootnoteStart(Notes::Footnote* footnote) {
     else
         saveInfo_.SetHasFootnotes(true);
     return VisitorAction::Continue;
+}
+
+VisitorAction DocumentValidator::VisitCommentStart(Comment* comment) {
+    if (!comment->LastParagraph())
+        comment->EnsureMinimum();
+    if (!commentIds_.insert(comment->Id()).second) {
+        comment->SetIdInternal(saveInfo_.Document().GetNextAnnotationId());
+        commentIds_.insert(comment->Id());
+    }
+    ProcessDurableId(*comment);
+    return VisitorAction::Continue;
+}
+
+void DocumentValidator::ProcessDurableId(Comment& comment) {
+    Document& document = saveInfo_.Document();
+    if (comment.Done() || comment.ParentId() != -1)
+        Saving::OoxmlComplianceInfo::MarkAsHasDocxExtensions(document);
+    if (comment.DurableId() != 0)
+        Saving::OoxmlComplianceInfo::MarkAsHasDocxExtensionsOf(document, 16);
+    Settings::CompatibilityOptions* compatibility = document.CompatibilityOptions();
+    if (comment.IsDateTimeUtcDefined() || comment.HasReactions() || comment.IsIntelligentPlaceholder() ||
+        (compatibility && compatibility->MswVersion() > 16))
+        Saving::OoxmlComplianceInfo::MarkAsHasDocxExtensionsOf(document, 17);
+    if (comment.DurableId() != 0 && !saveInfo_.CommentDurableIds().insert(comment.DurableId()).second)
+        comment.SetDurableId(0);
 }
 
 }  // namespace Quiren::Tarnel

@@ -7,6 +7,8 @@
 // The document and the save information are the caller's and outlive the pass.
 #pragma once
 
+#include <set>
+
 #include "model/nodes/DocumentVisitor.h"
 
 namespace Quiren::Tarnel {
@@ -27,9 +29,16 @@ public:
 
     // DocumentVisitor:
     VisitorAction VisitFootnoteStart(Notes::Footnote* footnote) override;
+    // A comment gets a paragraph when it has none and a new id when an earlier comment has its
+    // id; what it uses of the word processor's extensions raises the document's extensions
+    // version; a durable id met before is cleared (the writer draws a new one).
+    VisitorAction VisitCommentStart(Comment* comment) override;
 
 private:
+    void ProcessDurableId(Comment& comment);
+
     SaveInfo& saveInfo_;
+    std::set<int32_t> commentIds_;
 };
 
 }  // namespace Quiren::Tarnel

@@ -5,10 +5,12 @@
 #include "base/packaging/OpcPackageBase.h"
 #include "base/packaging/OpcPackagePart.h"
 #include "drawing/ole/IEmbeddedObject.h"
+#include "formats/docx/reader/DocxCommentsReader.h"
 #include "formats/docx/reader/DocxElementReaders.h"
 #include "formats/docx/reader/DocxFontTableReader.h"
 #include "formats/docx/reader/DocxFootnotesReader.h"
 #include "formats/docx/reader/DocxNumberingReader.h"
+#include "formats/docx/reader/DocxPeopleReader.h"
 #include "formats/docx/reader/DocxSettingsReader.h"
 #include "formats/docx/reader/DocxStylesReader.h"
 #include "formats/docx/reader/DocxThemeReader.h"
@@ -21,6 +23,7 @@
 #include "model/nodes/Comment.h"
 #include "model/nodes/Footnote.h"
 #include "model/nodes/Paragraph.h"
+#include "model/nodes/ParagraphToCommentMapper.h"
 #include "model/nodes/Run.h"
 #include "model/nodes/Section.h"
 
@@ -38,8 +41,8 @@ DocxDocumentReader::DocxDocumentReader(OpcPackaging::OpcPackageBase& package,
       part_(part),
       loadedDocument_(document),
       relTypes_(complianceInfo && complianceInfo->IsIsoStrict()),
-      current_(std::make_unique<DocxXmlReader>(part, LoadOptions().WarningCallback(), complianceInfo.Get())) {
-}
+      current_(std::make_unique<DocxXmlReader>(part, LoadOptions().WarningCallback(), complianceInfo.Get())),
+      paraToCommentMapper_(std::make_unique<ParagraphToCommentMapper>()) {}
 
 DocxDocumentReader::~DocxDocumentReader() = default;
 
@@ -55,11 +58,21 @@ void DocxDocumentReader::Read() {
 
     DocxNumberingReader::Read(*this);
 
-    // FIXME: people, the comment extensions and the comments come with their readers.
+    DocxPeopleReader::Read(*this);
+
+    DocxCommentsExReader::Read(*this);
+
+    DocxCommentsIdsReader::Read(*this);
+
+    DocxCommentsExtensibleReader::Read(*this);
+
+    DocxCommentsReader::Read(*this);
 
     footnotesReader_ = std::make_unique<DocxFootnotesReader>(*this);
 
     DoRead();
+
+    UpdateCommentTree();
 
     RunPostReadPasses();
 }
@@ -272,6 +285,29 @@ void DocxDocumentReader::OnDocPrStylesResolved() {
 
 void DocxDocumentReader::BeforeToggleIssuesResolved() {
     loadedDocument_.Lists()->ClearListStyleReferencesLevels();
+}
+
+void DocxDocumentReader::ReadCommentRangeStart() {
+    DocxCommentsReader::ReadCommentRangeStart(*this);
+}
+
+void DocxDocumentReader::ReadCommentRangeEnd() {
+    DocxCommentsReader::ReadCommentRangeEnd(*this);
+}
+
+void DocxDocumentReader::MapParaId(int32_t paraId, Paragraph& paragraph) {
+    if (!paragraph.GetAncestor(NodeType::Comment)) {
+        paragraph.SetParaId(paraId);
+        return;
+    }
+    paraId = paraToCommentMapper_->MapParaIdAndResolveDuplicateIfNeeded(paraId);
+    paragraph.SetParaId(paraId);
+    paraToCommentMapper_->MapParaIdAndParagraph(paraId, paragraph);
+}
+
+void DocxDocumentReader::UpdateCommentTree() {
+    paraToCommentMapper_->ApplyCommentExData();
+    paraToCommentMapper_->ApplyCommentExtensibleData();
 }
 
 }  // namespace Quiren::Tarnel::Docx

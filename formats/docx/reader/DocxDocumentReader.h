@@ -17,6 +17,10 @@ class OpcPackageBase;
 class OpcPackagePart;
 }  // namespace Quiren::OpcPackaging
 
+namespace Quiren::Tarnel {
+class ParagraphToCommentMapper;
+}
+
 namespace Quiren::Tarnel::Docx {
 
 class DocxFootnotesReader;
@@ -71,6 +75,19 @@ public:
     // The main document part, whichever part is being read.
     [[nodiscard]] OpcPackaging::OpcPackagePart& DocumentPart() const noexcept { return part_; }
 
+    // Comment ranges, and the paragraphs of comments that the comment extension entries name.
+    void ReadCommentRangeStart() override;
+    void ReadCommentRangeEnd() override;
+    [[nodiscard]] Tarnel::Document& LoadedDocument() const noexcept { return loadedDocument_; }
+    [[nodiscard]] ParagraphToCommentMapper& ParaToCommentMapper() const noexcept {
+        return *paraToCommentMapper_;
+    }
+    // Sets the paragraph's id; a paragraph of a comment takes the id the comment mapper resolves
+    // repeats to, and the mapper remembers it.
+    void MapParaId(int32_t paraId, Paragraph& paragraph);
+    // Applies what the comment extension entries said to the comments read.
+    void UpdateCommentTree();
+
 protected:
     // Tables whose grid was built from their first row get their layout computed.
     void OnUsedListsEnsured() override;
@@ -101,6 +118,7 @@ private:
     // Made once both notes parts are read; until then no reference finds a note.
     std::unique_ptr<DocxFootnotesReader> footnotesReader_;
     int64_t headerFooterBytesRead_ = 0;
+    std::unique_ptr<ParagraphToCommentMapper> paraToCommentMapper_;
 };
 
 }  // namespace Quiren::Tarnel::Docx

@@ -83,7 +83,11 @@ void DocxInlineReader::ReadChild(NrxDocumentReaderBase& reader, const RunPr* inh
     Ref<RunPr> runPr = inherited ? AttrCollection::Clone(*inherited) : RunPr::Create();
     if (name == u"r") {
         runReader_->Read(reader, runPr);
-    } else if (name == u"commentRangeStart" || name == u"commentRangeEnd" || name == u"altChunk") {
+    } else if (name == u"commentRangeStart") {
+        reader.ReadCommentRangeStart();
+    } else if (name == u"commentRangeEnd") {
+        reader.ReadCommentRangeEnd();
+    } else if (name == u"altChunk") {
         xml.IgnoreElement();
     } else if (ReadRevisionMarkup(reader, name)) {
         // Read.

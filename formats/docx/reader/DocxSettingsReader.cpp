@@ -11,6 +11,7 @@
 #include "formats/wordml/DocxDopEnum.h"
 #include "formats/wordml/DocxEnum.h"
 #include "formats/wordml/DocxNamespaces.h"
+#include "formats/wordml/NrxMailMergePrReaderBase.h"
 #include "formats/wordml/NrxSectEnum.h"
 #include "formats/wordml/NrxSettingsReader.h"
 #include "formats/wordml/NrxShapeDefaultsReader.h"

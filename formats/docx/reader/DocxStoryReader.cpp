@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "formats/docx/reader/DocxAnnotationReader.h"
+#include "formats/docx/reader/DocxDocumentReader.h"
 #include "formats/docx/reader/DocxTableReader.h"
 #include "formats/wordml/NrxDocumentReaderBase.h"
 #include "formats/wordml/NrxParaPrReaderBase.h"
@@ -63,6 +64,13 @@ bool DocxParaReader::Read(NrxDocumentReaderBase& reader) {
     return sectionBreak;
 }
 
+void DocxParaReader::MapParaId(NrxDocumentReaderBase& reader, Paragraph& paragraph, int32_t paraId) {
+    if (auto* docx = dynamic_cast<DocxDocumentReader*>(&reader))
+        docx->MapParaId(paraId, paragraph);
+    else
+        paragraph.SetParaId(paraId);
+}
+
 void DocxParaReader::ReadPElementAttributes(NrxDocumentReaderBase& reader, Paragraph& paragraph) {
     NrxXmlReader& xml = reader.XmlReader();
     while (xml.MoveToNextAttribute()) {
@@ -84,9 +92,7 @@ void DocxParaReader::ReadPElementAttributes(NrxDocumentReaderBase& reader, Parag
         else if (local == u"rsidRDefault")
             xml.SetRsidRDefault(value);
         else if (local == u"paraId" && value > 0)
-            // FIXME: inside a comment the identifier goes through the comment mapper's duplicate
-            // resolution once comments are read.
-            paragraph.SetParaId(value);
+            MapParaId(reader, paragraph, value);
     }
     xml.MoveToElement();
 }
@@ -157,7 +163,11 @@ void DocxStoryReader::ReadChild(NrxDocumentReaderBase& reader) {
     } else if (name == u"customXmlInsRangeEnd" || name == u"customXmlDelRangeEnd" ||
                name == u"customXmlMoveFromRangeEnd" || name == u"customXmlMoveToRangeEnd") {
         DocxAnnotationReader::ClearCustomXmlRevision(reader);
-    } else if (name == u"altChunk" || name == u"commentRangeStart" || name == u"commentRangeEnd") {
+    } else if (name == u"commentRangeStart") {
+        reader.ReadCommentRangeStart();
+    } else if (name == u"commentRangeEnd") {
+        reader.ReadCommentRangeEnd();
+    } else if (name == u"altChunk") {
         xml.IgnoreElement();
     } else if (name.ends_with(u"Pr")) {
         // The properties of a block wrapper (content control, custom markup) are not content.

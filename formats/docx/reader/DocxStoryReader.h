@@ -30,6 +30,8 @@ public:
 
 private:
     static void ReadPElementAttributes(WordML::NrxDocumentReaderBase& reader, Paragraph& paragraph);
+    // Through the DOCX reader, which resolves repeated ids among comment paragraphs.
+    static void MapParaId(WordML::NrxDocumentReaderBase& reader, Paragraph& paragraph, int32_t paraId);
 
     WordML::NrxParaPrReaderBase& paraPrReader_;
     WordML::NrxInlineReaderBase& inlineReader_;

@@ -11,10 +11,12 @@
 #include "fields/core/FieldSeparator.h"
 #include "fields/core/FieldStart.h"
 #include "formats/docx/DocxRunPrWriter.h"
+#include "formats/docx/writer/DocxCommentsWriter.h"
 #include "formats/docx/writer/DocxFieldsWriter.h"
 #include "formats/docx/writer/DocxFontTableWriter.h"
 #include "formats/docx/writer/DocxFootnotesWriter.h"
 #include "formats/docx/writer/DocxNumberingWriter.h"
+#include "formats/docx/writer/DocxPeopleWriter.h"
 #include "formats/docx/writer/DocxRunWriter.h"
 #include "formats/docx/writer/DocxSettingsWriter.h"
 #include "formats/docx/writer/DocxStylesWriter.h"
@@ -41,6 +43,9 @@
 #include "model/nodes/BookmarkEnd.h"
 #include "model/nodes/BookmarkStart.h"
 #include "model/nodes/ColumnFlags.h"
+#include "model/nodes/Comment.h"
+#include "model/nodes/CommentRangeEnd.h"
+#include "model/nodes/CommentRangeStart.h"
 #include "model/nodes/EditableRangeEnd.h"
 #include "model/nodes/EditableRangeStart.h"
 #include "model/nodes/Footnote.h"
@@ -234,7 +239,10 @@ void DocxDocumentWriter::Write() {
 
     DocxStylesWriter::Write(*this);
 
-    // FIXME: the people part, then the comments writer closes its parts.
+    DocxPeopleWriter::Write(*this);
+
+    if (commentsWriter_)
+        commentsWriter_->Close();
     footnotesWriter_->Close();
     endnotesWriter_->Close();
 
@@ -279,8 +287,11 @@ VisitorAction DocxDocumentWriter::VisitParagraphStart(Paragraph* paragraph) {
         builder.WriteAttributeString(u"w:rsidRPr", rsidRPr);
     if (String rsidP = DocxRunWriter::RsidText(paragraph->ParaPr(), kParagraphRsid); !rsidP.IsNull())
         builder.WriteAttributeString(u"w:rsidP", rsidP);
-    // FIXME: paragraphs of comments take the comments writer's numbers once it exists.
-    if (IsWriteExtendedIds()) {
+    if (const auto numbered = commentParagraphToParaId_.find(paragraph);
+        numbered != commentParagraphToParaId_.end()) {
+        if (Compliance() != Saving::OoxmlCompliance::Ecma376_2006)
+            builder.WriteAttributeString(u"w14:paraId", WordML::NrxXmlUtil::IntToHex(numbered->second));
+    } else if (IsWriteExtendedIds()) {
         int32_t paraId = paragraph->ParaId();
         if (paraId == 0 && paragraph->ParentStory())
             paraId = GenerateParaId(paragraph->ParentStory()->StoryType());
@@ -566,11 +577,43 @@ void DocxDocumentWriter::WriteReferenceMark(const Notes::Footnote& footnote) {
     builder.EndElement();
 }
 
-// FIXME: comments, shapes and equations are written once their writers exist.
-
-VisitorAction DocxDocumentWriter::VisitCommentStart(Comment*) {
-    return VisitorAction::SkipThisNode;
+VisitorAction DocxDocumentWriter::VisitCommentStart(Comment* comment) {
+    Node* parent = comment->ParentNode();
+    // A comment inside another comment's content would nest one comment element in another.
+    if ((parent && parent->NodeType() == NodeType::Cell) || comment->GetAncestor(NodeType::Comment))
+        return VisitorAction::SkipThisNode;
+    const int32_t id = IdToAnnotationId(comment->Id());
+    runWriter_->WriteRunStart(*comment->RunPr(), comment, true);
+    WordML::DocxBuilder& builder = CurrentBuilder();
+    builder.StartElement(u"w:commentReference");
+    builder.WriteAttribute(u"w:id", id);
+    builder.EndElement();
+    runWriter_->WriteRunEnd(*comment->RunPr());
+    if (!commentsWriter_)
+        commentsWriter_ = std::make_unique<DocxCommentsWriter>(*this);
+    noteEmbeddings_.push_back(openEmbeddings_);
+    commentsWriter_->WriteStart(*comment, id);
+    return VisitorAction::Continue;
 }
+
+VisitorAction DocxDocumentWriter::VisitCommentEnd(Comment*) {
+    commentsWriter_->WriteEnd();
+    openEmbeddings_ = noteEmbeddings_.back();
+    noteEmbeddings_.pop_back();
+    return VisitorAction::Continue;
+}
+
+VisitorAction DocxDocumentWriter::VisitCommentRangeStart(CommentRangeStart* start) {
+    WriteElementWithId(u"w:commentRangeStart", IdToAnnotationId(start->Id()), *start);
+    return VisitorAction::Continue;
+}
+
+VisitorAction DocxDocumentWriter::VisitCommentRangeEnd(CommentRangeEnd* end) {
+    WriteElementWithId(u"w:commentRangeEnd", IdToAnnotationId(end->Id()), *end);
+    return VisitorAction::Continue;
+}
+
+// FIXME: shapes and equations are written once their writers exist.
 
 VisitorAction DocxDocumentWriter::VisitShapeStart(Drawing::Shape*) {
     return VisitorAction::SkipThisNode;

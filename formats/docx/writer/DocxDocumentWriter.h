@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "base/core/String.h"
@@ -29,6 +30,7 @@ class NrxStyleIdGenerator;
 
 namespace Quiren::Tarnel::Docx {
 
+class DocxCommentsWriter;
 class DocxFieldsWriter;
 class DocxFootnotesWriter;
 class DocxRunWriter;
@@ -122,8 +124,19 @@ public:
     VisitorAction VisitFieldEnd(Fields::FieldEnd* fieldEnd) override;
     VisitorAction VisitSpecialChar(SpecialChar* specialChar) override;
     VisitorAction VisitAbsolutePositionTab(AbsolutePositionTab* tab) override;
+    VisitorAction VisitCommentEnd(Comment* comment) override;
+    VisitorAction VisitCommentRangeStart(CommentRangeStart* start) override;
+    VisitorAction VisitCommentRangeEnd(CommentRangeEnd* end) override;
+
+    // The paragraph ids the comments writer gave the last paragraphs of comments.
+    [[nodiscard]] std::unordered_map<const Paragraph*, int32_t>& CommentParagraphToParaId() noexcept {
+        return commentParagraphToParaId_;
+    }
 
 private:
+    // Draws paragraph ids and reads the extensions version.
+    friend class DocxCommentsWriter;
+
     // The document's Word-extensions version; 0 without a compliance record.
     [[nodiscard]] int32_t MsWordExtensionsVersion() const;
     void WriteDocument();
@@ -164,6 +177,9 @@ private:
     // The open embeddings of the paragraphs holding the notes being written, outermost first:
     // a note's own paragraphs start from none.
     std::vector<int32_t> noteEmbeddings_;
+    // Made at the first comment; comments' paragraphs then nest in the embedding stack as notes do.
+    std::unique_ptr<DocxCommentsWriter> commentsWriter_;
+    std::unordered_map<const Paragraph*, int32_t> commentParagraphToParaId_;
 };
 
 }  // namespace Quiren::Tarnel::Docx

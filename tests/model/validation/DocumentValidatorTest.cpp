@@ -5,8 +5,10 @@
 #include "base/core/MemoryStream.h"
 #include "model/document/PreSaveHook.h"
 #include "model/document/SaveInfo.h"
+#include "model/nodes/Comment.h"
 #include "model/nodes/Footnote.h"
 #include "model/nodes/NodeTestUtil.h"
+#include "model/saving/OoxmlComplianceInfo.h"
 #include "model/saving/OoxmlSaveOptions.h"
 #include "model/saving/SaveOutputParameters.h"
 
@@ -33,6 +35,33 @@ TEST(DocumentValidatorTest, TellsWhetherNotesOfEachKindExist) {
     DocumentValidator(info).Execute();
     EXPECT_TRUE(info.HasFootnotes());
     EXPECT_TRUE(info.HasEndnotes());
+}
+
+// Before a package save: an empty comment gets a paragraph, a repeated id a new one, a repeated
+// durable id none; what comments use of newer markup raises the extensions version.
+TEST(DocumentValidatorTest, PreparesCommentsForTheCommentsWriters) {
+    SmallDocument d;
+    auto first = MakeRef<Comment>(d.doc.Get(), 5);
+    first->SetDurableId(77);
+    auto second = MakeRef<Comment>(d.doc.Get(), 5);
+    second->SetDurableId(77);
+    second->SetDone(true);
+    d.paragraph->AppendChild(first);
+    d.paragraph->AppendChild(second);
+    auto options = MakeRef<Saving::OoxmlSaveOptions>(SaveFormat::Docx);
+    SaveInfo info(*d.doc, nullptr, String(), *options);
+    DocumentValidator(info).Execute();
+    EXPECT_NE(first->LastParagraph(), nullptr);
+    EXPECT_EQ(first->Id(), 5);
+    EXPECT_NE(second->Id(), 5);
+    EXPECT_EQ(first->DurableId(), 77);
+    EXPECT_EQ(second->DurableId(), 0);
+    ASSERT_NE(d.doc->ComplianceInfo(), nullptr);
+    EXPECT_EQ(d.doc->ComplianceInfo()->MsWordExtensionsVersion(), 16);
+
+    second->SetDateTimeUtc(DateTime(2024, 1, 2, DateTimeKind::Utc));
+    DocumentValidator(info).Execute();
+    EXPECT_EQ(d.doc->ComplianceInfo()->MsWordExtensionsVersion(), 17);
 }
 
 // Counts the saves that reach the hook and what the validator found in them.

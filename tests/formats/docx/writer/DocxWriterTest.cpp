@@ -375,7 +375,7 @@ TEST(DocxWriterTest, HyperlinkFieldsBecomeHyperlinkElementsWhereTheyCan) {
     EXPECT_EQ(local.find("w:hyperlink"), std::string::npos);
 }
 
-TEST(DocxWriterTest, CommentsWithoutTheirWriterStayOutOfTheParagraph) {
+TEST(DocxWriterTest, CommentsStayOutOfTheParagraph) {
     Ref<Document> doc = Build({{{u"before"}}});
     Paragraph* paragraph = doc->FirstSection()->Body()->FirstParagraph();
     auto comment = MakeRef<Comment>(doc.Get());
@@ -387,7 +387,10 @@ TEST(DocxWriterTest, CommentsWithoutTheirWriterStayOutOfTheParagraph) {
     }
     paragraph->AppendChild(MakeRef<Tarnel::Run>(doc.Get(), String(u"after")));
     const std::string xml = DocumentXmlOf(*doc);
-    EXPECT_NE(xml.find("<w:p><w:r><w:t>before</w:t></w:r><w:r><w:t>after</w:t></w:r></w:p>"),
+    // Only the reference run stands in the paragraph; the content goes to the comments entry.
+    EXPECT_NE(xml.find("<w:p><w:r><w:t>before</w:t></w:r><w:r><w:rPr><w:rStyle w:val=\"CommentReference\"/></w:rPr>"
+                       "<w:commentReference w:id=\"0\"/></w:r>"
+                       "<w:r><w:t>after</w:t></w:r></w:p>"),
               std::string::npos)
         << xml;
     EXPECT_EQ(xml.find("inside"), std::string::npos);
