@@ -122,6 +122,13 @@ public:
     VisitorAction VisitFieldEnd(Fields::FieldEnd* fieldEnd) override;
     VisitorAction VisitSpecialChar(SpecialChar* specialChar) override;
     VisitorAction VisitAbsolutePositionTab(AbsolutePositionTab* tab) override;
+    VisitorAction VisitStructuredDocumentTagStart(Markup::StructuredDocumentTag* sdt) override;
+    VisitorAction VisitStructuredDocumentTagEnd(Markup::StructuredDocumentTag* sdt) override;
+    VisitorAction VisitStructuredDocumentTagRangeStart(
+        Markup::StructuredDocumentTagRangeStart* start) override;
+    VisitorAction VisitStructuredDocumentTagRangeEnd(Markup::StructuredDocumentTagRangeEnd* end) override;
+    VisitorAction VisitSmartTagStart(Markup::SmartTag* smartTag) override;
+    VisitorAction VisitSmartTagEnd(Markup::SmartTag* smartTag) override;
 
 private:
     // The document's Word-extensions version; 0 without a compliance record.
@@ -164,6 +171,9 @@ private:
     // The open embeddings of the paragraphs holding the notes being written, outermost first:
     // a note's own paragraphs start from none.
     std::vector<int32_t> noteEmbeddings_;
+    // The inner controls of the ranged content controls open at this point, innermost last; each
+    // is owned by its range start in the document.
+    std::vector<const Markup::StructuredDocumentTag*> openRangedSdts_;
 };
 
 }  // namespace Quiren::Tarnel::Docx
