@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
+#include "JudgeProcess.h"
 #include "TestBytes.h"
 #include "tests/formats/docx/DocxTestPackage.h"
 
 #include "base/core/Exceptions.h"
 #include "base/core/MemoryStream.h"
+#include "base/packaging/OpcPackage.h"
+#include "base/packaging/OpcPackagePart.h"
 #include "model/document/Document.h"
 #include "model/loading/LoadOptions.h"
 #include "model/markup/StructuredDocumentTag.h"
@@ -20,6 +24,7 @@
 #include "model/nodes/SmartTag.h"
 #include "model/revisions/EditRevision.h"
 #include "model/saving/OoxmlComplianceInfo.h"
+#include "model/saving/OoxmlSaveOptions.h"
 #include "model/tables/Cell.h"
 #include "model/tables/Row.h"
 #include "model/tables/RowCollection.h"
@@ -288,6 +293,76 @@ TEST(DocxSdtReaderTest, SmartTagsKeepTheirNamesPropertiesAndNesting) {
     EXPECT_EQ(inner->Element(), u"inner");
     EXPECT_EQ(SdtTextOf(inner), u"y");
     EXPECT_EQ(SdtTextOf(paragraph), u"xy");
+}
+
+// What the reader takes in comes back out, and an independent parser accepts the part in each
+// compliance.
+TEST(DocxSdtReaderTest, ControlsSurviveARoundTripAndTheWrittenMainPartIsWellFormed) {
+    const std::string body =
+        "<w:sdt><w:sdtPr><w:alias w:val='Title'/><w:tag w:val='Tag'/><w:id w:val='9'/>"
+        "<w:lock w:val='contentLocked'/><w14:checkbox><w14:checked w14:val='1'/></w14:checkbox>"
+        "</w:sdtPr><w:sdtContent><w:p><w:r><w:t>box</w:t></w:r></w:p></w:sdtContent></w:sdt>"
+        "<w:p><w:sdt><w:sdtPr><w:dropDownList w:lastValue='B'><w:listItem w:displayText='a' w:value='A'/>"
+        "<w:listItem w:displayText='b' w:value='B'/></w:dropDownList></w:sdtPr><w:sdtContent>"
+        "<w:r><w:t>b</w:t></w:r></w:sdtContent></w:sdt>"
+        "<w:smartTag w:element='e'><w:smartTagPr><w:attr w:name='n' w:val='v'/></w:smartTagPr>"
+        "<w:r><w:t>s</w:t></w:r></w:smartTag></w:p>"
+        "<w:sdt><w:sdtPr><w:date w:fullDate='2020-01-02T00:00:00Z'><w:dateFormat w:val='d.M.yyyy'/>"
+        "<w:lid w:val='de-DE'/><w:calendar w:val='hebrew'/></w:date></w:sdtPr>"
+        "<w:sdtContent><w:p><w:r><w:t>d</w:t></w:r></w:p></w:sdtContent></w:sdt><w:p/>";
+    auto options = MakeRef<Loading::LoadOptions>();
+    options->SetLoadFormat(LoadFormat::FlatOpc);
+    auto loaded =
+        MakeRef<Document>(Quiren::Testing::MakeFlatDocxTestPackage(
+                              body, " xmlns:w14='http://schemas.microsoft.com/office/word/2010/wordml'")
+                              .Get(),
+                          options.Get());
+    for (Saving::OoxmlCompliance compliance :
+         {Saving::OoxmlCompliance::Ecma376_2006, Saving::OoxmlCompliance::Iso29500_2008_Transitional}) {
+        SCOPED_TRACE(static_cast<int32_t>(compliance));
+        auto stream = MemoryStream::Create();
+        auto saveOptions = MakeRef<Saving::OoxmlSaveOptions>(SaveFormat::Docx);
+        saveOptions->SetCompliance(compliance);
+        loaded->Save(stream.Get(), saveOptions.Get());
+        stream->SetPosition(0);
+        OpcPackaging::OpcPackage package(*stream);
+        ByteArray bytes = package.GetPartByName(u"/word/document.xml")->GetAsMemoryStream()->ToArray();
+        const std::string main(reinterpret_cast<const char*>(bytes.Data()),
+                               static_cast<size_t>(bytes.Length()));
+        if (::Quiren::Testing::HasProgram("/usr/bin/xmllint")) {
+            ::Quiren::Testing::ScratchFolder folder;
+            std::ofstream(folder.File("document.xml"), std::ios::binary) << main;
+            EXPECT_TRUE(
+                ::Quiren::Testing::RunJudge({"/usr/bin/xmllint", "--noout", folder.File("document.xml")}))
+                << main;
+        }
+
+        stream->SetPosition(0);
+        auto again = MakeRef<Document>(stream.Get());
+        StructuredDocumentTag* box = again->GetSdt(0, true);
+        ASSERT_NE(box, nullptr) << main;
+        EXPECT_EQ(box->Title(), u"Title");
+        EXPECT_EQ(box->Tag(), u"Tag");
+        EXPECT_EQ(box->Id(), 9);
+        EXPECT_TRUE(box->LockContents());
+        EXPECT_FALSE(box->LockContentControl());
+        ASSERT_EQ(box->GetSdtType(), Markup::SdtType::Checkbox);
+        EXPECT_TRUE(static_cast<const Markup::SdtCheckBox&>(*box->ControlProperties()).Checked());
+        StructuredDocumentTag* list = again->GetSdt(1, true);
+        ASSERT_EQ(list->GetSdtType(), Markup::SdtType::DropDownList);
+        ASSERT_NE(list->ListItems()->SelectedValue(), nullptr);
+        EXPECT_EQ(list->ListItems()->SelectedValue()->Value(), u"B");
+        Markup::SmartTag* tag = again->GetSmartTag(0, true);
+        ASSERT_NE(tag, nullptr);
+        EXPECT_EQ(tag->Properties()->Item(u"n")->Value(), u"v");
+        StructuredDocumentTag* date = again->GetSdt(2, true);
+        ASSERT_EQ(date->GetSdtType(), Markup::SdtType::Date);
+        const auto& properties = static_cast<const Markup::SdtDate&>(*date->ControlProperties());
+        EXPECT_EQ(properties.DateFormat(), u"d.M.yyyy");
+        EXPECT_EQ(properties.CalendarType(), Markup::SdtCalendarType::Hebrew);
+        EXPECT_EQ(properties.Lid(), 1031);
+        EXPECT_TRUE(properties.HasFullDate());
+    }
 }
 
 // Hostile input: markup nested far beyond any real document fails the load instead of exhausting
