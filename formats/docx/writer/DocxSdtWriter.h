@@ -4,6 +4,8 @@
 // Ranged controls pass their inner control at both ends. Keeps no state.
 #pragma once
 
+#include <cstdint>
+
 namespace Quiren::Tarnel::Markup {
 class StructuredDocumentTag;
 }
