@@ -318,7 +318,8 @@ TEST(DocxSdtReaderTest, ControlsSurviveARoundTripAndTheWrittenMainPartIsWellForm
                               .Get(),
                           options.Get());
     for (Saving::OoxmlCompliance compliance :
-         {Saving::OoxmlCompliance::Ecma376_2006, Saving::OoxmlCompliance::Iso29500_2008_Transitional}) {
+         {Saving::OoxmlCompliance::Ecma376_2006, Saving::OoxmlCompliance::Iso29500_2008_Transitional,
+          Saving::OoxmlCompliance::Iso29500_2008_Strict}) {
         SCOPED_TRACE(static_cast<int32_t>(compliance));
         auto stream = MemoryStream::Create();
         auto saveOptions = MakeRef<Saving::OoxmlSaveOptions>(SaveFormat::Docx);

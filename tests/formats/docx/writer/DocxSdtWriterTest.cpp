@@ -92,6 +92,40 @@ TEST(DocxSdtWriterTest, AControlWithOnlyAnIdWritesTheIdThenItsType) {
     EXPECT_NE(main.find("</w:p></w:sdtContent></w:sdt>"), std::string::npos) << main;
 }
 
+TEST(DocxSdtWriterTest, TheFirstEditionKeepsTheCheckBoxAndDropsTheLaterTypes) {
+    SdtDocument doc;
+    StructuredDocumentTag& box = doc.AddBlockSdt(u"b");
+    box.SetControlProperties(MakeRef<Markup::SdtCheckBox>());
+    box.SetTabIndex(3);
+    StructuredDocumentTag& section = doc.AddBlockSdt(u"s");
+    section.SetControlProperties(MakeRef<Markup::SdtRepeatingSection>());
+    section.SetAppearance(Markup::SdtAppearance::Tags);
+    StructuredDocumentTag& list = doc.AddBlockSdt(u"l");
+    list.SetControlProperties(MakeRef<Markup::SdtDropDownList>());
+    list.ListItems()->Add(MakeRef<Markup::SdtListItem>(String(u""), String(u"v")));
+
+    const std::string ecma = doc.SaveMain(Saving::OoxmlCompliance::Ecma376_2006);
+    EXPECT_NE(ecma.find("<w14:checkbox xmlns:w14=\"http://schemas.microsoft.com/office/word/2010/wordml\">"),
+              std::string::npos)
+        << ecma;
+    EXPECT_NE(
+        ecma.find("<w14:checked w14:val=\"0\" /><w14:checkedState w14:val=\"2612\" w14:font=\"MS Gothic\" />"
+                  "<w14:uncheckedState w14:val=\"2610\" w14:font=\"MS Gothic\" /></w14:checkbox>"
+                  "<w:tabIndex w:val=\"3\" />"),
+        std::string::npos)
+        << ecma;
+    EXPECT_EQ(ecma.find("repeatingSection"), std::string::npos) << ecma;
+    EXPECT_EQ(ecma.find("w15:"), std::string::npos) << ecma;
+    // No selection and no last value: no "w:lastValue"; the value is written, the empty display
+    // text is not.
+    EXPECT_NE(ecma.find("<w:dropDownList><w:listItem w:value=\"v\" /></w:dropDownList>"), std::string::npos)
+        << ecma;
+
+    const std::string iso = doc.SaveMain();
+    EXPECT_NE(iso.find("<w15:repeatingSection />"), std::string::npos) << iso;
+    EXPECT_NE(iso.find("<w15:appearance w15:val=\"tags\" />"), std::string::npos) << iso;
+}
+
 TEST(DocxSdtWriterTest, ABoundRichTextControlLosesItsBindingInTheFirstEdition) {
     const std::u16string warning = u"The defined XML mapping is not supported by the ECMA-376 OOXML format.";
     SdtDocument doc;
