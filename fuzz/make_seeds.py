@@ -208,6 +208,32 @@ DOCX_BODIES = [
     "<w:listEntry w:val=''/><w:listEntry w:val='b'/></w:ddList></w:ffData></w:fldChar></w:r><w:r><w:instrText>"
     " FORMDROPDOWN </w:instrText></w:r><w:r><w:fldChar w:fldCharType='separate'/></w:r><w:r><w:t>b</w:t></w:r>"
     "<w:r><w:fldChar w:fldCharType='end'/></w:r></w:p>",
+    "<w:sdt><w:sdtPr><w:rPr><w:b/></w:rPr><w:alias w:val='A'/><w:tag w:val='t'/><w:id w:val='5'/>"
+    "<w:lock w:val='sdtContentLocked'/><w:placeholder><w:docPart w:val='P'/></w:placeholder><w:showingPlcHdr/>"
+    "<w:dataBinding w:prefixMappings=\"xmlns:a='urn:a'\" w:xpath='/a:r/a:i[2]' w:storeItemID='{1}'/>"
+    "<w15:repeatingSection xmlns:w15='http://schemas.microsoft.com/office/word/2012/wordml'>"
+    "<w15:sectionTitle w:val='s'/><w15:doNotAllowInsertDeleteSection w:val='1'/></w15:repeatingSection>"
+    "<w:label w:val='2'/><w:tabIndex w:val='1'/><w:temporary/><w15:color "
+    "xmlns:w15='http://schemas.microsoft.com/office/word/2012/wordml' w:val='FF0000' w:themeColor='accent1'/>"
+    "</w:sdtPr><w:sdtEndPr><w:rPr><w:i/></w:rPr></w:sdtEndPr><w:sdtContent><w:p><w:sdt><w:sdtPr>"
+    "<w14:checkbox xmlns:w14='http://schemas.microsoft.com/office/word/2010/wordml'><w14:checked w14:val='1'/>"
+    "<w14:checkedState w14:val='2612' w14:font='MS Gothic'/><w14:uncheckedState/></w14:checkbox></w:sdtPr>"
+    "<w:sdtContent><w:r><w:t>x</w:t></w:r></w:sdtContent></w:sdt><w:sdt><w:sdtPr><w:date "
+    "w:fullDate='2024-01-02T00:00:00Z'><w:dateFormat w:val='d.M.yyyy'/><w:lid w:val='de-DE'/>"
+    "<w:storeMappedDataAs w:val='text'/><w:calendar w:val='hebrew'/></w:date></w:sdtPr><w:sdtContent/></w:sdt>"
+    "</w:p></w:sdtContent></w:sdt><w:tbl><w:sdt><w:sdtPr><w:comboBox w:lastValue='B'><w:listItem "
+    "w:displayText='a' w:value='A'/><w:listItem w:displayText='b' w:value='B'/><w:listItem/></w:comboBox>"
+    "</w:sdtPr><w:sdtContent><w:tr><w:sdt><w:sdtPr><w:docPartObj><w:docPartGallery w:val='Cover Pages'/>"
+    "<w:docPartUnique/></w:docPartObj></w:sdtPr><w:sdtContent><w:tc><w:p/></w:tc></w:sdtContent></w:sdt>"
+    "</w:tr></w:sdtContent></w:sdt></w:tbl><w:customXmlInsRangeStart w:id='3' w:author='A'/><w:sdt><w:sdtPr>"
+    "<w:dropDownList/><w:text w:multiLine='1'/></w:sdtPr><w:sdtContent><w:p/></w:sdtContent></w:sdt>"
+    "<w:customXmlInsRangeEnd w:id='3'/><w:p/>",
+    "<w:customXml w:element='e'><w:customXmlPr><w:attr w:name='n' w:val='v'/></w:customXmlPr><w:p>"
+    "<w:customXml w:element='i'><w:r><w:t>a</w:t></w:r></w:customXml><w:smartTag w:uri='urn:u' "
+    "w:element='place'><w:smartTagPr><w:attr w:name='b' w:val='1'/><w:attr w:name='a' w:uri='urn:a'/>"
+    "<w:attr w:val='x'/><w:bogus/></w:smartTagPr><w:r><w:t>b</w:t></w:r><w:smartTag w:element='in'>"
+    "<w:r><w:t>c</w:t></w:r></w:smartTag></w:smartTag></w:p></w:customXml><w:tbl><w:customXml><w:tr>"
+    "<w:customXml><w:tc><w:p/></w:tc></w:customXml></w:tr></w:customXml><w:customXml/></w:tbl><w:p/>",
 ]
 
 # Inputs of the docx_document target with comment entries: the body, then after each NUL the
@@ -611,6 +637,9 @@ def make(target, folder, cache):
         for i, xml in enumerate(DOCX_SETTINGS):
             write(folder, f"{i}.txt", text(xml))
         write(folder, "deep.txt", text("<w:docVars>" * 300 + "</w:docVars>" * 300))
+        write(folder, "deep_markup.txt", text("<w:sdt><w:sdtContent><w:customXml>" * 70 + "<w:p><w:smartTag>" * 60 +
+                                              "<w:r><w:t>x</w:t></w:r>" + "</w:smartTag>" * 60 + "</w:p>" +
+                                              "</w:customXml></w:sdtContent></w:sdt>" * 70))
     elif target == "wordml_settings":
         for i, xml in enumerate(WORDML_SETTINGS):
             write(folder, f"{i}.txt", text(xml))

@@ -1,7 +1,10 @@
 #include "model/markup/StructuredDocumentTag.h"
 
-#include "base/platform/RandomUtil.h"
+#include "base/core/Exceptions.h"
+#include "model/nodes/DocumentBase.h"
+#include "model/nodes/UniqueIdManager.h"
 #include "model/nodes/WordUtil.h"
+#include "model/revisions/EditRevision.h"
 
 namespace Quiren::Tarnel {
 
@@ -25,14 +28,103 @@ Node* LastNonAnnotationChild(const CompositeNode* composite) noexcept {
 
 namespace Markup {
 
+StructuredDocumentTag::StructuredDocumentTag(const StructuredDocumentTag& other)
+    : CompositeNodeOf(other),
+      IMarkupNode(),
+      level_(other.level_),
+      tag_(other.tag_),
+      title_(other.title_),
+      placeholderName_(other.placeholderName_),
+      controlProperties_(other.controlProperties_->Clone()),
+      xmlMapping_(other.xmlMapping_->Clone()),
+      contentsRunPr_(AttrCollection::Clone(*other.contentsRunPr_)),
+      endCharacterRunPr_(AttrCollection::Clone(*other.endCharacterRunPr_)),
+      baseColor_(other.baseColor_),
+      themeColor_(other.themeColor_),
+      themeShade_(other.themeShade_),
+      themeTint_(other.themeTint_),
+      label_(other.label_),
+      tabIndex_(other.tabIndex_),
+      appearance_(other.appearance_),
+      webExtensionRelationship_(other.webExtensionRelationship_),
+      isLabelDefined_(other.isLabelDefined_),
+      isShowingPlaceholderText_(other.isShowingPlaceholderText_),
+      isTemporary_(other.isTemporary_),
+      lockContentControl_(other.lockContentControl_),
+      lockContents_(other.lockContents_) {
+    if (auto* list = dynamic_cast<SdtDropDownListBase*>(controlProperties_.Get()))
+        list->ListItems()->SetParentSdt(this);
+    // The source keeps its id, so the copy's request gives it a fresh one.
+    if (other.id_ != -1)
+        SetId(other.id_);
+}
+
+void StructuredDocumentTag::SetId(int32_t value) {
+    id_ = Document()->SdtIdManager().AddUniqueId(value);
+}
+
 void StructuredDocumentTag::UpdateId() {
-    // Positive, never 0 (which means none).
-    while (id_ == 0) {
-        const ByteArray bytes = Common::RandomUtil::GetRandomBytesArray(4);
-        const uint32_t value = static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
-                               static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24;
-        id_ = static_cast<int32_t>(value & 0x7FFFFFFFu);
-    }
+    if (id_ == -1)
+        id_ = Document()->SdtIdManager().GetUniqueId();
+}
+
+void StructuredDocumentTag::SetTag(const String& value) {
+    if (value.IsNull())
+        throw ArgumentNullException(u"value");
+    tag_ = value;
+}
+
+void StructuredDocumentTag::SetTitle(const String& value) {
+    if (value.IsNull())
+        throw ArgumentNullException(u"value");
+    title_ = value;
+}
+
+void StructuredDocumentTag::SetControlProperties(Ref<SdtControlProperties> value) {
+    if (!value)
+        return;
+    controlProperties_ = std::move(value);
+    if (auto* list = dynamic_cast<SdtDropDownListBase*>(controlProperties_.Get()))
+        list->ListItems()->SetParentSdt(this);
+}
+
+SdtListItemCollection* StructuredDocumentTag::ListItems() const {
+    auto* list = dynamic_cast<SdtDropDownListBase*>(controlProperties_.Get());
+    if (!list)
+        throw InvalidOperationException(
+            u"ListItems is only accessible for ComboBox or DropDownList SDT types.");
+    return list->ListItems();
+}
+
+void StructuredDocumentTag::SetPlaceholderNameCore(const String& value) {
+    if (!value.IsEmpty())
+        placeholderName_ = value;
+}
+
+void StructuredDocumentTag::SetContentsRunPr(Ref<RunPr> value) {
+    if (value)
+        contentsRunPr_ = std::move(value);
+}
+
+void StructuredDocumentTag::SetEndCharacterRunPr(Ref<RunPr> value) {
+    if (value)
+        endCharacterRunPr_ = std::move(value);
+}
+
+Revisions::EditRevision* StructuredDocumentTag::InsertRevision() const {
+    return dynamic_cast<Revisions::EditRevision*>(contentsRunPr_->InsertRevision());
+}
+
+Revisions::EditRevision* StructuredDocumentTag::DeleteRevision() const {
+    return dynamic_cast<Revisions::EditRevision*>(contentsRunPr_->DeleteRevision());
+}
+
+Revisions::MoveRevision* StructuredDocumentTag::MoveFromRevision() const {
+    return dynamic_cast<Revisions::MoveRevision*>(contentsRunPr_->MoveFromRevision());
+}
+
+Revisions::MoveRevision* StructuredDocumentTag::MoveToRevision() const {
+    return dynamic_cast<Revisions::MoveRevision*>(contentsRunPr_->MoveToRevision());
 }
 
 }  // namespace Markup

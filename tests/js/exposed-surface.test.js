@@ -459,12 +459,9 @@ Quiren.Tarnel.Layout.RevisionTextEffect Quiren.Tarnel.Layout.ShowInBalloons
 Quiren.Tarnel.Loading.DocumentLoadingArgs Quiren.Tarnel.Loading.EditingLanguage
 Quiren.Tarnel.Markup.CustomPart Quiren.Tarnel.Markup.CustomPartCollection
 Quiren.Tarnel.Markup.CustomXmlPartCollection
-Quiren.Tarnel.Markup.CustomXmlProperty Quiren.Tarnel.Markup.CustomXmlPropertyCollection
-Quiren.Tarnel.Markup.SdtListItem
-Quiren.Tarnel.Markup.SdtListItemCollection Quiren.Tarnel.Markup.StructuredDocumentTagCollection
-Quiren.Tarnel.Markup.XmlMapping Quiren.Tarnel.Markup.IStructuredDocumentTag
-Quiren.Tarnel.Markup.MarkupLevel
-Quiren.Tarnel.Markup.SdtType Quiren.Tarnel.Properties.DocumentSecurity
+Quiren.Tarnel.Markup.StructuredDocumentTagCollection
+Quiren.Tarnel.Markup.IStructuredDocumentTag
+Quiren.Tarnel.Properties.DocumentSecurity
 Quiren.Tarnel.Rendering.NodeRendererBase Quiren.Tarnel.Rendering.OfficeMathRenderer
 Quiren.Tarnel.Rendering.PageInfo Quiren.Tarnel.Rendering.ShapeRenderer
 Quiren.Tarnel.Rendering.ThumbnailGeneratingOptions Quiren.Tarnel.Replacing.FindReplaceOptions

@@ -5,9 +5,12 @@
 #include "base/platform/FormatterPal.h"
 #include "base/util/UriUtil.h"
 #include "formats/docx/reader/DocxAnnotationReader.h"
+#include "formats/docx/reader/DocxCustomXmlMarkupReader.h"
 #include "formats/docx/reader/DocxDocumentReader.h"
 #include "formats/docx/reader/DocxFfDataReader.h"
 #include "formats/docx/reader/DocxHeaderFooterReader.h"
+#include "formats/docx/reader/DocxSdtReader.h"
+#include "formats/docx/reader/DocxSmartTagReader.h"
 #include "formats/docx/reader/DocxTableReader.h"
 #include "formats/wordml/NrxAnnotation.h"
 #include "formats/wordml/NrxDocumentReaderBase.h"
@@ -103,6 +106,15 @@ void DocxInlineReader::ReadChild(NrxDocumentReaderBase& reader, const RunPr* inh
         ReadSubDocument(reader);
     } else if (name == u"numPr") {
         ReadNumPr(reader);
+    } else if (name == u"sdt") {
+        DocxSdtReader(Markup::MarkupLevel::Inline, this).Read(reader);
+    } else if (name == u"customXml") {
+        DocxCustomXmlMarkupReader(Markup::MarkupLevel::Inline, [this, inherited](NrxDocumentReaderBase& r) {
+            ReadChild(r, inherited);
+        }).Read(reader);
+    } else if (name == u"smartTag") {
+        DocxSmartTagReader::Read(reader,
+                                 [this, inherited](NrxDocumentReaderBase& r) { ReadChild(r, inherited); });
     } else if (name.ends_with(u"Pr")) {
         // The properties of a wrapper (content control, custom markup, smart tag) are not content.
         xml.IgnoreElementNoWarn();

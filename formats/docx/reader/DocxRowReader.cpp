@@ -2,8 +2,10 @@
 
 #include <climits>
 
+#include "formats/docx/reader/DocxCustomXmlMarkupReader.h"
 #include "formats/docx/reader/DocxReaderFactory.h"
 #include "formats/docx/reader/DocxRowPrReader.h"
+#include "formats/docx/reader/DocxSdtReader.h"
 #include "formats/docx/reader/DocxTablePrReader.h"
 #include "formats/docx/reader/DocxTableReader.h"
 #include "formats/wordml/NrxCellReaderBase.h"
@@ -82,14 +84,20 @@ void DocxRowReader::ReadChild(NrxDocumentReaderBase& reader, Row& row) {
             reader.FlushPendingParagraphs(row.LastCell());
     } else if (name == u"p") {
         ReadPendingParagraphs(reader);
+    } else if (name == u"sdt") {
+        DocxSdtReader(Markup::MarkupLevel::Cell, nullptr, [&row](NrxDocumentReaderBase& r) {
+            ReadChildren(r, row);
+        }).Read(reader);
+    } else if (name == u"customXml") {
+        DocxCustomXmlMarkupReader(Markup::MarkupLevel::Cell, [&row](NrxDocumentReaderBase& r) {
+            ReadChild(r, row);
+        }).Read(reader);
     } else if (DocxTableReader::ReadAnnotation(reader, name)) {
         // Read where it stands.
     } else if (name.ends_with(u"Pr")) {
         // The properties of a wrapper (content control, custom markup) are not content.
         xml.IgnoreElementNoWarn();
     } else {
-        // FIXME: "sdt" and "customXml" are read by the cell-level content control and custom
-        // markup readers once they exist; until then they are wrappers like any unknown element.
         ReadChildren(reader, row);
     }
 }

@@ -4,7 +4,9 @@
 #include <string_view>
 
 #include "formats/docx/reader/DocxAnnotationReader.h"
+#include "formats/docx/reader/DocxCustomXmlMarkupReader.h"
 #include "formats/docx/reader/DocxDocumentReader.h"
+#include "formats/docx/reader/DocxSdtReader.h"
 #include "formats/docx/reader/DocxTableReader.h"
 #include "formats/wordml/NrxDocumentReaderBase.h"
 #include "formats/wordml/NrxParaPrReaderBase.h"
@@ -29,6 +31,7 @@ bool DocxParaReader::Read(NrxDocumentReaderBase& reader) {
     if (xml.RunTextBuilder().Length() > 0)
         runReader_->FlushRun(reader, RunPr::Create());
     reader.FlushPendingInlines();
+    reader.FlushPendingMarkup(paragraph.Get());
     // Properties met where no paragraph was (directly in a cell) go to the next paragraph.
     if (reader.PendingParaPr().Count() > 0) {
         reader.PendingParaPr().ExpandTo(paragraph->ParaPr());
@@ -152,6 +155,12 @@ void DocxStoryReader::ReadChild(NrxDocumentReaderBase& reader) {
         ReadShapeOutsideParagraph(reader);
     } else if (name == u"tbl") {
         DocxTableReader::Read(reader);
+    } else if (name == u"sdt") {
+        DocxSdtReader(Markup::MarkupLevel::Block, nullptr).Read(reader);
+    } else if (name == u"customXml") {
+        DocxCustomXmlMarkupReader(Markup::MarkupLevel::Block, [this](NrxDocumentReaderBase& r) {
+            ReadChild(r);
+        }).Read(reader);
     } else if (name == u"moveFromRangeStart" || name == u"moveToRangeStart") {
         DocxAnnotationReader::ReadMoveRangeStart(reader, name == u"moveFromRangeStart");
     } else if (name == u"moveFromRangeEnd" || name == u"moveToRangeEnd") {

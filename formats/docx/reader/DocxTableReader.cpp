@@ -1,8 +1,10 @@
 #include "formats/docx/reader/DocxTableReader.h"
 
 #include "base/collections/TypedList.h"
+#include "formats/docx/reader/DocxCustomXmlMarkupReader.h"
 #include "formats/docx/reader/DocxReaderFactory.h"
 #include "formats/docx/reader/DocxRowReader.h"
+#include "formats/docx/reader/DocxSdtReader.h"
 #include "formats/docx/reader/DocxTablePrReader.h"
 #include "formats/wordml/NrxDocumentReaderBase.h"
 #include "formats/wordml/NrxEditableRangesReader.h"
@@ -70,14 +72,16 @@ void DocxTableReader::ReadChild(NrxDocumentReaderBase& reader, ReadState& state)
         ReadParagraph(reader, state);
     } else if (name == u"customXml") {
         ReadRowMarkup(reader, state);
+    } else if (name == u"sdt") {
+        DocxSdtReader(Markup::MarkupLevel::Row, nullptr, [&state](NrxDocumentReaderBase& r) {
+            ReadChildren(r, state);
+        }).Read(reader);
     } else if (ReadAnnotation(reader, name)) {
         // Read where it stands.
     } else if (name.ends_with(u"Pr")) {
         // The properties of a wrapper (content control, custom markup) are not content.
         xml.IgnoreElementNoWarn();
     } else {
-        // FIXME: "sdt" is read by the row-level content control reader once it exists; until then
-        // it is a wrapper like any unknown element.
         ReadChildren(reader, state);
     }
 }
@@ -121,8 +125,9 @@ void DocxTableReader::ReadParagraph(NrxDocumentReaderBase& reader, ReadState& st
 void DocxTableReader::ReadRowMarkup(NrxDocumentReaderBase& reader, ReadState& state) {
     CompositeNode* table = reader.CurContainer();
     const int32_t count = table->Count();
-    // FIXME: read by the row-level custom markup reader once it exists; until then a wrapper.
-    ReadChildren(reader, state);
+    DocxCustomXmlMarkupReader(Markup::MarkupLevel::Row, [&state](NrxDocumentReaderBase& r) {
+        ReadChild(r, state);
+    }).Read(reader);
     if (reader.CurContainer() != table || table->Count() != count)
         return;
     // Markup that added nothing still separates what stood before it from what follows.

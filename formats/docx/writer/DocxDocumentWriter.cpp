@@ -1,5 +1,7 @@
 #include "formats/docx/writer/DocxDocumentWriter.h"
 
+#include <algorithm>
+
 #include "base/core/Exceptions.h"
 #include "base/core/Format.h"
 #include "base/core/Guid.h"
@@ -18,7 +20,9 @@
 #include "formats/docx/writer/DocxNumberingWriter.h"
 #include "formats/docx/writer/DocxPeopleWriter.h"
 #include "formats/docx/writer/DocxRunWriter.h"
+#include "formats/docx/writer/DocxSdtWriter.h"
 #include "formats/docx/writer/DocxSettingsWriter.h"
+#include "formats/docx/writer/DocxSmartTagWriter.h"
 #include "formats/docx/writer/DocxStylesWriter.h"
 #include "formats/docx/writer/DocxWebSettingsWriter.h"
 #include "formats/docx/writer/DocxWriter.h"
@@ -38,6 +42,9 @@
 #include "model/document/Document.h"
 #include "model/document/SaveInfo.h"
 #include "model/formatting/Border.h"
+#include "model/markup/StructuredDocumentTag.h"
+#include "model/markup/StructuredDocumentTagRangeEnd.h"
+#include "model/markup/StructuredDocumentTagRangeStart.h"
 #include "model/nodes/AbsolutePositionTab.h"
 #include "model/nodes/Body.h"
 #include "model/nodes/BookmarkEnd.h"
@@ -57,6 +64,7 @@
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Run.h"
 #include "model/nodes/Section.h"
+#include "model/nodes/SmartTag.h"
 #include "model/nodes/SpecialChar.h"
 #include "model/saving/OoxmlComplianceInfo.h"
 #include "model/saving/OoxmlSaveOptions.h"
@@ -700,6 +708,54 @@ void DocxDocumentWriter::WriteFootnotePr(const SectPr& sectPr, bool writeSeparat
 
 void DocxDocumentWriter::WriteW14Attributes(const WordAttrCollection&) {
     // FIXME: the Word 2010 text effects need the DrawingML effect writers.
+}
+
+VisitorAction DocxDocumentWriter::VisitStructuredDocumentTagStart(Markup::StructuredDocumentTag* sdt) {
+    DocxSdtWriter::WriteStart(*sdt, *this);
+    return VisitorAction::Continue;
+}
+
+VisitorAction DocxDocumentWriter::VisitStructuredDocumentTagEnd(Markup::StructuredDocumentTag* sdt) {
+    DocxSdtWriter::WriteEnd(*sdt, *this);
+    return VisitorAction::Continue;
+}
+
+VisitorAction DocxDocumentWriter::VisitStructuredDocumentTagRangeStart(
+    Markup::StructuredDocumentTagRangeStart* start) {
+    // A start without its control cannot be written; its end then finds nothing open and is
+    // left out too.
+    if (const Markup::StructuredDocumentTag* sdt = start->Control()) {
+        DocxSdtWriter::WriteStart(*sdt, *this);
+        openRangedSdts_.push_back(sdt);
+    }
+    return VisitorAction::Continue;
+}
+
+VisitorAction DocxDocumentWriter::VisitStructuredDocumentTagRangeEnd(
+    Markup::StructuredDocumentTagRangeEnd* end) {
+    // Ranges nest, so the matching start is the innermost open one with that id; the ones inside it
+    // that never ended are closed with it, keeping the markup well formed.
+    auto found =
+        std::find_if(openRangedSdts_.rbegin(), openRangedSdts_.rend(),
+                     [end](const Markup::StructuredDocumentTag* sdt) { return sdt->Id() == end->Id(); });
+    if (found == openRangedSdts_.rend())
+        return VisitorAction::Continue;
+    const size_t keep = static_cast<size_t>(openRangedSdts_.rend() - found) - 1;
+    while (openRangedSdts_.size() > keep) {
+        DocxSdtWriter::WriteEnd(*openRangedSdts_.back(), *this);
+        openRangedSdts_.pop_back();
+    }
+    return VisitorAction::Continue;
+}
+
+VisitorAction DocxDocumentWriter::VisitSmartTagStart(Markup::SmartTag* smartTag) {
+    DocxSmartTagWriter::WriteStart(*smartTag, CurrentBuilder());
+    return VisitorAction::Continue;
+}
+
+VisitorAction DocxDocumentWriter::VisitSmartTagEnd(Markup::SmartTag*) {
+    DocxSmartTagWriter::WriteEnd(CurrentBuilder());
+    return VisitorAction::Continue;
 }
 
 }  // namespace Quiren::Tarnel::Docx

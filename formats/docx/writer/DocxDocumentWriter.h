@@ -132,6 +132,13 @@ public:
     [[nodiscard]] std::unordered_map<const Paragraph*, int32_t>& CommentParagraphToParaId() noexcept {
         return commentParagraphToParaId_;
     }
+    VisitorAction VisitStructuredDocumentTagStart(Markup::StructuredDocumentTag* sdt) override;
+    VisitorAction VisitStructuredDocumentTagEnd(Markup::StructuredDocumentTag* sdt) override;
+    VisitorAction VisitStructuredDocumentTagRangeStart(
+        Markup::StructuredDocumentTagRangeStart* start) override;
+    VisitorAction VisitStructuredDocumentTagRangeEnd(Markup::StructuredDocumentTagRangeEnd* end) override;
+    VisitorAction VisitSmartTagStart(Markup::SmartTag* smartTag) override;
+    VisitorAction VisitSmartTagEnd(Markup::SmartTag* smartTag) override;
 
 private:
     // Draws paragraph ids and reads the extensions version.
@@ -180,6 +187,9 @@ private:
     // Made at the first comment; comments' paragraphs then nest in the embedding stack as notes do.
     std::unique_ptr<DocxCommentsWriter> commentsWriter_;
     std::unordered_map<const Paragraph*, int32_t> commentParagraphToParaId_;
+    // The inner controls of the ranged content controls open at this point, innermost last; each
+    // is owned by its range start in the document.
+    std::vector<const Markup::StructuredDocumentTag*> openRangedSdts_;
 };
 
 }  // namespace Quiren::Tarnel::Docx

@@ -222,4 +222,23 @@ inline std::string DocxTestListParagraph(int numId, int ilvl, const std::string&
            std::to_string(numId) + "\"/></w:numPr></w:pPr><w:r><w:t>" + text + "</w:t></w:r></w:p>";
 }
 
+// A single-file (Flat OPC) package whose main part holds `body` as the body's content; the root
+// declares the main prefix "w" and `namespaces` (attributes such as " xmlns:w14='...'").
+inline Ref<MemoryStream> MakeFlatDocxTestPackage(const std::string& body,
+                                                 const std::string& namespaces = "") {
+    const std::string flat =
+        "<?xml version='1.0'?><pkg:package xmlns:pkg='http://schemas.microsoft.com/office/2006/xmlPackage'>"
+        "<pkg:part pkg:name='/_rels/.rels' "
+        "pkg:contentType='application/vnd.openxmlformats-package.relationships+xml'><pkg:xmlData>"
+        "<Relationships xmlns='http://schemas.openxmlformats.org/package/2006/relationships'>"
+        "<Relationship Id='rId1' "
+        "Type='http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument' "
+        "Target='word/document.xml'/></Relationships></pkg:xmlData></pkg:part>"
+        "<pkg:part pkg:name='/word/document.xml' "
+        "pkg:contentType='application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml'>"
+        "<pkg:xmlData><w:document xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'" +
+        namespaces + "><w:body>" + body + "</w:body></w:document></pkg:xmlData></pkg:part></pkg:package>";
+    return MemoryStream::Create(::Quiren::Testing::BytesOf(flat), false);
+}
+
 }  // namespace Quiren::Tarnel::Testing

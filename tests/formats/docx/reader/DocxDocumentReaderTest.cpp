@@ -871,7 +871,8 @@ TEST(DocxDocumentReaderTest, HyperlinkDetailsCarryOverToTheField) {
     for (Node* node = paragraph.FirstChild(); node; node = node->NextSibling()) {
         if (node->NodeType() == NodeType::BookmarkStart || node->NodeType() == NodeType::BookmarkEnd)
             continue;
-        if (node->NodeType() == NodeType::Run && node->GetText() == u"x")
+        // The smart tag is kept as a node around the run "x", which the hidden run does not touch.
+        if (node->NodeType() == NodeType::SmartTag)
             continue;
         EXPECT_EQ(static_cast<Inline*>(node)->RunPr()->GetDirectAttr(RunPr::kHidden).AsBoolEx(),
                   AttrBoolEx::FromBool(true))

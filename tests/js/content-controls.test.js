@@ -1,0 +1,63 @@
+'use strict';
+// Content controls and smart tags read from a DOCX package, as JavaScript reaches them.
+const test = require('node:test');
+const assert = require('node:assert');
+const lib = require('../..');
+
+const { Document, NodeType, LoadFormat } = lib.Quiren.Tarnel;
+const { LoadOptions } = lib.Quiren.Tarnel.Loading;
+const { Markup } = lib.Quiren.Tarnel;
+
+// A single-file package whose body holds `body`.
+function flatPackage(body) {
+  return '<?xml version="1.0"?><pkg:package xmlns:pkg="http://schemas.microsoft.com/office/2006/xmlPackage">' +
+    '<pkg:part pkg:name="/_rels/.rels" pkg:contentType="application/vnd.openxmlformats-package.relationships+xml">' +
+    '<pkg:xmlData><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">' +
+    '<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" ' +
+    'Target="word/document.xml"/></Relationships></pkg:xmlData></pkg:part>' +
+    '<pkg:part pkg:name="/word/document.xml" ' +
+    'pkg:contentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"><pkg:xmlData>' +
+    '<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>' + body +
+    '</w:body></w:document></pkg:xmlData></pkg:part></pkg:package>';
+}
+
+function load(body) {
+  const options = new LoadOptions();
+  options.loadFormat = LoadFormat.FlatOpc;
+  return new Document(Buffer.from(flatPackage(body)), options);
+}
+
+test('the first content control reads its tag, type and list items as the file has them', () => {
+  const doc = load(
+    '<w:sdt><w:sdtPr><w:alias w:val="Pick"/><w:tag w:val="first-tag"/><w:id w:val="12"/>' +
+    '<w:dropDownList w:lastValue="B"><w:listItem w:displayText="a" w:value="A"/>' +
+    '<w:listItem w:displayText="b" w:value="B"/></w:dropDownList></w:sdtPr>' +
+    '<w:sdtContent><w:p><w:r><w:t>b</w:t></w:r></w:p></w:sdtContent></w:sdt>' +
+    '<w:sdt><w:sdtPr><w:tag w:val="second"/></w:sdtPr><w:sdtContent><w:p/></w:sdtContent></w:sdt><w:p/>');
+  const sdt = doc.getChild(NodeType.StructuredDocumentTag, 0, true).asStructuredDocumentTag();
+  assert.strictEqual(sdt.tag, 'first-tag');
+  assert.strictEqual(sdt.title, 'Pick');
+  assert.strictEqual(sdt.id, 12);
+  assert.strictEqual(sdt.sdtType, Markup.SdtType.DropDownList);
+  assert.strictEqual(sdt.level, Markup.MarkupLevel.Block);
+  assert.strictEqual(sdt.listItems.count, 2);
+  assert.strictEqual(sdt.listItems.selectedValue.value, 'B');
+  assert.strictEqual(sdt.listItems.at(0).displayText, 'a');
+  assert.strictEqual(doc.getSdt(1, true).tag, 'second');
+  assert.strictEqual(doc.getSdt(1, true).sdtType, Markup.SdtType.RichText);
+  assert.throws(() => doc.getSdt(1, true).listItems,
+    { message: 'ListItems is only accessible for ComboBox or DropDownList SDT types.' });
+});
+
+test('a smart tag reads its element and properties in name order', () => {
+  const doc = load(
+    '<w:p><w:smartTag w:element="place"><w:smartTagPr><w:attr w:name="b" w:val="2"/>' +
+    '<w:attr w:name="a" w:val="1"/></w:smartTagPr><w:r><w:t>x</w:t></w:r></w:smartTag></w:p>');
+  const tag = doc.getSmartTag(0, true);
+  assert.strictEqual(tag.element, 'place');
+  assert.deepStrictEqual([0, 1].map((i) => tag.properties.at(i).name), ['a', 'b']);
+  assert.strictEqual(tag.properties.at('b').value, '2');
+  tag.properties.add(new Markup.CustomXmlProperty('c', '', '3'));
+  assert.throws(() => tag.properties.add(new Markup.CustomXmlProperty('c', '', '4')),
+    { message: 'A property with the same name already exists.' });
+});
