@@ -1,5 +1,6 @@
 #include "drawing/dml/DmlReaderBase.h"
 
+#include "base/core/Exceptions.h"
 #include "base/core/Format.h"
 #include "base/xml/AnyXmlReader.h"
 #include "base/xml/XmlTextReaderNamespaceStorage.h"
@@ -70,7 +71,23 @@ Ref<DmlRawMarkup> DmlReaderBase::ReadSourceMarkup(bool immortal) {
     const String defaultNamespace = xml_.LookupNamespace(String::Empty());
     if (!String::IsNullOrEmpty(defaultNamespace))
         outer.Namespaces()[String::Empty()] = defaultNamespace;
-    const String markup = xml_.ReadOuterXml(nullptr, &outer);
+    const String name = xml_.LocalName();
+    const int32_t depth = xml_.ElementDepth();
+    const bool isEmpty = xml_.IsEmptyElement();
+    String markup;
+    try {
+        markup = xml_.ReadOuterXml(nullptr, &outer);
+    } catch (const ArgumentOutOfRangeException&) {
+        // A node the copy cannot carry (a processing instruction): the element is dropped, the
+        // read goes on after it.
+        WarnNotSupported(name);
+        Xml::XmlPullReader& reader = xml_.UnderlyingReader();
+        while (!isEmpty && reader.Read()) {
+            if (reader.NodeType() == Xml::XmlNodeType::EndElement && reader.Depth() == depth)
+                break;
+        }
+        return nullptr;
+    }
     movedPastElement_ = true;
     if (!immortal)
         return MakeRef<DmlRawMarkup>(markup, namespaceUri);

@@ -48,7 +48,8 @@ protected:
     bool ReadChild(int32_t parentDepth);
     // The current element and its content as self-contained markup; the reader moves past it, and
     // the next ReadChild knows. Each holder made is pinned for the process when `immortal` is set
-    // (the reader fills a theme shared by every thread).
+    // (the reader fills a theme shared by every thread). Markup the copy cannot carry (a
+    // processing instruction inside) draws the not-supported warning and gives null.
     [[nodiscard]] Ref<DmlRawMarkup> ReadSourceMarkup(bool immortal = false);
     // Whether the current `extLst` holds an element; warns it is not supported when it does and
     // skips it either way.

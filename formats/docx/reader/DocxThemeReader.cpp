@@ -6,6 +6,7 @@
 #include "base/packaging/OpcPackageBase.h"
 #include "base/packaging/OpcPackagePart.h"
 #include "drawing/dml/format/DmlColor.h"
+#include "drawing/dml/format/DmlRawMarkup.h"
 #include "drawing/dml/styles/ThemeColorConverter.h"
 #include "formats/docx/reader/DocxDefaultThemeReader.h"
 #include "formats/docx/reader/DocxDocumentReader.h"
@@ -202,26 +203,25 @@ void DocxThemeReader::ReadChildColor(int32_t slot) {
         }
         first = false;
         const String kind = xml.LocalName();
-        Ref<Drawing::Core::Dml::DmlColor> color;
         // Modifiers have no place in the model: such a colour is kept whole and resolves to its base.
-        const bool plain = xml.IsEmptyElement();
-        if (kind == u"srgbClr") {
-            const String value = Keep(xml.ReadAttribute(u"val", String::Empty()));
-            color = plain ? Ref<Drawing::Core::Dml::DmlColor>(MakeRef<DmlHexRgbColor>(value))
-                          : MakeRef<DmlRawColor>(ReadSourceMarkup(sharing_ == Sharing::Process),
-                                                 DmlHexRgbColor::Parse(value));
-        } else if (kind == u"sysClr") {
-            const String value = Keep(xml.ReadAttribute(u"val", String::Empty()));
-            const String last = Keep(xml.ReadAttribute(u"lastClr", String::Empty()));
-            color = plain ? Ref<Drawing::Core::Dml::DmlColor>(MakeRef<DmlSystemColor>(value, last))
-                          : MakeRef<DmlRawColor>(ReadSourceMarkup(sharing_ == Sharing::Process),
-                                                 DmlHexRgbColor::Parse(last));
-        } else {
-            color = MakeRef<DmlRawColor>(ReadSourceMarkup(sharing_ == Sharing::Process));
-        }
-        if (plain && (kind == u"srgbClr" || kind == u"sysClr"))
+        const bool isRgb = kind == u"srgbClr";
+        const bool isSystem = kind == u"sysClr";
+        const String value = xml.ReadAttribute(u"val", String::Empty());
+        const String last = isSystem ? xml.ReadAttribute(u"lastClr", String::Empty()) : String();
+        Ref<Drawing::Core::Dml::DmlColor> color;
+        if ((isRgb || isSystem) && xml.IsEmptyElement()) {
+            color = isRgb ? Ref<Drawing::Core::Dml::DmlColor>(MakeRef<DmlHexRgbColor>(Keep(value)))
+                          : MakeRef<DmlSystemColor>(Keep(value), Keep(last));
             xml.IgnoreElement();
-        theme_.ColorScheme()->AddColor(std::move(color), slot);
+        } else if (Ref<Drawing::Core::Dml::DmlRawMarkup> markup =
+                       ReadSourceMarkup(sharing_ == Sharing::Process)) {
+            const Quiren::Drawing::DrColor base = isRgb      ? DmlHexRgbColor::Parse(value)
+                                                  : isSystem ? DmlHexRgbColor::Parse(last)
+                                                             : Quiren::Drawing::DrColor::Empty();
+            color = MakeRef<DmlRawColor>(std::move(markup), base);
+        }
+        if (color)
+            theme_.ColorScheme()->AddColor(std::move(color), slot);
     }
 }
 
@@ -317,8 +317,11 @@ void DocxThemeReader::ReadObjectDefaults() {
         xml.IgnoreElement();
         return;
     }
+    Ref<Drawing::Core::Dml::DmlRawMarkup> markup = ReadSourceMarkup(sharing_ == Sharing::Process);
+    if (!markup)
+        return;
     auto defaults = MakeRef<Themes::ThemeObjectDefaults>();
-    defaults->SetSourceMarkup(ReadSourceMarkup(sharing_ == Sharing::Process));
+    defaults->SetSourceMarkup(std::move(markup));
     theme_.SetObjectDefaults(std::move(defaults));
 }
 

@@ -365,7 +365,8 @@ private:
                 xml.IgnoreElement();
                 continue;
             }
-            WriteRaw(*reader.ReadSourceMarkup());
+            if (Ref<DmlRawMarkup> markup = reader.ReadSourceMarkup())
+                WriteRaw(*markup);
         }
     }
 
