@@ -1,9 +1,14 @@
 #include "formats/BuiltInFormats.h"
 
+#include "formats/docx/reader/DocxDefaultThemeReader.h"
 #include "formats/docx/reader/DocxReader.h"
 #include "formats/docx/reader/DocxSectPrBlockReader.h"
+#include "formats/docx/reader/DocxThemeReader.h"
 #include "formats/docx/reader/OpenXmlDocumentReader.h"
 #include "formats/docx/writer/DocxWriter.h"
+#include "formats/docx/writer/ThemeWriter.h"
+#include "model/rw/LegacyThemeReader.h"
+#include "model/rw/RtfThemeWriter.h"
 #include "model/validation/DocumentValidator.h"
 
 namespace Quiren::Tarnel {
@@ -18,6 +23,10 @@ void RegisterBuiltInFormats() {
     // The pass the flow-format writers rely on before they write.
     DocumentValidator::Register();
     Docx::DocxSectPrBlockReader::Register();
+    Docx::DocxDefaultThemeReader::RegisterResources();
+    // The legacy formats keep their themes as packages the DOCX reader and writer handle.
+    LegacyThemeReader::SetPackageReader(&Docx::DocxThemeReader::ReadPackage);
+    RtfThemeWriter::SetPackageWriter(&Docx::ThemeWriter::WritePackage);
 }
 
 }  // namespace Quiren::Tarnel

@@ -318,6 +318,29 @@ SECTPRS = [
 ]
 
 
+# Theme parts (the docx_theme target puts them into a package).
+DOCX_THEMES = [
+    '<a:theme xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" name="T"><a:themeElements>'
+    '<a:clrScheme name="C"><a:dk1><a:sysClr val="windowText" lastClr="000000"/></a:dk1>'
+    '<a:accent1><a:srgbClr val="5B9BD5"><a:lumMod val="75000"/></a:srgbClr></a:accent1>'
+    '<a:accent2><a:prstClr val="red"/></a:accent2><a:accent3><a:schemeClr val="phClr"/></a:accent3>'
+    '<a:extLst><a:ext uri="{1}"/></a:extLst></a:clrScheme>'
+    '<a:fontScheme name="F"><a:majorFont><a:latin typeface="A" panose="020F0302020204030204" bad="1"/>'
+    '<a:ea typeface=""/><a:cs typeface=""/><a:font script="Jpan" typeface="J"/><a:font script="Jpan" typeface="K"/>'
+    '<a:font typeface="none"/></a:majorFont><a:minorFont><a:latin typeface="B"/></a:minorFont></a:fontScheme>'
+    '<a:fmtScheme name="S"><a:fillStyleLst><a:solidFill><a:schemeClr val="phClr"/></a:solidFill></a:fillStyleLst>'
+    '</a:fmtScheme><a:odd/></a:themeElements><a:objectDefaults><a:spDef><a:spPr/><a:bodyPr/><a:lstStyle/>'
+    '</a:spDef></a:objectDefaults><a:custClrLst><a:custClr name="x"><a:srgbClr val="123456"/></a:custClr>'
+    '</a:custClrLst><a:extraClrSchemeLst/><a:strange/><a:extLst><a:ext uri="{2}"><b xmlns="urn:b"/></a:ext>'
+    '</a:extLst></a:theme>',
+    '<theme xmlns="http://purl.oclc.org/ooxml/drawingml/main" name="Strict"><themeElements><clrScheme name="C">'
+    '<dk1><srgbClr val="000000"/></dk1></clrScheme><fontScheme name="F"><majorFont><latin typeface="A"/>'
+    '</majorFont></fontScheme></themeElements><objectDefaults/><extraClrSchemeLst><extraClrScheme/>'
+    '</extraClrSchemeLst></theme>',
+    '<a:theme xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main"><a:themeElements><a:clrScheme>'
+    '<a:dk2><a:prstClr val="red"><?pi x?></a:prstClr></a:dk2></a:clrScheme></a:themeElements></a:theme>',
+]
+
 DOCX_STYLES = (
     '<w:styles xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">'
     '<w:docDefaults><w:rPrDefault><w:rPr><w:lang w:eastAsia="x-none"/></w:rPr></w:rPrDefault>'
@@ -773,6 +796,12 @@ def make(target, folder, cache):
         with zipfile.ZipFile(docx) as package:
             write(folder, "office.xml", package.read("word/styles.xml"))
         write(folder, "made.xml", DOCX_STYLES.encode())
+    elif target == "docx_theme":
+        # Our default theme, and small themes with what the reader keeps aside or warns about.
+        with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "theme1.xml"), "rb") as f:
+            write(folder, "default.xml", f.read())
+        for i, xml in enumerate(DOCX_THEMES):
+            write(folder, f"{i}.xml", xml.encode())
 
 
 def main():

@@ -84,6 +84,7 @@ Ref<FormatScheme> FormatScheme::Clone() const {
     CloneInto(lines_, copy->lines_);
     CloneInto(effects_, copy->effects_);
     copy->name_ = name_;
+    copy->sourceMarkup_ = sourceMarkup_;
     return copy;
 }
 
@@ -95,6 +96,8 @@ void FormatScheme::MakeFrozen() noexcept {
         entry->MakeImmortal();
     for (const Ref<EffectStyle>& entry : effects_)
         entry->MakeImmortal();
+    if (sourceMarkup_)
+        sourceMarkup_->MakeImmortal();
     MakeImmortal();
 }
 

@@ -10,6 +10,7 @@
 #include "drawing/dml/format/DmlEffects.h"
 #include "drawing/dml/format/DmlFill.h"
 #include "drawing/dml/format/DmlOutline.h"
+#include "drawing/dml/format/DmlRawMarkup.h"
 
 namespace Quiren::Tarnel::Themes {
 
@@ -62,6 +63,14 @@ public:
 
     [[nodiscard]] const String& Name() const noexcept { return name_; }
     void SetName(String value) noexcept { name_ = std::move(value); }
+    // The scheme's markup as a package gave it, or null: while the style lists are not read, a
+    // theme read from a package keeps its scheme this way and writes it back unchanged.
+    [[nodiscard]] Drawing::Core::Dml::DmlRawMarkup* SourceMarkup() const noexcept {
+        return sourceMarkup_.Get();
+    }
+    void SetSourceMarkup(Ref<Drawing::Core::Dml::DmlRawMarkup> value) noexcept {
+        sourceMarkup_ = std::move(value);
+    }
 
     // Every entry cloned, effect styles included: the built-in theme's scheme is shared by the
     // process and must not be reachable from a document's copy.
@@ -80,6 +89,7 @@ private:
     std::vector<Ref<DmlOutline>> lines_;
     std::vector<Ref<EffectStyle>> effects_;
     String name_;
+    Ref<Drawing::Core::Dml::DmlRawMarkup> sourceMarkup_;  // immutable, shared by copies
 };
 
 }  // namespace Quiren::Tarnel::Themes

@@ -256,20 +256,6 @@ Ref<EffectStyle> Theme::GetEffectStyle(int32_t index) const {
                          : Themes::FormatScheme().GetEffectStyle(index);
 }
 
-void Theme::MakeFrozen() noexcept {
-    if (colors_)
-        colors_->MakeFrozen();
-    if (formatScheme_)
-        formatScheme_->MakeFrozen();
-    if (majorFonts_)
-        majorFonts_->MakeFrozen();
-    if (minorFonts_)
-        minorFonts_->MakeFrozen();
-    if (objectDefaults_)
-        objectDefaults_->MakeImmortal();
-    MakeImmortal();
-}
-
 void Theme::CheckNotFrozen() const {
     if (IsImmortal())
         throw InvalidOperationException(u"The built-in theme cannot be changed.");

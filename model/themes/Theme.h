@@ -8,7 +8,8 @@
 // settings (`Apply`, `UpdateDocument`, the font languages and what reads them) are declared here
 // and defined in model/themes/update, above the node tree.
 //
-// FIXME: the DrawingML extension list joins with the DrawingML model; `CreateThemeOverride`
+// FIXME: the DrawingML extension list joins with the DrawingML model (kept as read until then);
+// `CreateThemeOverride`
 // rewrites the theme's package entry as an override once the theme writer exists (now a clone
 // with a copy of the entry).
 #pragma once
@@ -54,6 +55,10 @@ public:
     [[nodiscard]] ThemeColors* ColorScheme();
     // Created when absent.
     [[nodiscard]] Themes::FormatScheme* FormatScheme();
+    // The format scheme as held, or null; creates nothing.
+    [[nodiscard]] const Themes::FormatScheme* FormatSchemeIfAny() const noexcept {
+        return formatScheme_.Get();
+    }
 
     [[nodiscard]] const String& Name() const noexcept { return name_; }
     void SetName(String value) noexcept { name_ = std::move(value); }
@@ -70,6 +75,12 @@ public:
     [[nodiscard]] const String& ThemeNamespace() const noexcept { return themeNamespace_; }
     void SetThemePart(Ref<OpcPackaging::OpcPackagePart> part, String themeNamespace) noexcept;
     [[nodiscard]] RelatedPartMap& RelatedParts() noexcept { return relatedParts_; }
+    [[nodiscard]] const RelatedPartMap& RelatedParts() const noexcept { return relatedParts_; }
+    // The theme's own extension list as read, or null.
+    [[nodiscard]] Drawing::Core::Dml::DmlRawMarkup* Extensions() const noexcept { return extensions_.Get(); }
+    void SetExtensions(Ref<Drawing::Core::Dml::DmlRawMarkup> value) noexcept {
+        extensions_ = std::move(value);
+    }
 
     // True when a font set or the colour scheme was changed through the public setters.
     [[nodiscard]] bool IsModified() const noexcept;
@@ -146,7 +157,8 @@ private:
     // folder.
     Ref<Settings::ThemeFontLanguages> fontLanguages_;
     Ref<OpcPackaging::OpcPackagePart> themePart_;
-    DocumentBase* document_ = nullptr;  // not owned; the document detaches itself
+    Ref<Drawing::Core::Dml::DmlRawMarkup> extensions_;  // immutable, shared by copies
+    DocumentBase* document_ = nullptr;                  // not owned; the document detaches itself
     String themeNamespace_;
 };
 

@@ -20,15 +20,18 @@ void ThemeFonts::SetFont(String& font, const String& value) {
 }
 
 void ThemeFonts::AddSupplementalFont(Ref<ThemeSupplementalFont> font) {
-    std::u16string key = font->Script().ToU16String();
-    supplemental_[std::move(key)] = std::move(font);
+    auto [found, added] = supplementalIndex_.emplace(font->Script().ToU16String(), supplemental_.size());
+    if (added)
+        supplemental_.push_back(std::move(font));
+    else
+        supplemental_[found->second] = std::move(font);
 }
 
 const ThemeSupplementalFont* ThemeFonts::GetSupplementalFont(const String& script) const {
     if (script.IsNull())
         return nullptr;
-    auto found = supplemental_.find(std::u16string(script.View()));
-    return found == supplemental_.end() ? nullptr : found->second.Get();
+    auto found = supplementalIndex_.find(std::u16string(script.View()));
+    return found == supplementalIndex_.end() ? nullptr : supplemental_[found->second].Get();
 }
 
 Ref<ThemeFonts> ThemeFonts::Clone() const {
@@ -36,8 +39,9 @@ Ref<ThemeFonts> ThemeFonts::Clone() const {
     copy->complexScript_ = complexScript_;
     copy->eastAsian_ = eastAsian_;
     copy->latin_ = latin_;
-    for (const auto& [script, font] : supplemental_)
-        copy->supplemental_.emplace(script, font->Clone());
+    for (const Ref<ThemeSupplementalFont>& font : supplemental_)
+        copy->supplemental_.push_back(font->Clone());
+    copy->supplementalIndex_ = supplementalIndex_;
     copy->modified_ = modified_;
     return copy;
 }

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "base/core/Object.h"
 #include "base/core/String.h"
@@ -32,8 +33,8 @@ private:
 
 class ThemeFonts final : public Object {
 public:
-    // By script code, compared exactly.
-    using SupplementalFontMap = std::map<std::u16string, Ref<ThemeSupplementalFont>>;
+    // In the order the scripts were first added; script codes compare exactly.
+    using SupplementalFontList = std::vector<Ref<ThemeSupplementalFont>>;
 
     ThemeFonts() = default;
 
@@ -53,8 +54,8 @@ public:
     [[nodiscard]] const String& ComplexScriptFont() const noexcept { return complexScript_; }
     void SetFontsForLoad(String latin, String eastAsian, String complexScript) noexcept;
 
-    [[nodiscard]] const SupplementalFontMap& SupplementalFonts() const noexcept { return supplemental_; }
-    // Adds or replaces the entry of the font's script.
+    [[nodiscard]] const SupplementalFontList& SupplementalFonts() const noexcept { return supplemental_; }
+    // Adds the entry of the font's script, or replaces it in its place.
     void AddSupplementalFont(Ref<ThemeSupplementalFont> font);
     // The typeface for the script, or null when there is no entry.
     [[nodiscard]] const ThemeSupplementalFont* GetSupplementalFont(const String& script) const;
@@ -64,8 +65,8 @@ public:
     [[nodiscard]] Ref<ThemeFonts> Clone() const;
     // Pins the set and its entries for a theme shared by the process; setters then refuse.
     void MakeFrozen() noexcept {
-        for (const auto& entry : supplemental_)
-            entry.second->MakeImmortal();
+        for (const Ref<ThemeSupplementalFont>& entry : supplemental_)
+            entry->MakeImmortal();
         MakeImmortal();
     }
 
@@ -76,7 +77,8 @@ private:
     String complexScript_;
     String eastAsian_;
     String latin_;
-    SupplementalFontMap supplemental_;
+    SupplementalFontList supplemental_;
+    std::map<std::u16string, size_t> supplementalIndex_;  // script to position in the list
     bool modified_ = false;
 };
 

@@ -33,6 +33,7 @@ Ref<ThemeObjectDefaults> ThemeObjectDefaults::Clone() const {
     copy->shape_ = CloneOf(shape_);
     copy->line_ = CloneOf(line_);
     copy->text_ = CloneOf(text_);
+    copy->sourceMarkup_ = sourceMarkup_;
     return copy;
 }
 

@@ -12,6 +12,7 @@
 #include "drawing/dml/format/DmlEffects.h"
 #include "drawing/dml/format/DmlFill.h"
 #include "drawing/dml/format/DmlOutline.h"
+#include "drawing/dml/format/DmlRawMarkup.h"
 
 namespace Quiren::Tarnel::Themes {
 
@@ -74,6 +75,14 @@ public:
     void SetLineDefaults(Ref<DefaultShapeDefinition> value) noexcept { line_ = std::move(value); }
     [[nodiscard]] DefaultShapeDefinition* TextDefaults() const noexcept { return text_.Get(); }
     void SetTextDefaults(Ref<DefaultShapeDefinition> value) noexcept { text_ = std::move(value); }
+    // The defaults' markup as a package gave it, or null: while the definitions are not read, a
+    // theme read from a package keeps them this way and writes them back unchanged.
+    [[nodiscard]] Drawing::Core::Dml::DmlRawMarkup* SourceMarkup() const noexcept {
+        return sourceMarkup_.Get();
+    }
+    void SetSourceMarkup(Ref<Drawing::Core::Dml::DmlRawMarkup> value) noexcept {
+        sourceMarkup_ = std::move(value);
+    }
     // Copies of the present definitions.
     [[nodiscard]] Ref<ThemeObjectDefaults> Clone() const;
 
@@ -81,6 +90,7 @@ private:
     Ref<DefaultShapeDefinition> shape_;
     Ref<DefaultShapeDefinition> line_;
     Ref<DefaultShapeDefinition> text_;
+    Ref<Drawing::Core::Dml::DmlRawMarkup> sourceMarkup_;  // immutable, shared by copies
 };
 
 }  // namespace Quiren::Tarnel::Themes

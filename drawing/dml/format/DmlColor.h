@@ -1,13 +1,14 @@
 // A DrawingML colour.
 //
-// FIXME: stands in for the DrawingML colour model (scheme, preset, system and HSL colours and the
-// ordered colour modifiers); for now it holds one RGB colour, which resolves to itself, and the
-// hexadecimal RGB form below.
+// FIXME: stands in for the DrawingML colour model (scheme, preset and HSL colours and the ordered
+// colour modifiers); for now it holds one RGB colour, which resolves to itself, the hexadecimal RGB
+// and system forms below, and any other colour kept as the markup it was read from.
 #pragma once
 
 #include "base/core/Object.h"
 #include "base/core/String.h"
 #include "drawing/DrColor.h"
+#include "drawing/dml/format/DmlRawMarkup.h"
 
 namespace Quiren::Tarnel::Drawing::Core::Dml {
 
@@ -44,7 +45,7 @@ public:
     [[nodiscard]] const String& Hex() const noexcept { return hex_; }
     [[nodiscard]] Ref<DmlColor> Clone() const override { return MakeRef<DmlHexRgbColor>(hex_); }
 
-private:
+    // The opaque colour of six hexadecimal digits; the empty colour for any other text.
     static Quiren::Drawing::DrColor Parse(const String& hex) noexcept {
         if (hex.Length() != 6)
             return Quiren::Drawing::DrColor::Empty();
@@ -63,7 +64,42 @@ private:
                                                   value & 0xFF);
     }
 
+private:
     String hex_;
+};
+
+// A system colour by name ("windowText") with the RGB value it last had on the machine that wrote
+// it ("000000"), to which it resolves.
+class DmlSystemColor final : public DmlColor {
+public:
+    DmlSystemColor(String value, String lastColor) noexcept
+        : DmlColor(DmlHexRgbColor::Parse(lastColor)),
+          value_(std::move(value)),
+          lastColor_(std::move(lastColor)) {}
+    [[nodiscard]] const String& Value() const noexcept { return value_; }
+    [[nodiscard]] const String& LastColor() const noexcept { return lastColor_; }
+    [[nodiscard]] Ref<DmlColor> Clone() const override { return MakeRef<DmlSystemColor>(value_, lastColor_); }
+
+private:
+    String value_;
+    String lastColor_;
+};
+
+// A colour the model cannot hold (a scheme, preset, HSL or percentage colour, or one with
+// modifiers), kept as its markup so that it is written back as read. It resolves to the colour
+// given with it: the base RGB of a hexadecimal or system colour with modifiers, else empty.
+class DmlRawColor final : public DmlColor {
+public:
+    explicit DmlRawColor(Ref<DmlRawMarkup> markup,
+                         Quiren::Drawing::DrColor resolved = Quiren::Drawing::DrColor::Empty()) noexcept
+        : DmlColor(resolved), markup_(std::move(markup)), resolved_(resolved) {}
+    [[nodiscard]] DmlRawMarkup* Markup() const noexcept { return markup_.Get(); }
+    // The markup is immutable, so copies share it.
+    [[nodiscard]] Ref<DmlColor> Clone() const override { return MakeRef<DmlRawColor>(markup_, resolved_); }
+
+private:
+    Ref<DmlRawMarkup> markup_;
+    Quiren::Drawing::DrColor resolved_;
 };
 
 }  // namespace Quiren::Tarnel::Drawing::Core::Dml

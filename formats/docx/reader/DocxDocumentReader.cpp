@@ -202,6 +202,12 @@ DocxXmlReader* DocxDocumentReader::RestorePartReader() {
     return current_.get();
 }
 
+DocxXmlReader& DocxDocumentReader::PushPartReader(std::unique_ptr<DocxXmlReader> reader) {
+    readerStack_.push_back(std::move(current_));
+    current_ = std::move(reader);
+    return *current_;
+}
+
 String DocxDocumentReader::GetRelationshipTarget(const String& relationshipId) {
     return CurrentPart().GetRelationshipTarget(relationshipId);
 }

@@ -50,6 +50,11 @@ public:
     DocxXmlReader* SwitchToPartReaderByRelType(const String& relationshipType);
     // Null when the stack was empty.
     DocxXmlReader* RestorePartReader();
+    // Makes `reader` current until the matching RestorePartReader (a part reached otherwise than
+    // by a relationship of the current part, or a bare stream).
+    DocxXmlReader& PushPartReader(std::unique_ptr<DocxXmlReader> reader);
+    // The package being read.
+    [[nodiscard]] OpcPackaging::OpcPackageBase& Package() const noexcept { return package_; }
 
     // The relationship target of the entry being read: an internal target as an absolute entry
     // name, an external one as written; empty for an id the entry has no relationship for.

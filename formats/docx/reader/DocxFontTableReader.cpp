@@ -8,6 +8,7 @@
 #include "base/platform/NumberParser.h"
 #include "formats/docx/DocxFontObfuscator.h"
 #include "formats/docx/reader/DocxDocumentReader.h"
+#include "formats/docx/reader/DocxPartReaderScope.h"
 #include "formats/wordml/DocxEnum.h"
 #include "formats/wordml/NrxXmlUtil.h"
 #include "model/fonts/FontInfoCollection.h"
@@ -27,18 +28,6 @@ std::atomic<int64_t> maxFontFileBytes = DocxFontTableReader::kMaxFontFileBytes;
 struct FontFileBudget {
     int64_t remaining = maxFontFileBytes.load();
     bool warned = false;
-};
-
-// Leaves the font table part's reader whichever way reading ends.
-class PartReaderScope {
-public:
-    explicit PartReaderScope(DocxDocumentReader& reader) : reader_(reader) {}
-    PartReaderScope(const PartReaderScope&) = delete;
-    PartReaderScope& operator=(const PartReaderScope&) = delete;
-    ~PartReaderScope() { reader_.RestorePartReader(); }
-
-private:
-    DocxDocumentReader& reader_;
 };
 
 void ReadCharset(DocxDocumentReader& reader, FontInfo& font) {
@@ -183,7 +172,7 @@ void DocxFontTableReader::Read(DocxDocumentReader& reader) {
         return;
     if (!reader.SwitchToPartReaderByRelType(reader.RelTypes().FontTable()))
         return;
-    PartReaderScope scope(reader);
+    DocxPartReaderScope scope(reader);
     DocxXmlReader& xml = reader.CurrentReader();
     Fonts::FontInfoCollection& fonts = *reader.Document()->FontInfos();
     FontFileBudget budget;

@@ -242,6 +242,7 @@ void DocxDocumentWriter::Write() {
     WriteDocument();
 
     // FIXME: VBA, customizations, the glossary and the theme come with their writers.
+    WriteTheme(writer_.SaveInfo().Document().ThemeIfAny(), false);
 
     DocxNumberingWriter::Write(*this);
 

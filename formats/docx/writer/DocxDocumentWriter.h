@@ -22,6 +22,9 @@ class DisplaceableNode;
 class MoveRangeStart;
 class Section;
 }  // namespace Quiren::Tarnel
+namespace Quiren::Tarnel::Themes {
+class Theme;
+}
 namespace Quiren::Tarnel::WordML {
 class DocxBuilder;
 class DocxRelationshipTypes;
@@ -78,6 +81,12 @@ public:
     // so that an element opened before them (a hyperlink) does not close one of them instead.
     [[nodiscard]] int32_t OpenEmbeddingCount() const noexcept { return openEmbeddings_; }
     void CloseEmbeddings(int32_t count);
+    // The theme's part ("theme/theme{0}.xml" below the main part, or below the package when the
+    // writer has no main part; a theme override "../theme/themeOverride{0}.xml" below the current
+    // builder's part): the bytes the theme was read from when it is unchanged and in the save's
+    // vocabulary, else written by the theme writer; then the relationships of the part it was read
+    // from, with the parts they reach. Nothing for a null theme.
+    void WriteTheme(Themes::Theme* theme, bool isThemeOverride);
 
     // INrxWriterContext.
     [[nodiscard]] DocumentBase* Document() const override;
@@ -165,6 +174,14 @@ private:
     [[nodiscard]] DocxFootnotesWriter& NotesWriterOf(const Notes::Footnote& footnote) const;
     // The custom reference mark of a note, inside its reference run.
     void WriteReferenceMark(const Notes::Footnote& footnote);
+    // A part for the theme, below `parent` or, when null, below the package.
+    OpcPackaging::OpcPackagePart* CreateThemePart(const String& name, const String& contentType,
+                                                  const String& relationshipType,
+                                                  OpcPackaging::OpcPackagePart* parent);
+    // The relationships of `source` (a part of the loaded package) again from `target`: each
+    // internal one with a copy of the related part it reached, or the target "NULL".
+    void WriteUnparsedRels(OpcPackaging::OpcPackagePart& source, OpcPackaging::OpcPackagePart& target,
+                           const std::map<std::u16string, Ref<OpcPackaging::OpcPackagePart>>& relatedParts);
 
     DocxWriter& writer_;
     std::vector<WordML::DocxBuilder*> builders_;  // the current one last; owned by their writers

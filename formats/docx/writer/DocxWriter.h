@@ -53,6 +53,9 @@ public:
 
     [[nodiscard]] OpcPackaging::OpcPackageBase& Package() const noexcept { return *package_; }
     [[nodiscard]] Tarnel::SaveInfo& SaveInfo() const noexcept { return *saveInfo_; }
+    // For a writer driven outside SaveToStream (a theme package written alone): the save
+    // information its part writers read. Borrowed; it outlives the writing.
+    void SetSaveInfo(Tarnel::SaveInfo& saveInfo) noexcept { saveInfo_ = &saveInfo; }
     // The save's options; null when they are not of the package formats.
     [[nodiscard]] Saving::OoxmlSaveOptions* SaveOptions() const noexcept;
     [[nodiscard]] Saving::OoxmlCompliance Compliance() const noexcept;

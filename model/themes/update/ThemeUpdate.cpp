@@ -32,6 +32,28 @@ Theme::Languages Theme::FontLanguages() const {
     return {fontLanguages_->Latin(), fontLanguages_->EastAsian(), fontLanguages_->ComplexScript()};
 }
 
+// Here because the font languages record sits above the theme folder.
+void Theme::MakeFrozen() noexcept {
+    if (colors_)
+        colors_->MakeFrozen();
+    if (formatScheme_)
+        formatScheme_->MakeFrozen();
+    if (majorFonts_)
+        majorFonts_->MakeFrozen();
+    if (minorFonts_)
+        minorFonts_->MakeFrozen();
+    if (objectDefaults_) {
+        if (objectDefaults_->SourceMarkup())
+            objectDefaults_->SourceMarkup()->MakeImmortal();
+        objectDefaults_->MakeImmortal();
+    }
+    if (extensions_)
+        extensions_->MakeImmortal();
+    if (fontLanguages_)
+        fontLanguages_->MakeImmortal();
+    MakeImmortal();
+}
+
 Ref<Theme> Theme::Clone() const {
     auto copy = MakeRef<Theme>();
     copy->fontSchemeName_ = fontSchemeName_;
@@ -56,6 +78,7 @@ Ref<Theme> Theme::Clone() const {
     // Deep: the built-in theme's defaults are shared by the process and frozen.
     if (objectDefaults_)
         copy->objectDefaults_ = objectDefaults_->Clone();
+    copy->extensions_ = extensions_;
     return copy;
 }
 
