@@ -34,15 +34,12 @@ void SaveAs(Document& document, Saving::OoxmlCompliance compliance) {
 
 QUIREN_FUZZ_TARGET(docx_theme) {
     Tarnel::Testing::DocxTestPackage package(kDocument);
-    OpcPackaging::OpcPackagePart& theme =
-        package.AddPart(u"theme/theme1.xml", u"application/vnd.openxmlformats-officedocument.theme+xml",
-                        Tarnel::Testing::DocxTestPackage::RelTypes().Theme());
-    Tarnel::Testing::DocxTestPackage::SetBytes(theme, input);
-    OpcPackaging::OpcPackagePart& image = package.AddPart(
-        u"../media/image1.png", u"image/png", Tarnel::Testing::DocxTestPackage::RelTypes().Image(), &theme);
-    Tarnel::Testing::DocxTestPackage::SetBytes(image, std::string_view("png"));
-    theme.Rels().Add(u"rId9", Tarnel::Testing::DocxTestPackage::RelTypes().Image(), u"../media/gone.png",
-                     false);
+    const std::string theme = "word/theme/theme1.xml";
+    const std::string image = Tarnel::Testing::DocxTestPackage::RelTypes().Image().ToUtf8();
+    package.AddPart(theme, "application/vnd.openxmlformats-officedocument.theme+xml",
+                    Tarnel::Testing::DocxTestPackage::RelTypes().Theme().ToUtf8(), input);
+    package.AddPart("word/media/image1.png", "image/png", image, std::string_view("png"), theme);
+    package.Relate(theme, "rId9", image, "../media/gone.png");
 
     auto options = MakeRef<Loading::LoadOptions>();
     auto doc = MakeRef<Document>(package.Save().Get(), options.Get());

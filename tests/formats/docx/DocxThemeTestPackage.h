@@ -68,9 +68,8 @@ inline Ref<MemoryStream> MakeThemePackage(std::string_view themeXml) {
     DocxTestPackage package(
         "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
         "<w:body><w:p/></w:body></w:document>");
-    OpcPackaging::OpcPackagePart& theme = package.AddPart(
-        u"theme/theme1.xml", String::FromUtf8(kThemeContentType), DocxTestPackage::RelTypes().Theme());
-    DocxTestPackage::SetBytes(theme, themeXml);
+    package.AddPart("word/theme/theme1.xml", kThemeContentType, DocxTestPackage::RelTypes().Theme().ToUtf8(),
+                    themeXml);
     return package.Save();
 }
 

@@ -140,17 +140,13 @@ TEST(DocxThemeReaderTest, MissingRelatedPartWarnsAndTheThemeStillLoads) {
     Testing::DocxTestPackage package(
         "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
         "<w:body><w:p/></w:body></w:document>");
-    OpcPackaging::OpcPackagePart& theme =
-        package.AddPart(u"theme/theme1.xml", String::FromUtf8(Testing::kThemeContentType),
-                        Testing::DocxTestPackage::RelTypes().Theme());
-    Testing::DocxTestPackage::SetBytes(theme, ThemeXml().Xml());
-    OpcPackaging::OpcPackagePart& image = package.AddPart(
-        u"../media/image1.png", u"image/png", Testing::DocxTestPackage::RelTypes().Image(), &theme);
-    theme.Rels().Add(u"rIdMissing", Testing::DocxTestPackage::RelTypes().Image(), u"../media/gone.png",
-                     false);
-    theme.Rels().Add(u"rIdWeb", Testing::DocxTestPackage::RelTypes().Image(), u"http://example.com/a.png",
-                     true);
-    Testing::DocxTestPackage::SetBytes(image, "png");
+    const std::string theme = "word/theme/theme1.xml";
+    const std::string image = Testing::DocxTestPackage::RelTypes().Image().ToUtf8();
+    package.AddPart(theme, Testing::kThemeContentType, Testing::DocxTestPackage::RelTypes().Theme().ToUtf8(),
+                    ThemeXml().Xml());
+    package.AddPart("word/media/image1.png", "image/png", image, std::string_view("png"), theme);
+    package.Relate(theme, "rIdMissing", image, "../media/gone.png")
+        .Relate(theme, "rIdWeb", image, "http://example.com/a.png", true);
 
     Testing::LoadedTheme loaded = Testing::LoadPackage(package.Save());
     EXPECT_EQ(loaded.Warnings(WarningType::DataLoss),

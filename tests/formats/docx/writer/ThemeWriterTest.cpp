@@ -98,13 +98,12 @@ TEST(ThemeWriterTest, RelatedPartsTravelWithTheTheme) {
         "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
         "<w:body><w:p/></w:body></w:document>";
     Testing::DocxTestPackage package(body);
-    OpcPackaging::OpcPackagePart& theme =
-        package.AddPart(u"theme/theme1.xml", String::FromUtf8(Testing::kThemeContentType),
-                        Testing::DocxTestPackage::RelTypes().Theme());
-    Testing::DocxTestPackage::SetBytes(theme, ThemeXml().Xml());
+    const std::string theme = "word/theme/theme1.xml";
+    const std::string image = Testing::DocxTestPackage::RelTypes().Image().ToUtf8();
+    package.AddPart(theme, Testing::kThemeContentType, Testing::DocxTestPackage::RelTypes().Theme().ToUtf8(),
+                    ThemeXml().Xml());
     // A related part whose name the new package already uses, and one that is missing.
-    theme.Rels().Add(u"rId8", Testing::DocxTestPackage::RelTypes().Image(), u"../document.xml", false);
-    theme.Rels().Add(u"rId9", Testing::DocxTestPackage::RelTypes().Image(), u"../media/gone.png", false);
+    package.Relate(theme, "rId8", image, "../document.xml").Relate(theme, "rId9", image, "../media/gone.png");
     Testing::LoadedTheme loaded = Testing::LoadPackage(package.Save());
 
     for (bool modified : {false, true}) {
