@@ -47,6 +47,15 @@ test('a package with change tracking on reads as tracking revisions', (t) => {
     fs.writeFileSync(written, execFileSync('/usr/bin/unzip', ['-p', saved, 'word/settings.xml']));
     execFileSync('/usr/bin/xmllint', ['--noout', written], { stdio: 'pipe' });
   }
+  // The independent reader sees change tracking on in our save: written again by it (its text
+  // conversions leave out a tracking switch without changes), the setting is still there.
+  const againDir = path.join(dir, 'again');
+  fs.mkdirSync(againDir);
+  execFileSync('/usr/bin/soffice', ['--headless', `-env:UserInstallation=file://${dir}/profile`,
+    '--convert-to', 'docx', '--outdir', againDir, saved], { stdio: 'pipe', timeout: 120000 });
+  const again = execFileSync('/usr/bin/unzip', ['-p', path.join(againDir, 'saved.docx'), 'word/settings.xml'])
+    .toString('utf8');
+  assert.match(again, /<w:trackRevisions/);
   // A document of our own does not track until asked to.
   assert.strictEqual(new Document().trackRevisions, false);
 });
