@@ -8,6 +8,7 @@
 #include "formats/docx/reader/DocxDocumentReader.h"
 #include "formats/docx/reader/DocxFfDataReader.h"
 #include "formats/docx/reader/DocxHeaderFooterReader.h"
+#include "formats/docx/reader/DocxMathReader.h"
 #include "formats/docx/reader/DocxTableReader.h"
 #include "formats/wordml/NrxAnnotation.h"
 #include "formats/wordml/NrxDocumentReaderBase.h"
@@ -99,6 +100,10 @@ void DocxInlineReader::ReadChild(NrxDocumentReaderBase& reader, const RunPr* inh
         ReadSubDocument(reader);
     } else if (name == u"numPr") {
         ReadNumPr(reader);
+    } else if (name == u"oMath") {
+        DocxMathReader::ReadOMath(reader);
+    } else if (name == u"oMathPara") {
+        DocxMathReader::ReadOMathPara(reader);
     } else if (name.ends_with(u"Pr")) {
         // The properties of a wrapper (content control, custom markup, smart tag) are not content.
         xml.IgnoreElementNoWarn();

@@ -5,6 +5,7 @@
 #include "formats/docx/reader/DocxDocumentReader.h"
 #include "formats/docx/reader/DocxElementReaders.h"
 #include "formats/docx/reader/DocxHyperlinkReader.h"
+#include "formats/docx/reader/DocxMathReader.h"
 #include "formats/docx/reader/DocxRunPrReader.h"
 #include "formats/docx/reader/DocxStoryReader.h"
 #include "formats/vml/VmlShapeReader.h"
@@ -95,6 +96,11 @@ WordML::NrxCellPrReaderBase& DocxReaderFactory::CellPrReader() {
 
 WordML::NrxParaReaderBase& DocxReaderFactory::ParaReader() {
     return Graph().paragraphs;
+}
+
+std::unique_ptr<DocxMathReader> DocxReaderFactory::CreateMathReader(WordML::NrxDocumentReaderBase& reader) {
+    ReaderGraph& graph = Graph();
+    return std::make_unique<DocxMathReader>(reader, graph.runPrs, graph.inlines, graph.revisions);
 }
 
 }  // namespace Quiren::Tarnel::Docx

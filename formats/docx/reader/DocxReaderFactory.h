@@ -22,6 +22,7 @@ class OoxmlComplianceInfo;
 namespace Quiren::Tarnel::WordML {
 class NrxCellPrReaderBase;
 class NrxCellReaderBase;
+class NrxDocumentReaderBase;
 class NrxParaPrReaderBase;
 class NrxParaReaderBase;
 class NrxRunPrReaderBase;
@@ -33,6 +34,7 @@ class NrxStoryReaderBase;
 namespace Quiren::Tarnel::Docx {
 
 class DocxDocumentReader;
+class DocxMathReader;
 
 class DocxReaderFactory {
 public:
@@ -51,6 +53,9 @@ public:
     [[nodiscard]] static WordML::NrxCellReaderBase& CellReader();
     [[nodiscard]] static WordML::NrxCellPrReaderBase& CellPrReader();
     [[nodiscard]] static WordML::NrxParaReaderBase& ParaReader();
+    // A new math reader over `reader` with the shared run-properties, inline and revision readers.
+    [[nodiscard]] static std::unique_ptr<DocxMathReader> CreateMathReader(
+        WordML::NrxDocumentReaderBase& reader);
 };
 
 }  // namespace Quiren::Tarnel::Docx
