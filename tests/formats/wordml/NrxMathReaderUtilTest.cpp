@@ -66,20 +66,7 @@ struct MathLoad {
     [[nodiscard]] OfficeMath* Root() const { return static_cast<OfficeMath*>(small.paragraph->FirstChild()); }
     // The math nodes as "Type(children)", runs as their text in quotes.
     [[nodiscard]] std::string Tree() const { return Dump(small.paragraph->FirstChild()); }
-    static std::string Dump(Node* node) {
-        if (node->NodeType() == NodeType::Run)
-            return "'" + static_cast<Tarnel::Run*>(node)->Text().ToUtf8() + "'";
-        if (node->NodeType() != NodeType::OfficeMath)
-            return "?";
-        auto* math = static_cast<OfficeMath*>(node);
-        std::string out = Enum::GetName(math->MathObjectType()).ToUtf8();
-        if (!math->HasChildNodes())
-            return out;
-        out += "(";
-        for (Node* child = math->FirstChild(); child; child = child->NextSibling())
-            out += (child == math->FirstChild() ? "" : ",") + Dump(child);
-        return out + ")";
-    }
+    static std::string Dump(Node* node) { return Testing::MathTree(node); }
     [[nodiscard]] int32_t DetectedCodePage() const {
         return reader->DetectedEncoding() ? reader->DetectedEncoding()->CodePage() : 0;
     }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "formats/wordml/NrxTestUtil.h"
 #include "tests/formats/docx/DocxTestPackage.h"
 
 #include "base/core/Exceptions.h"
@@ -49,21 +50,7 @@ Paragraph& FirstParagraphOf(Document& document) {
     return *static_cast<Paragraph*>(document.FirstSection()->Body()->FirstChild());
 }
 
-// The subtree as "Type(children)", runs as their text in quotes.
-std::string MathTree(Node* node) {
-    if (node->NodeType() == NodeType::Run)
-        return "'" + static_cast<Tarnel::Run*>(node)->Text().ToUtf8() + "'";
-    if (node->NodeType() != NodeType::OfficeMath)
-        return "?";
-    auto* math = static_cast<OfficeMath*>(node);
-    std::string out = Enum::GetName(math->MathObjectType()).ToUtf8();
-    if (!math->HasChildNodes())
-        return out;
-    out += "(";
-    for (Node* child = math->FirstChild(); child; child = child->NextSibling())
-        out += (child == math->FirstChild() ? "" : ",") + MathTree(child);
-    return out + ")";
-}
+using Testing::MathTree;
 
 // The markup pandoc writes for "a^2" inline and a display fraction one half: the equations land in
 // their paragraphs with the text around them, and a line in a display group has the structure an
