@@ -13,6 +13,7 @@
 #include "model/formatting/AttrBoolEx.h"
 #include "model/formatting/RunPr.h"
 #include "model/nodes/MathObjects.h"
+#include "model/nodes/MathTreeTestUtil.h"
 #include "model/nodes/NodeCollection.h"
 #include "model/nodes/NodeTestUtil.h"
 #include "model/nodes/OfficeMath.h"
@@ -66,7 +67,7 @@ struct MathLoad {
     [[nodiscard]] OfficeMath* Root() const { return static_cast<OfficeMath*>(small.paragraph->FirstChild()); }
     // The math nodes as "Type(children)", runs as their text in quotes.
     [[nodiscard]] std::string Tree() const { return Dump(small.paragraph->FirstChild()); }
-    static std::string Dump(Node* node) { return Testing::MathTree(node); }
+    static std::string Dump(Node* node) { return ::Quiren::Testing::MathTree(node); }
     [[nodiscard]] int32_t DetectedCodePage() const {
         return reader->DetectedEncoding() ? reader->DetectedEncoding()->CodePage() : 0;
     }

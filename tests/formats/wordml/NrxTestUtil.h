@@ -30,8 +30,6 @@
 #include "model/loading/LoadOptions.h"
 #include "model/nodes/Comment.h"
 #include "model/nodes/Footnote.h"
-#include "model/nodes/OfficeMath.h"
-#include "model/nodes/Run.h"
 #include "model/warnings/WarningInfoCollection.h"
 
 namespace Quiren::Tarnel::Testing {
@@ -42,22 +40,6 @@ inline Node* NthChild(const CompositeNode* parent, int32_t index) {
     for (int32_t i = 0; i < index && node; ++i)
         node = node->NextSibling();
     return node;
-}
-
-// An equation's nodes as "Type(children)", runs as their text in quotes, anything else "?".
-inline std::string MathTree(Node* node) {
-    if (node->NodeType() == NodeType::Run)
-        return "'" + static_cast<Run*>(node)->Text().ToUtf8() + "'";
-    if (node->NodeType() != NodeType::OfficeMath)
-        return "?";
-    auto* math = static_cast<Math::OfficeMath*>(node);
-    std::string out = Enum::GetName(math->MathObjectType()).ToUtf8();
-    if (!math->HasChildNodes())
-        return out;
-    out += "(";
-    for (Node* child = math->FirstChild(); child; child = child->NextSibling())
-        out += (child == math->FirstChild() ? "" : ",") + MathTree(child);
-    return out + ")";
 }
 
 // "<13>" for U+0013: how node dumps of the markup reader tests show a special character.

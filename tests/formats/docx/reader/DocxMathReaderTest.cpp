@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "formats/wordml/NrxTestUtil.h"
+#include "model/nodes/MathTreeTestUtil.h"
 #include "tests/formats/docx/DocxTestPackage.h"
 
 #include "base/core/Exceptions.h"
@@ -50,7 +50,7 @@ Paragraph& FirstParagraphOf(Document& document) {
     return *static_cast<Paragraph*>(document.FirstSection()->Body()->FirstChild());
 }
 
-using Testing::MathTree;
+using ::Quiren::Testing::MathTree;
 
 // The markup pandoc writes for "a^2" inline and a display fraction one half: the equations land in
 // their paragraphs with the text around them, and a line in a display group has the structure an
