@@ -60,6 +60,7 @@ TEST(DocxMathReaderTest, InlineAndDisplayEquationsBecomeMathNodes) {
         "<m:sSup><m:e><m:r><m:t>a</m:t></m:r></m:e><m:sup><m:r><m:t>2</m:t></m:r></m:sup></m:sSup>";
     MathLoaded loaded = LoadMathBody(
         "<w:p><w:r><w:t>x</w:t></w:r><m:oMath>" + power +
+        "<m:r><m:rPr><m:scr m:val=\"double-struck\"/><m:sty m:val=\"p\"/></m:rPr><m:t>R</m:t></m:r>"
         "</m:oMath><w:r><w:t>y</w:t></w:r></w:p>"
         "<w:p><m:oMathPara><m:oMathParaPr><m:jc m:val=\"left\"/></m:oMathParaPr><m:oMath>" +
         power +
@@ -68,7 +69,12 @@ TEST(DocxMathReaderTest, InlineAndDisplayEquationsBecomeMathNodes) {
     Paragraph& inlinePara = FirstParagraphOf(*loaded.document);
     ASSERT_EQ(inlinePara.GetChildNodes(NodeType::Any, false)->Count(), 3);
     Node* inlineMath = inlinePara.FirstChild()->NextSibling();
-    EXPECT_EQ(MathTree(inlineMath), "OMath(Superscript(Argument('a'),SuperscriptPart('2')))");
+    EXPECT_EQ(MathTree(inlineMath), "OMath(Superscript(Argument('a'),SuperscriptPart('2')),'R')");
+    // The math run properties of a run.
+    const RunPr& plain =
+        *static_cast<Tarnel::Run*>(static_cast<OfficeMath*>(inlineMath)->LastChild())->RunPr();
+    EXPECT_EQ(plain.MathStyle(), MathStyle::Plain);
+    EXPECT_EQ(plain.MathScript(), MathScript::DoubleStruck);
     EXPECT_EQ(static_cast<Tarnel::Run*>(inlineMath->NextSibling())->Text(), u"y");
 
     auto& displayPara = *static_cast<Paragraph*>(inlinePara.NextSibling());
