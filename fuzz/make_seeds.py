@@ -266,6 +266,38 @@ DOCX_COMMENTS = [
     "xmlns:w14='urn:w14'/></w:comment><w:comment w:id='0'><w:p w14:paraId='00000002' xmlns:w14='urn:w14'/>"
     "</w:comment>\0<w15:commentEx w15:paraId='00000002' w15:paraIdParent='00000001'/>\0<w16cid:commentId "
     "w16cid:paraId='00000002' w16cid:durableId='00000009'/>",
+    # Equations: the math namespace is declared where the math starts.
+    "<w:p><w:r><w:t>x</w:t><m:oMath xmlns:m='http://schemas.openxmlformats.org/officeDocument/2006/math'>"
+    "<m:r><m:t>z</m:t></m:r></m:oMath><w:t>y</w:t></w:r>"
+    "<m:oMath xmlns:m='http://schemas.openxmlformats.org/officeDocument/2006/math'><m:sSup><m:e><m:r>"
+    "<m:t>a</m:t></m:r></m:e><m:sup><m:r><m:t>2</m:t></m:r></m:sup></m:sSup><m:r><m:rPr><m:sty m:val='p'/>"
+    "<m:scr m:val='double-struck'/><m:lit/><m:brk m:alnAt='3'/></m:rPr><w:rPr><w:b/></w:rPr><m:t>+</m:t></m:r>"
+    "<w:del w:id='1' w:author='A'><m:r><m:t>gone</m:t></m:r></w:del></m:oMath></w:p>"
+    "<w:p><m:oMathPara xmlns:m='http://schemas.openxmlformats.org/officeDocument/2006/math'><m:oMathParaPr>"
+    "<m:jc m:val='left'/></m:oMathParaPr><m:oMath><m:f><m:fPr><m:type m:val='skw'/><m:ctrlPr>"
+    "<w:ins w:id='2' w:author='I'><w:rPr><w:i/></w:rPr></w:ins><w:del w:id='3' w:author='D' "
+    "w:date='2024-01-02T03:04:05Z'><w:rPr><w:b/></w:rPr></w:del><w:rPr><w:u w:val='single'/></w:rPr>"
+    "<m:unknown/></m:ctrlPr></m:fPr><m:num><m:argPr><m:argSz m:val='-1'/></m:argPr><m:r><m:t>1</m:t></m:r>"
+    "</m:num><m:den><m:r><m:t>2</m:t></m:r></m:den></m:f></m:oMath><m:oMath><m:eqArr><m:eqArrPr>"
+    "<m:baseJc m:val='bottom'/><m:maxDist/><m:rSp m:val='4'/><m:rSpRule m:val='9'/></m:eqArrPr><m:e/><m:e/>"
+    "</m:eqArr><m:m><m:mPr><m:baseJc m:val='bot'/><m:plcHide m:val='0'/><m:mcs><m:mc><m:mcPr>"
+    "<m:count m:val='300'/><m:mcJc m:val='right'/></m:mcPr></m:mc><m:mc><m:mcPr><m:count m:val='-2'/>"
+    "<m:mcJc m:val='inside'/></m:mcPr></m:mc></m:mcs><m:cGp m:val='5'/></m:mPr><m:mr><m:e/><m:e/></m:mr>"
+    "<m:mr><m:e/></m:mr></m:m></m:oMath></m:oMathPara></w:p>",
+    "<w:p><m:oMath xmlns:m='http://schemas.openxmlformats.org/officeDocument/2006/math'>"
+    "<m:acc><m:accPr><m:chr m:val='&#xE2;&#x80;&#xB2;'/></m:accPr><m:e/></m:acc><m:bar><m:barPr>"
+    "<m:pos m:val='top'/></m:barPr><m:e/></m:bar><m:borderBox><m:borderBoxPr><m:hideTop/><m:strikeBLTR/>"
+    "</m:borderBoxPr><m:e/></m:borderBox><m:box><m:boxPr><m:opEmu/><m:brk/><m:noBreak m:val='off'/><m:diff/>"
+    "</m:boxPr><m:e/></m:box><m:d><m:dPr><m:begChr m:val=''/><m:endChr m:val=']'/><m:sepChr m:val='|'/>"
+    "<m:grow m:val='0'/><m:shp m:val='match'/></m:dPr><m:e/><m:e/></m:d><m:func><m:fName><m:r><m:t>sin</m:t>"
+    "</m:r></m:fName><m:e/></m:func><m:groupChr><m:groupChrPr><m:chr m:val='&#x23DE;'/><m:pos m:val='top'/>"
+    "<m:vertJc/></m:groupChrPr><m:e/></m:groupChr><m:limLow><m:e/><m:lim/></m:limLow><m:limUpp><m:limUppPr>"
+    "<m:ctrlPr/></m:limUppPr><m:e/><m:lim/></m:limUpp><m:nary><m:naryPr><m:chr m:val='&#x2211;'/>"
+    "<m:limLoc m:val='subSup'/><m:subHide/><m:supHide m:val='1'/><m:grow/></m:naryPr><m:sub/><m:sup/><m:e/>"
+    "</m:nary><m:phant><m:phantPr><m:show m:val='0'/><m:transp/><m:zeroAsc/><m:zeroDesc/><m:zeroWid/>"
+    "</m:phantPr><m:e/></m:phant><m:rad><m:radPr><m:degHide/></m:radPr><m:deg/><m:e/></m:rad><m:sPre><m:sub/>"
+    "<m:sup/><m:e/></m:sPre><m:sSub><m:e/><m:sub/></m:sSub><m:sSubSup><m:sSubSupPr><m:alnScr/></m:sSubSupPr>"
+    "<m:e/><m:sub/><m:sup/></m:sSubSup><m:oMath><m:r><m:t>in</m:t></m:r></m:oMath><m:oMath/></m:oMath></w:p>",
 ]
 
 NUMBER_PICTURES = ["#,##0.00;(#,##0.00)", "0%", "$#,##0", "0.00E+00", "x##0", "'text' 0", "#.##0,00", "00000"]
@@ -663,6 +695,9 @@ def make(target, folder, cache):
         write(folder, "deep_markup.txt", text("<w:sdt><w:sdtContent><w:customXml>" * 70 + "<w:p><w:smartTag>" * 60 +
                                               "<w:r><w:t>x</w:t></w:r>" + "</w:smartTag>" * 60 + "</w:p>" +
                                               "</w:customXml></w:sdtContent></w:sdt>" * 70))
+        write(folder, "deep_math.txt", text("<w:p><m:oMath xmlns:m='http://schemas.openxmlformats.org/"
+                                            "officeDocument/2006/math'>" + "<m:d><m:e>" * 90 + "<m:r><m:t>x</m:t>"
+                                            "</m:r>" + "</m:e></m:d>" * 90 + "</m:oMath></w:p>"))
     elif target == "wordml_settings":
         for i, xml in enumerate(WORDML_SETTINGS):
             write(folder, f"{i}.txt", text(xml))

@@ -274,6 +274,8 @@ bool NrxRunReaderBase::ReadTextLevelElement(NrxDocumentReaderBase& reader, const
         FlushRun(reader, runPr);
         reader.ReadBookmarkEnd();
     } else if (local == u"oMath") {
+        // The run's text so far stays before the equation, not in its first math run.
+        FlushRun(reader, runPr);
         reader.ReadOMath();
     } else if (local == u"sectPr") {
         reader.ReadGlobalSectPr(false);

@@ -9,6 +9,7 @@
 #include "formats/docx/reader/DocxElementReaders.h"
 #include "formats/docx/reader/DocxFontTableReader.h"
 #include "formats/docx/reader/DocxFootnotesReader.h"
+#include "formats/docx/reader/DocxMathReader.h"
 #include "formats/docx/reader/DocxNumberingReader.h"
 #include "formats/docx/reader/DocxPeopleReader.h"
 #include "formats/docx/reader/DocxSettingsReader.h"
@@ -271,6 +272,10 @@ void DocxDocumentReader::ReadBookmarkStart() {
 
 void DocxDocumentReader::ReadBookmarkEnd() {
     DocxBookmarkReader::ReadEnd(*this);
+}
+
+void DocxDocumentReader::ReadOMath() {
+    DocxMathReader::ReadOMath(*this);
 }
 
 void DocxDocumentReader::AddComment(const Ref<Comment>& comment) {

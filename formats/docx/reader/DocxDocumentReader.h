@@ -74,6 +74,8 @@ public:
     void AddComment(const Ref<Comment>& comment) override;
     void ReadBookmarkStart() override;
     void ReadBookmarkEnd() override;
+    // An equation met inside a run.
+    void ReadOMath() override;
     Ref<Comment> GetCommentById(int32_t id) override;
     // The bytes of the header and footer parts read so far, counting a part once per reading.
     [[nodiscard]] int64_t& HeaderFooterBytesRead() noexcept { return headerFooterBytesRead_; }

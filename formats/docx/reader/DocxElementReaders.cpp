@@ -9,6 +9,7 @@
 #include "formats/docx/reader/DocxDocumentReader.h"
 #include "formats/docx/reader/DocxFfDataReader.h"
 #include "formats/docx/reader/DocxHeaderFooterReader.h"
+#include "formats/docx/reader/DocxMathReader.h"
 #include "formats/docx/reader/DocxSdtReader.h"
 #include "formats/docx/reader/DocxSmartTagReader.h"
 #include "formats/docx/reader/DocxTableReader.h"
@@ -115,6 +116,10 @@ void DocxInlineReader::ReadChild(NrxDocumentReaderBase& reader, const RunPr* inh
     } else if (name == u"smartTag") {
         DocxSmartTagReader::Read(reader,
                                  [this, inherited](NrxDocumentReaderBase& r) { ReadChild(r, inherited); });
+    } else if (name == u"oMath") {
+        DocxMathReader::ReadOMath(reader);
+    } else if (name == u"oMathPara") {
+        DocxMathReader::ReadOMathPara(reader);
     } else if (name.ends_with(u"Pr")) {
         // The properties of a wrapper (content control, custom markup, smart tag) are not content.
         xml.IgnoreElementNoWarn();

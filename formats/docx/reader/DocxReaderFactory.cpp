@@ -6,6 +6,7 @@
 #include "formats/docx/reader/DocxElementReaders.h"
 #include "formats/docx/reader/DocxHyperlinkReader.h"
 #include "formats/docx/reader/DocxMailMergePrReader.h"
+#include "formats/docx/reader/DocxMathReader.h"
 #include "formats/docx/reader/DocxRunPrReader.h"
 #include "formats/docx/reader/DocxStoryReader.h"
 #include "formats/vml/VmlShapeReader.h"
@@ -106,6 +107,11 @@ const DocxAnnotationReader& DocxReaderFactory::AnnotationReader() {
 const WordML::NrxMailMergePrReaderBase& DocxReaderFactory::MailMergePrReader() {
     static const DocxMailMergePrReader reader;
     return reader;
+}
+
+std::unique_ptr<DocxMathReader> DocxReaderFactory::CreateMathReader(WordML::NrxDocumentReaderBase& reader) {
+    ReaderGraph& graph = Graph();
+    return std::make_unique<DocxMathReader>(reader, graph.runPrs, graph.inlines, graph.revisions);
 }
 
 }  // namespace Quiren::Tarnel::Docx

@@ -23,6 +23,7 @@ namespace Quiren::Tarnel::WordML {
 class NrxCellPrReaderBase;
 class NrxMailMergePrReaderBase;
 class NrxCellReaderBase;
+class NrxDocumentReaderBase;
 class NrxParaPrReaderBase;
 class NrxParaReaderBase;
 class NrxRunPrReaderBase;
@@ -35,6 +36,7 @@ namespace Quiren::Tarnel::Docx {
 
 class DocxAnnotationReader;
 class DocxDocumentReader;
+class DocxMathReader;
 
 class DocxReaderFactory {
 public:
@@ -56,6 +58,9 @@ public:
     // The revision marks reader, for the static table and row property readers.
     [[nodiscard]] static const DocxAnnotationReader& AnnotationReader();
     [[nodiscard]] static const WordML::NrxMailMergePrReaderBase& MailMergePrReader();
+    // A new math reader over `reader` with the shared run-properties, inline and revision readers.
+    [[nodiscard]] static std::unique_ptr<DocxMathReader> CreateMathReader(
+        WordML::NrxDocumentReaderBase& reader);
 };
 
 }  // namespace Quiren::Tarnel::Docx

@@ -180,11 +180,12 @@ void DocxRunPrReader::ReadChild(NrxDocumentReaderBase& reader, RunPr& runPr, boo
     } else if (const auto math = MathToggles().find(name); math != MathToggles().end()) {
         runPr.SetAttr(math->second, AttrValue::FromBool(xml.ReadBoolVal()));
     } else if (name == u"scr") {
-        runPr.SetAttr(RunPr::kMathScript,
-                      AttrValue::FromInt32(WordML::DocxEnum::DocxToMathScriptType(xml.ReadVal())));
+        // Stored as the enumerations the run properties read them as.
+        runPr.SetAttr(RunPr::kMathScript, AttrValue::FromEnum(static_cast<MathScript>(
+                                              WordML::DocxEnum::DocxToMathScriptType(xml.ReadVal()))));
     } else if (name == u"sty") {
-        runPr.SetAttr(RunPr::kMathStyle,
-                      AttrValue::FromInt32(WordML::DocxEnum::DocxToMathStyleType(xml.ReadVal())));
+        runPr.SetAttr(RunPr::kMathStyle, AttrValue::FromEnum(static_cast<MathStyle>(
+                                             WordML::DocxEnum::DocxToMathStyleType(xml.ReadVal()))));
     } else if (name == u"AlternateContent") {
         ReadAlternateContent(reader, runPr);
         return;

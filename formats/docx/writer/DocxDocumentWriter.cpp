@@ -29,6 +29,7 @@
 #include "formats/wordml/DocxBuilder.h"
 #include "formats/wordml/DocxDopEnum.h"
 #include "formats/wordml/DocxEnum.h"
+#include "formats/wordml/DocxMathWriter.h"
 #include "formats/wordml/DocxRelationshipTypes.h"
 #include "formats/wordml/NrxCellPrWriter.h"
 #include "formats/wordml/NrxParaPrWriter.h"
@@ -61,6 +62,7 @@
 #include "model/nodes/MoveFromRangeStart.h"
 #include "model/nodes/MoveToRangeEnd.h"
 #include "model/nodes/MoveToRangeStart.h"
+#include "model/nodes/OfficeMath.h"
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Run.h"
 #include "model/nodes/Section.h"
@@ -632,8 +634,21 @@ VisitorAction DocxDocumentWriter::VisitGroupShapeStart(Drawing::GroupShape*) {
     return VisitorAction::SkipThisNode;
 }
 
-VisitorAction DocxDocumentWriter::VisitOfficeMathStart(Math::OfficeMath*) {
-    return VisitorAction::SkipThisNode;
+VisitorAction DocxDocumentWriter::VisitOfficeMathStart(Math::OfficeMath* officeMath) {
+    // A node without a construct is none the markup can say.
+    if (officeMath->MathObject() == nullptr)
+        throw InvalidOperationException(String(u"Please report exception."));
+    WordML::DocxMathWriter::WriteStart(*officeMath->MathObject(), *officeMath->RunPr(), *this);
+    return VisitorAction::Continue;
+}
+
+VisitorAction DocxDocumentWriter::VisitOfficeMathEnd(Math::OfficeMath*) {
+    WordML::DocxMathWriter::WriteEnd(CurrentBuilder());
+    return VisitorAction::Continue;
+}
+
+void DocxDocumentWriter::WriteRunPr(const RunPr& runPr) {
+    DocxRunPrWriter::Instance().WriteForNodes(&runPr, nullptr, false, *this);
 }
 
 VisitorAction DocxDocumentWriter::VisitFieldStart(Fields::FieldStart* fieldStart) {

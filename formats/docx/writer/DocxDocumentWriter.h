@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/core/String.h"
+#include "formats/wordml/IMathWriterContext.h"
 #include "formats/wordml/INrxWriterContext.h"
 #include "model/nodes/DocumentVisitor.h"
 #include "model/nodes/StoryType.h"
@@ -39,7 +40,9 @@ class DocxFootnotesWriter;
 class DocxRunWriter;
 class DocxWriter;
 
-class DocxDocumentWriter final : public DocumentVisitor, public WordML::INrxWriterContext {
+class DocxDocumentWriter final : public DocumentVisitor,
+                                 public WordML::INrxWriterContext,
+                                 public WordML::IMathWriterContext {
 public:
     static constexpr std::u16string_view kMainPartName = u"/word/document.xml";
 
@@ -102,6 +105,9 @@ public:
     [[nodiscard]] String CurrentParagraphListLabelString() const override { return String(); }
     [[nodiscard]] String CurrentParagraphListLabelFontName() const override { return String(); }
 
+    // IMathWriterContext (the builder, format, compliance and ids are the ones above).
+    void WriteRunPr(const RunPr& runPr) override;
+
     // DocumentVisitor.
     VisitorAction VisitParagraphStart(Paragraph* paragraph) override;
     VisitorAction VisitParagraphEnd(Paragraph* paragraph) override;
@@ -128,6 +134,7 @@ public:
     VisitorAction VisitShapeStart(Drawing::Shape* shape) override;
     VisitorAction VisitGroupShapeStart(Drawing::GroupShape* groupShape) override;
     VisitorAction VisitOfficeMathStart(Math::OfficeMath* officeMath) override;
+    VisitorAction VisitOfficeMathEnd(Math::OfficeMath* officeMath) override;
     VisitorAction VisitFieldStart(Fields::FieldStart* fieldStart) override;
     VisitorAction VisitFieldSeparator(Fields::FieldSeparator* fieldSeparator) override;
     VisitorAction VisitFieldEnd(Fields::FieldEnd* fieldEnd) override;

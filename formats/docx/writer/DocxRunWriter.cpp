@@ -72,8 +72,10 @@ void DocxRunWriter::WriteRunStart(const RunPr& runPr, const Object* owner, bool 
         if (Object* revision = (runPr.*wrapper.get)())
             builder.WriteRevisionStart(*revision, String(wrapper.name), context_.GetNextAnnotationId());
     }
-    builder.StartElement(u"w:r");
-    if (writeRsids) {
+    // Math runs have no revision-save ids in the markup.
+    const bool inMath = builder.IsInMath();
+    builder.StartElement(inMath ? String(u"m:r") : String(u"w:r"));
+    if (writeRsids && !inMath) {
         const String rsidRPr = RsidText(&runPr, kRsidRPr);
         if (!rsidRPr.IsNull())
             builder.WriteAttributeString(u"w:rsidRPr", rsidRPr);
@@ -161,11 +163,12 @@ void DocxRunWriter::WriteContent(Inline& node, const String& text) {
 void DocxRunWriter::WriteText(const String& text, int32_t start, int32_t end, bool deleted) {
     if (start >= end)
         return;
-    // FIXME: Office Math ("m:t") comes with the math writer.
     WordML::DocxBuilder& builder = context_.CurrentBuilder();
     std::u16string_view name = deleted ? u"w:delText" : u"w:t";
     if (context_.IsInsideFieldCode())
         name = deleted ? u"w:delInstrText" : u"w:instrText";
+    else if (builder.IsInMath())
+        name = u"m:t";
     builder.StartElement(String(name));
     if (text[start] == u' ' || text[end - 1] == u' ')
         builder.WriteAttributeString(u"xml:space", u"preserve");

@@ -13,6 +13,7 @@
 #include "model/formatting/AttrBoolEx.h"
 #include "model/formatting/RunPr.h"
 #include "model/nodes/MathObjects.h"
+#include "model/nodes/MathTreeTestUtil.h"
 #include "model/nodes/NodeCollection.h"
 #include "model/nodes/NodeTestUtil.h"
 #include "model/nodes/OfficeMath.h"
@@ -66,20 +67,7 @@ struct MathLoad {
     [[nodiscard]] OfficeMath* Root() const { return static_cast<OfficeMath*>(small.paragraph->FirstChild()); }
     // The math nodes as "Type(children)", runs as their text in quotes.
     [[nodiscard]] std::string Tree() const { return Dump(small.paragraph->FirstChild()); }
-    static std::string Dump(Node* node) {
-        if (node->NodeType() == NodeType::Run)
-            return "'" + static_cast<Tarnel::Run*>(node)->Text().ToUtf8() + "'";
-        if (node->NodeType() != NodeType::OfficeMath)
-            return "?";
-        auto* math = static_cast<OfficeMath*>(node);
-        std::string out = Enum::GetName(math->MathObjectType()).ToUtf8();
-        if (!math->HasChildNodes())
-            return out;
-        out += "(";
-        for (Node* child = math->FirstChild(); child; child = child->NextSibling())
-            out += (child == math->FirstChild() ? "" : ",") + Dump(child);
-        return out + ")";
-    }
+    static std::string Dump(Node* node) { return ::Quiren::Testing::MathTree(node); }
     [[nodiscard]] int32_t DetectedCodePage() const {
         return reader->DetectedEncoding() ? reader->DetectedEncoding()->CodePage() : 0;
     }

@@ -255,9 +255,9 @@ TEST(NrxRunReaderBaseTest, AnnotationAndMathElementsGoToTheDocumentReaderAfterAF
     Load load(
         u"<r><t>a</t><bookmarkStart/><commentRangeStart/><t>b</t><oMath/><bookmarkEnd/>"
         u"<commentRangeEnd/></r>");
-    // Each hook notes how many nodes the paragraph had when it was called: bookmarks and comment
-    // ranges flush the text before them, math does not.
-    const std::vector<std::u16string> expected = {u"bookmarkStart@1", u"commentRangeStart@1", u"oMath@1",
+    // Each hook notes how many nodes the paragraph had when it was called: bookmarks, comment
+    // ranges and math flush the text before them (else it would open the equation's first run).
+    const std::vector<std::u16string> expected = {u"bookmarkStart@1", u"commentRangeStart@1", u"oMath@2",
                                                   u"bookmarkEnd@2", u"commentRangeEnd@2"};
     EXPECT_EQ(load.hooks, expected);
     EXPECT_EQ(load.Nodes(), u"a|b");
