@@ -5,6 +5,7 @@
 #include "base/packaging/OpcPackageBase.h"
 #include "base/packaging/OpcPackagePart.h"
 #include "drawing/ole/IEmbeddedObject.h"
+#include "formats/docx/reader/DocxCustomXmlPartReader.h"
 #include "formats/docx/reader/DocxElementReaders.h"
 #include "formats/docx/reader/DocxFontTableReader.h"
 #include "formats/docx/reader/DocxFootnotesReader.h"
@@ -65,7 +66,7 @@ void DocxDocumentReader::Read() {
 }
 
 void DocxDocumentReader::DoRead() {
-    // FIXME: custom XML data parts come with their reader.
+    DocxCustomXmlPartReader::Read(*this, LoadOptions().WarningCallback());
 
     DocxThemeReader::Read(*this);
 

@@ -7,6 +7,7 @@
 #include "base/packaging/OpcFlatPackage.h"
 #include "base/packaging/OpcPackage.h"
 #include "base/xml/AnyXmlReader.h"
+#include "formats/docx/reader/DocxCustomPartReader.h"
 #include "formats/docx/reader/DocxDocumentReader.h"
 #include "formats/docx/reader/DocxReaderFactory.h"
 #include "model/document/Document.h"
@@ -110,6 +111,8 @@ void DocxReader::Read() {
         DocxReaderFactory::CreateDocumentReader(*package_, MainPart(), document_, loadOptions_,
                                                 Ref<Saving::OoxmlComplianceInfo>(document_.ComplianceInfo()));
     reader->Read();
+    DocxCustomPartReader::Read(package_->Rels(), *package_, *document_.PackageCustomParts(),
+                               loadOptions_->WarningCallback());
 }
 
 LoadFormat DocxReader::DetectLoadFormat(Stream& contentTypes) {

@@ -10,6 +10,7 @@
 #include "formats/docx/writer/DocxWriter.h"
 #include "formats/wordml/DocxBuilder.h"
 #include "formats/wordml/DocxEnum.h"
+#include "formats/wordml/DocxRelationshipTypes.h"
 #include "formats/wordml/NrxCellPrWriter.h"
 #include "formats/wordml/NrxParaPrWriter.h"
 #include "formats/wordml/NrxRowPrWriter.h"

@@ -8,6 +8,7 @@
 #include "base/packaging/OpcFlatPackage.h"
 #include "base/packaging/OpcPackage.h"
 #include "base/packaging/OpcRelsWriter.h"
+#include "formats/docx/writer/DocxCustomPartWriter.h"
 #include "formats/docx/writer/DocxDocumentWriter.h"
 #include "formats/docx/writer/OpcPartsComparer.h"
 #include "formats/wordml/DocxBuilder.h"
@@ -211,6 +212,7 @@ Ref<Saving::SaveOutputParameters> DocxWriter::SaveToStream(Tarnel::SaveInfo& sav
     // FIXME: task panes and the extended properties part come with their writers.
     WriteCoreProperties();
     // FIXME: the custom properties part and the package's custom parts come with their writers.
+    DocxCustomPartWriter::Write(*this);
     OpcPackaging::OpcRelsWriter::Write(*package_, IsPrettyFormat());
     if (SaveInfo::IsDocxFormat(format))
         OpcPackaging::OpcContentTypesWriter::Write(*package_, IsPrettyFormat());

@@ -34,6 +34,8 @@ public:
         return types;
     }
     [[nodiscard]] OpcPackaging::OpcPackagePart& Main() { return *main_; }
+    // The package itself, for parts and relationships a test places by hand.
+    [[nodiscard]] OpcPackaging::OpcPackage& Package() { return package_; }
 
     // A part named relative to `parent` (the main part when null), reached from it through a new
     // relationship of `relationshipType` (ids run "rId1", "rId2", ... per source part).
