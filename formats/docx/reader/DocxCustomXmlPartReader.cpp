@@ -58,8 +58,9 @@ void DocxCustomXmlPartReader::Read(DocxDocumentReader& reader, IWarningCallback*
         part->SetData(PartBytes(item));
         if (OpcPackaging::OpcPackagePart* properties =
                 package.GetPartByRelationshipType(&item, propertiesType)) {
-            WordML::CustomXmlDataStorePropertiesReader::Read(properties->GetAsMemoryStream(), *part,
-                                                             callback);
+            if (properties->GetStream())
+                WordML::CustomXmlDataStorePropertiesReader::Read(properties->GetAsMemoryStream(), *part,
+                                                                 callback);
         } else {
             Warn(callback, Format(u"Custom XML part properties are missed for {0}.", item.Name()));
             part->SetId(Common::RandomUtil::NewGuid().ToString(u'D'));
