@@ -10,7 +10,7 @@
 #include "model/document/Document.h"
 #include "model/saving/OoxmlSaveOptions.h"
 #include "model/saving/SaveOutputParameters.h"
-#include "tests/formats/docx/DocxNumberingPackage.h"
+#include "tests/formats/docx/DocxTestPackage.h"
 
 namespace Quiren::Tarnel {
 namespace {
@@ -25,14 +25,14 @@ Ref<MemoryStream> BuildPackage(int32_t lists) {
             "\"><w:multiLevelType w:val=\"hybridMultilevel\"/><w:lvl w:ilvl=\"0\"><w:start w:val=\"1\"/>"
             "<w:numFmt w:val=\"decimal\"/><w:lvlText w:val=\"%1.\"/><w:pPr><w:ind w:left=\"720\" "
             "w:hanging=\"360\"/></w:pPr></w:lvl></w:abstractNum>";
-        body += Quiren::Testing::ListParagraph(i, 0, "item " + id);
+        body += Quiren::Tarnel::Testing::DocxTestListParagraph(i, 0, "item " + id);
     }
     for (int32_t i = 1; i <= lists; ++i) {
         const std::string id = std::to_string(i);
         numbering += "<w:num w:numId=\"" + id + "\"><w:abstractNumId w:val=\"" + id +
                      "\"/><w:lvlOverride w:ilvl=\"0\"><w:startOverride w:val=\"3\"/></w:lvlOverride></w:num>";
     }
-    return Quiren::Testing::NumberingPackage(body, numbering);
+    return Quiren::Tarnel::Testing::DocxTestNumberingPackage(body, numbering);
 }
 
 void BM_LoadNumbering(benchmark::State& state) {

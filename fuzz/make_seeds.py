@@ -100,7 +100,16 @@ DOCX_TABLES = [
     "<w:sdt><w:sdtPr/><w:sdtContent><w:tbl><w:sdt><w:sdtContent><w:tr><w:bookmarkStart w:id='1' w:name='b'/>"
     "<w:tc><w:p/></w:tc><w:bookmarkEnd w:id='1'/><w:permStart w:id='2'/><w:permEnd w:id='2'/></w:tr></w:sdtContent></w:sdt>"
     "</w:tbl></w:sdtContent></w:sdt><w:p><w:pPr><w:sectPr><w:tbl><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl></w:sectPr>"
-    "</w:pPr></w:p>",]
+    "</w:pPr></w:p>",
+    "<w:tbl><w:tblPr><w:jc w:val='center'/><w:tblPrChange w:id='1' w:author='T'><w:tblPr><w:jc w:val='right'/>"
+    "<w:tblPrChange w:id='9'><w:tblPr/></w:tblPrChange></w:tblPr><w:x/></w:tblPrChange></w:tblPr>"
+    "<w:tr><w:tblPrEx><w:tblPrExChange w:author='E'><w:tblPrEx><w:tblInd w:w='5' w:type='dxa'/></w:tblPrEx>"
+    "</w:tblPrExChange></w:tblPrEx><w:trPr><w:ins w:id='2' w:author='I'/><w:trPrChange w:id='3' w:author='R'>"
+    "<w:trPr><w:tblHeader/><w:trPrChange><w:trPr/></w:trPrChange></w:trPr></w:trPrChange></w:trPr>"
+    "<w:tc><w:tcPr><w:cellDel w:id='4'/><w:tcPrChange w:id='5' w:author='C'><w:tcPr><w:vAlign w:val='bottom'/>"
+    "<w:cellIns/><w:tcPrChange><w:tcPr/></w:tcPrChange></w:tcPr></w:tcPrChange></w:tcPr><w:p/></w:tc></w:tr>"
+    "<w:tr><w:trPr><w:del w:id='6' w:author='X'/></w:trPr><w:tc><w:p/></w:tc></w:tr></w:tbl><w:p/>",
+]
 DOCX_NUMBERING = [
     "<w:numbering><w:numPicBullet w:numPicBulletId='3'><w:pict/></w:numPicBullet>"
     "<w:abstractNum w:abstractNumId='0' w15:restartNumberingAfterBreak='1'><w:nsid w:val='12345678'/>"
@@ -265,6 +274,34 @@ DOCX_STYLES = (
     '<w:tblStylePr w:type="firstRow"><w:rPr><w:b/></w:rPr></w:tblStylePr><w:tblStylePr/></w:style>'
     '<w:style w:type="numbering" w:styleId="n"><w:name w:val="Normal"/></w:style>'
     '</w:styles>')
+
+
+# The content of "w:settings" of a DOCX settings part (the docx_settings target).
+DOCX_SETTINGS = [
+    '<w:zoom w:val="bestFit" w:percent="90%"/><w:proofState w:spelling="clean" w:grammar="dirty"/>'
+    '<w:attachedTemplate r:id="rId1"/><w:saveThroughXslt r:id="rId2"/><w:trackRevisions/>'
+    '<w:defaultTabStop w:val="1.5cm"/><w:characterSpacingControl w:val="compressPunctuation"/>'
+    '<w:view w:val="masterPages"/><w:mirrorMargins/><w:bookFoldPrinting w:val="0"/>',
+    '<w:documentProtection w:edit="readOnly" w:enforcement="1" w:cryptProviderType="rsaAES" '
+    'w:cryptAlgorithmClass="hash" w:cryptAlgorithmType="typeAny" w:cryptAlgorithmSid="14" w:cryptSpinCount="100000" '
+    'w:hash="AQID" w:salt="BAUG"/><w:writeProtection w:recommended="1" w:algorithmName="SHA-1" w:spinCount="5" '
+    'w:hashValue="AQID" w:saltValue="!"/>',
+    '<w:stylePaneFormatFilter w:val="3F01" w:allStyles="0" w:odd="x"/><w:stylePaneSortMethod w:val="priority"/>'
+    '<w:revisionView w:insDel="0" w:markup="1"/><w:noLineBreaksAfter w:lang="ja-JP" w:val="([{"/>'
+    '<w:themeFontLang w:val="en-US" w:eastAsia="zh-CN" w:bidi="ar-SA"/>',
+    '<w:docVars><w:docVar w:name="a" w:val="x_x000D_y_x000b_"/><w:docVars><w:docVar w:name="a" w:val="2"/>'
+    '</w:docVars></w:docVars><w:rsids><w:rsidRoot w:val="00A1B2C3"/><w:rsid w:val="0012AB34"/></w:rsids>',
+    '<w:footnotePr><w:pos w:val="beneathText"/><w:numFmt w:val="lowerRoman"/><w:numStart w:val="3"/>'
+    '<w:footnote w:id="-1"/></w:footnotePr><w:endnotePr><w:numRestart w:val="eachSect"/></w:endnotePr>'
+    '<m:mathPr><m:mathFont m:val="Cambria Math"/><m:brkBin m:val="repeat"/><m:dispDef m:val="0"/>'
+    '<m:wrapIndent m:val="720"/><m:intLim m:val="undOvr"/></m:mathPr>',
+    '<w:compat><w:spaceForUL/><w:usePrinterMetrics w:val="1"/><w:doNotExpandShiftReturn w:val="0"/>'
+    '<w:compatSetting w:name="compatibilityMode" w:uri="http://schemas.microsoft.com/office/word" w:val="15"/>'
+    '<w:compatSetting w:name="compatibilityMode" w:val="16"/></w:compat><w14:docId w14:val="1A2B3C4D"/>'
+    '<w15:docId w15:val="{00000000-0000-0000-0000-000000000000}"/><w15:chartTrackingRefBased/>'
+    '<w:schemaLibrary><w:schema w:uri="urn:a" w:schemaLocation="a.xsd"/></w:schemaLibrary>'
+    '<w:attachedSchema w:val="urn:a"/><w:attachedSchema w:val="urn:a"/>',
+]
 
 
 def write(folder, name, data):
@@ -536,11 +573,44 @@ def make(target, folder, cache):
             write(folder, f"{i}.txt", text(xml))
         write(folder, "deep.txt", text("<w:p>" + "<w:hyperlink><w:ins>" * 120 + "<w:r><w:t>x</w:t></w:r>" +
                                        "</w:ins></w:hyperlink>" * 120 + "</w:p>"))
+    elif target == "docx_settings":
+        for i, xml in enumerate(DOCX_SETTINGS):
+            write(folder, f"{i}.txt", text(xml))
+        write(folder, "deep.txt", text("<w:docVars>" * 300 + "</w:docVars>" * 300))
     elif target == "wordml_settings":
         for i, xml in enumerate(WORDML_SETTINGS):
             write(folder, f"{i}.txt", text(xml))
         write(folder, "datastore.xml", b"\x02<ds:datastoreItem ds:itemID='{1}' xmlns:ds='urn:ds'><ds:schemaRefs>"
               b"<ds:schemaRef ds:uri='urn:a'/></ds:schemaRefs></ds:datastoreItem>")
+    elif target == "docx_properties":
+        # Core, extended and custom properties and web settings, separated by NUL bytes.
+        core = ('<cp:coreProperties xmlns:cp="http://schemas.openxmlformats.org/package/2006/metadata/'
+                'core-properties" xmlns:dc="http://purl.org/dc/elements/1.1/" '
+                'xmlns:dcterms="http://purl.org/dc/terms/"><dc:title>T_x000D_</dc:title><dc:creator>A</dc:creator>'
+                '<cp:keywords><cp:value>a</cp:value>b<cp:value>c</cp:value></cp:keywords>'
+                '<cp:revision>7.9</cp:revision><dcterms:created>2024-03-05T10:20:30Z</dcterms:created>'
+                '</cp:coreProperties>')
+        app = ('<Properties xmlns="http://schemas.openxmlformats.org/officeDocument/2006/extended-properties" '
+               'xmlns:vt="http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes">'
+               '<TotalTime>2147483647</TotalTime><AppVersion>16.0000</AppVersion><ScaleCrop>TRUE</ScaleCrop>'
+               '<HeadingPairs><vt:vector size="2147483647" baseType="variant"><vt:variant><vt:lpstr>T</vt:lpstr>'
+               '</vt:variant><vt:variant><vt:i4>1</vt:i4></vt:variant></vt:vector></HeadingPairs>'
+               '<TitlesOfParts><vt:vector size="1" baseType="lpstr"><vt:lpstr>x</vt:lpstr><vt:variant><vt:i4>2'
+               '</vt:i4></vt:variant></vt:vector></TitlesOfParts></Properties>')
+        custom = ('<Properties xmlns="http://schemas.openxmlformats.org/officeDocument/2006/custom-properties" '
+                  'xmlns:vt="http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes">'
+                  '<property name="b"><vt:bool>1</vt:bool></property><property name="n" linkTarget="m">'
+                  '<vt:i4>4</vt:i4></property><property name="r"><vt:r8>-0</vt:r8></property>'
+                  '<property name="s"><vt:lpwstr>a&#13;_x000D_b</vt:lpwstr></property>'
+                  '<property name="d"><vt:filetime>2020-01-02T03:04:05Z</vt:filetime></property>'
+                  '<property name="_PID_HLINKS"><vt:lpstr>x</vt:lpstr></property></Properties>')
+        web = ('<w:webSettings xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">'
+               '<w:encoding w:val="utf-8"/><w:optimizeForBrowser w:target="W3C HTML4+CSS1"/><w:allowPNG/>'
+               '<w:pixelsPerInch w:val="120"/><w:targetScreenSz w:val="1024x768"/><w:divs><w:div w:id="1">'
+               '<w:divsChild><w:div w:id="2"/></w:divsChild></w:div></w:divs><w:frameset><w:frame>'
+               '<w:name w:val="f"/></w:frame></w:frameset></w:webSettings>')
+        write(folder, "all.bin", "\x00".join([core, app, custom, web]).encode())
+        write(folder, "empty.bin", b"\x00\x00\x00")
     elif target == "docx_font_table":
         # Font table markup, NUL, then a font file; the file obfuscated under the key named.
         key = bytes(range(0x10, 0x20))

@@ -5,6 +5,7 @@
 #include "formats/wordml/DocxEnum.h"
 #include "formats/wordml/NrxXmlUtil.h"
 #include "model/formatting/Border.h"
+#include "model/formatting/FormatRevision.h"
 #include "model/formatting/Shading.h"
 #include "model/revisions/EditRevision.h"
 #include "model/revisions/FieldNumberRevision.h"
@@ -122,6 +123,9 @@ void DocxBuilder::WriteRevisionStart(const Object& revision, const String& name,
         WriteRevisionStartCore(name, id, number->Author(), number->DateTime());
     else if (const auto* field = dynamic_cast<const Revisions::FieldNumberRevision*>(&revision))
         WriteRevisionStartCore(name, id, field->Author(), field->DateTime());
+    else if (const auto* format = dynamic_cast<const FormatRevision*>(&revision))
+        // A property change keeps no date yet, only its author.
+        WriteRevisionStartCore(name, id, format->Author(), DateTime::MinValue());
     else
         WriteRevisionStartCore(name, id, String(), DateTime::MinValue());
 }

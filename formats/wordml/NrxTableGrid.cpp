@@ -181,10 +181,15 @@ void NrxTableGrid::TableGridToCellWidths(Row& row, RevisionsView view) {
         const int32_t width = Narrow(SumColumns(*grid, index, end));
         index = end;
         CellPr& pr = *cell->CellPr();
-        if (view == RevisionsView::Final)
+        if (view == RevisionsView::Final) {
             pr.RevisedPr()->SetWidth(width);
-        else if (pr.FormatRevision())
+            // Without a change of the grid the old grid is this one: a cell whose own properties
+            // changed keeps its width in them too (else it is written 0 wide).
+            if (pr.FormatRevision() && !table->TablePr()->FormatRevision())
+                pr.SetWidth(width);
+        } else if (pr.FormatRevision()) {
             pr.SetWidth(width);
+        }
     }
 }
 

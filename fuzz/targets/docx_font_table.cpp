@@ -25,18 +25,14 @@ constexpr char kDocument[] =
 
 QUIREN_FUZZ_TARGET(docx_font_table) {
     const auto [fontTable, fontFile] = Fuzz::SplitAt(input, 0);
-    Tarnel::Testing::DocxTestPackage package(kDocument);
-    OpcPackaging::OpcPackagePart& table = package.AddPart(
-        u"fontTable.xml", u"application/vnd.openxmlformats-officedocument.wordprocessingml.fontTable+xml",
-        Tarnel::Testing::DocxTestPackage::RelTypes().FontTable());
-    Tarnel::Testing::DocxTestPackage::SetBytes(table, Fuzz::AsChars(fontTable));
-    for (const char16_t* name : {u"fonts/font1.odttf", u"fonts/font2.odttf"}) {
-        OpcPackaging::OpcPackagePart& font =
-            package.AddPart(String(std::u16string_view(name)),
-                            u"application/vnd.openxmlformats-officedocument.obfuscatedFont",
-                            Tarnel::Testing::DocxTestPackage::RelTypes().Font(), &table);
-        Tarnel::Testing::DocxTestPackage::SetBytes(font, fontFile);
-    }
+    using Tarnel::Testing::DocxTestPackage;
+    DocxTestPackage package(kDocument);
+    package.AddPart("word/fontTable.xml",
+                    "application/vnd.openxmlformats-officedocument.wordprocessingml.fontTable+xml",
+                    DocxTestPackage::RelTypes().FontTable().ToUtf8(), fontTable);
+    for (const char* name : {"word/fonts/font1.odttf", "word/fonts/font2.odttf"})
+        package.AddPart(name, "application/vnd.openxmlformats-officedocument.obfuscatedFont",
+                        DocxTestPackage::RelTypes().Font().ToUtf8(), fontFile, "word/fontTable.xml");
     auto document = MakeRef<Document>(package.Save().Get());
     document->FontInfos()->SetEmbedTrueTypeFonts(true);
     auto options = MakeRef<Saving::OoxmlSaveOptions>(SaveFormat::Docx);

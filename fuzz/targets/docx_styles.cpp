@@ -7,19 +7,17 @@
 #include "fuzz/FuzzTarget.h"
 #include "model/document/Document.h"
 #include "model/saving/SaveOutputParameters.h"
-#include "tests/formats/docx/DocxPartsPackage.h"
+#include "tests/formats/docx/DocxTestPackage.h"
 
 using namespace Quiren;
 using namespace Quiren::Tarnel;
 
 QUIREN_FUZZ_TARGET(docx_styles) {
-    Testing::DocxDependentPart styles = Testing::DocxStylesPart("");
-    styles.bytes.assign(Fuzz::AsChars(input));
-    const Ref<MemoryStream> package = Testing::MakeDocxPackage(
+    Tarnel::Testing::DocxTestPackage package(Tarnel::Testing::DocxTestDocument(
         "<w:p><w:pPr><w:pStyle w:val=\"a\"/></w:pPr><w:r><w:rPr><w:rStyle w:val=\"b\"/></w:rPr>"
-        "<w:t>x</w:t></w:r></w:p><w:p/>",
-        {styles});
-    auto document = MakeRef<Document>(package.Get());
+        "<w:t>x</w:t></w:r></w:p><w:p/>"));
+    package.AddStylesPart(Fuzz::AsChars(input));
+    auto document = MakeRef<Document>(package.Save().Get());
     auto saved = MemoryStream::Create();
     document->Save(saved.Get(), SaveFormat::Docx);
     saved->SetPosition(0);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/core/Exceptions.h"
+#include "model/fonts/FontInfoCollection.h"
 #include "model/framesets/Frameset.h"
 #include "model/settings/DocumentProtection.h"
 #include "model/settings/HyphenationOptions.h"
@@ -87,6 +88,12 @@ DocPr* DocPr::Clone(const Object* newOwner) const {
     copy->schemaLibrary_ = std::move(schemaLibrary);
     copy->attachedSchemas_ = std::move(attachedSchemas);
     return copy.release();
+}
+
+void DocPr::UpdateEmbedFontOptions(const Fonts::FontInfoCollection& fonts) noexcept {
+    SetEmbedTrueTypeFonts(fonts.EmbedTrueTypeFonts());
+    SetEmbedSystemFonts(fonts.EmbedSystemFonts());
+    SetSaveSubsetFonts(fonts.SaveSubsetFonts());
 }
 
 }  // namespace Quiren::Tarnel::Settings

@@ -18,6 +18,9 @@
 namespace Quiren::Tarnel::Framesets {
 class Frameset;
 }
+namespace Quiren::Tarnel::Fonts {
+class FontInfoCollection;
+}
 
 namespace Quiren::Tarnel::Settings {
 
@@ -56,7 +59,8 @@ class WriteProtection;
     X(FactoidXml, false) X(UseMarginsForDrawingGridOrigin, true) X(ValidateAgainstSchema, true)         \
     X(WidowControl, true) X(MaybeFitText, true) X(RevisionViewMarkup, true)                             \
     X(RevisionViewComments, true) X(RevisionViewInsDel, true) X(RevisionViewFormatting, true)           \
-    X(RevisionViewInkAnnotations, true)
+    X(RevisionViewInkAnnotations, true) X(ChartTrackingRefBased, false) X(DiscardImageEditingData, false)   \
+    X(ForceUpgrade, false) X(ShowXmlTags, false) X(UpdateFields, false)
 // clang-format on
 
 // The numbers, with their values in a new record. Distances are twips; style indexes 0x2FFF mean
@@ -193,6 +197,10 @@ public:
     [[nodiscard]] Tarnel::SectPr* SectPr() const noexcept {
         return sectPr_.Get();
     }
+
+    // Takes the font table's embedding options (TrueType fonts, system fonts, subsets) into the
+    // three embedding flags the settings part writes; run before a save.
+    void UpdateEmbedFontOptions(const Fonts::FontInfoCollection& fonts) noexcept;
 
     // An independent copy owned by `newOwner`: every option object is copied.
     [[nodiscard]] DocPr* Clone(const Object* newOwner) const;

@@ -3,7 +3,10 @@
 #include "model/document/Document.h"
 #include "model/document/PreSaveHook.h"
 #include "model/document/SaveInfo.h"
+#include "model/fonts/FontInfoCollection.h"
 #include "model/nodes/Footnote.h"
+#include "model/settings/DocPr.h"
+#include "model/validation/Iso29500ComplianceEnforcer.h"
 
 namespace Quiren::Tarnel {
 namespace {
@@ -22,6 +25,11 @@ void DocumentValidator::Execute() {
     saveInfo_.SetHasFootnotes(false);
     saveInfo_.SetHasEndnotes(false);
     saveInfo_.Document().Accept(*this);
+    Settings::DocPr& docPr = *saveInfo_.Document().DocPr();
+    docPr.UpdateEmbedFontOptions(*saveInfo_.Document().FontInfos());
+    if (saveInfo_.IsOoxmlFormat())
+        Iso29500ComplianceEnforcer::UpdateCompatibilityOptions(docPr.CompatibilityOptions(),
+                                                               saveInfo_.OoxmlCompliance());
 }
 
 VisitorAction DocumentValidator::VisitFootnoteStart(Notes::Footnote* footnote) {

@@ -1,6 +1,8 @@
 // The pass over a document before a flow-format save: it gathers what the writers must know before
 // they write (whether footnotes and endnotes exist, which decides whether their parts are written)
-// into the save information. The pipeline runs it through its pre-save hook (see Register).
+// into the save information, and brings the settings up to date for the writers (the font
+// embedding flags; for OOXML output the compatibility settings its version expects). The pipeline
+// runs it through its pre-save hook (see Register).
 //
 // The document and the save information are the caller's and outlive the pass.
 #pragma once

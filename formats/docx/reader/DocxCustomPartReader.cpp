@@ -25,10 +25,13 @@ using WordML::DocxRelationshipType;
 
 constexpr char16_t kSignatureOriginType[] =
     u"http://schemas.openxmlformats.org/package/2006/relationships/digital-signature/origin";
+// The core properties are also read under the type of the format's drafts.
+constexpr char16_t kDraftCorePropertiesType[] =
+    u"http://schemas.openxmlformats.org/officedocument/2006/relationships/metadata/core-properties";
 
 // The package relationships the load reads itself, in both forms.
 bool IsKnownPackageRelationship(const String& type) {
-    if (type == kSignatureOriginType)
+    if (type == kSignatureOriginType || type == kDraftCorePropertiesType)
         return true;
     for (DocxRelationshipType known :
          {DocxRelationshipType::OfficeDocument, DocxRelationshipType::CoreProperties,

@@ -68,9 +68,10 @@ public:
     Ref<Comment> GetCommentById(int32_t id) override;
     // The bytes of the header and footer parts read so far, counting a part once per reading.
     [[nodiscard]] int64_t& HeaderFooterBytesRead() noexcept { return headerFooterBytesRead_; }
-    // The package being read and its main document part.
-    [[nodiscard]] OpcPackaging::OpcPackageBase& Package() const noexcept { return package_; }
+    // The main document part, whichever part is being read.
     [[nodiscard]] OpcPackaging::OpcPackagePart& DocumentPart() const noexcept { return part_; }
+    // The package being read.
+    [[nodiscard]] OpcPackaging::OpcPackageBase& Package() const noexcept { return package_; }
 
 protected:
     // Tables whose grid was built from their first row get their layout computed.

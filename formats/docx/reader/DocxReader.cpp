@@ -6,10 +6,15 @@
 #include "base/core/Stream.h"
 #include "base/packaging/OpcFlatPackage.h"
 #include "base/packaging/OpcPackage.h"
+#include "base/packaging/OpcPackagePart.h"
 #include "base/xml/AnyXmlReader.h"
+#include "formats/docx/reader/DocxCorePropertiesReader.h"
 #include "formats/docx/reader/DocxCustomPartReader.h"
+#include "formats/docx/reader/DocxCustomPropertiesReader.h"
 #include "formats/docx/reader/DocxDocumentReader.h"
+#include "formats/docx/reader/DocxExtentedPropertiesReader.h"
 #include "formats/docx/reader/DocxReaderFactory.h"
+#include "formats/docx/reader/DocxXmlReader.h"
 #include "model/document/Document.h"
 #include "model/document/FileFormatInfo.h"
 #include "model/document/FileFormatProbes.h"
@@ -24,6 +29,8 @@ namespace {
 
 constexpr char16_t kSignatureOriginType[] =
     u"http://schemas.openxmlformats.org/package/2006/relationships/digital-signature/origin";
+constexpr char16_t kDraftCorePropertiesType[] =
+    u"http://schemas.openxmlformats.org/officedocument/2006/relationships/metadata/core-properties";
 constexpr char16_t kVbaProjectType[] = u"http://schemas.microsoft.com/office/2006/relationships/vbaProject";
 
 struct MainContentType {
@@ -103,10 +110,39 @@ void DocxReader::CheckIsoStrict() {
         compliance->SetCompliance(Saving::OoxmlCompliance::Iso29500_2008_Transitional);
 }
 
+void DocxReader::ReadProperties() {
+    const WordML::DocxRelationshipTypes types = RelTypes();
+    OpcPackaging::OpcPackagePart* core = package_->GetPartByRelationshipType(nullptr, types.CoreProperties());
+    // Some writers still name the core part with the type of the format's drafts.
+    if (!core)
+        core = package_->GetPartByRelationshipType(nullptr, kDraftCorePropertiesType);
+    ReadPropertiesPart(core, &DocxCorePropertiesReader::Read);
+    ReadPropertiesPart(package_->GetPartByRelationshipType(nullptr, types.ExtendedProperties()),
+                       &DocxExtentedPropertiesReader::Read);
+    OpcPackaging::OpcPackagePart* custom =
+        package_->GetPartByRelationshipType(nullptr, types.CustomProperties());
+    // Strict packages written by others may still name the custom part the transitional way.
+    if (!custom && strictRelTypes_)
+        custom = package_->GetPartByRelationshipType(nullptr,
+                                                     WordML::DocxRelationshipTypes(false).CustomProperties());
+    ReadPropertiesPart(custom, &DocxCustomPropertiesReader::Read);
+}
+
+void DocxReader::ReadPropertiesPart(OpcPackaging::OpcPackagePart* part,
+                                    void (*read)(Xml::AnyXmlReader&, Document&)) {
+    if (!part || !part->GetStream())
+        return;
+    part->GetStream()->SetPosition(0);
+    // The document reader's XML reader, for its refusal of document types.
+    DocxXmlReader xml(*part, nullptr, nullptr);
+    if (xml.NodeType() == Xml::XmlNodeType::Element)
+        read(xml, document_);
+}
+
 void DocxReader::Read() {
     CheckIsoStrict();
-    // FIXME: core, extended and custom properties, task panes and custom parts are read here once
-    // their readers exist.
+    ReadProperties();
+    // FIXME: task panes are read here once their reader exists.
     std::unique_ptr<DocxDocumentReader> reader =
         DocxReaderFactory::CreateDocumentReader(*package_, MainPart(), document_, loadOptions_,
                                                 Ref<Saving::OoxmlComplianceInfo>(document_.ComplianceInfo()));

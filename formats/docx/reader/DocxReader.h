@@ -3,7 +3,7 @@
 // offers format detection three probes that look into single entries of a ZIP archive without
 // opening it as a document.
 //
-// FIXME: digital signatures, document properties, task panes and the custom parts nobody reads are
+// FIXME: digital signatures, task panes and the custom parts nobody reads are
 // not loaded yet; a package holding signatures loads without them, with a warning.
 #pragma once
 
@@ -16,6 +16,9 @@
 
 namespace Quiren {
 class Stream;
+}
+namespace Quiren::Xml {
+class AnyXmlReader;
 }
 namespace Quiren::OpcPackaging {
 class OpcPackageBase;
@@ -65,6 +68,9 @@ public:
 
 private:
     void ReadSignatures();
+    // The core, extended and custom properties, each from the part the package names for it.
+    void ReadProperties();
+    void ReadPropertiesPart(OpcPackaging::OpcPackagePart* part, void (*read)(Xml::AnyXmlReader&, Document&));
     [[nodiscard]] OpcPackaging::OpcPackagePart& MainPart() const;
 
     Document& document_;

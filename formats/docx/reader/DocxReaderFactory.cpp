@@ -5,6 +5,7 @@
 #include "formats/docx/reader/DocxDocumentReader.h"
 #include "formats/docx/reader/DocxElementReaders.h"
 #include "formats/docx/reader/DocxHyperlinkReader.h"
+#include "formats/docx/reader/DocxMailMergePrReader.h"
 #include "formats/docx/reader/DocxRunPrReader.h"
 #include "formats/docx/reader/DocxStoryReader.h"
 #include "formats/vml/VmlShapeReader.h"
@@ -47,6 +48,7 @@ struct ReaderGraph {
         paraPrs.SetAnnotationReader(&revisions);
         sectPrs.SetAnnotationReader(&revisions);
         runs.SetAnnotationReader(&revisions);
+        cellPrs.SetAnnotationReader(&revisions);
     }
 };
 
@@ -95,6 +97,15 @@ WordML::NrxCellPrReaderBase& DocxReaderFactory::CellPrReader() {
 
 WordML::NrxParaReaderBase& DocxReaderFactory::ParaReader() {
     return Graph().paragraphs;
+}
+
+const DocxAnnotationReader& DocxReaderFactory::AnnotationReader() {
+    return Graph().revisions;
+}
+
+const WordML::NrxMailMergePrReaderBase& DocxReaderFactory::MailMergePrReader() {
+    static const DocxMailMergePrReader reader;
+    return reader;
 }
 
 }  // namespace Quiren::Tarnel::Docx

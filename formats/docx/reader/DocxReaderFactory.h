@@ -21,6 +21,7 @@ class OoxmlComplianceInfo;
 }
 namespace Quiren::Tarnel::WordML {
 class NrxCellPrReaderBase;
+class NrxMailMergePrReaderBase;
 class NrxCellReaderBase;
 class NrxParaPrReaderBase;
 class NrxParaReaderBase;
@@ -32,6 +33,7 @@ class NrxStoryReaderBase;
 
 namespace Quiren::Tarnel::Docx {
 
+class DocxAnnotationReader;
 class DocxDocumentReader;
 
 class DocxReaderFactory {
@@ -51,6 +53,9 @@ public:
     [[nodiscard]] static WordML::NrxCellReaderBase& CellReader();
     [[nodiscard]] static WordML::NrxCellPrReaderBase& CellPrReader();
     [[nodiscard]] static WordML::NrxParaReaderBase& ParaReader();
+    // The revision marks reader, for the static table and row property readers.
+    [[nodiscard]] static const DocxAnnotationReader& AnnotationReader();
+    [[nodiscard]] static const WordML::NrxMailMergePrReaderBase& MailMergePrReader();
 };
 
 }  // namespace Quiren::Tarnel::Docx

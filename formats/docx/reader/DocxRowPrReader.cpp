@@ -3,10 +3,13 @@
 #include <string_view>
 
 #include "base/core/Format.h"
+#include "formats/docx/reader/DocxAnnotationReader.h"
+#include "formats/docx/reader/DocxReaderFactory.h"
 #include "formats/wordml/NrxDocumentReaderBase.h"
 #include "formats/wordml/NrxTableEnum.h"
 #include "formats/wordml/NrxXmlReader.h"
 #include "model/formatting/Height.h"
+#include "model/revisions/EditRevision.h"
 #include "model/tables/properties/PreferredWidth.h"
 #include "model/tables/properties/TablePr.h"
 
@@ -54,9 +57,21 @@ void DocxRowPrReader::Read(NrxDocumentReaderBase& reader, TablePr& target) {
                 target.SetCellSpacing(std::move(spacing));
         } else if (child == u"cnfStyle") {
             xml.IgnoreElementNoWarn();
+        } else if (child == u"ins" || child == u"del") {
+            // The row was inserted or deleted.
+            DocxAnnotationReader::ReadEditRevision(
+                xml, target,
+                child == u"del" ? Revisions::EditRevision::kDelete : Revisions::EditRevision::kInsert);
+        } else if (child == u"trPrChange") {
+            DocxReaderFactory::AnnotationReader().ReadRowPrFormatRevision(
+                reader, target, [](NrxDocumentReaderBase& changeReader, WordAttrCollection& properties) {
+                    if (changeReader.XmlReader().LocalName() != u"trPr")
+                        return false;
+                    // The change reads into the collection it was given: `target`.
+                    Read(changeReader, static_cast<TablePr&>(properties));
+                    return true;
+                });
         } else {
-            // FIXME: "ins", "del" (the row inserted or deleted) and "trPrChange" come with the
-            // revision marks reader; until then they are skipped with the warning.
             xml.IgnoreElement();
         }
     }

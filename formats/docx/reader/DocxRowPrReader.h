@@ -1,6 +1,7 @@
 // Reads a row properties element ("trPr") of the package dialect into a row-level table attribute
 // collection given by the caller: a row's own set, or the row properties of a table style (the
-// styles reader uses the same operation). Keeps no state.
+// styles reader uses the same operation). Keeps no state. The row marks ("ins", "del") and the
+// tracked change "trPrChange" go to the revision marks reader.
 //
 // Bad input: unknown children draw the unsupported-element warning and are skipped; unknown
 // attributes of "trHeight" draw the unexpected-attribute warning; an on/off value outside the

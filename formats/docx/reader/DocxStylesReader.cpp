@@ -9,7 +9,10 @@
 #include "formats/docx/DocxStyleFlags.h"
 #include "formats/docx/reader/DocxDocumentReader.h"
 #include "formats/docx/reader/DocxReaderFactory.h"
+#include "formats/docx/reader/DocxRowPrReader.h"
+#include "formats/docx/reader/DocxTablePrReader.h"
 #include "formats/wordml/DocxEnum.h"
+#include "formats/wordml/NrxCellPrReaderBase.h"
 #include "formats/wordml/NrxParaPrReaderBase.h"
 #include "formats/wordml/NrxReaderBases.h"
 #include "formats/wordml/NrxStyleUtil.h"
@@ -200,10 +203,17 @@ Ref<ConditionalStyle> ReadConditionalStyle(DocxDocumentReader& reader) {
         } else if (local == u"rPr") {
             conditional->SetRunPr(RunPr::Create());
             ReadRunPr(reader, *conditional->RunPr());
+        } else if (local == u"tblPr") {
+            conditional->SetTablePr(Tables::TablePr::Create());
+            DocxTablePrReader::ReadStyleTblPr(reader, *conditional->TablePr());
+        } else if (local == u"trPr") {
+            conditional->SetRowPr(Tables::TablePr::Create());
+            DocxRowPrReader::Read(reader, *conditional->RowPr());
+        } else if (local == u"tcPr") {
+            // Unlike the style's own cell set, a region's keeps its text direction.
+            conditional->SetCellPr(Tables::CellPr::Create());
+            DocxReaderFactory::CellPrReader().Read(reader, *conditional->CellPr());
         } else {
-            // FIXME: "tblPr", "trPr" and "tcPr" of a region, each into a fresh set of the region
-            // (the cell set keeping its text direction), through DocxTablePrReader::ReadStyleTblPr,
-            // DocxRowPrReader::Read and DocxReaderFactory::CellPrReader() once they exist.
             xml.IgnoreElementNoWarn();
         }
     }
@@ -223,11 +233,12 @@ void ReadTableStyleElement(DocxDocumentReader& reader, Style& style) {
         tableStyle->AddConditionalStyle(ReadConditionalStyle(reader));
         return;
     }
-    // FIXME: the style's "tblPr" into its TablePr (DocxTablePrReader::ReadStyleTblPr), "trPr" into
-    // its RowPr (DocxRowPrReader::Read) and "tcPr" into its CellPr (the reader graph's cell
-    // properties reader) once those readers exist.
-    xml.IgnoreElementNoWarn();
-    if (local == u"tcPr") {
+    if (local == u"tblPr") {
+        DocxTablePrReader::ReadStyleTblPr(reader, *tableStyle->TablePr());
+    } else if (local == u"trPr") {
+        DocxRowPrReader::Read(reader, *tableStyle->RowPr());
+    } else {
+        DocxReaderFactory::CellPrReader().Read(reader, *tableStyle->CellPr());
         // A table style never carries a text direction of its own.
         tableStyle->CellPr()->Remove(Tables::CellPr::kOrientation);
     }

@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "base/core/String.h"
+#include "formats/docx/reader/DocxAnnotationReader.h"
+#include "formats/docx/reader/DocxReaderFactory.h"
 #include "formats/docx/reader/DocxTableStyleLookReader.h"
 #include "formats/wordml/NrxDocumentReaderBase.h"
 #include "formats/wordml/NrxTableEnum.h"
@@ -44,14 +46,14 @@ int32_t SideKey(std::u16string_view name, int32_t top, int32_t left, int32_t bot
 }  // namespace
 
 void DocxTablePrReader::ReadTblPr(NrxDocumentReaderBase& reader, TablePr& target) {
-    Read(reader, target, false);
+    Read(reader, target, Kind::Table);
 }
 
 void DocxTablePrReader::ReadStyleTblPr(NrxDocumentReaderBase& reader, TablePr& target) {
-    Read(reader, target, true);
+    Read(reader, target, Kind::Style);
 }
 
-void DocxTablePrReader::Read(NrxDocumentReaderBase& reader, TablePr& target, bool isStyle) {
+void DocxTablePrReader::Read(NrxDocumentReaderBase& reader, TablePr& target, Kind kind) {
     NrxXmlReader& xml = reader.XmlReader();
     if (reader.LoadOptions().SkipFormatting()) {
         ReadTableLayoutIfExists(xml, target);
@@ -64,7 +66,7 @@ void DocxTablePrReader::Read(NrxDocumentReaderBase& reader, TablePr& target, boo
         if (child == u"tblStyle") {
             target.SetIstd(reader.ResolveStyleIdToIstd(xml.ReadVal(), TablePr::kTableNormalIstd));
         } else if (child == u"tblpPr") {
-            if (isStyle)
+            if (kind == Kind::Style)
                 xml.IgnoreElementNoWarn();
             else
                 ReadTblpPr(xml, target, reader.ComplianceInfo());
@@ -81,8 +83,24 @@ void DocxTablePrReader::Read(NrxDocumentReaderBase& reader, TablePr& target, boo
             ReadTblPrCommon(reader, target);
         }
     }
-    if (!isStyle)
+    if (kind == Kind::Table)
         reader.ApplyDefaultStyle(target, StyleType::Table);
+}
+
+void DocxTablePrReader::ReadFormatRevision(NrxDocumentReaderBase& reader, TablePr& target) {
+    DocxReaderFactory::AnnotationReader().ReadTablePrFormatRevision(
+        reader, target, [](NrxDocumentReaderBase& changeReader, WordAttrCollection& properties) {
+            // The change reads into the collection it was given: `target`.
+            auto& old = static_cast<TablePr&>(properties);
+            const String name = changeReader.XmlReader().LocalName();
+            if (name == u"tblPr")
+                Read(changeReader, old, Kind::Change);
+            else if (name == u"tblPrEx")
+                ReadTblPrEx(changeReader, old);
+            else
+                return false;
+            return true;
+        });
 }
 
 void DocxTablePrReader::ReadTblpPr(NrxXmlReader& xml, TablePr& target,
@@ -167,10 +185,9 @@ void DocxTablePrReader::ReadTblPrCommon(NrxDocumentReaderBase& reader, TablePr& 
     } else if (child == u"tblCellSpacing") {
         if (Ref<Tables::PreferredWidth> spacing = xml.ReadCellSpacing(compliance))
             target.SetCellSpacing(std::move(spacing));
+    } else if (child == u"tblPrChange" || child == u"tblPrExChange") {
+        ReadFormatRevision(reader, target);
     } else {
-        // FIXME: "tblPrChange" and "tblPrExChange" become format revisions once the revision
-        // marks reader reads them; until then they are skipped with the warning like any unknown
-        // child.
         xml.IgnoreElement();
     }
 }

@@ -3,6 +3,8 @@
 // exceptions "tblPrEx". The collection is given by the caller (a table's row template, a row's own
 // set, a table style's properties), so the styles reader uses the same operations. Keeps no state.
 //
+// Tracked changes ("tblPrChange", "tblPrExChange") go to the revision marks reader.
+//
 // Bad input: unknown children draw the unsupported-element warning and are skipped, unknown
 // attributes of "tblpPr" and "tblLayout" are ignored; an on/off value outside the on/off words and
 // a "tblLook" value that is not hexadecimal end the load with the value reader's error.
@@ -48,7 +50,13 @@ public:
     static void ReadTableLayoutIfExists(WordML::NrxXmlReader& xml, Tables::TablePr& target);
 
 private:
-    static void Read(WordML::NrxDocumentReaderBase& reader, Tables::TablePr& target, bool isStyle);
+    // A table's "tblPr"; a style's, without floating position and default style; the old "tblPr"
+    // inside a tracked change, with its floating position and without default style.
+    enum class Kind { Table, Style, Change };
+    static void Read(WordML::NrxDocumentReaderBase& reader, Tables::TablePr& target, Kind kind);
+    // "tblPrChange" or "tblPrExChange": the old properties are read over `target`, which keeps
+    // them, and the format revision what they had before.
+    static void ReadFormatRevision(WordML::NrxDocumentReaderBase& reader, Tables::TablePr& target);
 };
 
 }  // namespace Quiren::Tarnel::Docx

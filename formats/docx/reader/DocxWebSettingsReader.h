@@ -1,5 +1,7 @@
-// Reads the web settings part.
-// FIXME: does nothing yet; the document keeps what it had.
+// Reads the web settings part (what a save as a web page uses, the HTML divisions and the frames
+// page) into the document's settings. Unknown elements are skipped with the reader's warning;
+// web targets and screen sizes outside their vocabularies take their defaults silently; an on/off
+// value outside its vocabulary raises InvalidOperationException.
 #pragma once
 
 namespace Quiren::Tarnel::Docx {
@@ -10,6 +12,7 @@ class DocxWebSettingsReader {
 public:
     DocxWebSettingsReader() = delete;
 
+    // Nothing when the main part has no web settings relationship.
     static void Read(DocxDocumentReader& reader);
 };
 

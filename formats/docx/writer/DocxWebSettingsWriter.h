@@ -1,5 +1,5 @@
-// Writes the web settings part.
-// FIXME: does nothing yet; the document keeps what it had.
+// Writes the web settings part of every package: what a save as a web page uses, the HTML
+// divisions (when a paragraph or row refers to one) and the frames page.
 #pragma once
 
 namespace Quiren::Tarnel::Docx {
@@ -10,6 +10,7 @@ class DocxWebSettingsWriter {
 public:
     DocxWebSettingsWriter() = delete;
 
+    // The part always exists; with default settings it holds only its root.
     static void Write(DocxDocumentWriter& writer);
 };
 

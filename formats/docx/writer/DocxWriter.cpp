@@ -9,7 +9,9 @@
 #include "base/packaging/OpcPackage.h"
 #include "base/packaging/OpcRelsWriter.h"
 #include "formats/docx/writer/DocxCustomPartWriter.h"
+#include "formats/docx/writer/DocxCustomPropertiesWriter.h"
 #include "formats/docx/writer/DocxDocumentWriter.h"
+#include "formats/docx/writer/DocxExtentedPropertiesWriter.h"
 #include "formats/docx/writer/OpcPartsComparer.h"
 #include "formats/wordml/DocxBuilder.h"
 #include "formats/wordml/DocxRelationshipTypes.h"
@@ -209,9 +211,10 @@ Ref<Saving::SaveOutputParameters> DocxWriter::SaveToStream(Tarnel::SaveInfo& sav
     CreatePackage(format);
     saveInfo.MakeZIndexDocxStyle();
     DocxDocumentWriter(*this).Write();
-    // FIXME: task panes and the extended properties part come with their writers.
+    // FIXME: task panes come with their writer.
+    DocxExtentedPropertiesWriter::Write(*this);
     WriteCoreProperties();
-    // FIXME: the custom properties part and the package's custom parts come with their writers.
+    DocxCustomPropertiesWriter::Write(*this);
     DocxCustomPartWriter::Write(*this);
     OpcPackaging::OpcRelsWriter::Write(*package_, IsPrettyFormat());
     if (SaveInfo::IsDocxFormat(format))

@@ -107,7 +107,7 @@ TEST(NrxCellPrWriterTest, MarksAndChanges) {
     EXPECT_EQ(
         Write(changed.Get()),
         "<w:tcPr><w:gridSpan w:val=\"3\" /><w:cellIns w:id=\"42\" w:author=\"A\" />"
-        "<w:tcPrChange w:id=\"43\"><w:tcPr><w:gridSpan w:val=\"2\" /><w:cellIns w:id=\"44\" w:author=\"A\" />"
+        "<w:tcPrChange w:id=\"43\" w:author=\"A\"><w:tcPr><w:gridSpan w:val=\"2\" /><w:cellIns w:id=\"44\" w:author=\"A\" />"
         "</w:tcPr></w:tcPrChange></w:tcPr>");
 }
 

@@ -156,7 +156,7 @@ TEST(NrxParaPrWriterTest, AFormatChangeWritesTheCurrentPropertiesThenTheFormerOn
     context.Builder().EndElement();
     EXPECT_EQ(context.Inside(),
               "<w:pPr><w:ind w:left=\"100\" /><w:jc w:val=\"right\" />"
-              "<w:pPrChange w:id=\"42\"><w:pPr><w:jc w:val=\"center\" /></w:pPr></w:pPrChange>"
+              "<w:pPrChange w:id=\"42\" w:author=\"Ann\"><w:pPr><w:jc w:val=\"center\" /></w:pPr></w:pPrChange>"
               "<w:rPr /></w:pPr>");
 }
 

@@ -214,7 +214,7 @@ TEST(NrxRowPrWriterTest, ChangesAndMarks) {
     revised->SetAlignment(TableAlignment::Center);
     pr->SetFormatRevision(MakeRef<FormatRevision>(revised, String(u"A")));
     EXPECT_EQ(Write(*pr, true),
-              "<w:tr><w:tblPr><w:jc w:val=\"center\" /><w:tblPrChange w:id=\"42\"><w:tblPr>"
+              "<w:tr><w:tblPr><w:jc w:val=\"center\" /><w:tblPrChange w:id=\"42\" w:author=\"A\"><w:tblPr>"
               "<w:jc w:val=\"left\" /></w:tblPr></w:tblPrChange></w:tblPr></w:tr>");
 
     // A change of the style alone counts no table property: no change element.

@@ -206,7 +206,7 @@ TEST(NrxSectPrWriterTest, ATrackedWidthChange) {
     after->SetColumnsSpacing(500);
     before.SetFormatRevision(MakeRef<FormatRevision>(after, String(u"Ann")));
     const std::string text = WriteSection(*small.section, true);
-    const size_t change = text.find("<w:sectPrChange w:id=\"42\"><w:sectPr>");
+    const size_t change = text.find("<w:sectPrChange w:id=\"42\" w:author=\"Ann\"><w:sectPr>");
     ASSERT_NE(change, std::string::npos) << text;
     const std::string outside = text.substr(0, change);
     const std::string inside = text.substr(change);
@@ -223,7 +223,7 @@ TEST(NrxSectPrWriterTest, ATrackedWidthChange) {
     Ref<SectPr> changed = SectPr::Create();
     changed->SetBidi(true);
     empty.section->SectPr()->SetFormatRevision(MakeRef<FormatRevision>(changed, String(u"Ann")));
-    ExpectIn(WriteSection(*empty.section, true), "<w:sectPrChange w:id=\"42\"><w:sectPr /></w:sectPrChange>");
+    ExpectIn(WriteSection(*empty.section, true), "<w:sectPrChange w:id=\"42\" w:author=\"Ann\"><w:sectPr /></w:sectPrChange>");
 }
 
 // What the writer writes, the reader reads back.

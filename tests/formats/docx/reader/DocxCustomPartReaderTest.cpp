@@ -26,15 +26,18 @@
 namespace Quiren::Tarnel::Docx::CustomPartReaderTesting {
 namespace {
 
-using OpcPackaging::OpcPackagePart;
 using Testing::DocxTestPackage;
 
 constexpr char kMainXml[] =
     "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>"
     "<w:p/></w:body></w:document>";
-constexpr char16_t kPropertiesType[] =
-    u"application/vnd.openxmlformats-officedocument.customXmlProperties+xml";
+constexpr char kPropertiesType[] = "application/vnd.openxmlformats-officedocument.customXmlProperties+xml";
 constexpr char16_t kUnknownType[] = u"urn:example:unknown";
+constexpr char kUnknown[] = "urn:example:unknown";
+
+std::string CustomXmlType() {
+    return DocxTestPackage::RelTypes().CustomXml().ToUtf8();
+}
 
 struct LoadedPackage {
     Ref<Document> document;
@@ -73,25 +76,14 @@ Ref<Document> LoadDocx(const ByteArray& bytes, Ref<WarningInfoCollection> warnin
     return MakeRef<Document>(MemoryStream::Create(bytes, false).Get(), options.Get());
 }
 
-std::string EntryText(OpcPackaging::OpcPackage& package, const String& name) {
-    OpcPackaging::OpcPackagePart* part = package.GetPartByName(name);
-    return part ? Text(part->GetAsMemoryStream()->ToArray()) : std::string("(none)");
-}
-
-// An item with its properties part (none when `propertiesXml` is empty).
-OpcPackaging::OpcPackagePart& AddItem(DocxTestPackage& package, const String& name, std::string_view data,
-                                      std::string_view propertiesXml,
-                                      const String& contentType = u"application/xml") {
-    OpcPackaging::OpcPackagePart& item =
-        package.AddPart(name, contentType, DocxTestPackage::RelTypes().CustomXml());
-    DocxTestPackage::SetBytes(item, data);
-    if (!propertiesXml.empty()) {
-        OpcPackaging::OpcPackagePart& properties =
-            package.AddPart(name.Replace(u"item", u"itemProps"), kPropertiesType,
-                            DocxTestPackage::RelTypes().CustomXmlProperties(), &item);
-        DocxTestPackage::SetBytes(properties, propertiesXml);
-    }
-    return item;
+// "customXml/item{number}.{extension}" with its properties entry (none when `propertiesXml` is empty).
+void AddItem(DocxTestPackage& package, int number, std::string_view data, std::string_view propertiesXml,
+             const std::string& contentType = "application/xml", const std::string& extension = "xml") {
+    const std::string item = "customXml/item" + std::to_string(number) + "." + extension;
+    package.AddPart(item, contentType, CustomXmlType(), data);
+    if (!propertiesXml.empty())
+        package.AddPart("customXml/itemProps" + std::to_string(number) + ".xml", kPropertiesType,
+                        DocxTestPackage::RelTypes().CustomXmlProperties().ToUtf8(), propertiesXml, item);
 }
 
 std::string Properties(const std::string& id, const std::vector<std::string>& schemas) {
@@ -112,12 +104,11 @@ std::vector<std::string> Schemas(const Markup::CustomXmlPart& part) {
 
 TEST(DocxCustomXmlPartReaderTest, ReadsItemsWithIdsSchemasAndBytesInRelationshipOrder) {
     DocxTestPackage package(kMainXml);
-    AddItem(package, u"/customXml/item1.xml", "<a>\xC3\xA9</a>",
-            Properties("{B-1}", {"urn:s", "urn:t", "urn:s"}));
-    AddItem(package, u"/customXml/item2.xml", "<b/>", Properties("second", {}));
+    AddItem(package, 1, "<a>\xC3\xA9</a>", Properties("{B-1}", {"urn:s", "urn:t", "urn:s"}));
+    AddItem(package, 2, "<b/>", Properties("second", {}));
     // Ink and other content types are not custom XML, even under this relationship.
-    AddItem(package, u"/customXml/item3.xml", "<ink/>", Properties("ink", {}), u"application/inkml+xml");
-    AddItem(package, u"/customXml/item4.bin", "raw", Properties("raw", {}), u"application/octet-stream");
+    AddItem(package, 3, "<ink/>", Properties("ink", {}), "application/inkml+xml");
+    AddItem(package, 4, "raw", Properties("raw", {}), "application/octet-stream", "bin");
     LoadedPackage loaded = LoadPackage(package);
     Markup::CustomXmlPartCollection& parts = *loaded.document->CustomXmlParts();
     ASSERT_EQ(parts.Count(), 2);
@@ -132,8 +123,8 @@ TEST(DocxCustomXmlPartReaderTest, ReadsItemsWithIdsSchemasAndBytesInRelationship
 
 TEST(DocxCustomXmlPartReaderTest, APartWithoutPropertiesGetsANewBracelessLowerCaseGuid) {
     DocxTestPackage package(kMainXml);
-    AddItem(package, u"/customXml/item1.xml", "<a/>", "");
-    AddItem(package, u"/customXml/item2.xml", "<b/>", "");
+    AddItem(package, 1, "<a/>", "");
+    AddItem(package, 2, "<b/>", "");
     LoadedPackage loaded = LoadPackage(package);
     Markup::CustomXmlPartCollection& parts = *loaded.document->CustomXmlParts();
     ASSERT_EQ(parts.Count(), 2);
@@ -152,8 +143,7 @@ TEST(DocxCustomXmlPartReaderTest, APartWithoutPropertiesGetsANewBracelessLowerCa
 
 TEST(DocxCustomXmlPartReaderTest, AMissingItemFailsTheLoadAndATargetOutsideIsPassedOver) {
     DocxTestPackage missing(kMainXml);
-    missing.Main().Rels().Add(u"rId9", DocxTestPackage::RelTypes().CustomXml(), u"../customXml/none.xml",
-                              false);
+    missing.Relate(Testing::kDocxTestMainPart, "rId9", CustomXmlType(), "../customXml/none.xml");
     try {
         (void)LoadPackage(missing);
         FAIL() << "loaded";
@@ -163,9 +153,8 @@ TEST(DocxCustomXmlPartReaderTest, AMissingItemFailsTheLoadAndATargetOutsideIsPas
     }
 
     DocxTestPackage outside(kMainXml);
-    OpcPackaging::OpcPackagePart& escaped = outside.AddPart(u"/item.xml", u"application/xml", u"urn:other");
-    DocxTestPackage::SetBytes(escaped, "<x/>");
-    outside.Main().Rels().Add(u"rId9", DocxTestPackage::RelTypes().CustomXml(), u"../../item.xml", false);
+    outside.AddEntry("item.xml", "<x/>");
+    outside.Relate(Testing::kDocxTestMainPart, "rId9", CustomXmlType(), "../../item.xml");
     LoadedPackage loaded = LoadPackage(outside);
     EXPECT_EQ(loaded.document->CustomXmlParts()->Count(), 0);
     EXPECT_EQ(loaded.Descriptions(),
@@ -207,21 +196,14 @@ TEST(DocxCustomPartReaderTest, ResolvesTargetsOnlyInsideThePackage) {
 
 TEST(DocxCustomPartReaderTest, KeepsUnknownPackageRelationshipsWithNestedPartsFirst) {
     DocxTestPackage package(kMainXml);
-    OpcPackaging::OpcPackageBase& opc = package.Package();
-    OpcPackaging::OpcPackagePart* outer =
-        opc.CreateChildPart(nullptr, u"/extra/outer.xml", u"application/x-outer+xml", kUnknownType);
-    DocxTestPackage::SetBytes(*outer, "<outer/>");
-    OpcPackaging::OpcPackagePart& inner =
-        package.AddPart(u"inner.bin", u"application/x-inner", u"urn:inner", outer);
-    DocxTestPackage::SetBytes(inner, "\x01\x02");
-    opc.Rels().Add(u"rIdX", u"urn:link", u"https://example.com/x", true);
+    package.AddPart("extra/outer.xml", "application/x-outer+xml", kUnknown, "<outer/>", "");
+    package.AddPart("extra/inner.bin", "application/x-inner", "urn:inner", "\x01\x02", "extra/outer.xml");
+    package.Relate("", "rIdX", "urn:link", "https://example.com/x", true);
     // A relationship to a missing part is dropped; known package relationships are not kept.
-    opc.Rels().Add(u"rIdM", kUnknownType, u"missing.xml", false);
-    OpcPackaging::OpcPackagePart* core = opc.CreateChildPart(
-        nullptr, u"/docProps/core.xml", u"application/vnd.openxmlformats-package.core-properties+xml",
-        DocxTestPackage::RelTypes().CoreProperties());
-    DocxTestPackage::SetBytes(
-        *core,
+    package.Relate("", "rIdM", kUnknown, "missing.xml");
+    package.AddPackagePart(
+        u"/docProps/core.xml", u"application/vnd.openxmlformats-package.core-properties+xml",
+        DocxTestPackage::RelTypes().CoreProperties(),
         "<cp:coreProperties "
         "xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\"/>");
     LoadedPackage loaded = LoadPackage(package);
@@ -251,23 +233,14 @@ TEST(DocxCustomPartReaderTest, KeepsUnknownPackageRelationshipsWithNestedPartsFi
 
 TEST(DocxCustomPartReaderTest, HostileTargetsAndPartsRelatingBackLoadWithWarnings) {
     DocxTestPackage package(kMainXml);
-    OpcPackaging::OpcPackageBase& opc = package.Package();
     // A part the escaping target would reach if it were clamped at the root.
-    OpcPackaging::OpcPackagePart* clamped =
-        opc.CreateChildPart(nullptr, u"/outside.bin", u"application/x-b", u"urn:b");
-    DocxTestPackage::SetBytes(*clamped, "b");
-    opc.Rels().Remove(opc.Rels().GetFirstByType(u"urn:b")->Id());
-    opc.Rels().Add(u"rIdOut", kUnknownType, u"../../outside.bin", false);
-    OpcPackaging::OpcPackagePart* self =
-        opc.CreateChildPart(nullptr, u"/self.xml", u"application/xml", kUnknownType);
-    DocxTestPackage::SetBytes(*self, "<self/>");
-    self->Rels().Add(u"rIdSelf", kUnknownType, u"self.xml", false);
-    OpcPackaging::OpcPackagePart* a =
-        opc.CreateChildPart(nullptr, u"/a.xml", u"application/xml", kUnknownType);
-    DocxTestPackage::SetBytes(*a, "<a/>");
-    OpcPackaging::OpcPackagePart& b = package.AddPart(u"b.xml", u"application/xml", kUnknownType, a);
-    DocxTestPackage::SetBytes(b, "<b/>");
-    b.Rels().Add(u"rIdBack", kUnknownType, u"a.xml", false);
+    package.AddEntry("outside.bin", "b", "application/x-b");
+    package.Relate("", "rIdOut", kUnknown, "../../outside.bin");
+    package.AddPart("self.xml", "", kUnknown, "<self/>", "");
+    package.Relate("self.xml", "rIdSelf", kUnknown, "self.xml");
+    package.AddPart("a.xml", "", kUnknown, "<a/>", "");
+    package.AddPart("b.xml", "", kUnknown, "<b/>", "a.xml");
+    package.Relate("b.xml", "rIdBack", kUnknown, "a.xml");
     LoadedPackage loaded = LoadPackage(package);
     std::vector<std::u16string> names;
     Markup::CustomPartCollection& parts = *loaded.document->PackageCustomParts();
@@ -284,9 +257,7 @@ TEST(DocxCustomXmlPartReaderTest, AGeneratedIdIsWrittenAndReadBack) {
     DocxTestPackage source(
         "<w:document "
         "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body/></w:document>");
-    OpcPackagePart& item =
-        source.AddPart(u"/customXml/item1.xml", u"application/xml", DocxTestPackage::RelTypes().CustomXml());
-    DocxTestPackage::SetBytes(item, "<a/>");
+    source.AddPart("customXml/item1.xml", "", CustomXmlType(), "<a/>");
     Ref<Document> first = MakeRef<Document>(source.Save().Get());
     const String id = first->CustomXmlParts()->Item(0)->Id();
     auto warnings = MakeRef<WarningInfoCollection>();
@@ -301,14 +272,10 @@ Ref<MemoryStream> NestedPackage() {
     DocxTestPackage package(
         "<w:document "
         "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body/></w:document>");
-    OpcPackagePart* outer = package.Package().CreateChildPart(nullptr, u"/extra/outer.xml",
-                                                              u"application/x-outer+xml", kUnknownType);
-    DocxTestPackage::SetBytes(*outer, "<outer/>");
-    outer->Rels().Add(u"rIdInner", u"urn:inner", u"inner.bin", false);
-    Ref<OpcPackagePart> inner = OpcPackagePart::Create(u"/extra/inner.bin", u"application/x-inner");
-    package.Package().Parts().Add(inner);
-    DocxTestPackage::SetBytes(*inner, "\x01\x02\x03");
-    package.Package().Rels().Add(u"rIdLink", u"urn:link", u"https://example.com/x", true);
+    package.AddPart("extra/outer.xml", "application/x-outer+xml", kUnknown, "<outer/>", "");
+    package.AddEntry("extra/inner.bin", "\x01\x02\x03", "application/x-inner");
+    package.Relate("extra/outer.xml", "rIdInner", "urn:inner", "inner.bin");
+    package.Relate("", "rIdLink", "urn:link", "https://example.com/x", true);
     return package.Save();
 }
 
@@ -318,8 +285,8 @@ TEST(DocxCustomPartReaderTest, UnknownPartsAreWrittenBackBelowTheirParentsWithTh
     const ByteArray saved = SaveDocx(*doc);
     auto stream = MemoryStream::Create(saved, false);
     OpcPackaging::OpcPackage package(*stream);
-    EXPECT_EQ(EntryText(package, u"/extra/outer.xml"), "<outer/>");
-    EXPECT_EQ(EntryText(package, u"/extra/inner.bin"), "\x01\x02\x03");
+    EXPECT_EQ(Testing::DocxTestEntryText(package, u"/extra/outer.xml"), "<outer/>");
+    EXPECT_EQ(Testing::DocxTestEntryText(package, u"/extra/inner.bin"), "\x01\x02\x03");
     EXPECT_EQ(package.GetPartByName(u"/extra/inner.bin")->ContentType(), u"application/x-inner");
     const OpcPackaging::OpcRelationship* nested =
         package.GetPartByName(u"/extra/outer.xml")->Rels().GetById(u"rIdInner");
@@ -346,15 +313,11 @@ TEST(DocxCustomPartReaderTest, EveryEntryOfAHostilePackageSavedIsAValidPartName)
     DocxTestPackage source(
         "<w:document "
         "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body/></w:document>");
-    OpcPackaging::OpcPackageBase& opc = source.Package();
-    opc.Rels().Add(u"rIdOut", kUnknownType, u"../../outside.bin", false);
-    OpcPackagePart* self = opc.CreateChildPart(nullptr, u"/self.xml", u"application/xml", kUnknownType);
-    DocxTestPackage::SetBytes(*self, "<self/>");
-    self->Rels().Add(u"rIdSelf", kUnknownType, u"self.xml", false);
-    self->Rels().Add(u"rIdUp", kUnknownType, u"../up.xml", false);
-    OpcPackagePart& item =
-        source.AddPart(u"/customXml/item1.xml", u"application/xml", DocxTestPackage::RelTypes().CustomXml());
-    DocxTestPackage::SetBytes(item, "<a/>");
+    source.Relate("", "rIdOut", kUnknown, "../../outside.bin");
+    source.AddPart("self.xml", "", kUnknown, "<self/>", "");
+    source.Relate("self.xml", "rIdSelf", kUnknown, "self.xml");
+    source.Relate("self.xml", "rIdUp", kUnknown, "../up.xml");
+    source.AddPart("customXml/item1.xml", "", CustomXmlType(), "<a/>");
     auto warnings = MakeRef<WarningInfoCollection>();
     Ref<Document> doc = LoadDocx(source.Save()->ToArray(), warnings);
     EXPECT_EQ(warnings->Count(), 4);  // two escaping targets, one relating back, one missing properties part

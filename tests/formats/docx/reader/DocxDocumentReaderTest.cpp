@@ -48,13 +48,13 @@
 #include "model/saving/SaveOutputParameters.h"
 #include "model/warnings/WarningInfo.h"
 #include "model/warnings/WarningInfoCollection.h"
+#include "tests/formats/docx/DocxTestPackage.h"
 #include "tests/model/document/FakeFormats.h"
 
 namespace Quiren::Tarnel::Docx {
 namespace {
 
-constexpr char kMainType[] =
-    "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml";
+constexpr const char* kMainType = Testing::kDocxTestMainContentType;
 constexpr char kTransitionalMain[] =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument";
 constexpr char kStrictMain[] = "http://purl.oclc.org/ooxml/officeDocument/relationships/officeDocument";
@@ -63,7 +63,9 @@ constexpr char kW[] = "http://schemas.openxmlformats.org/wordprocessingml/2006/m
 // Further entries of a package: name and content.
 using ExtraEntries = std::vector<std::pair<std::u16string, std::string>>;
 
-// A package whose main part is `documentXml` (deflated when `deflate`), reached through a
+// A raw archive, for the package checks themselves: unlike Testing::DocxTestPackage it can deflate
+// the main entry and hold entries no package would name. Its main part is `documentXml` (deflated
+// when `deflate`), reached through a
 // relationship of `mainType`; `extraEntries` are stored after it. `relationshipsProlog` goes before
 // the root element of the package relationships.
 Ref<MemoryStream> Package(const std::string& documentXml, const std::string& mainType = kTransitionalMain,
@@ -116,16 +118,19 @@ struct Loaded {
     Ref<WarningInfoCollection> warnings = MakeRef<WarningInfoCollection>();
 };
 
-Loaded Load(const std::string& documentXml, const std::string& mainType = kTransitionalMain,
-            const std::string& extraRelationships = "", bool skipFormatting = false,
-            const ExtraEntries& extraEntries = {}) {
+Loaded Load(const Testing::DocxTestPackage& package, bool skipFormatting = false) {
     Loaded loaded;
     auto options = MakeRef<Loading::LoadOptions>();
     options->SetWarningCallback(loaded.warnings);
     options->SetLoadMode(skipFormatting ? 1 : 0);
-    loaded.document = MakeRef<Document>(
-        Package(documentXml, mainType, extraRelationships, false, extraEntries).Get(), options.Get());
+    loaded.document = MakeRef<Document>(package.Save().Get(), options.Get());
     return loaded;
+}
+
+// A package whose main part is `documentXml`, reached through a relationship of `mainType`.
+Loaded Load(const std::string& documentXml, const std::string& mainType = kTransitionalMain,
+            bool skipFormatting = false) {
+    return Load(Testing::DocxTestPackage(documentXml, mainType), skipFormatting);
 }
 
 std::vector<Tarnel::Run*> Runs(Paragraph& paragraph) {
@@ -200,8 +205,8 @@ TEST(DocxDocumentReaderTest, FlatPackagesReadAlike) {
         std::string(kTransitionalMain) +
         "' Target='word/document.xml'/></Relationships></pkg:xmlData></pkg:part>"
         "<pkg:part pkg:name='/word/document.xml' pkg:contentType='" +
-        std::string(kMainType) + "'><pkg:xmlData>" + Root("<w:p><w:r><w:t>Flat</w:t></w:r></w:p>") +
-        "</pkg:xmlData></pkg:part></pkg:package>";
+        std::string(Testing::kDocxTestMainContentType) + "'><pkg:xmlData>" +
+        Root("<w:p><w:r><w:t>Flat</w:t></w:r></w:p>") + "</pkg:xmlData></pkg:part></pkg:package>";
     auto options = MakeRef<Loading::LoadOptions>();
     options->SetLoadFormat(LoadFormat::FlatOpc);
     auto document =
@@ -405,7 +410,7 @@ TEST(DocxDocumentReaderTest, TextInsideRunProperties) {
     for (bool skipFormatting : {false, true}) {
         Loaded loaded = Load(Body("<w:p><w:r><w:rPr><w:b/><w:t>in</w:t><w:r><w:t>nested</w:t></w:r></w:rPr>"
                                   "<w:t>after</w:t></w:r></w:p>"),
-                             kTransitionalMain, "", skipFormatting);
+                             kTransitionalMain, skipFormatting);
         std::vector<Tarnel::Run*> runs = Runs(NthParagraph(*loaded.document, 0));
         std::u16string texts;
         for (Tarnel::Run* run : runs)
@@ -417,7 +422,7 @@ TEST(DocxDocumentReaderTest, TextInsideRunProperties) {
 
 TEST(DocxDocumentReaderTest, SkippingFormattingKeepsTheText) {
     Loaded loaded = Load(Body("<w:p w:rsidP=\"00B2\"><w:r><w:rPr><w:b/></w:rPr><w:t>x</w:t></w:r></w:p>"),
-                         kTransitionalMain, "", true);
+                         kTransitionalMain, true);
     Paragraph& paragraph = NthParagraph(*loaded.document, 0);
     EXPECT_EQ(paragraph.GetText(), u"x\f");
     EXPECT_FALSE(paragraph.ParaPr()->ContainsKey(ParaPr::kRsidP));
@@ -426,9 +431,11 @@ TEST(DocxDocumentReaderTest, SkippingFormattingKeepsTheText) {
 
 // Signatures cannot be kept yet: the load goes on without them and says so.
 TEST(DocxDocumentReaderTest, SignaturesAreDroppedWithAWarning) {
-    Loaded loaded = Load(Body("<w:p/>"), kTransitionalMain,
-                         "<Relationship Id=\"rId9\" Type=\"http://schemas.openxmlformats.org/package/2006/"
-                         "relationships/digital-signature/origin\" Target=\"_xmlsignatures/origin.sigs\"/>");
+    Loaded loaded = Load(Testing::DocxTestPackage(Body("<w:p/>"))
+                             .Relate("", "rId9",
+                                     "http://schemas.openxmlformats.org/package/2006/"
+                                     "relationships/digital-signature/origin",
+                                     "_xmlsignatures/origin.sigs"));
     EXPECT_TRUE(HasWarning(loaded, u"Digital signatures are not loaded and will be lost on save."));
     EXPECT_FALSE(
         HasWarning(Load(Body("<w:p/>")), u"Digital signatures are not loaded and will be lost on save."));
@@ -436,27 +443,14 @@ TEST(DocxDocumentReaderTest, SignaturesAreDroppedWithAWarning) {
 
 // The lookups the element readers use, over the main document entry's relationships.
 TEST(DocxDocumentReaderTest, RelationshipLookupsAndPartSwitching) {
-    auto stream = MemoryStream::Create();
-    {
-        Common::ZipWriterPal writer(stream.Get());
-        writer.AddStoredEntry(
-            u"[Content_Types].xml",
-            Quiren::Testing::BytesOf("<Types xmlns=\"http://schemas.openxmlformats.org/package/"
-                                     "2006/content-types\"/>"));
-        writer.AddStoredEntry(
-            u"word/_rels/document.xml.rels",
-            Quiren::Testing::BytesOf(
-                "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                "<Relationship Id=\"rId1\" Type=\"t\" Target=\"other.xml\"/>"
-                "<Relationship Id=\"rId2\" Type=\"t\" Target=\"media\\\\x.png\"/>"
-                "<Relationship Id=\"rId4\" Type=\"t\" Target=\"../../../up.xml\"/>"
-                "<Relationship Id=\"rId3\" Type=\"t\" Target=\"http://example.com/a\" "
-                "TargetMode=\"External\"/>"
-                "</Relationships>"));
-        writer.AddStoredEntry(u"word/document.xml", Quiren::Testing::BytesOf(Body("<w:p/>")));
-        writer.AddStoredEntry(u"word/other.xml", Quiren::Testing::BytesOf("<other/>"));
-        writer.Finish();
-    }
+    const std::string main = Testing::kDocxTestMainPart;
+    Ref<MemoryStream> stream = Testing::DocxTestPackage(Body("<w:p/>"))
+                                   .AddEntry("word/other.xml", "<other/>")
+                                   .Relate(main, "rId1", "t", "other.xml")
+                                   .Relate(main, "rId2", "t", "media\\\\x.png")
+                                   .Relate(main, "rId4", "t", "../../../up.xml")
+                                   .Relate(main, "rId3", "t", "http://example.com/a", true)
+                                   .Save();
     OpcPackaging::OpcPackage package(*stream);
     auto document = MakeRef<Document>();
     auto warnings = MakeRef<WarningInfoCollection>();
@@ -835,11 +829,6 @@ Revisions::EditRevision* RevisionOf(const Node& node, int32_t key) {
 }
 
 TEST(DocxDocumentReaderTest, HyperlinksBecomeHyperlinkFields) {
-    const std::string rels =
-        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-        "<Relationship Id=\"rId7\" "
-        "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
-        "hyperlink\" Target=\"http://example.com/a?b=1\" TargetMode=\"External\"/></Relationships>";
     struct Case {
         const char* hyperlink;
         const char* dump;
@@ -855,10 +844,12 @@ TEST(DocxDocumentReaderTest, HyperlinksBecomeHyperlinkFields) {
     };
     for (const Case& c : cases) {
         Loaded loaded =
-            Load(Body(std::string("<w:p><w:r><w:t>a</w:t></w:r>") + c.hyperlink +
-                          "<w:r><w:t>go</w:t></w:r></w:hyperlink></w:p>",
-                      " xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\""),
-                 kTransitionalMain, "", false, {{u"word/_rels/document.xml.rels", rels}});
+            Load(Testing::DocxTestPackage(
+                     Body(std::string("<w:p><w:r><w:t>a</w:t></w:r>") + c.hyperlink +
+                              "<w:r><w:t>go</w:t></w:r></w:hyperlink></w:p>",
+                          " xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\""))
+                     .Relate(Testing::kDocxTestMainPart, "rId7", Testing::DocxTestRelType("hyperlink"),
+                             "http://example.com/a?b=1", true));
         Paragraph& paragraph = NthParagraph(*loaded.document, 0);
         EXPECT_EQ(Dump(paragraph), std::string("a") + c.dump) << c.hyperlink;
         auto* start = dynamic_cast<Fields::FieldStart*>(paragraph.FirstChild()->NextSibling());
@@ -956,17 +947,15 @@ TEST(DocxDocumentReaderTest, SectionPropertyChangesKeepWhatDiffers) {
 }
 
 TEST(DocxDocumentReaderTest, EditableRangesSubdocumentsAndListReferencesAmongRuns) {
-    const std::string rels =
-        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-        "<Relationship Id=\"rId3\" "
-        "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
-        "subDocument\" Target=\"sub/part%20one.docx\" TargetMode=\"External\"/></Relationships>";
-    Loaded loaded = Load(
-        Body("<w:p><w:permStart w:id=\"4\" w:edGrp=\"everyone\"/><w:r><w:t>a</w:t></w:r><w:permEnd "
-             "w:id=\"4\"/>"
-             "<w:subDoc r:id=\"rId3\"/><w:numPr><w:ilvl w:val=\"1\"/><w:numId w:val=\"3\"/></w:numPr></w:p>",
-             " xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\""),
-        kTransitionalMain, "", false, {{u"word/_rels/document.xml.rels", rels}});
+    Loaded loaded =
+        Load(Testing::DocxTestPackage(
+                 Body("<w:p><w:permStart w:id=\"4\" w:edGrp=\"everyone\"/><w:r><w:t>a</w:t></w:r><w:permEnd "
+                      "w:id=\"4\"/>"
+                      "<w:subDoc r:id=\"rId3\"/><w:numPr><w:ilvl w:val=\"1\"/><w:numId "
+                      "w:val=\"3\"/></w:numPr></w:p>",
+                      " xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\""))
+                 .Relate(Testing::kDocxTestMainPart, "rId3", Testing::DocxTestRelType("subDocument"),
+                         "sub/part%20one.docx", true));
     Paragraph& paragraph = NthParagraph(*loaded.document, 0);
     std::vector<NodeType> types;
     for (Node* node = paragraph.FirstChild(); node; node = node->NextSibling())

@@ -58,20 +58,14 @@ struct FontTableLoad {
 FontTableLoad LoadFontTable(const std::string& fontsXml, const std::vector<Array<uint8_t>>& files = {},
                             bool skipFormatting = false) {
     DocxTestPackage package(kEmptyBody);
-    OpcPackaging::OpcPackagePart& table = package.AddPart(u"fontTable.xml", String::FromUtf8(kFontTableType),
-                                                          DocxTestPackage::RelTypes().FontTable());
-    for (size_t i = 0; i < files.size(); ++i) {
-        OpcPackaging::OpcPackagePart& font =
-            package.AddPart(String::FromUtf8("fonts/font" + std::to_string(i + 1) + ".odttf"),
-                            String::FromUtf8(kFontType), DocxTestPackage::RelTypes().Font(), &table);
-        DocxTestPackage::SetBytes(font, files[i].Span());
-    }
-    DocxTestPackage::SetBytes(
-        table,
-        "<?xml version=\"1.0\"?><w:fonts "
-        "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
-        "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">" +
-            fontsXml + "</w:fonts>");
+    package.AddPart("word/fontTable.xml", kFontTableType, DocxTestPackage::RelTypes().FontTable().ToUtf8(),
+                    "<?xml version=\"1.0\"?><w:fonts "
+                    "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
+                    "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">" +
+                        fontsXml + "</w:fonts>");
+    for (size_t i = 0; i < files.size(); ++i)
+        package.AddPart("word/fonts/font" + std::to_string(i + 1) + ".odttf", kFontType,
+                        DocxTestPackage::RelTypes().Font().ToUtf8(), files[i].Span(), "word/fontTable.xml");
     FontTableLoad load;
     auto options = MakeRef<Loading::LoadOptions>();
     options->SetWarningCallback(load.warnings);

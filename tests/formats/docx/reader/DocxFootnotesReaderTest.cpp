@@ -21,7 +21,10 @@
 namespace Quiren::Tarnel::Docx {
 namespace {
 
-using ::Quiren::Testing::DocxTestXml;
+using Testing::DocxTestDocument;
+using Testing::DocxTestPackage;
+using Testing::DocxTestRelType;
+using Testing::DocxTestXml;
 
 struct NotesLoad {
     Ref<Document> document;
@@ -43,10 +46,10 @@ NotesLoad LoadNotes(const std::string& body, const std::string& notes, bool endn
     auto options = MakeRef<Loading::LoadOptions>();
     options->SetWarningCallback(loaded.warnings);
     options->SetRecoveryMode(recovery);
-    auto package = ::Quiren::Testing::MakeDocxTestPackage(
-        DocxTestXml("w:document", "<w:body>" + body + "</w:body>"), {{"rId7", kind, kind + ".xml"}},
-        {{"word/" + kind + ".xml", "", DocxTestXml("w:" + kind, notes)}});
-    loaded.document = MakeRef<Document>(package.Get(), options.Get());
+    DocxTestPackage package(DocxTestDocument(body));
+    package.AddEntry("word/" + kind + ".xml", DocxTestXml("w:" + kind, notes))
+        .Relate(Testing::kDocxTestMainPart, "rId7", DocxTestRelType(kind), kind + ".xml");
+    loaded.document = MakeRef<Document>(package.Save().Get(), options.Get());
     return loaded;
 }
 
@@ -137,9 +140,10 @@ TEST(DocxFootnotesReaderTest, AnUnknownNoteTypeFailsTheLoad) {
 }
 
 TEST(DocxFootnotesReaderTest, WithoutANotesPartReferencesFindNothing) {
-    auto package = ::Quiren::Testing::MakeDocxTestPackage(DocxTestXml(
-        "w:document", "<w:body><w:p><w:r><w:footnoteReference w:id=\"1\"/></w:r></w:p></w:body>"));
-    auto document = MakeRef<Document>(package.Get());
+    auto document = MakeRef<Document>(
+        DocxTestPackage(DocxTestDocument("<w:p><w:r><w:footnoteReference w:id=\"1\"/></w:r></w:p>"))
+            .Save()
+            .Get());
     EXPECT_TRUE(NotesOf(*document).empty());
     EXPECT_TRUE(document->FootnoteSeparators()->ToArray().empty());
 }

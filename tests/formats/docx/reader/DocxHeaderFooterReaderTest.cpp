@@ -18,7 +18,7 @@
 namespace Quiren::Tarnel::Docx {
 namespace {
 
-using ::Quiren::Testing::DocxTestXml;
+using Testing::DocxTestXml;
 
 struct HeadersLoad {
     Ref<Document> document;
@@ -33,12 +33,12 @@ HeadersLoad LoadWithHeaders(const std::string& body,
     HeadersLoad loaded;
     auto options = MakeRef<Loading::LoadOptions>();
     options->SetWarningCallback(loaded.warnings);
-    auto package = ::Quiren::Testing::MakeDocxTestPackage(
-        DocxTestXml("w:document", "<w:body>" + body + "</w:body>"),
-        {{"rIdH", "header", "header1.xml"}, {"rIdF", "footer", "footer1.xml"}},
-        {{"word/header1.xml", "", DocxTestXml("w:hdr", header)},
-         {"word/footer1.xml", "", DocxTestXml("w:ftr", footer)}});
-    loaded.document = MakeRef<Document>(package.Get(), options.Get());
+    Testing::DocxTestPackage package(Testing::DocxTestDocument(body));
+    package.AddEntry("word/header1.xml", DocxTestXml("w:hdr", header))
+        .AddEntry("word/footer1.xml", DocxTestXml("w:ftr", footer))
+        .Relate(Testing::kDocxTestMainPart, "rIdH", Testing::DocxTestRelType("header"), "header1.xml")
+        .Relate(Testing::kDocxTestMainPart, "rIdF", Testing::DocxTestRelType("footer"), "footer1.xml");
+    loaded.document = MakeRef<Document>(package.Save().Get(), options.Get());
     return loaded;
 }
 

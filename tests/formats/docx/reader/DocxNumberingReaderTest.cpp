@@ -20,7 +20,7 @@
 #include "model/styles/StyleCollection.h"
 #include "model/warnings/WarningInfo.h"
 #include "model/warnings/WarningInfoCollection.h"
-#include "tests/formats/docx/DocxNumberingPackage.h"
+#include "tests/formats/docx/DocxTestPackage.h"
 #include "tests/formats/wordml/NrxTestUtil.h"
 
 namespace Quiren::Tarnel::Docx {
@@ -312,8 +312,10 @@ TEST(DocxNumberingReaderTest, APackageNumbersItsParagraphsUnlessFormattingIsSkip
         "<w:abstractNum w:abstractNumId=\"3\"><w:nsid w:val=\"00000010\"/><w:lvl w:ilvl=\"0\">"
         "<w:numFmt w:val=\"bullet\"/><w:lvlText w:val=\"-\"/></w:lvl></w:abstractNum>"
         "<w:num w:numId=\"8\"><w:abstractNumId w:val=\"3\"/></w:num>";
-    Ref<MemoryStream> package = Quiren::Testing::NumberingPackage(
-        Quiren::Testing::ListParagraph(8, 0, "a") + Quiren::Testing::ListParagraph(8, 1, "b"), numbering);
+    Ref<MemoryStream> package = Quiren::Tarnel::Testing::DocxTestNumberingPackage(
+        Quiren::Tarnel::Testing::DocxTestListParagraph(8, 0, "a") +
+            Quiren::Tarnel::Testing::DocxTestListParagraph(8, 1, "b"),
+        numbering);
     auto doc = MakeRef<Document>(package.Get());
     ASSERT_EQ(doc->Lists()->Count(), 1);
     EXPECT_EQ(doc->Lists()->Item(0)->ListDef()->Levels()->Item(0)->NumberStyle(), NumberStyle::Bullet);
@@ -341,8 +343,8 @@ TEST(DocxNumberingReaderTest, ListStylesAreRepairedAfterTheRead) {
         "<w:num w:numId=\"3\"><w:abstractNumId w:val=\"1\"/></w:num>"
         "<w:num w:numId=\"4\"><w:abstractNumId w:val=\"2\"/></w:num>"
         "<w:num w:numId=\"5\"><w:abstractNumId w:val=\"3\"/></w:num>";
-    Ref<MemoryStream> stream =
-        Quiren::Testing::NumberingPackage(Quiren::Testing::ListParagraph(5, 0, "x"), numbering);
+    Ref<MemoryStream> stream = Quiren::Tarnel::Testing::DocxTestNumberingPackage(
+        Quiren::Tarnel::Testing::DocxTestListParagraph(5, 0, "x"), numbering);
     OpcPackaging::OpcPackage package(*stream);
     auto doc = MakeRef<Document>();
     Ref<Style> orphan = Style::Create(StyleType::List, 20, Style::kUserDefined, u"Orphan");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/core/MemoryStream.h"
 #include "model/document/Document.h"
 #include "model/formatting/ComplexFontName.h"
 #include "model/formatting/LineSpacing.h"
@@ -22,9 +23,11 @@
 #include "model/styles/LatentStyles.h"
 #include "model/styles/StyleCollection.h"
 #include "model/styles/TableStyle.h"
+#include "model/tables/properties/CellPr.h"
+#include "model/tables/properties/TablePr.h"
 #include "model/warnings/WarningInfo.h"
 #include "model/warnings/WarningInfoCollection.h"
-#include "tests/formats/docx/DocxPartsPackage.h"
+#include "tests/formats/docx/DocxTestPackage.h"
 
 namespace Quiren::Tarnel::Docx {
 namespace {
@@ -43,10 +46,10 @@ StylesLoad LoadStyles(const std::optional<std::string>& styles, const std::strin
     if (!options)
         options = MakeRef<Loading::LoadOptions>();
     options->SetWarningCallback(loaded.warnings);
-    std::vector<Testing::DocxDependentPart> parts;
+    Testing::DocxTestPackage package(Testing::DocxTestDocument(body));
     if (styles)
-        parts.push_back(Testing::DocxStylesPart(*styles));
-    loaded.document = MakeRef<Document>(Testing::MakeDocxPackage(body, parts).Get(), options.Get());
+        package.AddStylesPart(Testing::DocxTestXml("w:styles", *styles));
+    loaded.document = MakeRef<Document>(package.Save().Get(), options.Get());
     return loaded;
 }
 
@@ -412,6 +415,64 @@ TEST(DocxStylesReaderTest, StyleElementsPastTheLimitAreDropped) {
     EXPECT_NE(LoadStyles(replacing + last).Named(u"Z"), nullptr);
     EXPECT_EQ(LoadStyles(replacing + StyleXml("w:styleId=\"h\"", NameXml("heading 1")) + last).Named(u"Z"),
               nullptr);
+}
+
+// The table, row and cell sets of a table style and of one of its regions: what the fixture gives
+// arrives, and a save read back gives the same sets.
+TEST(DocxStylesReaderTest, TableStylePropertiesAndRegionsReadAndSurviveASave) {
+    const std::string properties =
+        "<w:tblPr><w:jc w:val=\"center\"/><w:tblInd w:w=\"120\" w:type=\"dxa\"/>"
+        "<w:tblBorders><w:top w:val=\"single\" w:sz=\"8\" w:space=\"0\" w:color=\"FF0000\"/></w:tblBorders>"
+        "<w:tblCellMar><w:left w:w=\"100\" w:type=\"dxa\"/></w:tblCellMar>"
+        "<w:tblpPr w:tblpX=\"1440\"/></w:tblPr>"
+        "<w:trPr><w:trHeight w:val=\"300\" w:hRule=\"exact\"/><w:cantSplit/></w:trPr>"
+        "<w:tcPr><w:vAlign w:val=\"center\"/><w:textDirection w:val=\"btLr\"/></w:tcPr>";
+    const std::string region =
+        "<w:tblStylePr w:type=\"firstRow\"><w:tblPr><w:jc w:val=\"right\"/></w:tblPr>"
+        "<w:trPr><w:tblHeader/></w:trPr>"
+        "<w:tcPr><w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"00FF00\"/>"
+        "<w:textDirection w:val=\"btLr\"/></w:tcPr></w:tblStylePr>";
+    StylesLoad loaded =
+        LoadStyles(StyleXml("w:type=\"table\" w:styleId=\"Grid\"", NameXml("My grid") + properties + region));
+    TableStyle* style = loaded.Named(u"My grid")->AsTableStyle();
+    ASSERT_NE(style, nullptr);
+    using Tables::CellPr;
+    using Tables::TablePr;
+    const TablePr& table = *style->TablePr();
+    EXPECT_EQ(table.Alignment(), Tables::TableAlignment::Center);
+    EXPECT_EQ(table.LeftIndent(), 120);
+    EXPECT_EQ(table.LeftPadding(), 100);
+    EXPECT_FALSE(table.GetDirectAttr(TablePr::kBorderTop).IsNull());
+    // A style has no floating position.
+    EXPECT_TRUE(table.GetDirectAttr(TablePr::kFrameLeft).IsNull());
+    EXPECT_FALSE(style->RowPr()->GetDirectAttr(TablePr::kHeight).IsNull());
+    EXPECT_FALSE(style->RowPr()->AllowBreakAcrossPages());
+    EXPECT_FALSE(style->CellPr()->GetDirectAttr(CellPr::kVerticalAlignment).IsNull());
+    // The style's own cell set drops its text direction; the region's keeps it.
+    EXPECT_TRUE(style->CellPr()->GetDirectAttr(CellPr::kOrientation).IsNull());
+    const std::vector<Ref<ConditionalStyle>> regions = style->ConditionalStylesIfAny()->DefinedStyles();
+    ASSERT_EQ(regions.size(), 1u);
+    ConditionalStyle& firstRow = *regions[0];
+    EXPECT_EQ(firstRow.TablePr()->Alignment(), Tables::TableAlignment::Right);
+    EXPECT_TRUE(firstRow.RowPr()->HeadingFormat());
+    EXPECT_FALSE(firstRow.CellPr()->GetDirectAttr(CellPr::kShading).IsNull());
+    EXPECT_EQ(firstRow.CellPr()->Orientation(), TextOrientation::Upward);
+
+    auto saved = MemoryStream::Create();
+    loaded.document->Save(saved.Get(), SaveFormat::Docx);
+    saved->SetPosition(0);
+    auto reloaded = MakeRef<Document>(saved.Get());
+    TableStyle* again = reloaded->Styles()->GetByName(u"My grid")->AsTableStyle();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(AttrCollection::Equals(style->TablePr(), again->TablePr()));
+    EXPECT_TRUE(AttrCollection::Equals(style->RowPr(), again->RowPr()));
+    EXPECT_TRUE(AttrCollection::Equals(style->CellPr(), again->CellPr()));
+    const std::vector<Ref<ConditionalStyle>> regionsAgain = again->ConditionalStylesIfAny()->DefinedStyles();
+    ASSERT_EQ(regionsAgain.size(), 1u);
+    EXPECT_EQ(regionsAgain[0]->OverrideType(), TableStyleOverrideType::FirstRow);
+    EXPECT_TRUE(AttrCollection::Equals(firstRow.TablePr(), regionsAgain[0]->TablePr()));
+    EXPECT_TRUE(AttrCollection::Equals(firstRow.RowPr(), regionsAgain[0]->RowPr()));
+    EXPECT_TRUE(AttrCollection::Equals(firstRow.CellPr(), regionsAgain[0]->CellPr()));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -12,18 +13,19 @@
 
 #include "base/core/Exceptions.h"
 #include "base/core/MemoryStream.h"
-#include "base/packaging/OpcPackage.h"
 #include "formats/docx/reader/DocxRowPrReader.h"
 #include "formats/docx/reader/DocxTablePrReader.h"
 #include "formats/wordml/NrxTableGrid.h"
 #include "model/document/Document.h"
 #include "model/formatting/Border.h"
+#include "model/formatting/FormatRevision.h"
 #include "model/formatting/Height.h"
 #include "model/loading/LoadOptions.h"
 #include "model/nodes/Body.h"
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Section.h"
 #include "model/nodes/SectionCollection.h"
+#include "model/revisions/EditRevision.h"
 #include "model/saving/OoxmlSaveOptions.h"
 #include "model/saving/SaveOutputParameters.h"
 #include "model/tables/Cell.h"
@@ -36,6 +38,7 @@
 #include "model/tables/properties/TablePr.h"
 #include "model/warnings/WarningInfo.h"
 #include "model/warnings/WarningInfoCollection.h"
+#include "tests/formats/docx/DocxTestPackage.h"
 #include "tests/formats/wordml/NrxTableTestUtil.h"
 #include "tests/formats/wordml/NrxTestUtil.h"
 #include "tests/model/nodes/NodeTestUtil.h"
@@ -47,8 +50,6 @@ using Tables::Cell;
 using Tables::Row;
 using Tables::Table;
 using Tables::TablePr;
-
-constexpr char kTableTestNamespace[] = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
 
 struct TableLoaded {
     Ref<Document> document;
@@ -68,31 +69,13 @@ struct TableLoaded {
     }
 };
 
-// A single-file package whose main part holds `body` as the body's content.
-Ref<MemoryStream> FlatPackage(const std::string& body) {
-    const std::string flat =
-        "<?xml version='1.0'?><pkg:package xmlns:pkg='http://schemas.microsoft.com/office/2006/xmlPackage'>"
-        "<pkg:part pkg:name='/_rels/.rels' "
-        "pkg:contentType='application/vnd.openxmlformats-package.relationships+xml'><pkg:xmlData>"
-        "<Relationships xmlns='http://schemas.openxmlformats.org/package/2006/relationships'>"
-        "<Relationship Id='rId1' "
-        "Type='http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument' "
-        "Target='word/document.xml'/></Relationships></pkg:xmlData></pkg:part>"
-        "<pkg:part pkg:name='/word/document.xml' "
-        "pkg:contentType='application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml'>"
-        "<pkg:xmlData><w:document xmlns:w='" +
-        std::string(kTableTestNamespace) + "'><w:body>" + body +
-        "</w:body></w:document></pkg:xmlData></pkg:part></pkg:package>";
-    return MemoryStream::Create(Quiren::Testing::BytesOf(flat), false);
-}
-
 TableLoaded LoadBody(const std::string& body, bool skipFormatting = false) {
     TableLoaded loaded;
     auto options = MakeRef<Loading::LoadOptions>();
-    options->SetLoadFormat(LoadFormat::FlatOpc);
     options->SetWarningCallback(loaded.warnings);
     options->SetLoadMode(skipFormatting ? 1 : 0);
-    loaded.document = MakeRef<Document>(FlatPackage(body).Get(), options.Get());
+    loaded.document = MakeRef<Document>(
+        Testing::DocxTestPackage(Testing::DocxTestDocument(body)).Save().Get(), options.Get());
     return loaded;
 }
 
@@ -503,15 +486,7 @@ TEST(DocxTableReaderTest, StyleTablePropertiesReadIntoTheGivenSet) {
 std::string SavedDocumentXml(Document& document) {
     auto stream = MemoryStream::Create();
     document.Save(stream.Get(), MakeRef<Saving::OoxmlSaveOptions>(SaveFormat::Docx).Get());
-    stream->SetPosition(0);
-    OpcPackaging::OpcPackage package(*stream);
-    for (const auto& [name, part] : package.Parts())
-        if (name == u"/word/document.xml") {
-            ByteArray bytes = part->GetAsMemoryStream()->ToArray();
-            return std::string(reinterpret_cast<const char*>(bytes.Data()),
-                               static_cast<size_t>(bytes.Length()));
-        }
-    return "";
+    return Testing::DocxTestEntryText(*stream, u"/word/document.xml");
 }
 
 TEST(DocxTableReaderTest, WrittenBackRowsKeepOnlyTheirExceptions) {
@@ -656,6 +631,90 @@ TEST(DocxTableReaderTest, ConverterTableWithHeaderRowKeepsItsCells) {
     const std::string theirs = PythonDocxCells(folder, folder.File("table.docx"));
     EXPECT_EQ(theirs, "0|Name,Kind,Count\n0|one,a,1\n0|two,b,2\n");
     EXPECT_EQ(PythonDocxCells(folder, SaveInto(folder, *document)), theirs);
+}
+
+// The revisions a row's or cell's properties carry: who inserted or deleted it, and who changed
+// which keys.
+std::string RevisionsOf(const WordAttrCollection& pr) {
+    std::string out;
+    for (const auto& [label, mark] :
+         {std::pair{"ins", pr.InsertRevision()}, std::pair{"del", pr.DeleteRevision()}})
+        if (const auto* revision = dynamic_cast<const Revisions::EditRevision*>(mark))
+            out += std::string(" ") + label + ":" + revision->Author().ToUtf8();
+    if (const FormatRevision* format = pr.FormatRevision()) {
+        out += " format:" + format->Author().ToUtf8() + "[";
+        Array<int32_t> keys = format->RevPr()->GetKeys();
+        std::vector<int32_t> sorted(keys.begin(), keys.end());
+        std::sort(sorted.begin(), sorted.end());
+        for (int32_t key : sorted)
+            out += std::to_string(key) + (key == sorted.back() ? "" : ",");
+        out += "]";
+    }
+    return out;
+}
+
+std::string TableRevisions(Table& table) {
+    std::string out;
+    for (Row* row = table.FirstRow(); row; row = row->NextRow()) {
+        out += "row" + RevisionsOf(*row->TablePr()) + ";";
+        for (Cell* cell = row->FirstCell(); cell; cell = cell->NextCell())
+            out += "cell" + RevisionsOf(*cell->CellPr()) + ";";
+    }
+    return out;
+}
+
+// Table, row and cell revisions of a whole package: the properties keep what the changes record
+// as before, the revisions what they are now (4010 alignment, 4040 heading row, 4250 the width
+// before the row that the grid sets in the current view, 3010 cell width, 3060 vertical
+// alignment). A save read back keeps the marks, the authors and the recorded properties.
+TEST(DocxTableReaderTest, TableRowAndCellRevisionsReadAndSurviveASave) {
+    TableLoaded loaded = LoadBody(
+        "<w:tbl><w:tblPr><w:jc w:val=\"center\"/><w:tblPrChange w:id=\"1\" w:author=\"T\">"
+        "<w:tblPr><w:jc w:val=\"right\"/></w:tblPr></w:tblPrChange></w:tblPr>"
+        "<w:tblGrid><w:gridCol w:w=\"2000\"/><w:gridCol w:w=\"2000\"/></w:tblGrid>"
+        "<w:tr><w:trPr><w:cantSplit/><w:trPrChange w:id=\"3\" w:author=\"R\">"
+        "<w:trPr><w:tblHeader/></w:trPr></w:trPrChange><w:ins w:id=\"2\" w:author=\"I\"/></w:trPr>" +
+        Tc("a", "<w:cellDel w:id=\"4\" w:author=\"D\"/>") +
+        Tc("b",
+           "<w:vAlign w:val=\"center\"/><w:tcPrChange w:id=\"5\" w:author=\"C\"><w:tcPr>"
+           "<w:vAlign w:val=\"bottom\"/></w:tcPr></w:tcPrChange>") +
+        "</w:tr><w:tr><w:trPr><w:del w:id=\"6\" w:author=\"X\"/></w:trPr>" + Tc("c") +
+        Tc("d", "<w:cellIns w:id=\"7\" w:author=\"N\"/>") + "</w:tr></w:tbl>" + P(""));
+    EXPECT_EQ(loaded.warnings->Count(), 0);
+    Table& table = loaded.TableAt(0);
+    // The table's change reaches every row; the row's own change starts from the table's accepted.
+    EXPECT_EQ(TableRevisions(table),
+              "row ins:I format:R[4010,4040,4250];cell del:D;cell format:C[3010,3060];"
+              "row del:X format:T[4010,4250];cell;cell ins:N;");
+    Row& first = *table.FirstRow();
+    EXPECT_EQ(first.TablePr()->Alignment(), Tables::TableAlignment::Right);
+    EXPECT_TRUE(first.TablePr()->HeadingFormat());
+    EXPECT_FALSE(first.TablePr()->AllowBreakAcrossPages());
+    EXPECT_EQ(first.LastCell()->CellPr()->VerticalAlignment(), Tables::CellVerticalAlignment::Bottom);
+    // A cell whose own properties changed keeps its width in them, so the grid is written whole.
+    EXPECT_EQ(first.LastCell()->CellPr()->Width(), 2000);
+
+    auto saved = MemoryStream::Create();
+    loaded.document->Save(saved.Get(), MakeRef<Saving::OoxmlSaveOptions>(SaveFormat::Docx).Get());
+    saved->SetPosition(0);
+    auto again = MakeRef<Document>(saved.Get());
+    auto* reread = static_cast<Table*>(again->FirstSection()->Body()->FirstChild());
+    ASSERT_EQ(reread->NodeType(), NodeType::Table);
+    EXPECT_EQ(CellTexts(*reread), u"a,b|c,d");
+    Row& firstAgain = *reread->FirstRow();
+    // One format revision holds a row's table and row changes: the table's change is written from
+    // the first row's, under its author.
+    const std::string rows = TableRevisions(*reread);
+    for (const char* kept :
+         {"row ins:I format:R[", "cell del:D;cell format:C[", "row del:X format:", "cell ins:N;"})
+        EXPECT_NE(rows.find(kept), std::string::npos) << kept << " in " << rows;
+    EXPECT_TRUE(firstAgain.TablePr()->HeadingFormat());
+    EXPECT_EQ(firstAgain.LastCell()->CellPr()->Width(), 2000);
+    EXPECT_EQ(firstAgain.LastCell()->CellPr()->VerticalAlignment(), Tables::CellVerticalAlignment::Bottom);
+    const auto* revisedCell = firstAgain.LastCell()->CellPr()->FormatRevision()->RevPr();
+    EXPECT_EQ(revisedCell->GetDirectAttr(Tables::CellPr::kVerticalAlignment)
+                  .AsEnum<Tables::CellVerticalAlignment>(),
+              Tables::CellVerticalAlignment::Center);
 }
 
 }  // namespace

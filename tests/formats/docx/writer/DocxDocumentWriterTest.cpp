@@ -19,18 +19,11 @@
 #include "model/nodes/Run.h"
 #include "model/nodes/Section.h"
 #include "model/saving/OoxmlSaveOptions.h"
+#include "model/saving/SaveOutputParameters.h"
+#include "tests/formats/docx/DocxTestPackage.h"
 
 namespace Quiren::Tarnel::Docx {
 namespace {
-
-// The text of a package entry; empty when there is none.
-std::string HeaderTestEntry(OpcPackaging::OpcPackage& package, const char16_t* name) {
-    OpcPackaging::OpcPackagePart* part = package.GetPartByName(String(std::u16string_view(name)));
-    if (!part)
-        return "";
-    ByteArray bytes = part->GetAsMemoryStream()->ToArray();
-    return std::string(reinterpret_cast<const char*>(bytes.Data()), static_cast<size_t>(bytes.Length()));
-}
 
 // A section holding one paragraph with `text`, appended to the document.
 Section& AppendTextSection(Document& document, const std::u16string& text) {
@@ -72,8 +65,8 @@ TEST(DocxDocumentWriterTest, HeadersLinkedToThePreviousSectionAreNotWritten) {
     stream->SetPosition(0);
     OpcPackaging::OpcPackage package(*stream);
 
-    const std::string header = HeaderTestEntry(package, u"/word/header1.xml");
-    const std::string footer = HeaderTestEntry(package, u"/word/footer1.xml");
+    const std::string header = Testing::DocxTestEntryText(package, u"/word/header1.xml");
+    const std::string footer = Testing::DocxTestEntryText(package, u"/word/footer1.xml");
     EXPECT_NE(header.find("<w:hdr "), std::string::npos) << header;
     EXPECT_NE(header.find("<w:t>Top</w:t>"), std::string::npos) << header;
     EXPECT_NE(footer.find("<w:t>Bottom</w:t>"), std::string::npos) << footer;
@@ -82,7 +75,7 @@ TEST(DocxDocumentWriterTest, HeadersLinkedToThePreviousSectionAreNotWritten) {
     EXPECT_EQ(package.GetPartByName(u"/word/header1.xml")->ContentType(),
               String(u"application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml"));
 
-    const std::string main = HeaderTestEntry(package, u"/word/document.xml");
+    const std::string main = Testing::DocxTestEntryText(package, u"/word/document.xml");
     const size_t firstSectPr = main.find("<w:sectPr");
     ASSERT_NE(firstSectPr, std::string::npos) << main;
     const size_t reference = main.find("<w:headerReference w:type=\"default\" r:id=\"");

@@ -216,7 +216,7 @@ TEST(DocxFontTableWriterTest, EmbeddedFontsAreObfuscatedAndComeBackOnLoad) {
 }
 
 TEST(DocxFontTableWriterTest, XmllintAcceptsTheFontTable) {
-    if (!Testing::HasProgram("/usr/bin/xmllint"))
+    if (!::Quiren::Testing::HasProgram("/usr/bin/xmllint"))
         GTEST_SKIP() << "no xmllint";
     auto doc = MakeRef<Document>();
     doc->FontInfos()->SetEmbedTrueTypeFonts(true);
@@ -226,9 +226,9 @@ TEST(DocxFontTableWriterTest, XmllintAcceptsTheFontTable) {
     font->AddEmbeddedFont(CountingBytes(50, 3), EmbeddedFontFormat::OpenType, EmbeddedFontStyle::Italic,
                           true);
     const SavedFonts saved = SaveFonts(*doc, Saving::OoxmlCompliance::Iso29500_2008_Transitional);
-    Testing::ScratchFolder folder;
-    Testing::WriteFile(folder.File("fontTable.xml"), saved.Entry(u"/word/fontTable.xml"));
-    EXPECT_TRUE(Testing::RunJudge({"/usr/bin/xmllint", "--noout", folder.File("fontTable.xml")}));
+    ::Quiren::Testing::ScratchFolder folder;
+    ::Quiren::Testing::WriteFile(folder.File("fontTable.xml"), saved.Entry(u"/word/fontTable.xml"));
+    EXPECT_TRUE(::Quiren::Testing::RunJudge({"/usr/bin/xmllint", "--noout", folder.File("fontTable.xml")}));
 }
 
 }  // namespace

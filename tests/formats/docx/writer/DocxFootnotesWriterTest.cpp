@@ -23,6 +23,7 @@
 #include "model/nodes/Run.h"
 #include "model/nodes/Section.h"
 #include "model/saving/OoxmlSaveOptions.h"
+#include "tests/formats/docx/DocxTestPackage.h"
 
 namespace Quiren::Tarnel::Docx {
 namespace {
@@ -41,14 +42,7 @@ struct SavedNotes {
 
     // The entry's XML with empty elements spelled "<a/>"; empty when there is no such entry.
     [[nodiscard]] std::string Entry(const char16_t* name) const {
-        OpcPackaging::OpcPackagePart* part = package->GetPartByName(String(std::u16string_view(name)));
-        if (!part)
-            return "";
-        ByteArray bytes = part->GetAsMemoryStream()->ToArray();
-        std::string xml(reinterpret_cast<const char*>(bytes.Data()), static_cast<size_t>(bytes.Length()));
-        for (size_t at = xml.find(" />"); at != std::string::npos; at = xml.find(" />", at))
-            xml.erase(at, 1);
-        return xml;
+        return Testing::DocxTestEntryText(*package, name, true);
     }
 
     [[nodiscard]] bool MainPartRelatesTo(const String& type) const {
@@ -138,7 +132,7 @@ TEST(DocxFootnotesWriterTest, NoNotesAndDefaultSeparatorsWriteNoNotesParts) {
     EXPECT_FALSE(saved.MainPartRelatesTo(types.Endnotes()));
 }
 
-TEST(DocxFootnotesWriterTest, SeparatorsThatAreNotDefaultGiveBothPartsWithoutNotes) {
+TEST(DocxFootnotesWriterTest, SeparatorsThatAreNotDefaultGiveBothPartsAndTheSettingsNameThem) {
     Ref<Document> document = NotesDocument();
     auto separator =
         MakeRef<Notes::FootnoteSeparator>(document.Get(), Notes::FootnoteSeparatorType::EndnoteSeparator);
@@ -146,12 +140,12 @@ TEST(DocxFootnotesWriterTest, SeparatorsThatAreNotDefaultGiveBothPartsWithoutNot
     separator->AppendChild(MakeRef<Paragraph>(document.Get()));
     document->FootnoteSeparators()->Add(separator.Get());
     SavedNotes saved(*document);
-    // Until the settings ask for the separators, the parts hold no note.
-    for (const char16_t* name : {u"/word/footnotes.xml", u"/word/endnotes.xml"}) {
-        const std::string xml = saved.Entry(name);
-        EXPECT_NE(xml.find("note"), std::string::npos) << xml;
-        EXPECT_EQ(xml.find("note w:"), std::string::npos) << xml;
-    }
+    // Only the endnote separator exists: the footnotes part holds no note.
+    EXPECT_EQ(saved.Entry(u"/word/footnotes.xml").find("note w:"), std::string::npos);
+    EXPECT_NE(saved.Entry(u"/word/endnotes.xml").find("<w:endnote w:type=\"separator\" w:id=\"0\">"),
+              std::string::npos);
+    EXPECT_NE(saved.Entry(u"/word/settings.xml").find("<w:endnotePr><w:endnote w:id=\"0\"/></w:endnotePr>"),
+              std::string::npos);
 }
 
 TEST(DocxFootnotesWriterTest, SectionNoteOptionsGoIntoTheSectionProperties) {

@@ -17,7 +17,7 @@
 #include "model/saving/OoxmlSaveOptions.h"
 #include "model/styles/Style.h"
 #include "model/styles/StyleCollection.h"
-#include "tests/formats/docx/DocxNumberingPackage.h"
+#include "tests/formats/docx/DocxTestPackage.h"
 
 namespace Quiren::Tarnel::Docx {
 namespace {
@@ -81,8 +81,9 @@ TEST(DocxNumberingWriterTest, DefinitionsAreNumberedByPositionAndKeepTheirIds) {
         "<w:num w:numId=\"2\"><w:abstractNumId w:val=\"5\"/><w:lvlOverride w:ilvl=\"0\"><w:startOverride "
         "w:val=\"0\"/></w:lvlOverride><w:lvlOverride w:ilvl=\"1\"><w:startOverride w:val=\"4\"/>"
         "</w:lvlOverride></w:num>";
-    Ref<MemoryStream> package = Quiren::Testing::NumberingPackage(
-        Quiren::Testing::ListParagraph(1, 0, "bullet") + Quiren::Testing::ListParagraph(2, 1, "number"),
+    Ref<MemoryStream> package = Quiren::Tarnel::Testing::DocxTestNumberingPackage(
+        Quiren::Tarnel::Testing::DocxTestListParagraph(1, 0, "bullet") +
+            Quiren::Tarnel::Testing::DocxTestListParagraph(2, 1, "number"),
         numbering);
     auto doc = MakeRef<Document>(package.Get());
     const ByteArray docx = SaveNumbered(*doc);

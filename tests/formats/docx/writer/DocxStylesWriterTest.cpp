@@ -29,13 +29,14 @@
 #include "model/styles/TableStyle.h"
 #include "model/warnings/WarningInfo.h"
 #include "model/warnings/WarningInfoCollection.h"
+#include "tests/formats/docx/DocxTestPackage.h"
 
 namespace Quiren::Tarnel::Docx {
 namespace {
 
-using Testing::HasProgram;
-using Testing::RunJudge;
-using Testing::ScratchFolder;
+using ::Quiren::Testing::HasProgram;
+using ::Quiren::Testing::RunJudge;
+using ::Quiren::Testing::ScratchFolder;
 
 ByteArray SaveStyled(Document& doc, const Ref<Saving::OoxmlSaveOptions>& options = nullptr) {
     auto stream = MemoryStream::Create();
@@ -47,16 +48,7 @@ ByteArray SaveStyled(Document& doc, const Ref<Saving::OoxmlSaveOptions>& options
 
 // A package entry as text, empty elements spelled "<a/>"; empty when the package lacks it.
 std::string EntryText(const ByteArray& docx, const std::u16string& name) {
-    auto stream = MemoryStream::Create(docx);
-    OpcPackaging::OpcPackage package(*stream);
-    OpcPackaging::OpcPackagePart* part = package.GetPartByName(String(name));
-    if (!part)
-        return "";
-    const ByteArray bytes = part->GetAsMemoryStream()->ToArray();
-    std::string xml(reinterpret_cast<const char*>(bytes.Data()), static_cast<size_t>(bytes.Length()));
-    for (size_t at = xml.find(" />"); at != std::string::npos; at = xml.find(" />", at))
-        xml.erase(at, 1);
-    return xml;
+    return Testing::DocxTestEntryText(*MemoryStream::Create(docx), name, true);
 }
 
 std::string StylesXmlOf(Document& doc, const Ref<Saving::OoxmlSaveOptions>& options = nullptr) {
@@ -316,7 +308,7 @@ TEST(DocxStylesWriterTest, LibreOfficeReadsTheStyleNames) {
         GTEST_SKIP() << "no soffice";
     Ref<Document> doc = StyledDocument();
     ScratchFolder folder;
-    Testing::WriteFile(folder.File("styled.docx"), SaveStyled(*doc));
+    ::Quiren::Testing::WriteFile(folder.File("styled.docx"), SaveStyled(*doc));
     ASSERT_TRUE(
         RunJudge({"/usr/bin/soffice", "--headless", "-env:UserInstallation=file://" + folder.File("profile"),
                   "--convert-to", "fodt", "--outdir", folder.Path(), folder.File("styled.docx")}));
@@ -357,7 +349,7 @@ TEST(DocxStylesWriterTest, ADocumentMadeByPythonDocxKeepsItsParagraphStyleNames)
     ASSERT_TRUE(RunJudge({kPython, folder.File("read.py"), folder.File("in.docx"), folder.File("in.txt")}));
 
     Ref<Document> doc = MakeRef<Document>(String::FromUtf8(folder.File("in.docx")));
-    Testing::WriteFile(folder.File("out.docx"), SaveStyled(*doc));
+    ::Quiren::Testing::WriteFile(folder.File("out.docx"), SaveStyled(*doc));
     ASSERT_TRUE(RunJudge({kPython, folder.File("read.py"), folder.File("out.docx"), folder.File("out.txt")}));
     auto text = [](const std::string& path) {
         std::ifstream in(path);

@@ -50,9 +50,9 @@
 namespace Quiren::Tarnel::Docx {
 namespace {
 
-using Testing::HasProgram;
-using Testing::RunJudge;
-using Testing::ScratchFolder;
+using ::Quiren::Testing::HasProgram;
+using ::Quiren::Testing::RunJudge;
+using ::Quiren::Testing::ScratchFolder;
 
 constexpr char kPython[] = "/usr/bin/python3";
 
@@ -192,10 +192,11 @@ TEST(DocxWriterTest, StoresTheStreamingEntriesFirstAndReturnsTheFormatsContentTy
         while (zip.MoveToNextEntry())
             names.push_back(zip.EntryFileName());
     }
-    const std::vector<String> expected = {u"[Content_Types].xml",          u"_rels/.rels",
-                                          u"word/document.xml",            u"docProps/core.xml",
-                                          u"word/_rels/document.xml.rels", u"word/fontTable.xml",
-                                          u"word/styles.xml"};
+    const std::vector<String> expected = {u"[Content_Types].xml", u"_rels/.rels",
+                                          u"word/document.xml",   u"docProps/app.xml",
+                                          u"docProps/core.xml",   u"word/_rels/document.xml.rels",
+                                          u"word/fontTable.xml",  u"word/settings.xml",
+                                          u"word/styles.xml",     u"word/webSettings.xml"};
     EXPECT_EQ(names, expected);
     stream->SetPosition(0);
     OpcPackaging::OpcPackage package(*stream);
@@ -284,7 +285,7 @@ TEST(DocxWriterTest, FlatOpcIsOneWellFormedXmlDocument) {
     Ref<Document> doc = Build({{{u"flat & <plain>"}}});
     ScratchFolder folder;
     const std::string path = folder.File("flat.xml");
-    Testing::WriteFile(path, Save(*doc, Options(SaveFormat::FlatOpc)));
+    ::Quiren::Testing::WriteFile(path, Save(*doc, Options(SaveFormat::FlatOpc)));
     EXPECT_TRUE(RunJudge({"/usr/bin/xmllint", "--noout", "--nonet", path}));
     const std::string text = ReadText(path);
     EXPECT_NE(text.find("pkg:name=\"/word/document.xml\""), std::string::npos);
@@ -510,7 +511,7 @@ TEST(DocxWriterTest, BuiltDocumentReadsBackWithItsParagraphsAndRunFormatting) {
     ScratchFolder folder;
     const std::string path = folder.File("built.docx");
     Ref<Saving::OoxmlSaveOptions> options = Options(SaveFormat::Docx);
-    Testing::WriteFile(path, Save(*doc, options));
+    ::Quiren::Testing::WriteFile(path, Save(*doc, options));
     ASSERT_TRUE(RunJudge({"/usr/bin/unzip", "-tq", path}));
 
     const std::string script =
@@ -551,7 +552,7 @@ TEST(DocxWriterTest, LibreOfficeReadsTheSameText) {
     AddTable(second, {{u"a1", u"b1"}});
     AddParagraph(second, {{u"Last & <final>"}});
     ScratchFolder folder;
-    Testing::WriteFile(folder.File("built.docx"), Save(*doc, Options(SaveFormat::Docx)));
+    ::Quiren::Testing::WriteFile(folder.File("built.docx"), Save(*doc, Options(SaveFormat::Docx)));
     ASSERT_TRUE(RunJudge({"/usr/bin/soffice", "--headless",
                           "-env:UserInstallation=file://" + folder.File("profile"), "--convert-to",
                           "txt:Text (encoded):UTF8", "--outdir", folder.Path(), folder.File("built.docx")}));
@@ -676,7 +677,7 @@ TEST(DocxWriterTest, LibreOfficeReadsTheFormFieldSettings) {
     list->SetDropDownResult(1);
     Ref<Document> doc = WithFormField(Fields::FieldType::FieldFormDropDown, u" FORMDROPDOWN ", list);
     ScratchFolder folder;
-    Testing::WriteFile(folder.File("form.docx"), Save(*doc, Options(SaveFormat::Docx)));
+    ::Quiren::Testing::WriteFile(folder.File("form.docx"), Save(*doc, Options(SaveFormat::Docx)));
     ASSERT_TRUE(
         RunJudge({"/usr/bin/soffice", "--headless", "-env:UserInstallation=file://" + folder.File("profile"),
                   "--convert-to", "fodt", "--outdir", folder.Path(), folder.File("form.docx")}));

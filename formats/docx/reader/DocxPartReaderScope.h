@@ -1,0 +1,20 @@
+// Returns the document reader to the part it read before a successful switch, however reading
+// the switched-to part ends.
+#pragma once
+
+#include "formats/docx/reader/DocxDocumentReader.h"
+
+namespace Quiren::Tarnel::Docx {
+
+class DocxPartReaderScope {
+public:
+    explicit DocxPartReaderScope(DocxDocumentReader& reader) noexcept : reader_(reader) {}
+    DocxPartReaderScope(const DocxPartReaderScope&) = delete;
+    DocxPartReaderScope& operator=(const DocxPartReaderScope&) = delete;
+    ~DocxPartReaderScope() { (void)reader_.RestorePartReader(); }
+
+private:
+    DocxDocumentReader& reader_;
+};
+
+}  // namespace Quiren::Tarnel::Docx
