@@ -166,7 +166,14 @@ String DocxCustomPartReader::ResolveTarget(const String& holderName, const Strin
         }
     }
     const String name = OpcPackaging::OpcPackageBase::MakeAbsolute(holderName, target);
-    return OpcPackaging::OpcPackage::IsValidPartName(name) ? name : String();
+    return OpcPackaging::OpcPackage::IsValidPartName(name) && !IsPackageEntryName(name) ? name : String();
+}
+
+bool DocxCustomPartReader::IsPackageEntryName(const String& name) {
+    // Kept, such an entry would clash with the one the save writes and make the save fail.
+    const String lower = name.ToLowerInvariant();
+    return lower.EndsWith(u".rels") ||
+           lower == String(OpcPackaging::OpcPackage::kContentTypesPartName).ToLowerInvariant();
 }
 
 }  // namespace Quiren::Tarnel::Docx

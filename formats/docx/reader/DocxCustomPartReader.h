@@ -33,9 +33,12 @@ public:
                      IWarningCallback* callback);
 
     // The absolute part name a relationship target of the part `holderName` ("/" for the package)
-    // names, or null when the target climbs above the package root or the result is no valid part
-    // name.
+    // names, or null when the target climbs above the package root, the result is no valid part
+    // name or it names an entry the package writes itself (IsPackageEntryName).
     [[nodiscard]] static String ResolveTarget(const String& holderName, const String& target);
+    // Whether the name is one of the entries a package save makes itself: a relationships entry
+    // (its last segment ends in ".rels") or the content types entry. Letter case does not count.
+    [[nodiscard]] static bool IsPackageEntryName(const String& name);
 };
 
 }  // namespace Quiren::Tarnel::Docx

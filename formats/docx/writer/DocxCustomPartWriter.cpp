@@ -4,10 +4,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/core/Exceptions.h"
+#include "base/core/Format.h"
 #include "base/core/MemoryStream.h"
 #include "base/packaging/OpcPackageBase.h"
 #include "base/packaging/OpcPackagePart.h"
 #include "base/util/StringOrdinalComparer.h"
+#include "formats/docx/reader/DocxCustomPartReader.h"
 #include "formats/docx/writer/DocxWriter.h"
 #include "model/document/Document.h"
 #include "model/document/SaveInfo.h"
@@ -86,6 +89,8 @@ private:
             return;
         }
         DocxWriter::CheckPartName(name);
+        if (DocxCustomPartReader::IsPackageEntryName(name))
+            throw InvalidOperationException(Format(u"Invalid part name '{0}'.", name));
         if (parent) {
             AddRelationship(rels, part.OriginalId(), part.RelationshipType(),
                             OpcPackaging::OpcPackageBase::MakeRelative(parent->Name(), name), false);

@@ -19,7 +19,8 @@ public:
     // relationship but is not written again, nor anything below it. Internal relationships below a
     // parent keep their original id when the parent has no relationship of that id. External parts
     // hang from their parent part too (the package for "/"). An invalid name raises
-    // InvalidOperationException "Invalid part name '{0}'.".
+    // InvalidOperationException "Invalid part name '{0}'.", and so does the name of an entry the
+    // package save writes itself (a relationships entry, the content types entry).
     static void Write(DocxWriter& writer);
 
     // The name with "1" inserted before the last "." of its last segment, or appended.

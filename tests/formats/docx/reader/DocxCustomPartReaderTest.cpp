@@ -181,6 +181,9 @@ TEST(DocxCustomPartReaderTest, ResolvesTargetsOnlyInsideThePackage) {
         {u"/", u"a\\b.xml", nullptr},
         {u"/", u"a//b.xml", nullptr},
         {u"/", u"", nullptr},
+        {u"/", u"_rels/.rels", nullptr},
+        {u"/word/document.xml", u"_rels/document.xml.RELS", nullptr},
+        {u"/", u"[content_types].xml", nullptr},
     };
     for (const Row& row : rows) {
         const String target{std::u16string_view(row.target)};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/core/Exceptions.h"
+#include "base/core/Format.h"
 #include "base/core/MemoryStream.h"
 #include "base/packaging/OpcPackage.h"
 #include "formats/wordml/DocxRelationshipTypes.h"
@@ -153,17 +154,20 @@ TEST(DocxCustomPartWriterTest, ClashingNamesAreWrittenUnderAnotherNameForThisSav
     // "/docProps/app" itself is not taken (the properties part is app.xml), so it stays.
     EXPECT_EQ(EntryText(package, u"/docProps/app"), "<noDot/>");
 
-    auto bad = MakeRef<Document>();
-    auto part = MakeRef<Markup::CustomPart>();
-    part->SetName(u"/../outside.bin");
-    part->SetParentPartName(u"/");
-    part->SetRelationshipType(kUnknownType);
-    bad->PackageCustomParts()->Add(part);
-    try {
-        (void)SaveDocx(*bad);
-        FAIL() << "saved";
-    } catch (const InvalidOperationException& error) {
-        EXPECT_EQ(error.Message(), u"Invalid part name '/../outside.bin'.");
+    for (const char16_t* name : {u"/../outside.bin", u"/_rels/.rels"}) {
+        auto bad = MakeRef<Document>();
+        auto part = MakeRef<Markup::CustomPart>();
+        part->SetName(String(std::u16string_view(name)));
+        part->SetParentPartName(u"/");
+        part->SetRelationshipType(kUnknownType);
+        bad->PackageCustomParts()->Add(part);
+        try {
+            (void)SaveDocx(*bad);
+            ADD_FAILURE() << "saved";
+        } catch (const InvalidOperationException& error) {
+            EXPECT_EQ(error.Message(),
+                      Format(u"Invalid part name '{0}'.", String(std::u16string_view(name))));
+        }
     }
 }
 
