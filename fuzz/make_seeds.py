@@ -655,7 +655,8 @@ def make(target, folder, cache):
             "nested_external": [rel(2, "urn:x", "extra/a.xml") + rel(3, "urn:l", "http://x/", ' TargetMode="External"'),
                                 rel(1, rt + "customXml", "../customXml/item1.xml"), "",
                                 rel(1, "urn:y", "b.bin") + rel(2, "urn:z", "a.xml") + rel(3, "urn:o", "../../../o.bin")],
-            "hostile": [rel(2, "urn:x", "../../outside.bin") + rel(3, "urn:x", "extra/a.xml"),
+            "hostile": [rel(2, "urn:x", "../../outside.bin") + rel(3, "urn:x", "extra/a.xml") +
+                        rel(4, "urn:x", "_rels/.rels") + rel(5, "urn:x", "[Content_Types].xml"),
                         rel(1, rt + "customXml", "../../customXml/item1.xml") + rel(2, rt + "customXml", "/customXml/item1.xml"),
                         "<ds:datastoreItem><ds:schemaRefs><ds:schemaRef/></ds:schemaRefs>",
                         rel(1, "urn:self", "/extra/a.xml")],
