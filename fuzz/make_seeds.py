@@ -761,6 +761,32 @@ def make(target, folder, cache):
                   b'<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" '
                   b'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><w:body>' +
                   xml.encode() + b"</w:body></w:document>")
+    elif target == "docx_custom_parts":
+        # Fields cut at NUL: package relationships, main part relationships, the item's properties
+        # entry, the relationships of extra/a.xml (see the target).
+        rt = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+        def rel(i, kind, target, mode=""):
+            return '<Relationship Id="rId%s" Type="%s" Target="%s"%s/>' % (i, kind, target, mode)
+        props = ('<ds:datastoreItem ds:itemID="{6C3C8BC8-F283-45AE-878A-BAB7291924A1}" '
+                 'xmlns:ds="http://schemas.openxmlformats.org/officeDocument/2006/customXml"><ds:schemaRefs>'
+                 '<ds:schemaRef ds:uri="urn:a"/><ds:schemaRef ds:uri="urn:a"/></ds:schemaRefs></ds:datastoreItem>')
+        seeds = {
+            "both": [rel(2, "urn:x", "extra/a.xml"), rel(1, rt + "customXml", "../customXml/item1.xml"),
+                     props, rel(1, "urn:y", "b.bin")],
+            "nested_external": [rel(2, "urn:x", "extra/a.xml") + rel(3, "urn:l", "http://x/", ' TargetMode="External"'),
+                                rel(1, rt + "customXml", "../customXml/item1.xml"), "",
+                                rel(1, "urn:y", "b.bin") + rel(2, "urn:z", "a.xml") + rel(3, "urn:o", "../../../o.bin")],
+            "hostile": [rel(2, "urn:x", "../../outside.bin") + rel(3, "urn:x", "extra/a.xml") +
+                        rel(4, "urn:x", "_rels/.rels") + rel(5, "urn:x", "[Content_Types].xml"),
+                        rel(1, rt + "customXml", "../../customXml/item1.xml") + rel(2, rt + "customXml", "/customXml/item1.xml"),
+                        "<ds:datastoreItem><ds:schemaRefs><ds:schemaRef/></ds:schemaRefs>",
+                        rel(1, "urn:self", "/extra/a.xml")],
+            "missing": ["", rel(1, rt + "customXml", "../customXml/none.xml"), "", ""],
+            "core": [rel(2, "http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties",
+                         "extra/a.xml"), "", props, ""],
+        }
+        for name, fields in seeds.items():
+            write(folder, name + ".bin", b"\0".join(field.encode() for field in fields))
     elif target == "word_binary_strings":
         def vt_i4(v):
             return struct.pack("<HHi", 3, 0, v)

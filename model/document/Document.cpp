@@ -3,8 +3,11 @@
 #include "base/core/Exceptions.h"
 #include "base/platform/CultureInfo.h"
 #include "base/platform/SystemPal.h"
+#include "base/util/ArgumentUtil.h"
 #include "model/buildingblocks/GlossaryDocument.h"
 #include "model/loading/LoadOptions.h"
+#include "model/markup/CustomPartCollection.h"
+#include "model/markup/CustomXmlPartCollection.h"
 #include "model/nodes/Body.h"
 #include "model/nodes/FootnoteIndexUpdater.h"
 #include "model/nodes/FootnoteOptions.h"
@@ -61,6 +64,10 @@ Document::Document(const Document& other)
     if (other.customProperties_)
         CustomDocumentProperties()->CopyFrom(
             *static_cast<Properties::DocumentPropertyCollection*>(other.customProperties_.Get()));
+    if (other.customXmlParts_)
+        customXmlParts_ = other.customXmlParts_->Clone();
+    if (other.packageCustomParts_)
+        packageCustomParts_ = other.packageCustomParts_->Clone();
 }
 
 Properties::BuiltInDocumentProperties* Document::BuiltInDocumentProperties() {
@@ -73,6 +80,28 @@ Properties::CustomDocumentProperties* Document::CustomDocumentProperties() {
     if (!customProperties_)
         customProperties_.Reset(new Properties::CustomDocumentProperties(this));
     return static_cast<Properties::CustomDocumentProperties*>(customProperties_.Get());
+}
+
+Markup::CustomXmlPartCollection* Document::CustomXmlParts() {
+    if (!customXmlParts_)
+        customXmlParts_ = MakeRef<Markup::CustomXmlPartCollection>();
+    return customXmlParts_.Get();
+}
+
+void Document::SetCustomXmlParts(const Ref<Markup::CustomXmlPartCollection>& value) {
+    ArgumentUtil::CheckNotNull(value, u"value");
+    customXmlParts_ = value;
+}
+
+Markup::CustomPartCollection* Document::PackageCustomParts() {
+    if (!packageCustomParts_)
+        packageCustomParts_ = MakeRef<Markup::CustomPartCollection>();
+    return packageCustomParts_.Get();
+}
+
+void Document::SetPackageCustomParts(const Ref<Markup::CustomPartCollection>& value) {
+    ArgumentUtil::CheckNotNull(value, u"value");
+    packageCustomParts_ = value;
 }
 
 Ref<Document> Document::Clone() const {

@@ -35,6 +35,10 @@ namespace Quiren::Tarnel::BuildingBlocks {
 class GlossaryDocument;
 }
 
+namespace Quiren::Tarnel::Markup {
+class CustomPartCollection;
+class CustomXmlPartCollection;
+}  // namespace Quiren::Tarnel::Markup
 namespace Quiren::Tarnel::Framesets {
 class Frameset;
 }
@@ -324,6 +328,13 @@ public:
     void RemoveCustomizations();
     // ---- End of customizations ----
 
+    // The custom XML parts and the package parts no reader understood, each made empty on first
+    // use and copied with the document. Setting null raises the argument-null error naming "value".
+    [[nodiscard]] Markup::CustomXmlPartCollection* CustomXmlParts();
+    void SetCustomXmlParts(const Ref<Markup::CustomXmlPartCollection>& value);
+    [[nodiscard]] Markup::CustomPartCollection* PackageCustomParts();
+    void SetPackageCustomParts(const Ref<Markup::CustomPartCollection>& value);
+
     // Lists. Defined with the list model (model/lists/DocumentLists.cpp), which sits above the
     // document: recomputes the label of every list paragraph.
     void UpdateListLabels();
@@ -376,6 +387,8 @@ private:
     std::vector<Ref<KeyMap>> keyMaps_;
     std::vector<Ref<AllocatedCommand>> allocatedCommands_;
     ByteArray attachedToolbars_;
+    Ref<Markup::CustomXmlPartCollection> customXmlParts_;
+    Ref<Markup::CustomPartCollection> packageCustomParts_;
 };
 
 }  // namespace Quiren::Tarnel

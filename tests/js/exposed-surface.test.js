@@ -457,8 +457,6 @@ Quiren.Tarnel.Layout.ContinuousSectionRestart Quiren.Tarnel.Layout.LayoutEntityT
 Quiren.Tarnel.Layout.PageLayoutEvent Quiren.Tarnel.Layout.RevisionColor
 Quiren.Tarnel.Layout.RevisionTextEffect Quiren.Tarnel.Layout.ShowInBalloons
 Quiren.Tarnel.Loading.DocumentLoadingArgs Quiren.Tarnel.Loading.EditingLanguage
-Quiren.Tarnel.Markup.CustomPart Quiren.Tarnel.Markup.CustomPartCollection
-Quiren.Tarnel.Markup.CustomXmlPartCollection
 Quiren.Tarnel.Markup.StructuredDocumentTagCollection
 Quiren.Tarnel.Markup.IStructuredDocumentTag
 Quiren.Tarnel.Properties.DocumentSecurity

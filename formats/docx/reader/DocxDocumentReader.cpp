@@ -6,6 +6,7 @@
 #include "base/packaging/OpcPackagePart.h"
 #include "drawing/ole/IEmbeddedObject.h"
 #include "formats/docx/reader/DocxCommentsReader.h"
+#include "formats/docx/reader/DocxCustomXmlPartReader.h"
 #include "formats/docx/reader/DocxElementReaders.h"
 #include "formats/docx/reader/DocxFontTableReader.h"
 #include "formats/docx/reader/DocxFootnotesReader.h"
@@ -79,7 +80,7 @@ void DocxDocumentReader::Read() {
 }
 
 void DocxDocumentReader::DoRead() {
-    // FIXME: custom XML data parts come with their reader.
+    DocxCustomXmlPartReader::Read(*this, LoadOptions().WarningCallback());
 
     DocxThemeReader::Read(*this);
 

@@ -9,6 +9,7 @@
 #include "base/packaging/OpcPackagePart.h"
 #include "base/xml/AnyXmlReader.h"
 #include "formats/docx/reader/DocxCorePropertiesReader.h"
+#include "formats/docx/reader/DocxCustomPartReader.h"
 #include "formats/docx/reader/DocxCustomPropertiesReader.h"
 #include "formats/docx/reader/DocxDocumentReader.h"
 #include "formats/docx/reader/DocxExtentedPropertiesReader.h"
@@ -141,11 +142,13 @@ void DocxReader::ReadPropertiesPart(OpcPackaging::OpcPackagePart* part,
 void DocxReader::Read() {
     CheckIsoStrict();
     ReadProperties();
-    // FIXME: task panes and custom parts are read here once their readers exist.
+    // FIXME: task panes are read here once their reader exists.
     std::unique_ptr<DocxDocumentReader> reader =
         DocxReaderFactory::CreateDocumentReader(*package_, MainPart(), document_, loadOptions_,
                                                 Ref<Saving::OoxmlComplianceInfo>(document_.ComplianceInfo()));
     reader->Read();
+    DocxCustomPartReader::Read(package_->Rels(), *package_, *document_.PackageCustomParts(),
+                               loadOptions_->WarningCallback());
 }
 
 LoadFormat DocxReader::DetectLoadFormat(Stream& contentTypes) {

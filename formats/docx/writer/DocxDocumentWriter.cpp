@@ -14,6 +14,7 @@
 #include "fields/core/FieldStart.h"
 #include "formats/docx/DocxRunPrWriter.h"
 #include "formats/docx/writer/DocxCommentsWriter.h"
+#include "formats/docx/writer/DocxCustomXmlPartWriter.h"
 #include "formats/docx/writer/DocxFieldsWriter.h"
 #include "formats/docx/writer/DocxFontTableWriter.h"
 #include "formats/docx/writer/DocxFootnotesWriter.h"
@@ -239,7 +240,7 @@ void DocxDocumentWriter::Write() {
 
     std::unique_ptr<WordML::DocxBuilder> builder = writer_.MakeBuilder(*mainPart_, MsWordExtensionsVersion());
     PushBuilder(*builder);
-    // FIXME: custom XML parts come with their writer.
+    DocxCustomXmlPartWriter::Write(*this);
 
     WriteDocument();
 

@@ -8,6 +8,7 @@
 #include "base/packaging/OpcFlatPackage.h"
 #include "base/packaging/OpcPackage.h"
 #include "base/packaging/OpcRelsWriter.h"
+#include "formats/docx/writer/DocxCustomPartWriter.h"
 #include "formats/docx/writer/DocxCustomPropertiesWriter.h"
 #include "formats/docx/writer/DocxDocumentWriter.h"
 #include "formats/docx/writer/DocxExtentedPropertiesWriter.h"
@@ -214,7 +215,7 @@ Ref<Saving::SaveOutputParameters> DocxWriter::SaveToStream(Tarnel::SaveInfo& sav
     DocxExtentedPropertiesWriter::Write(*this);
     WriteCoreProperties();
     DocxCustomPropertiesWriter::Write(*this);
-    // FIXME: the package's custom parts come with their writer.
+    DocxCustomPartWriter::Write(*this);
     OpcPackaging::OpcRelsWriter::Write(*package_, IsPrettyFormat());
     if (SaveInfo::IsDocxFormat(format))
         OpcPackaging::OpcContentTypesWriter::Write(*package_, IsPrettyFormat());
