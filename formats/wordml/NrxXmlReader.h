@@ -87,6 +87,17 @@ public:
     [[nodiscard]] int32_t ReadIntVal();
     // True when absent or empty; otherwise `XmlToBool`.
     [[nodiscard]] bool ReadBoolVal();
+    // The same two for elements whose value alone counts: the element is then read to its end.
+    [[nodiscard]] String ReadValToEnd() {
+        String value = ReadVal();
+        IgnoreElementNoWarn();
+        return value;
+    }
+    [[nodiscard]] bool ReadBoolValToEnd() {
+        const bool value = ReadBoolVal();
+        IgnoreElementNoWarn();
+        return value;
+    }
     // The element's text: "true"/"t" true, "false"/"f" false, anything else the default.
     [[nodiscard]] bool ReadBoolString(bool defaultValue);
     using Xml::AnyXmlReader::ReadAttribute;

@@ -126,19 +126,6 @@ const Entry* Find(const Entry (&table)[N], std::u16string_view name) {
     return nullptr;
 }
 
-// Elements whose value alone counts; the element is read to its end.
-String ReadStringVal(NrxXmlReader& xml) {
-    String value = xml.ReadVal();
-    xml.IgnoreElementNoWarn();
-    return value;
-}
-
-bool ReadOnOffVal(NrxXmlReader& xml) {
-    const bool value = xml.ReadBoolVal();
-    xml.IgnoreElementNoWarn();
-    return value;
-}
-
 void MarkDocxExtensions(DocxDocumentReader& reader) {
     if (Saving::OoxmlComplianceInfo* compliance = reader.ComplianceInfo())
         compliance->SetIsDocxExtensions(true);
@@ -185,11 +172,11 @@ void DocxSettingsReader::ReadElement(DocxDocumentReader& reader, DocPr& docPr) {
     const String local = xml.LocalName();
     const std::u16string_view name = local.View();
     if (const DocPrFlag* flag = Find(kDocPrFlags, name)) {
-        (docPr.*flag->set)(ReadOnOffVal(xml));
+        (docPr.*flag->set)(xml.ReadBoolValToEnd());
         if (flag->extension)
             MarkDocxExtensions(reader);
     } else if (const DocPrNegatedFlag* negated = Find(kDocPrNegatedFlags, name)) {
-        (docPr.*negated->set)(!ReadOnOffVal(xml));
+        (docPr.*negated->set)(!xml.ReadBoolValToEnd());
     } else if (const DocPrInt* number = Find(kDocPrInts, name)) {
         (docPr.*number->set)(number->twips ? xml.ReadValAsTwips(compliance) : xml.ReadIntVal());
         xml.IgnoreElementNoWarn();
@@ -197,9 +184,9 @@ void DocxSettingsReader::ReadElement(DocxDocumentReader& reader, DocPr& docPr) {
                name == u"bookFoldRevPrinting") {
         WordML::NrxSettingsReader::ReadMultiplePagesType(reader, docPr);
     } else if (name == u"doNotHyphenateCaps") {
-        docPr.HyphenationOptions()->SetHyphenateCaps(!ReadOnOffVal(xml));
+        docPr.HyphenationOptions()->SetHyphenateCaps(!xml.ReadBoolValToEnd());
     } else if (name == u"autoHyphenation") {
-        docPr.HyphenationOptions()->SetAutoHyphenation(ReadOnOffVal(xml));
+        docPr.HyphenationOptions()->SetAutoHyphenation(xml.ReadBoolValToEnd());
     } else if (name == u"consecutiveHyphenLimit") {
         docPr.HyphenationOptions()->SetConsecutiveHyphenLimitSafe(xml.ReadIntVal());
         xml.IgnoreElementNoWarn();
@@ -207,31 +194,31 @@ void DocxSettingsReader::ReadElement(DocxDocumentReader& reader, DocPr& docPr) {
         docPr.HyphenationOptions()->SetHyphenationZoneSafe(xml.ReadValAsTwips(compliance));
         xml.IgnoreElementNoWarn();
     } else if (name == u"formsDesign") {
-        docPr.ViewOptions()->SetFormsDesign(ReadOnOffVal(xml));
+        docPr.ViewOptions()->SetFormsDesign(xml.ReadBoolValToEnd());
     } else if (name == u"displayBackgroundShape") {
-        docPr.ViewOptions()->SetDisplayBackgroundShape(ReadOnOffVal(xml));
+        docPr.ViewOptions()->SetDisplayBackgroundShape(xml.ReadBoolValToEnd());
     } else if (name == u"doNotDisplayPageBoundaries") {
-        docPr.ViewOptions()->SetDoNotDisplayPageBoundaries(ReadOnOffVal(xml));
+        docPr.ViewOptions()->SetDoNotDisplayPageBoundaries(xml.ReadBoolValToEnd());
     } else if (name == u"view") {
         docPr.ViewOptions()->SetViewType(
-            static_cast<Settings::ViewType>(DocxDopEnum::DocxToViewType(ReadStringVal(xml))));
+            static_cast<Settings::ViewType>(DocxDopEnum::DocxToViewType(xml.ReadValToEnd())));
     } else if (name == u"zoom") {
         ReadZoom(reader, docPr);
     } else if (name == u"autoFormatOverride") {
-        docPr.DocumentProtection()->SetAutoFormatOverride(ReadOnOffVal(xml));
+        docPr.DocumentProtection()->SetAutoFormatOverride(xml.ReadBoolValToEnd());
     } else if (name == u"uiCompat97To2003") {
-        docPr.CompatibilityOptions().SetUICompat97To2003(ReadOnOffVal(xml));
+        docPr.CompatibilityOptions().SetUICompat97To2003(xml.ReadBoolValToEnd());
     } else if (name == u"defaultImageDpi") {
         docPr.SetDefaultImageResolution(xml.ReadIntVal());
         xml.IgnoreElementNoWarn();
         MarkDocxExtensions(reader);
     } else if (name == u"documentType") {
-        docPr.SetDocumentType(DocxDopEnum::DocxToAutoFormatDocumentType(ReadStringVal(xml)));
+        docPr.SetDocumentType(DocxDopEnum::DocxToAutoFormatDocumentType(xml.ReadValToEnd()));
     } else if (name == u"characterSpacingControl") {
         docPr.SetJustificationMode(static_cast<Settings::JustificationMode>(
-            DocxDopEnum::DocxToKinsokuJustification(ReadStringVal(xml))));
+            DocxDopEnum::DocxToKinsokuJustification(xml.ReadValToEnd())));
     } else if (name == u"stylePaneSortMethod") {
-        docPr.SetStylePaneSortMethod(DocxDopEnum::DocxToStylePaneSortMethod(ReadStringVal(xml), compliance));
+        docPr.SetStylePaneSortMethod(DocxDopEnum::DocxToStylePaneSortMethod(xml.ReadValToEnd(), compliance));
     } else if (name == u"stylePaneFormatFilter") {
         ReadStylePaneFormatFilter(reader, docPr);
     } else if (name == u"proofState") {
@@ -248,19 +235,19 @@ void DocxSettingsReader::ReadElement(DocxDocumentReader& reader, DocPr& docPr) {
         else
             docPr.SetSaveThroughXslt(target);
     } else if (name == u"clickAndTypeStyle") {
-        reader.ClickAndTypeStyleId() = ReadStringVal(xml);
+        reader.ClickAndTypeStyleId() = xml.ReadValToEnd();
     } else if (name == u"defaultTableStyle") {
-        reader.DefaultTableStyleId() = ReadStringVal(xml);
+        reader.DefaultTableStyleId() = xml.ReadValToEnd();
     } else if (name == u"noLineBreaksAfter" || name == u"noLineBreaksBefore") {
         ReadNoLineBreaks(reader, docPr);
     } else if (name == u"docId" && IsNamespace(xml.NamespaceURI(), WordML::DocxNamespace::W15Markup)) {
-        docPr.SetWord2012DocumentId(ReadStringVal(xml));
+        docPr.SetWord2012DocumentId(xml.ReadValToEnd());
         MarkDocxExtensions(reader);
     } else if (name == u"docId" && IsNamespace(xml.NamespaceURI(), WordML::DocxNamespace::W14Markup)) {
-        docPr.SetWord2010DocumentId(ReadStringVal(xml));
+        docPr.SetWord2010DocumentId(xml.ReadValToEnd());
         MarkDocxExtensions(reader);
     } else if (name == u"attachedSchema") {
-        const String uri = ReadStringVal(xml);
+        const String uri = xml.ReadValToEnd();
         // An empty or repeated schema adds nothing the collection could hold.
         bool known = false;
         for (const auto& reference : docPr.AttachedSchemas())
@@ -550,7 +537,7 @@ void DocxSettingsReader::ReadNotePr(DocxDocumentReader& reader, AttrCollection& 
     while (xml.ReadChildAtDepth(depth)) {
         const String local = xml.LocalName();
         if (local == u"pos") {
-            const String value = ReadStringVal(xml);
+            const String value = xml.ReadValToEnd();
             sectPr.SetAttr(SectPr::kFootnotePosition + offset,
                            isEndnote
                                ? AttrValue::FromEnum(WordML::NrxSectEnum::XmlToEndnotePosition(value))
@@ -558,14 +545,14 @@ void DocxSettingsReader::ReadNotePr(DocxDocumentReader& reader, AttrCollection& 
         } else if (local == u"numRestart") {
             sectPr.SetAttr(
                 SectPr::kFootnoteNumberingRule + offset,
-                AttrValue::FromEnum(WordML::NrxSectEnum::XmlToNoteNumberingRule(ReadStringVal(xml))));
+                AttrValue::FromEnum(WordML::NrxSectEnum::XmlToNoteNumberingRule(xml.ReadValToEnd())));
         } else if (local == u"numStart") {
             sectPr.SetAttr(SectPr::kFootnoteStartNumber + offset, AttrValue::FromInt32(xml.ReadIntVal()));
             xml.IgnoreElementNoWarn();
         } else if (local == u"numFmt") {
             sectPr.SetAttr(SectPr::kFootnoteNumberStyle + offset,
                            AttrValue::FromEnum(static_cast<NumberStyle>(
-                               WordML::DocxEnum::DocxToNumberStyle(ReadStringVal(xml)))));
+                               WordML::DocxEnum::DocxToNumberStyle(xml.ReadValToEnd()))));
         } else if (local == (isEndnote ? u"endnote" : u"footnote")) {
             // A separator reference: the separators themselves come with the notes part.
             const String type = isEndnote ? reader.RelTypes().Endnotes() : reader.RelTypes().Footnotes();
@@ -588,24 +575,24 @@ void DocxSettingsReader::ReadMathPr(DocxDocumentReader& reader, DocPr& docPr) {
     while (xml.ReadChildAtDepth(depth)) {
         const String local = xml.LocalName();
         if (local == u"mathFont") {
-            math.SetDefaultFont(ReadStringVal(xml));
+            math.SetDefaultFont(xml.ReadValToEnd());
         } else if (local == u"brkBin") {
-            math.SetBreakOnBinary(DocxDopEnum::DocxToMathBreakOnBinary(ReadStringVal(xml)));
+            math.SetBreakOnBinary(DocxDopEnum::DocxToMathBreakOnBinary(xml.ReadValToEnd()));
         } else if (local == u"brkBinSub") {
             math.SetBreakOnBinarySubtraction(
-                DocxDopEnum::DocxToMathBreakOnBinarySubtraction(ReadStringVal(xml)));
+                DocxDopEnum::DocxToMathBreakOnBinarySubtraction(xml.ReadValToEnd()));
         } else if (local == u"smallFrac") {
-            math.SetIsSmallFraction(ReadOnOffVal(xml));
+            math.SetIsSmallFraction(xml.ReadBoolValToEnd());
         } else if (local == u"dispDef") {
-            math.SetUseDisplayMathDefaults(ReadOnOffVal(xml));
+            math.SetUseDisplayMathDefaults(xml.ReadBoolValToEnd());
         } else if (local == u"wrapRight") {
-            math.SetWrapRight(ReadOnOffVal(xml));
+            math.SetWrapRight(xml.ReadBoolValToEnd());
         } else if (local == u"defJc") {
-            math.SetDefaultJustification(DocxEnum::DocxToMathJustification(ReadStringVal(xml)));
+            math.SetDefaultJustification(DocxEnum::DocxToMathJustification(xml.ReadValToEnd()));
         } else if (local == u"intLim") {
-            math.SetIntegralLimitLocation(DocxEnum::DocxToMathLimitLocation(ReadStringVal(xml)));
+            math.SetIntegralLimitLocation(DocxEnum::DocxToMathLimitLocation(xml.ReadValToEnd()));
         } else if (local == u"naryLim") {
-            math.SetNaryLimitLocation(DocxEnum::DocxToMathLimitLocation(ReadStringVal(xml)));
+            math.SetNaryLimitLocation(DocxEnum::DocxToMathLimitLocation(xml.ReadValToEnd()));
         } else {
             using MathSetter = void (Settings::MathProperties::*)(int32_t) noexcept;
             static constexpr std::pair<std::u16string_view, MathSetter> kLengths[] = {

@@ -64,19 +64,6 @@ private:
     int32_t depth_;
 };
 
-// The "val" of a string element; the element is read to its end.
-String ReadStringVal(NrxXmlReader& xml) {
-    String value = xml.ReadVal();
-    xml.IgnoreElementNoWarn();
-    return value;
-}
-
-bool ReadOnOffVal(NrxXmlReader& xml) {
-    const bool value = xml.ReadBoolVal();
-    xml.IgnoreElementNoWarn();
-    return value;
-}
-
 // The on/off child of a style with that local name, or null.
 const DocxStyleFlag* FindStyleFlag(std::u16string_view name) {
     for (std::span<const DocxStyleFlag> group : {std::span<const DocxStyleFlag>(kStyleFlagsBeforePriority),
@@ -249,22 +236,22 @@ void ReadStyleChild(DocxDocumentReader& reader, Style& style, StyleMarkup& marku
     const String local = xml.LocalName();
     const std::u16string_view name = local.View();
     if (name == u"name") {
-        markup.name = ReadStringVal(xml);
+        markup.name = xml.ReadValToEnd();
     } else if (name == u"aliases") {
-        markup.aliases = ReadStringVal(xml);
+        markup.aliases = xml.ReadValToEnd();
     } else if (name == u"basedOn") {
-        markup.basedOnId = ReadStringVal(xml);
+        markup.basedOnId = xml.ReadValToEnd();
     } else if (name == u"next") {
-        markup.nextId = ReadStringVal(xml);
+        markup.nextId = xml.ReadValToEnd();
     } else if (name == u"link") {
-        markup.linkId = ReadStringVal(xml);
+        markup.linkId = xml.ReadValToEnd();
     } else if (name == u"uiPriority") {
         style.SetPriority(xml.ReadIntVal());
         xml.IgnoreElementNoWarn();
     } else if (const DocxStyleFlag* flag = FindStyleFlag(name)) {
-        (style.*flag->set)(ReadOnOffVal(xml));
+        (style.*flag->set)(xml.ReadBoolValToEnd());
     } else if (name == u"rsid") {
-        const int32_t rsid = WordML::NrxXmlUtil::TryHexToInt(ReadStringVal(xml));
+        const int32_t rsid = WordML::NrxXmlUtil::TryHexToInt(xml.ReadValToEnd());
         if (rsid != INT32_MIN)
             style.SetRsid(rsid);
     } else if (name == u"pPr") {
