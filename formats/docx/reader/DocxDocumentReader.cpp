@@ -6,6 +6,7 @@
 #include "base/packaging/OpcPackagePart.h"
 #include "drawing/ole/IEmbeddedObject.h"
 #include "formats/docx/reader/DocxCommentsReader.h"
+#include "formats/docx/reader/DocxCustomizationsReader.h"
 #include "formats/docx/reader/DocxElementReaders.h"
 #include "formats/docx/reader/DocxFontTableReader.h"
 #include "formats/docx/reader/DocxFootnotesReader.h"
@@ -85,7 +86,9 @@ void DocxDocumentReader::DoRead() {
     ReadDocument();
     ResolveMarkup();
 
-    // FIXME: VBA projects, customizations and the glossary document come with their readers.
+    // FIXME: VBA projects and the glossary document come with their readers.
+
+    DocxCustomizationsReader::Read(*this);
 
     CheckPageSizes();
 }

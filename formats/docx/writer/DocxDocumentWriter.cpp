@@ -12,6 +12,7 @@
 #include "fields/core/FieldStart.h"
 #include "formats/docx/DocxRunPrWriter.h"
 #include "formats/docx/writer/DocxCommentsWriter.h"
+#include "formats/docx/writer/DocxCustomizationsWriter.h"
 #include "formats/docx/writer/DocxFieldsWriter.h"
 #include "formats/docx/writer/DocxFontTableWriter.h"
 #include "formats/docx/writer/DocxFootnotesWriter.h"
@@ -233,7 +234,9 @@ void DocxDocumentWriter::Write() {
 
     WriteDocument();
 
-    // FIXME: VBA, customizations, the glossary and the theme come with their writers.
+    // FIXME: VBA, the glossary and the theme come with their writers.
+
+    DocxCustomizationsWriter::Write(*this);
 
     DocxNumberingWriter::Write(*this);
 
