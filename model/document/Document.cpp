@@ -5,6 +5,7 @@
 #include "base/platform/SystemPal.h"
 #include "model/buildingblocks/GlossaryDocument.h"
 #include "model/loading/LoadOptions.h"
+#include "model/markup/WebExtension.h"
 #include "model/nodes/Body.h"
 #include "model/nodes/FootnoteIndexUpdater.h"
 #include "model/nodes/FootnoteOptions.h"

@@ -38,6 +38,9 @@ class GlossaryDocument;
 namespace Quiren::Tarnel::Framesets {
 class Frameset;
 }
+namespace Quiren::Tarnel::WebExtensions {
+class TaskPaneCollection;
+}
 
 namespace Quiren::Tarnel::Settings {
 class CompatibilityOptions;
@@ -324,6 +327,9 @@ public:
     void RemoveCustomizations();
     // ---- End of customizations ----
 
+    // The web add-ins' task panes, in file order (defined in DocumentWebExtensions.cpp).
+    [[nodiscard]] WebExtensions::TaskPaneCollection* WebExtensionTaskPanes();
+
     // Lists. Defined with the list model (model/lists/DocumentLists.cpp), which sits above the
     // document: recomputes the label of every list paragraph.
     void UpdateListLabels();
@@ -376,6 +382,7 @@ private:
     std::vector<Ref<KeyMap>> keyMaps_;
     std::vector<Ref<AllocatedCommand>> allocatedCommands_;
     ByteArray attachedToolbars_;
+    Ref<WebExtensions::TaskPaneCollection> webExtensionTaskPanes_;
 };
 
 }  // namespace Quiren::Tarnel

@@ -197,6 +197,15 @@ DocxXmlReader* DocxDocumentReader::SwitchToPartReaderByRelType(const String& rel
     return current_.get();
 }
 
+DocxXmlReader* DocxDocumentReader::SwitchToPackagePartReaderByRelType(const String& relationshipType) {
+    OpcPackaging::OpcPackagePart* part = package_.GetPartByRelationshipType(nullptr, relationshipType);
+    if (!part)
+        return nullptr;
+    readerStack_.push_back(std::move(current_));
+    current_ = std::make_unique<DocxXmlReader>(*part, LoadOptions().WarningCallback(), ComplianceInfo());
+    return current_.get();
+}
+
 DocxXmlReader* DocxDocumentReader::RestorePartReader() {
     if (readerStack_.empty())
         return nullptr;

@@ -13,6 +13,7 @@
 #include "formats/docx/reader/DocxDocumentReader.h"
 #include "formats/docx/reader/DocxExtentedPropertiesReader.h"
 #include "formats/docx/reader/DocxReaderFactory.h"
+#include "formats/docx/reader/DocxTaskPaneAddinsReader.h"
 #include "formats/docx/reader/DocxXmlReader.h"
 #include "model/document/Document.h"
 #include "model/document/FileFormatInfo.h"
@@ -141,11 +142,12 @@ void DocxReader::ReadPropertiesPart(OpcPackaging::OpcPackagePart* part,
 void DocxReader::Read() {
     CheckIsoStrict();
     ReadProperties();
-    // FIXME: task panes and custom parts are read here once their readers exist.
+    // FIXME: custom parts are read here once their reader exists.
     std::unique_ptr<DocxDocumentReader> reader =
         DocxReaderFactory::CreateDocumentReader(*package_, MainPart(), document_, loadOptions_,
                                                 Ref<Saving::OoxmlComplianceInfo>(document_.ComplianceInfo()));
     reader->Read();
+    DocxTaskPaneAddinsReader::Read(*reader);
 }
 
 LoadFormat DocxReader::DetectLoadFormat(Stream& contentTypes) {

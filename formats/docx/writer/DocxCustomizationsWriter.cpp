@@ -15,6 +15,8 @@
 namespace Quiren::Tarnel::Docx {
 namespace {
 
+using Common::FormatterPal;
+
 String AcdName(int32_t index) {
     return Format(u"acd{0}", index);
 }
@@ -49,7 +51,8 @@ void WriteKeyMap(WordML::DocxBuilder& builder, const KeyMap& keyMap) {
             break;
         case KeyMapType::Macro:
         case KeyMapType::WllMacro:
-            builder.StartElement(keyMap.Type() == KeyMapType::Macro ? String(u"wne:macro") : String(u"wne:wll"));
+            builder.StartElement(keyMap.Type() == KeyMapType::Macro ? String(u"wne:macro")
+                                                                    : String(u"wne:wll"));
             if (!String::IsNullOrEmpty(keyMap.MacroName()))
                 builder.WriteAttributeString(u"wne:macroName", keyMap.MacroName());
             builder.EndElement();

@@ -10,6 +10,7 @@
 #include "base/packaging/OpcRelsWriter.h"
 #include "formats/docx/writer/DocxCustomPropertiesWriter.h"
 #include "formats/docx/writer/DocxDocumentWriter.h"
+#include "formats/docx/writer/DocxTaskPaneAddinsWriter.h"
 #include "formats/docx/writer/DocxExtentedPropertiesWriter.h"
 #include "formats/docx/writer/OpcPartsComparer.h"
 #include "formats/wordml/DocxBuilder.h"
@@ -210,7 +211,7 @@ Ref<Saving::SaveOutputParameters> DocxWriter::SaveToStream(Tarnel::SaveInfo& sav
     CreatePackage(format);
     saveInfo.MakeZIndexDocxStyle();
     DocxDocumentWriter(*this).Write();
-    // FIXME: task panes come with their writer.
+    DocxTaskPaneAddinsWriter::Write(*this);
     DocxExtentedPropertiesWriter::Write(*this);
     WriteCoreProperties();
     DocxCustomPropertiesWriter::Write(*this);
