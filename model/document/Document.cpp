@@ -8,6 +8,7 @@
 #include "model/loading/LoadOptions.h"
 #include "model/markup/CustomPartCollection.h"
 #include "model/markup/CustomXmlPartCollection.h"
+#include "model/markup/WebExtension.h"
 #include "model/nodes/Body.h"
 #include "model/nodes/FootnoteIndexUpdater.h"
 #include "model/nodes/FootnoteOptions.h"

@@ -42,6 +42,9 @@ class CustomXmlPartCollection;
 namespace Quiren::Tarnel::Framesets {
 class Frameset;
 }
+namespace Quiren::Tarnel::WebExtensions {
+class TaskPaneCollection;
+}
 
 namespace Quiren::Tarnel::Settings {
 class CompatibilityOptions;
@@ -334,6 +337,8 @@ public:
     void SetCustomXmlParts(const Ref<Markup::CustomXmlPartCollection>& value);
     [[nodiscard]] Markup::CustomPartCollection* PackageCustomParts();
     void SetPackageCustomParts(const Ref<Markup::CustomPartCollection>& value);
+    // The web add-ins' task panes, in file order (defined in DocumentWebExtensions.cpp).
+    [[nodiscard]] WebExtensions::TaskPaneCollection* WebExtensionTaskPanes();
 
     // Lists. Defined with the list model (model/lists/DocumentLists.cpp), which sits above the
     // document: recomputes the label of every list paragraph.
@@ -389,6 +394,7 @@ private:
     ByteArray attachedToolbars_;
     Ref<Markup::CustomXmlPartCollection> customXmlParts_;
     Ref<Markup::CustomPartCollection> packageCustomParts_;
+    Ref<WebExtensions::TaskPaneCollection> webExtensionTaskPanes_;
 };
 
 }  // namespace Quiren::Tarnel

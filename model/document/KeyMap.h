@@ -8,6 +8,7 @@
 
 #include "base/core/Array.h"
 #include "base/core/Enum.h"
+#include "base/core/FieldProperty.h"
 #include "base/core/Object.h"
 #include "base/core/String.h"
 
@@ -17,39 +18,24 @@ namespace Quiren::Tarnel {
     X(Nil, 0) X(Mask, 1) X(Allocated, 2) X(Fixed, 3) X(Macro, 4) X(Character, 5) X(WllMacro, 6)
 QUIREN_ENUM(KeyMapType, QUIREN_KEY_MAP_TYPE)
 
-// A property with a getter and a setter over a field of the same name.
-#define QUIREN_KEY_MAP_PROPERTY_(Type, Name, Default) \
-public:                                               \
-    [[nodiscard]] const Type& Name() const noexcept { \
-        return Name##_;                               \
-    }                                                 \
-    void Set##Name(Type value) noexcept {             \
-        Name##_ = std::move(value);                   \
-    }                                                 \
-                                                      \
-private:                                              \
-    Type Name##_ = Default;
-
 class KeyMap : public Object {
-    QUIREN_KEY_MAP_PROPERTY_(KeyMapType, Type, KeyMapType::Nil)
+    QUIREN_FIELD_PROPERTY(KeyMapType, Type, KeyMapType::Nil)
     // Key codes of the first and second keystroke, and the character codes they produce.
-    QUIREN_KEY_MAP_PROPERTY_(int32_t, KcmPrimary, 0)
-    QUIREN_KEY_MAP_PROPERTY_(int32_t, KcmSecondary, 0)
-    QUIREN_KEY_MAP_PROPERTY_(int32_t, ChmPrimary, 0)
-    QUIREN_KEY_MAP_PROPERTY_(int32_t, ChmSecondary, 0)
+    QUIREN_FIELD_PROPERTY(int32_t, KcmPrimary, 0)
+    QUIREN_FIELD_PROPERTY(int32_t, KcmSecondary, 0)
+    QUIREN_FIELD_PROPERTY(int32_t, ChmPrimary, 0)
+    QUIREN_FIELD_PROPERTY(int32_t, ChmSecondary, 0)
     // Null unless the key runs a macro.
-    QUIREN_KEY_MAP_PROPERTY_(String, MacroName, String())
-    QUIREN_KEY_MAP_PROPERTY_(int32_t, AllocatedCommandIndex, 0)
-    QUIREN_KEY_MAP_PROPERTY_(int32_t, FixedCommand, 0)
-    QUIREN_KEY_MAP_PROPERTY_(int32_t, CommandArgument, 0)
-    QUIREN_KEY_MAP_PROPERTY_(char16_t, Character, 0)
+    QUIREN_FIELD_PROPERTY(String, MacroName, String())
+    QUIREN_FIELD_PROPERTY(int32_t, AllocatedCommandIndex, 0)
+    QUIREN_FIELD_PROPERTY(int32_t, FixedCommand, 0)
+    QUIREN_FIELD_PROPERTY(int32_t, CommandArgument, 0)
+    QUIREN_FIELD_PROPERTY(char16_t, Character, 0)
 };
 
 class AllocatedCommand : public Object {
-    QUIREN_KEY_MAP_PROPERTY_(int32_t, BaseCommand, 0)
-    QUIREN_KEY_MAP_PROPERTY_(ByteArray, ArgumentValue, ByteArray(0))
+    QUIREN_FIELD_PROPERTY(int32_t, BaseCommand, 0)
+    QUIREN_FIELD_PROPERTY(ByteArray, ArgumentValue, ByteArray(0))
 };
-
-#undef QUIREN_KEY_MAP_PROPERTY_
 
 }  // namespace Quiren::Tarnel

@@ -1,6 +1,7 @@
 #include "model/validation/DocumentValidator.h"
 
 #include "model/document/Document.h"
+#include "model/document/KeyMap.h"
 #include "model/document/PreSaveHook.h"
 #include "model/document/SaveInfo.h"
 #include "model/fonts/FontInfoCollection.h"
@@ -30,6 +31,7 @@ void DocumentValidator::Execute() {
     commentIds_.clear();
     saveInfo_.CommentDurableIds().clear();
     saveInfo_.Document().Accept(*this);
+    ValidateCustomization();
     Settings::DocPr& docPr = *saveInfo_.Document().DocPr();
     docPr.UpdateEmbedFontOptions(*saveInfo_.Document().FontInfos());
     if (saveInfo_.IsOoxmlFormat())
@@ -68,6 +70,21 @@ void DocumentValidator::ProcessDurableId(Comment& comment) {
         Saving::OoxmlComplianceInfo::MarkAsHasDocxExtensionsOf(document, 17);
     if (comment.DurableId() != 0 && !saveInfo_.CommentDurableIds().insert(comment.DurableId()).second)
         comment.SetDurableId(0);
+}
+
+void DocumentValidator::ValidateCustomization() {
+    // 101 applies the style its argument names; these argument bytes name Normal.
+    constexpr int32_t kApplyStyleName = 101;
+    static constexpr uint8_t kNormalStyleArgument[] = {1, 0, 0, 0, 0, 0};
+    Document& document = saveInfo_.Document();
+    for (const Ref<AllocatedCommand>& command : document.AllocatedCommands()) {
+        if (command->BaseCommand() != 0)
+            continue;
+        command->SetBaseCommand(kApplyStyleName);
+        command->SetArgumentValue(ByteArray(std::span<const uint8_t>(kNormalStyleArgument)));
+        document.Warn(WarningType::DataLoss, WarningSource::Validator,
+                      u"Invalid allocated command changed to ApplyStyle Normal.");
+    }
 }
 
 }  // namespace Quiren::Tarnel

@@ -36,6 +36,8 @@ public:
 
 private:
     void ProcessDurableId(Comment& comment);
+    // An allocated command without a base command becomes "apply the style Normal", with a warning.
+    void ValidateCustomization();
 
     SaveInfo& saveInfo_;
     std::set<int32_t> commentIds_;

@@ -470,13 +470,6 @@ Quiren.Tarnel.Settings.Compatibility Quiren.Tarnel.Tables.AutoFitBehavior
 Quiren.Tarnel.Vba.VbaModule Quiren.Tarnel.Vba.VbaModuleCollection Quiren.Tarnel.Vba.VbaProject
 Quiren.Tarnel.Vba.VbaReference Quiren.Tarnel.Vba.VbaReferenceCollection
 Quiren.Tarnel.Vba.VbaModuleType Quiren.Tarnel.Vba.VbaReferenceType
-Quiren.Tarnel.WebExtensions.TaskPane Quiren.Tarnel.WebExtensions.TaskPaneCollection
-Quiren.Tarnel.WebExtensions.WebExtension Quiren.Tarnel.WebExtensions.WebExtensionBinding
-Quiren.Tarnel.WebExtensions.WebExtensionBindingCollection
-Quiren.Tarnel.WebExtensions.WebExtensionProperty
-Quiren.Tarnel.WebExtensions.WebExtensionPropertyCollection
-Quiren.Tarnel.WebExtensions.WebExtensionReference
-Quiren.Tarnel.WebExtensions.WebExtensionReferenceCollection
 System.Collections.Generic.IList_Quiren_Tarnel_Bibliography_Source
 `.split(/\s+/).filter(Boolean));
 

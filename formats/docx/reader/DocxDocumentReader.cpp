@@ -7,6 +7,7 @@
 #include "drawing/ole/IEmbeddedObject.h"
 #include "formats/docx/reader/DocxCommentsReader.h"
 #include "formats/docx/reader/DocxCustomXmlPartReader.h"
+#include "formats/docx/reader/DocxCustomizationsReader.h"
 #include "formats/docx/reader/DocxElementReaders.h"
 #include "formats/docx/reader/DocxFontTableReader.h"
 #include "formats/docx/reader/DocxFootnotesReader.h"
@@ -87,7 +88,9 @@ void DocxDocumentReader::DoRead() {
     ReadDocument();
     ResolveMarkup();
 
-    // FIXME: VBA projects, customizations and the glossary document come with their readers.
+    // FIXME: VBA projects and the glossary document come with their readers.
+
+    DocxCustomizationsReader::Read(*this);
 
     CheckPageSizes();
 }
@@ -189,6 +192,15 @@ DocxXmlReader* DocxDocumentReader::SwitchToPartReaderByRelId(const String& relat
 
 DocxXmlReader* DocxDocumentReader::SwitchToPartReaderByRelType(const String& relationshipType) {
     OpcPackaging::OpcPackagePart* part = package_.GetPartByRelationshipType(&part_, relationshipType);
+    if (!part)
+        return nullptr;
+    readerStack_.push_back(std::move(current_));
+    current_ = std::make_unique<DocxXmlReader>(*part, LoadOptions().WarningCallback(), ComplianceInfo());
+    return current_.get();
+}
+
+DocxXmlReader* DocxDocumentReader::SwitchToPackagePartReaderByRelType(const String& relationshipType) {
+    OpcPackaging::OpcPackagePart* part = package_.GetPartByRelationshipType(nullptr, relationshipType);
     if (!part)
         return nullptr;
     readerStack_.push_back(std::move(current_));

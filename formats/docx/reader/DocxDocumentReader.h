@@ -48,6 +48,8 @@ public:
     // change) when the relationship names no part.
     DocxXmlReader* SwitchToPartReaderByRelId(const String& relationshipId);
     DocxXmlReader* SwitchToPartReaderByRelType(const String& relationshipType);
+    // The same for a part reached from the package itself.
+    DocxXmlReader* SwitchToPackagePartReaderByRelType(const String& relationshipType);
     // Null when the stack was empty.
     DocxXmlReader* RestorePartReader();
     // Makes `reader` current until the matching RestorePartReader (a part reached otherwise than

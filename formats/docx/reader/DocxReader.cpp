@@ -14,6 +14,7 @@
 #include "formats/docx/reader/DocxDocumentReader.h"
 #include "formats/docx/reader/DocxExtentedPropertiesReader.h"
 #include "formats/docx/reader/DocxReaderFactory.h"
+#include "formats/docx/reader/DocxTaskPaneAddinsReader.h"
 #include "formats/docx/reader/DocxXmlReader.h"
 #include "model/document/Document.h"
 #include "model/document/FileFormatInfo.h"
@@ -142,13 +143,13 @@ void DocxReader::ReadPropertiesPart(OpcPackaging::OpcPackagePart* part,
 void DocxReader::Read() {
     CheckIsoStrict();
     ReadProperties();
-    // FIXME: task panes are read here once their reader exists.
     std::unique_ptr<DocxDocumentReader> reader =
         DocxReaderFactory::CreateDocumentReader(*package_, MainPart(), document_, loadOptions_,
                                                 Ref<Saving::OoxmlComplianceInfo>(document_.ComplianceInfo()));
     reader->Read();
     DocxCustomPartReader::Read(package_->Rels(), *package_, *document_.PackageCustomParts(),
                                loadOptions_->WarningCallback());
+    DocxTaskPaneAddinsReader::Read(*reader);
 }
 
 LoadFormat DocxReader::DetectLoadFormat(Stream& contentTypes) {

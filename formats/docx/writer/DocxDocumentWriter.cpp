@@ -15,6 +15,7 @@
 #include "formats/docx/DocxRunPrWriter.h"
 #include "formats/docx/writer/DocxCommentsWriter.h"
 #include "formats/docx/writer/DocxCustomXmlPartWriter.h"
+#include "formats/docx/writer/DocxCustomizationsWriter.h"
 #include "formats/docx/writer/DocxFieldsWriter.h"
 #include "formats/docx/writer/DocxFontTableWriter.h"
 #include "formats/docx/writer/DocxFootnotesWriter.h"
@@ -244,7 +245,12 @@ void DocxDocumentWriter::Write() {
 
     WriteDocument();
 
-    // FIXME: VBA, customizations, the glossary and the theme come with their writers.
+    // FIXME: the VBA project comes with its writer.
+
+    DocxCustomizationsWriter::Write(*this);
+
+    // FIXME: the glossary document comes with its writer.
+
     WriteTheme(writer_.SaveInfo().Document().ThemeIfAny(), false);
 
     DocxNumberingWriter::Write(*this);

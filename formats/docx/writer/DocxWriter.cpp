@@ -11,6 +11,7 @@
 #include "formats/docx/writer/DocxCustomPartWriter.h"
 #include "formats/docx/writer/DocxCustomPropertiesWriter.h"
 #include "formats/docx/writer/DocxDocumentWriter.h"
+#include "formats/docx/writer/DocxTaskPaneAddinsWriter.h"
 #include "formats/docx/writer/DocxExtentedPropertiesWriter.h"
 #include "formats/docx/writer/OpcPartsComparer.h"
 #include "formats/wordml/DocxBuilder.h"
@@ -211,7 +212,7 @@ Ref<Saving::SaveOutputParameters> DocxWriter::SaveToStream(Tarnel::SaveInfo& sav
     CreatePackage(format);
     saveInfo.MakeZIndexDocxStyle();
     DocxDocumentWriter(*this).Write();
-    // FIXME: task panes come with their writer.
+    DocxTaskPaneAddinsWriter::Write(*this);
     DocxExtentedPropertiesWriter::Write(*this);
     WriteCoreProperties();
     DocxCustomPropertiesWriter::Write(*this);

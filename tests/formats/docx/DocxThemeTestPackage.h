@@ -10,6 +10,7 @@
 #include "model/document/Document.h"
 #include "model/loading/LoadOptions.h"
 #include "model/saving/OoxmlSaveOptions.h"
+#include "model/saving/SaveOutputParameters.h"
 #include "model/warnings/WarningInfo.h"
 #include "model/warnings/WarningInfoCollection.h"
 #include "tests/formats/docx/DocxTestPackage.h"
