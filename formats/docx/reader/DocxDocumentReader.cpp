@@ -14,6 +14,7 @@
 #include "formats/docx/reader/DocxSettingsReader.h"
 #include "formats/docx/reader/DocxStylesReader.h"
 #include "formats/docx/reader/DocxThemeReader.h"
+#include "formats/docx/reader/DocxVbaReader.h"
 #include "formats/docx/reader/DocxWebSettingsReader.h"
 #include "formats/wordml/NrxReaderBases.h"
 #include "model/document/Document.h"
@@ -85,7 +86,9 @@ void DocxDocumentReader::DoRead() {
     ReadDocument();
     ResolveMarkup();
 
-    // FIXME: VBA projects, customizations and the glossary document come with their readers.
+    DocxVbaReader::Read(*this);
+
+    // FIXME: customizations and the glossary document come with their readers.
 
     CheckPageSizes();
 }

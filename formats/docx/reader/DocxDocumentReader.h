@@ -74,6 +74,8 @@ public:
     [[nodiscard]] int64_t& HeaderFooterBytesRead() noexcept { return headerFooterBytesRead_; }
     // The main document part, whichever part is being read.
     [[nodiscard]] OpcPackaging::OpcPackagePart& DocumentPart() const noexcept { return part_; }
+    // The package being read.
+    [[nodiscard]] OpcPackaging::OpcPackageBase& Package() const noexcept { return package_; }
 
     // Comment ranges, and the paragraphs of comments that the comment extension entries name.
     void ReadCommentRangeStart() override;

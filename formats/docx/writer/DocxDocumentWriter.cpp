@@ -20,6 +20,7 @@
 #include "formats/docx/writer/DocxRunWriter.h"
 #include "formats/docx/writer/DocxSettingsWriter.h"
 #include "formats/docx/writer/DocxStylesWriter.h"
+#include "formats/docx/writer/DocxVbaWriter.h"
 #include "formats/docx/writer/DocxWebSettingsWriter.h"
 #include "formats/docx/writer/DocxWriter.h"
 #include "formats/wordml/DocxBuilder.h"
@@ -233,7 +234,9 @@ void DocxDocumentWriter::Write() {
 
     WriteDocument();
 
-    // FIXME: VBA, customizations, the glossary and the theme come with their writers.
+    DocxVbaWriter::Write(*this);
+
+    // FIXME: customizations, the glossary and the theme come with their writers.
 
     DocxNumberingWriter::Write(*this);
 
