@@ -5,6 +5,7 @@
 #include "base/packaging/OpcPackageBase.h"
 #include "base/packaging/OpcPackagePart.h"
 #include "drawing/ole/IEmbeddedObject.h"
+#include "formats/docx/reader/DocxBackgroundReader.h"
 #include "formats/docx/reader/DocxCommentsReader.h"
 #include "formats/docx/reader/DocxElementReaders.h"
 #include "formats/docx/reader/DocxFontTableReader.h"
@@ -105,8 +106,7 @@ void DocxDocumentReader::ReadDocument() {
     while (xml.ReadChild(root)) {
         const String local = xml.LocalName();
         if (local == u"background") {
-            // FIXME: the page background comes with its reader.
-            xml.IgnoreElement();
+            DocxBackgroundReader::Read(*this);
         } else if (local == u"body") {
             ReadBody();
         } else {

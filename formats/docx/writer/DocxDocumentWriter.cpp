@@ -11,6 +11,7 @@
 #include "fields/core/FieldSeparator.h"
 #include "fields/core/FieldStart.h"
 #include "formats/docx/DocxRunPrWriter.h"
+#include "formats/docx/writer/DocxBackgroundWriter.h"
 #include "formats/docx/writer/DocxCommentsWriter.h"
 #include "formats/docx/writer/DocxFieldsWriter.h"
 #include "formats/docx/writer/DocxFontTableWriter.h"
@@ -257,8 +258,8 @@ void DocxDocumentWriter::WriteDocument() {
     builder.StartDocumentWithStandardNamespaces(u"w:document");
     if (Compliance() == Saving::OoxmlCompliance::Iso29500_2008_Strict)
         builder.WriteAttributeString(u"w:conformance", u"strict");
-    // FIXME: the generator comment waits for the library's product name and version, and the
-    // background for its writer.
+    // FIXME: the generator comment waits for the library's product name and version.
+    DocxBackgroundWriter::Write(*this);
     builder.StartElement(u"w:body");
     WriteSections();
     if (currentSection_ && currentSection_->IsLastSection())
