@@ -787,6 +787,11 @@ def make(target, folder, cache):
         }
         for name, fields in seeds.items():
             write(folder, name + ".bin", b"\0".join(field.encode() for field in fields))
+        # A page background before the body, with shape children that are skipped.
+        write(folder, "background.xml", b'<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" '
+              b'xmlns:v="urn:schemas-microsoft-com:vml"><w:background w:color="FF0000" w:themeColor="accent1" '
+              b'w:themeShade="BF"><v:background id="b"><v:fill/></v:background><w:background/></w:background>'
+              b'<w:body><w:p/></w:body></w:document>')
     elif target == "word_binary_strings":
         def vt_i4(v):
             return struct.pack("<HHi", 3, 0, v)

@@ -1,5 +1,7 @@
 #include "drawing/shapes/Shape.h"
 
+#include "base/core/Exceptions.h"
+#include "model/nodes/DocumentBase.h"
 #include "model/nodes/Paragraph.h"
 
 namespace Quiren::Tarnel::Drawing {
@@ -43,6 +45,21 @@ bool Paragraph::CanInsert(const Node* newChild) const {
 
 Drawing::Shape* Node::AsShape() {
     return As<Drawing::Shape>(this);
+}
+
+}  // namespace Quiren::Tarnel
+
+namespace Quiren::Tarnel {
+
+// Declared with DocumentBase, which knows shapes only by name.
+Drawing::Shape* DocumentBase::BackgroundShape() const {
+    return static_cast<Drawing::Shape*>(backgroundShape_.Get());
+}
+
+void DocumentBase::SetBackgroundShapeSafe(Drawing::Shape* shape) {
+    if (shape && shape->Document() != this)
+        throw ArgumentException(u"The shape belongs to another document.");
+    backgroundShape_.Reset(shape);
 }
 
 }  // namespace Quiren::Tarnel

@@ -16,6 +16,12 @@ public:
     static constexpr int32_t kTextboxNextShapeId = 138;
     // The VML name of the next text box ("mso-next-textbox" without its '#'); "" for none.
     static constexpr int32_t kNextTextboxName = 142;
+    // The fill colour (an ARGB colour); no default, so an unfilled shape has none.
+    static constexpr int32_t kFillColor = 385;
+    // The theme colour name, shade and tint of a page background, as their texts; no default.
+    static constexpr int32_t kThemeColor = 4147;
+    static constexpr int32_t kThemeShade = 4148;
+    static constexpr int32_t kThemeTint = 4149;
     // The shape's name: its VML identifier; "" for none.
     static constexpr int32_t kName = 896;
     // A connector's ConnectorRule; no default.

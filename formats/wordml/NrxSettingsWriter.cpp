@@ -60,7 +60,9 @@ DivChildMap CollectDivChildren(const HtmlBlockCollection& blocks) {
 }  // namespace
 
 void NrxSettingsWriter::WriteRsids(const Settings::DocPr& docPr, NrxXmlBuilder& builder, SaveFormat format) {
-    const std::u16string_view prefix = format == SaveFormat::Docx ? u"w" : u"wsp";
+    // Only the 2003 XML dialect keeps the revision-save ids in its own namespace; every package
+    // format (macro-enabled and templates too) writes them as "w:".
+    const std::u16string_view prefix = format == SaveFormat::WordML ? u"wsp" : u"w";
     const String rsidName = String(prefix) + std::u16string_view(u":rsid");
     builder.StartElement(String(prefix) + std::u16string_view(u":rsids"));
     builder.WriteVal(rsidName + std::u16string_view(u"Root"), NrxXmlUtil::IntToHex(docPr.RsidRoot()));

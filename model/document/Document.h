@@ -26,6 +26,7 @@
 #include "model/saving/OoxmlCompliance.h"
 #include "model/saving/SaveFormat.h"
 #include "model/settings/ProtectionType.h"
+#include "model/vba/VbaProject.h"
 
 namespace Quiren {
 class Stream;
@@ -339,6 +340,13 @@ public:
     void SetPackageCustomParts(const Ref<Markup::CustomPartCollection>& value);
     // The web add-ins' task panes, in file order (defined in DocumentWebExtensions.cpp).
     [[nodiscard]] WebExtensions::TaskPaneCollection* WebExtensionTaskPanes();
+    // The VBA project, null when the document has none; a clone has none.
+    [[nodiscard]] const Ref<Vba::VbaProject>& VbaProject() const noexcept { return vbaProject_; }
+    void SetVbaProject(Ref<Vba::VbaProject> value) noexcept { vbaProject_ = std::move(value); }
+    [[nodiscard]] bool HasMacros() const noexcept { return vbaProject_ != nullptr; }
+    // One bit per document event the project handles (open 0x2, close 0x4, ...).
+    [[nodiscard]] int32_t VbaDocumentEvents() const noexcept { return vbaDocumentEvents_; }
+    void SetVbaDocumentEvents(int32_t value) noexcept { vbaDocumentEvents_ = value; }
 
     // Lists. Defined with the list model (model/lists/DocumentLists.cpp), which sits above the
     // document: recomputes the label of every list paragraph.
@@ -395,6 +403,8 @@ private:
     Ref<Markup::CustomXmlPartCollection> customXmlParts_;
     Ref<Markup::CustomPartCollection> packageCustomParts_;
     Ref<WebExtensions::TaskPaneCollection> webExtensionTaskPanes_;
+    Ref<Vba::VbaProject> vbaProject_;
+    int32_t vbaDocumentEvents_ = 0;
 };
 
 }  // namespace Quiren::Tarnel

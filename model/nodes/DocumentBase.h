@@ -38,6 +38,9 @@ class FontInfoCollection;
 namespace Lists {
 class ListCollection;
 }
+namespace Drawing {
+class Shape;
+}
 namespace Notes {
 class FootnoteSeparatorCollection;
 }
@@ -186,6 +189,12 @@ public:
     // with `clear`, emptied back to its minimal content first.
     DocumentBase* GetTemporaryDoc(bool clear);
 
+    // The page background, held without pinning the document; null when none. Defined with the
+    // shapes (drawing/shapes/Shape.cpp). FIXME: a copy of the document has none.
+    [[nodiscard]] Drawing::Shape* BackgroundShape() const;
+    // Null removes the background; a shape of another document raises the argument error.
+    void SetBackgroundShapeSafe(Drawing::Shape* shape);
+
     // A root kept by another object (a glossary document by its main document) without a
     // reference: while anything references this root or one of its nodes, the keeper is
     // referenced too, so the keeper cannot go first; nothing references the keeper otherwise.
@@ -267,7 +276,8 @@ private:
     int32_t mappedCustomXmlSuspendCount_ = 0;
     bool ignoreLastSectionBreak_ = false;
     bool constructing_ = false;
-    const Object* keeper_ = nullptr;  // not owned: it owns this root
+    const Object* keeper_ = nullptr;   // not owned: it owns this root
+    NodeOwner<Node> backgroundShape_;  // a Drawing::Shape; last, so it goes first
 };
 
 }  // namespace Quiren::Tarnel

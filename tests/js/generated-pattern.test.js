@@ -131,7 +131,7 @@ test('arrays of library objects and of strings cross element by element, after s
 });
 
 test('runs: classes, enumerations, delegates, each in case-insensitive order', () => {
-  assert.deepStrictEqual(surface.order, ['Quiren.Shapes.Chooser', 'Quiren.Shapes.Gauge', 'Quiren.Shapes.Loader', 'Quiren.Shapes.Names', 'Quiren.Shapes.Shape',
+  assert.deepStrictEqual(surface.order, ['Quiren.Shapes.Chooser', 'Quiren.Shapes.CompoundFiles', 'Quiren.Shapes.Gauge', 'Quiren.Shapes.Loader', 'Quiren.Shapes.Names', 'Quiren.Shapes.Shape',
     'Quiren.Shapes.Sorter', 'Quiren.Shapes.Square', 'Quiren.Shapes.Units', 'Quiren.Tarnel.Border', 'Quiren.Tarnel.JSImage', 'Quiren.Tarnel.JSSize', 'Quiren.Shapes.ProbeKind',
     'Comparison_int']);
   assert.ok(Object.isFrozen(ProbeKind));

@@ -5,6 +5,7 @@
 #include "base/packaging/OpcPackageBase.h"
 #include "base/packaging/OpcPackagePart.h"
 #include "drawing/ole/IEmbeddedObject.h"
+#include "formats/docx/reader/DocxBackgroundReader.h"
 #include "formats/docx/reader/DocxCommentsReader.h"
 #include "formats/docx/reader/DocxCustomXmlPartReader.h"
 #include "formats/docx/reader/DocxCustomizationsReader.h"
@@ -17,6 +18,7 @@
 #include "formats/docx/reader/DocxSettingsReader.h"
 #include "formats/docx/reader/DocxStylesReader.h"
 #include "formats/docx/reader/DocxThemeReader.h"
+#include "formats/docx/reader/DocxVbaReader.h"
 #include "formats/docx/reader/DocxWebSettingsReader.h"
 #include "formats/wordml/NrxReaderBases.h"
 #include "model/document/Document.h"
@@ -88,9 +90,11 @@ void DocxDocumentReader::DoRead() {
     ReadDocument();
     ResolveMarkup();
 
-    // FIXME: VBA projects and the glossary document come with their readers.
+    DocxVbaReader::Read(*this);
 
     DocxCustomizationsReader::Read(*this);
+
+    // FIXME: the glossary document comes with its reader.
 
     CheckPageSizes();
 }
@@ -107,8 +111,7 @@ void DocxDocumentReader::ReadDocument() {
     while (xml.ReadChild(root)) {
         const String local = xml.LocalName();
         if (local == u"background") {
-            // FIXME: the page background comes with its reader.
-            xml.IgnoreElement();
+            DocxBackgroundReader::Read(*this);
         } else if (local == u"body") {
             ReadBody();
         } else {

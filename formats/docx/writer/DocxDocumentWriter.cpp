@@ -13,6 +13,7 @@
 #include "fields/core/FieldSeparator.h"
 #include "fields/core/FieldStart.h"
 #include "formats/docx/DocxRunPrWriter.h"
+#include "formats/docx/writer/DocxBackgroundWriter.h"
 #include "formats/docx/writer/DocxCommentsWriter.h"
 #include "formats/docx/writer/DocxCustomXmlPartWriter.h"
 #include "formats/docx/writer/DocxCustomizationsWriter.h"
@@ -26,6 +27,7 @@
 #include "formats/docx/writer/DocxSettingsWriter.h"
 #include "formats/docx/writer/DocxSmartTagWriter.h"
 #include "formats/docx/writer/DocxStylesWriter.h"
+#include "formats/docx/writer/DocxVbaWriter.h"
 #include "formats/docx/writer/DocxWebSettingsWriter.h"
 #include "formats/docx/writer/DocxWriter.h"
 #include "formats/wordml/DocxBuilder.h"
@@ -245,7 +247,7 @@ void DocxDocumentWriter::Write() {
 
     WriteDocument();
 
-    // FIXME: the VBA project comes with its writer.
+    DocxVbaWriter::Write(*this);
 
     DocxCustomizationsWriter::Write(*this);
 
@@ -272,8 +274,8 @@ void DocxDocumentWriter::WriteDocument() {
     builder.StartDocumentWithStandardNamespaces(u"w:document");
     if (Compliance() == Saving::OoxmlCompliance::Iso29500_2008_Strict)
         builder.WriteAttributeString(u"w:conformance", u"strict");
-    // FIXME: the generator comment waits for the library's product name and version, and the
-    // background for its writer.
+    // FIXME: the generator comment waits for the library's product name and version.
+    DocxBackgroundWriter::Write(*this);
     builder.StartElement(u"w:body");
     WriteSections();
     if (currentSection_ && currentSection_->IsLastSection())

@@ -199,10 +199,35 @@ void DocxWriter::CreatePackage(SaveFormat format) {
     }
 }
 
+void DocxWriter::CheckCanSaveMacros(const Tarnel::Document& document, SaveFormat format) {
+    if (!document.HasMacros())
+        return;
+    switch (format) {
+        case SaveFormat::Docx:
+        case SaveFormat::Dotx:
+        case SaveFormat::FlatOpc:
+        case SaveFormat::FlatOpcTemplate:
+            throw InvalidOperationException(
+                u"This document contains macros (VBA project) and you are attempting to save it in a "
+                u"Macro-Free "
+                u"format. Such document will be invalid if created. You need to either save it in a "
+                u"Macro-Enabled "
+                u"format (.DOCM or .DOTM) or remove macros before saving using the Document.RemoveMacros "
+                u"method.");
+        case SaveFormat::Docm:
+        case SaveFormat::Dotm:
+        case SaveFormat::FlatOpcMacroEnabled:
+        case SaveFormat::FlatOpcTemplateMacroEnabled:
+            return;
+        default:
+            throw InvalidOperationException(u"Unexpected save format.");
+    }
+}
+
 Ref<Saving::SaveOutputParameters> DocxWriter::SaveToStream(Tarnel::SaveInfo& saveInfo) {
     saveInfo_ = &saveInfo;
     const SaveFormat format = saveInfo.SaveFormat();
-    // FIXME: the macro check waits for the document's VBA project.
+    CheckCanSaveMacros(saveInfo.Document(), format);
     Saving::OoxmlSaveOptions* options = SaveOptions();
     if (options && !options->Password().IsEmpty())
         throw NotSupportedException(u"Saving an encrypted package is not supported yet.");

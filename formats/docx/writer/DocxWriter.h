@@ -19,6 +19,9 @@ namespace Quiren::OpcPackaging {
 class OpcPackageBase;
 class OpcPackagePart;
 }  // namespace Quiren::OpcPackaging
+namespace Quiren::Tarnel {
+class Document;
+}
 namespace Quiren::Tarnel::Saving {
 class OoxmlSaveOptions;
 }
@@ -75,6 +78,8 @@ public:
     static void Register();
 
 private:
+    // A document with macros may only be saved in a macro-enabled format.
+    static void CheckCanSaveMacros(const Tarnel::Document& document, SaveFormat format);
     void CreatePackage(SaveFormat format);
     void WriteCoreProperties();
 

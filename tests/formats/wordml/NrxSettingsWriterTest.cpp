@@ -22,12 +22,15 @@ TEST(NrxSettingsWriterTest, RsidsRootFirstThenTableInOrder) {
     for (int32_t rsid : {0x00C0FFEE, 0x0012ABCD, 0, 0x0012ABCD})
         docPr.RsidTable()->Add(rsid);
 
-    Testing::NrxMemoryWriterContext docx(true);
-    NrxSettingsWriter::WriteRsids(docPr, docx.Builder(), SaveFormat::Docx);
-    // No root identifier writes eight zero digits.
-    EXPECT_EQ(docx.Inside(),
-              "<w:rsids><w:rsidRoot w:val=\"00000000\" /><w:rsid w:val=\"0012ABCD\" />"
-              "<w:rsid w:val=\"00C0FFEE\" /></w:rsids>");
+    // Every package format uses the main prefix (a macro-enabled package or a template too: its
+    // reader knows no other); no root identifier writes eight zero digits.
+    for (SaveFormat format : {SaveFormat::Docx, SaveFormat::Docm, SaveFormat::Dotx, SaveFormat::FlatOpc}) {
+        Testing::NrxMemoryWriterContext docx(true);
+        NrxSettingsWriter::WriteRsids(docPr, docx.Builder(), format);
+        EXPECT_EQ(docx.Inside(),
+                  "<w:rsids><w:rsidRoot w:val=\"00000000\" /><w:rsid w:val=\"0012ABCD\" />"
+                  "<w:rsid w:val=\"00C0FFEE\" /></w:rsids>");
+    }
 
     docPr.SetRsidRoot(0x00A1B2C3);
     Testing::NrxMemoryWriterContext wml(false);

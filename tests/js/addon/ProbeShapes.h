@@ -3,15 +3,21 @@
 // JavaScript name rule, and a class whose overloads report which one a call reached.
 #pragma once
 
+#include <span>
+#include <string>
+
 #include "base/collections/Delegates.h"
 #include "base/core/Enum.h"
 #include "base/core/Exceptions.h"
 #include "base/core/Format.h"
+#include "base/core/MemoryStream.h"
 #include "base/core/Object.h"
 #include "base/core/Stream.h"
 #include "base/core/String.h"
 #include "base/core/StringBuilder.h"
 #include "base/drawing/Color.h"
+#include "base/storage/FileSystem.h"
+#include "base/storage/MemoryStorage.h"
 #include "binding/marshal/JSImage.h"
 #include "binding/marshal/JSSize.h"
 
@@ -104,6 +110,32 @@ public:
         return shapes;
     }
     [[nodiscard]] static Array<String> Words() { return Array<String>({u"a", String(), u"c"}); }
+};
+
+// Compound files made by the library's own writer, for tests that wrap one in a package.
+class CompoundFiles : public Object {
+public:
+    // A root storage holding a "VBA" storage with "dir" and "ThisDocument" streams and a "PROJECT"
+    // stream whose text is `project`.
+    [[nodiscard]] static ByteArray VbaProject(const String& project) {
+        auto root = MakeRef<Ss::MemoryStorage>();
+        auto vba = MakeRef<Ss::MemoryStorage>();
+        vba->Add(u"dir", StreamOf(u"dir"));
+        vba->Add(u"ThisDocument", StreamOf(u"Attribute VB_Name = \"ThisDocument\""));
+        root->Add(u"VBA", vba);
+        root->Add(u"PROJECT", StreamOf(project));
+        auto stream = MemoryStream::Create();
+        Ss::FileSystem(root).Save(stream.Get());
+        return stream->ToArray();
+    }
+
+private:
+    static Ref<Stream> StreamOf(const String& text) {
+        const std::string utf8 = text.ToUtf8();
+        auto stream = MemoryStream::Create();
+        stream->Write(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(utf8.data()), utf8.size()));
+        return stream;
+    }
 };
 
 // Hands out a library comparison and takes comparisons back.

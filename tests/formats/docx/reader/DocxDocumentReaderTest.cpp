@@ -185,14 +185,14 @@ TEST(DocxDocumentReaderTest, ParagraphsRunsAndTheirFormatting) {
     EXPECT_EQ(NthParagraph(document, 1).GetText(), u"Wrapped\f");
 }
 
-// Content directly under the root is body content; the page background is not read yet.
+// Content directly under the root is body content; the page background is read without a warning.
 TEST(DocxDocumentReaderTest, ContentOutsideTheBody) {
     Loaded loaded = Load(std::string("<w:document xmlns:w=\"") + kW +
                          "\"><w:background w:color=\"FF0000\"/><w:p><w:r><w:t>loose</w:t></w:r></w:p>"
                          "<w:body><w:p><w:r><w:t>inside</w:t></w:r></w:p></w:body></w:document>");
     EXPECT_EQ(loaded.document->GetText(), u"loose\rinside\f");
     EXPECT_EQ(loaded.document->Sections()->Count(), 1);
-    EXPECT_EQ(loaded.warnings->Count(), 1);
+    EXPECT_EQ(loaded.warnings->Count(), 0);
 }
 
 TEST(DocxDocumentReaderTest, FlatPackagesReadAlike) {
