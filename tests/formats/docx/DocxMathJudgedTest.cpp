@@ -69,8 +69,9 @@ TEST(DocxMathJudgedTest, PandocReadsTheSameFormulasAfterARoundTrip) {
         PandocOutput({"-f", "docx", "-t", "json", folder.File("ours.docx")});
     ASSERT_TRUE(after);
     EXPECT_EQ(FormulasOf(*after), formulas) << *after;
-    if (::Quiren::Testing::HasProgram(kUnzip))
+    if (::Quiren::Testing::HasProgram(kUnzip)) {
         EXPECT_TRUE(::Quiren::Testing::RunJudge({kUnzip, "-tqq", folder.File("ours.docx")}));
+    }
     if (::Quiren::Testing::HasProgram(kXmllint)) {
         saved->SetPosition(0);
         OpcPackaging::OpcPackage package(*saved);

@@ -57,11 +57,11 @@ Ref<MemoryStream> MakeDocxTestPackage(const std::string& documentXml,
 
 // The extension entries in the order a load reads them; any may be left empty (no entry).
 struct CommentEntries {
-    std::string comments;
-    std::string commentsEx;
-    std::string commentsIds;
-    std::string commentsExtensible;
-    std::string people;
+    std::string comments{};
+    std::string commentsEx{};
+    std::string commentsIds{};
+    std::string commentsExtensible{};
+    std::string people{};
 };
 
 struct CommentsLoad {

@@ -37,18 +37,18 @@ Ref<Document> LoadCustomizations(const std::string& content) {
 
 TEST(DocxCustomizationsEnumTest, LooksUpNamesCaseSensitively) {
     const std::pair<std::u16string_view, int32_t> cases[] = {{u"ApplyStyleName", 101},
-                                                         {u"ApplyFontName", 356},
-                                                         {u"ApplyAutoTextName", 529},
-                                                         {u"Bold", 45},
-                                                         {u"bold", 0},
-                                                         {u"Help", 1},
-                                                         {u"WW2_EditFind", 421},
-                                                         {u"Zoom100", 2467},
-                                                         {u"AcceptAllChangesInDoc", 1297},
-                                                         {u"PPPropertyEditorDlg", 7139},
-                                                         {u"Color", 548},
-                                                         {u"", 0},
-                                                         {u"NoSuchCommand", 0}};
+                                                             {u"ApplyFontName", 356},
+                                                             {u"ApplyAutoTextName", 529},
+                                                             {u"Bold", 45},
+                                                             {u"bold", 0},
+                                                             {u"Help", 1},
+                                                             {u"WW2_EditFind", 421},
+                                                             {u"Zoom100", 2467},
+                                                             {u"AcceptAllChangesInDoc", 1297},
+                                                             {u"PPPropertyEditorDlg", 7139},
+                                                             {u"Color", 548},
+                                                             {u"", 0},
+                                                             {u"NoSuchCommand", 0}};
     for (const auto& [name, id] : cases)
         EXPECT_EQ(DocxCustomizationsEnum::DocxToFixedCommandIdentifier(String(name)), id)
             << String(name).ToUtf8();
@@ -161,7 +161,7 @@ TEST(DocxCustomizationsReaderTest, AMissingToolbarPartIsNamedInTheError) {
     package.Relate("word/customizations.xml", "rId1", DocxTestPackage::RelTypes().AttachedToolbars().ToUtf8(),
                    "attachedToolbars.bin");
     try {
-        MakeRef<Document>(package.Save().Get(), MakeRef<Loading::LoadOptions>().Get());
+        (void)MakeRef<Document>(package.Save().Get(), MakeRef<Loading::LoadOptions>().Get());
         FAIL() << "the load should fail";
     } catch (const FileCorruptedException& error) {
         ASSERT_NE(error.InnerException(), nullptr);
