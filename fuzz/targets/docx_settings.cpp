@@ -4,39 +4,18 @@
 // memory twice, once in the first edition's vocabulary and once strict, so that what the reader
 // stored goes through both forms of the writer.
 #include "base/core/MemoryStream.h"
-#include "base/packaging/ZipWriterPal.h"
 #include "fuzz/FuzzTarget.h"
 #include "model/document/Document.h"
 #include "model/loading/LoadOptions.h"
 #include "model/saving/OoxmlSaveOptions.h"
 #include "model/saving/SaveOutputParameters.h"
-#include "tests/TestBytes.h"
+#include "tests/formats/docx/DocxTestPackage.h"
 
 using namespace Quiren;
 using namespace Quiren::Tarnel;
 
 namespace {
 
-constexpr char kContentTypes[] =
-    "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-    "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-    "<Override PartName=\"/word/document.xml\" "
-    "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/></"
-    "Types>";
-constexpr char kPackageRels[] =
-    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-    "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
-    "officeDocument\" Target=\"word/document.xml\"/></Relationships>";
-constexpr char kDocumentRels[] =
-    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-    "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
-    "settings\" Target=\"settings.xml\"/></Relationships>";
-constexpr char kSettingsRels[] =
-    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-    "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
-    "attachedTemplate\" Target=\"file:///C:/t.dotx\" TargetMode=\"External\"/>"
-    "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
-    "transform\" Target=\"x.xsl\" TargetMode=\"External\"/></Relationships>";
 constexpr char kDocument[] =
     "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body><w:p><w:r>"
     "<w:t>x</w:t></w:r></w:p></w:body></w:document>";
@@ -51,20 +30,13 @@ constexpr char kRoot[] =
 
 QUIREN_FUZZ_TARGET(docx_settings) {
     const std::string settings = kRoot + Fuzz::TextFromBytes(input).ToUtf8() + "</w:settings>";
-    Ref<MemoryStream> package = MemoryStream::Create();
-    {
-        Common::ZipWriterPal writer(package.Get());
-        writer.AddStoredEntry(u"[Content_Types].xml", Testing::BytesOf(kContentTypes));
-        writer.AddStoredEntry(u"_rels/.rels", Testing::BytesOf(kPackageRels));
-        writer.AddStoredEntry(u"word/_rels/document.xml.rels", Testing::BytesOf(kDocumentRels));
-        writer.AddStoredEntry(u"word/_rels/settings.xml.rels", Testing::BytesOf(kSettingsRels));
-        writer.AddStoredEntry(u"word/document.xml", Testing::BytesOf(kDocument));
-        writer.AddStoredEntry(u"word/settings.xml", Testing::BytesOf(settings));
-        writer.Finish();
-    }
-    package->SetPosition(0);
+    const std::string relTypes = Tarnel::Testing::kDocxTestRelTypes;
+    Tarnel::Testing::DocxTestPackage package(kDocument);
+    package.AddPart("word/settings.xml", "", relTypes + "settings", settings);
+    package.Relate("word/settings.xml", "rId1", relTypes + "attachedTemplate", "file:///C:/t.dotx", true)
+        .Relate("word/settings.xml", "rId2", relTypes + "transform", "x.xsl", true);
     auto options = MakeRef<Loading::LoadOptions>();
-    auto doc = MakeRef<Document>(package.Get(), options.Get());
+    auto doc = MakeRef<Document>(package.Save().Get(), options.Get());
     for (const auto compliance :
          {Saving::OoxmlCompliance::Ecma376_2006, Saving::OoxmlCompliance::Iso29500_2008_Strict}) {
         auto saveOptions = MakeRef<Saving::OoxmlSaveOptions>(SaveFormat::Docx);
