@@ -36,7 +36,7 @@ public:
     void SetDocLocation(const String& value) { docLocation_ = OrEmpty(value); }
     [[nodiscard]] bool NoHistory() const noexcept { return noHistory_; }
     void SetNoHistory(bool value) noexcept { noHistory_ = value; }
-    // An address holding "#" keeps the part before the first one; the part after it becomes the
+    // An address holding "#" keeps the text before the first one; the text after it becomes the
     // sub-address.
     void NormalizeAddressAndSubAddress();
     // " HYPERLINK", the quoted address when there is one, then "\l", "\o", "\t", "\s" each with its

@@ -1,6 +1,6 @@
 // Keeps the package-level parts that no reader understands: every relationship of the package
 // root whose type is none the load reads becomes a custom part of the document, together with the
-// parts it relates to (nested parts stand before the part that points to them).
+// entries it relates to (nested entries stand before the entry that points to them).
 #pragma once
 
 #include "base/core/String.h"
@@ -32,7 +32,7 @@ public:
                      OpcPackaging::OpcPackageBase& package, Markup::CustomPartCollection& parts,
                      IWarningCallback* callback);
 
-    // The absolute part name a relationship target of the part `holderName` ("/" for the package)
+    // The absolute entry name a relationship target of the entry `holderName` ("/" for the package)
     // names, or null when the target climbs above the package root, the result is no valid part
     // name or it names an entry the package writes itself (IsPackageEntryName).
     [[nodiscard]] static String ResolveTarget(const String& holderName, const String& target);

@@ -16,7 +16,7 @@ namespace {
 
 std::atomic<int64_t> maxBytesRead{DocxHeaderFooterReader::kMaxBytesRead};
 
-// Counts the part's bytes against the load's budget; false, with a warning, when they exceed it.
+// Counts the entry's bytes against the load's budget; false, with a warning, when they exceed it.
 bool TakeFromBudget(DocxDocumentReader& reader, const OpcPackaging::OpcPackagePart& part) {
     const int64_t length = part.GetStream() ? part.GetStream()->Length() : 0;
     int64_t& used = reader.HeaderFooterBytesRead();

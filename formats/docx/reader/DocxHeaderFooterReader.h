@@ -1,5 +1,5 @@
 // Reads the header or footer that a "headerReference" or "footerReference" of section properties
-// names: the part of its relationship becomes a new header or footer of the section that holds
+// names: the entry of its relationship becomes a new header or footer of the section that holds
 // the current container. A header read from a package is never linked to the previous section's.
 //
 // Bad input: a reference whose relationship names no part warns (UnexpectedContent) and is

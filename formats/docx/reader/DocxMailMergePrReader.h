@@ -9,9 +9,9 @@ namespace Quiren::Tarnel::Docx {
 
 class DocxMailMergePrReader final : public WordML::NrxMailMergePrReaderBase {
 protected:
-    // On the settings part's "recipientData": the records of the part its "r:id" names, appended
-    // in order. No such part, or a root outside the document's WordprocessingML namespace, adds
-    // nothing. Records of that part are read by the shared reader.
+    // On the settings entry's "recipientData": the records of the entry its "r:id" names, appended
+    // in order. No such entry, or a root outside the document's WordprocessingML namespace, adds
+    // nothing. Records of that entry are read by the shared reader.
     void ReadRecipientData(WordML::NrxDocumentReaderBase& reader, Settings::Odso& odso) const override;
 };
 

@@ -378,7 +378,7 @@ private:
     }
 
     // Once any override of a list restarts its level, the others restart theirs at 0. Done once
-    // per list after the part (two "num" of one id add to one list), which gives what checking
+    // per list after the whole entry (two "num" of one id add to one list), which gives what checking
     // after each "num" gives without walking a long override list again for each.
     void ValidateOverrides() {
         for (const Ref<List>& list : listsInOrder_) {
@@ -418,7 +418,7 @@ private:
     std::vector<Ref<List>> listsInOrder_;
 };
 
-// Goes back to the part that was read before, however the numbering part's read ends.
+// Goes back to the entry that was read before, however the numbering entry's read ends.
 class PartReaderRestorer {
 public:
     explicit PartReaderRestorer(DocxDocumentReader& reader) : reader_(reader) {}

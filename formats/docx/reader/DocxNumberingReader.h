@@ -22,7 +22,7 @@ public:
     // The part the main part names by the numbering relationship; nothing without one, or with
     // SkipFormatting set in the load options.
     static void Read(DocxDocumentReader& reader);
-    // The children of the element the reader's XML reader stands on (the part's root).
+    // The children of the element the reader's XML reader stands on (the entry's root).
     static void ReadNumbering(WordML::NrxDocumentReaderBase& reader);
 };
 

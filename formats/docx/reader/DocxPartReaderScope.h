@@ -1,5 +1,5 @@
-// Returns the document reader to the part it read before a successful switch, however reading
-// the switched-to part ends.
+// Returns the document reader to the entry it read before a successful switch, however reading
+// the switched-to entry ends.
 #pragma once
 
 #include "formats/docx/reader/DocxDocumentReader.h"

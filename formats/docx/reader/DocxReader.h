@@ -68,7 +68,7 @@ public:
 
 private:
     void ReadSignatures();
-    // The core, extended and custom properties, each from the part the package names for it.
+    // The core, extended and custom properties, each from the entry the package names for it.
     void ReadProperties();
     void ReadPropertiesPart(OpcPackaging::OpcPackagePart* part, void (*read)(Xml::AnyXmlReader&, Document&));
     [[nodiscard]] OpcPackaging::OpcPackagePart& MainPart() const;

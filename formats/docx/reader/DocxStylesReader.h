@@ -29,10 +29,10 @@ public:
 
     // A real styles part never holds more style elements than there are style indexes to give
     // them; past that many a part can only repeat built-in styles that replace one another, each
-    // replacement walking the sheet's names, so the rest of the part is dropped.
+    // replacement walking the sheet's names, so the rest of the entry is dropped.
     static constexpr int32_t kMaxStyleElements = 12286;
 
-    // Reads the part of the main part's styles relationship, then repairs the bases and the case
+    // Reads the entry of the main entry's styles relationship, then repairs the bases and the case
     // of Normal. Without such a part, or without document defaults in it, the built-in defaults
     // are set. With SkipFormatting nothing is read, set or repaired.
     static void Read(DocxDocumentReader& reader);

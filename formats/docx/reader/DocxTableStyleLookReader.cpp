@@ -16,7 +16,7 @@ namespace {
 struct LookFlag {
     std::u16string_view name;
     TableStyleOptions flag;
-    // The attribute says the part is absent ("noHBand"), so on clears the flag.
+    // The attribute names what is absent ("noHBand"), so on clears the flag.
     bool negated;
 };
 

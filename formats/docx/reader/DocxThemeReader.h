@@ -1,5 +1,5 @@
 // Reads a DrawingML theme part into a `Theme`: the name, the colour scheme, the font scheme, the
-// related parts and the part itself (so that an unchanged theme is saved as the same bytes).
+// related entries and the entry itself (so that an unchanged theme is saved as the same bytes).
 //
 // Colours in the hexadecimal RGB and system forms are read into the model; colours of any other
 // kind (or with modifiers), the format scheme, non-empty object defaults and the theme's own

@@ -108,7 +108,7 @@ private:
             created = package_.CreateChildPart(nullptr, name, contentType, part.RelationshipType());
         }
         created->SetStream(MemoryStream::Create(part.Data(), false));
-        // The children name the part as the model knows it, whatever this save called it.
+        // The children name their parent as the model knows it, whatever this save called it.
         Push(part.Name(), created);
     }
 

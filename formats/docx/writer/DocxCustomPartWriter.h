@@ -1,5 +1,5 @@
 // Writes back the package parts a load kept without understanding them (the document's package
-// custom parts): each below the part it hung from, under its relationship type, with its bytes.
+// custom parts): each below the entry it hung from, under its relationship type, with its bytes.
 #pragma once
 
 #include "base/core/String.h"

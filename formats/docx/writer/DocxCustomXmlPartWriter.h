@@ -10,7 +10,7 @@ class DocxCustomXmlPartWriter {
 public:
     DocxCustomXmlPartWriter() = delete;
 
-    // "/customXml/item{N}.xml" with the part's bytes as they are and "/customXml/itemProps{N}.xml"
+    // "/customXml/item{N}.xml" with the item's bytes as they are and "/customXml/itemProps{N}.xml"
     // with its id and schemas, N counting the parts from 1 in collection order. Null entries of the
     // collection are passed over.
     static void Write(DocxDocumentWriter& writer);

@@ -87,8 +87,8 @@ public:
     // The theme's part ("theme/theme{0}.xml" below the main part, or below the package when the
     // writer has no main part; a theme override "../theme/themeOverride{0}.xml" below the current
     // builder's part): the bytes the theme was read from when it is unchanged and in the save's
-    // vocabulary, else written by the theme writer; then the relationships of the part it was read
-    // from, with the parts they reach. Nothing for a null theme.
+    // vocabulary, else written by the theme writer; then the relationships of the entry it was read
+    // from, with the entries they reach. Nothing for a null theme.
     void WriteTheme(Themes::Theme* theme, bool isThemeOverride);
 
     // INrxWriterContext.

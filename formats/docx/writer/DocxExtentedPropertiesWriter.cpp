@@ -81,7 +81,7 @@ String DocxExtentedPropertiesWriter::VersionToXml(int32_t version) {
 
 void DocxExtentedPropertiesWriter::Write(DocxWriter& writer) {
     BuiltInDocumentProperties& p = *writer.SaveInfo().Document().BuiltInDocumentProperties();
-    // Checked before the part exists, so a refused list leaves no half-written part behind.
+    // Checked before the entry exists, so a refused list leaves no half-written entry behind.
     const Array<Ref<Object>> headingPairs = p.HeadingPairs();
     CheckHeadingPairs(headingPairs);
     std::unique_ptr<WordML::DocxBuilder> builder = writer.CreatePartAndBuilder(
