@@ -7,6 +7,7 @@
 
 #include "base/platform/FormatterPal.h"
 #include "formats/docx/reader/DocxDocumentReader.h"
+#include "formats/docx/reader/DocxPartReaderScope.h"
 #include "formats/docx/reader/DocxReaderFactory.h"
 #include "formats/wordml/DocxEnum.h"
 #include "formats/wordml/DocxNumberingEnum.h"
@@ -418,18 +419,6 @@ private:
     std::vector<Ref<List>> listsInOrder_;
 };
 
-// Goes back to the entry that was read before, however the numbering entry's read ends.
-class PartReaderRestorer {
-public:
-    explicit PartReaderRestorer(DocxDocumentReader& reader) : reader_(reader) {}
-    ~PartReaderRestorer() { reader_.RestorePartReader(); }
-    PartReaderRestorer(const PartReaderRestorer&) = delete;
-    PartReaderRestorer& operator=(const PartReaderRestorer&) = delete;
-
-private:
-    DocxDocumentReader& reader_;
-};
-
 }  // namespace
 
 void DocxNumberingReader::Read(DocxDocumentReader& reader) {
@@ -437,7 +426,7 @@ void DocxNumberingReader::Read(DocxDocumentReader& reader) {
         return;
     if (!reader.SwitchToPartReaderByRelType(reader.RelTypes().Numbering()))
         return;
-    PartReaderRestorer restorer(reader);
+    DocxPartReaderScope scope(reader);
     ReadNumbering(reader);
 }
 
