@@ -169,6 +169,13 @@ test('every load and save options subclass repeats the base members; overridden 
     'baseUri', 'encoding', 'resourceLoadingCallback', 'preserveIncludePictureField', 'convertShapeToOfficeMath',
     'fontSettings', 'tempFolder', 'convertMetafilesToPng', 'mswVersion', 'updateDirtyFields', 'ignoreOleData',
     'useSystemLcid', 'recoveryMode']);
+  assert.deepStrictEqual(saveBase.properties.map((p) => p.js), ['saveFormat', 'exportGeneratorName', 'tempFolder',
+    'updateOleControlImages', 'prettyFormat', 'useAntiAliasing', 'useHighQualityRendering', 'dmlRenderingMode',
+    'dmlEffectsRenderingMode', 'imlRenderingMode', 'defaultTemplate', 'updateFields', 'updateLastSavedTimeProperty',
+    'updateLastPrintedProperty', 'updateCreatedTimeProperty', 'memoryOptimization', 'updateAmbiguousTextFont',
+    'dml3DEffectsRenderingMode', 'allowEmbeddingPostScriptFonts']);
+  assert.deepStrictEqual(saveBase.staticMethods.map((m) => [m.js, m.overloads]),
+    [['createSaveOptions', [['SaveFormat'], ['string']]]]);
   assert.strictEqual(saveBase.constructor, false);
   assert.ok(classes.length > 20);
   for (const c of classes) {
