@@ -147,6 +147,14 @@ test('load options: defaults, conversions and refusals of each member', () => {
   }
   options.encoding = null;
   assert.strictEqual(options.encoding, null);
+  options.password = 'pw';
+  options.password = null;
+  assert.strictEqual(options.password, null);
+  // Each read is a new wrapper around the one library object.
+  const [first, second] = [options.languagePreferences, options.languagePreferences];
+  assert.notStrictEqual(first, second);
+  first.defaultEditingLanguage = 1031;
+  assert.strictEqual(second.defaultEditingLanguage, 1031);
   options.resourceLoadingCallback = null;
   assert.throws(() => { options.languagePreferences = 1; },
     (e) => e.constructor === Error && e.message === "Unable to set read-only property 'LanguagePreferences'.");
