@@ -21,6 +21,7 @@
 #include "binding/marshal/JsSequence.h"
 #include "binding/marshal/WritableStream.h"
 #include "drawing/DrColor.h"
+#include "text/encoding/Encoding.h"
 
 namespace Quiren::NodeJs::GeneratedSupport {
 
@@ -134,7 +135,8 @@ JsValue NewIterator(Enumerator enumerator, JsValue (*asValue)(const Element&)) {
     X(bytes, Array<uint8_t>)                                \
     X(int32_array, Array<int32_t>)                          \
     X(comparer_int32, Ref<Collections::IComparer<int32_t>>) \
-    X(color, Drawing::Color)
+    X(color, Drawing::Color)                                \
+    X(encoding, Ref<Encoding>)
 #define QUIREN_GENERATED_CONVERTERS_(id, type)   \
     bool From_##id(JsValue value, type& result); \
     JsValue To_##id(const type& value);

@@ -309,7 +309,7 @@ const DELEGATES = ['Action_int', 'Comparison_int', 'Predicate_int'];
 const MISSING = new Set(`
 Quiren.Tarnel.AbsolutePositionTab Quiren.Tarnel.CleanupOptions Quiren.Tarnel.DocumentBuilder
 Quiren.Tarnel.DocumentBuilderOptions Quiren.Tarnel.FrameFormat Quiren.Tarnel.ImageWatermarkOptions
-Quiren.Tarnel.InlineStory Quiren.Tarnel.NodeChangingArgs Quiren.Tarnel.NodeImporter
+Quiren.Tarnel.InlineStory Quiren.Tarnel.NodeImporter
 Quiren.Tarnel.PageExtractOptions Quiren.Tarnel.Revision Quiren.Tarnel.RevisionCollection
 Quiren.Tarnel.RevisionGroup Quiren.Tarnel.RevisionGroupCollection Quiren.Tarnel.SignatureLineOptions
 Quiren.Tarnel.TextWatermarkOptions Quiren.Tarnel.VariableCollection Quiren.Tarnel.Watermark
@@ -317,7 +317,7 @@ Quiren.Tarnel.IDocumentConverterPlugin Quiren.Tarnel.IDocumentMergerPlugin
 Quiren.Tarnel.IDocumentProcessorPlugin Quiren.Tarnel.IDocumentReaderPlugin
 Quiren.Tarnel.IIndexFilter Quiren.Tarnel.IRevisionCriteria Quiren.Tarnel.BreakType
 Quiren.Tarnel.ContentDisposition Quiren.Tarnel.HtmlInsertOptions Quiren.Tarnel.MeasurementUnits
-Quiren.Tarnel.NodeChangingAction Quiren.Tarnel.RevisionType Quiren.Tarnel.VisitorAction
+Quiren.Tarnel.RevisionType Quiren.Tarnel.VisitorAction
 Quiren.Tarnel.WatermarkLayout Quiren.Tarnel.WatermarkType Quiren.Tarnel.AI.AiModel
 Quiren.Tarnel.AI.AnthropicAiModel Quiren.Tarnel.AI.CheckGrammarOptions
 Quiren.Tarnel.AI.GoogleAiModel Quiren.Tarnel.AI.OpenAiModel Quiren.Tarnel.AI.SummarizeOptions

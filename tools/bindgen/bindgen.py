@@ -74,6 +74,8 @@ PRIMITIVES = {
     'int32[]': ('::Quiren::Array<int32_t>', RANK_OBJECT, 4),
     'seq<int32>': ('::Quiren::Array<int32_t>', RANK_OBJECT, 4),
     'comparer<int32>': ('::Quiren::Ref<::Quiren::Collections::IComparer<int32_t>>', RANK_OBJECT, 0),
+    # A text encoding: a Node.js or registered encoding name or a code page in, the web name out.
+    'encoding': ('::Quiren::Ref<::Quiren::Encoding>', RANK_OBJECT, 0),
 }
 
 
