@@ -467,7 +467,7 @@ Quiren.Tarnel.Replacing.ReplacingArgs Quiren.Tarnel.Replacing.IReplacingCallback
 Quiren.Tarnel.Replacing.FindReplaceDirection Quiren.Tarnel.Replacing.ReplaceAction
 Quiren.Tarnel.Replacing.ReplacementFormat
 Quiren.Tarnel.Settings.Compatibility Quiren.Tarnel.Tables.AutoFitBehavior
-Quiren.Tarnel.Vba.VbaModule Quiren.Tarnel.Vba.VbaModuleCollection Quiren.Tarnel.Vba.VbaProject
+Quiren.Tarnel.Vba.VbaModule Quiren.Tarnel.Vba.VbaModuleCollection
 Quiren.Tarnel.Vba.VbaReference Quiren.Tarnel.Vba.VbaReferenceCollection
 Quiren.Tarnel.Vba.VbaModuleType Quiren.Tarnel.Vba.VbaReferenceType
 System.Collections.Generic.IList_Quiren_Tarnel_Bibliography_Source

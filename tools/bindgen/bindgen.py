@@ -33,6 +33,9 @@ Declaration lines (one per member or overload; '#' starts a comment):
         tostring                               toString(): the object's text form, registered last;
                                                any library object as `this`, arguments ignored
     end
+
+A `writable` parameter (a JavaScript object with "write" and "end") is closed after the library
+call, also when the call throws: that is when its bytes reach JavaScript.
 """
 
 import argparse
@@ -323,7 +326,10 @@ class Surface:
         if decl.is_static and not static and not line.startswith('const '):
             raise DeclError('%s: a static class has only static members and constants' % where)
         if m and not static:
-            decl.ctors.append(Overload(self.parse_params(m.group(1), where), line=where))
+            params = self.parse_params(m.group(1), where)
+            if any(p.name == 'writable' for p in params):
+                raise DeclError('%s: a constructor takes no writable stream' % where)
+            decl.ctors.append(Overload(params, line=where))
             return
         if line == 'tostring' and not static:
             if self.find_member(decl, ('tostring',), 'ToString', False):
@@ -492,6 +498,14 @@ def convert_block(overload, call_builder, indent):
     cond = ' && '.join(p.convert('args[%d]' % i, 'a%d' % i) for i, p in enumerate(overload.params))
     args = ', '.join(p.arg('a%d' % i) for i, p in enumerate(overload.params))
     body = call_builder(overload, args)
+    writables = ['a%d' % i for i, p in enumerate(overload.params) if p.name == 'writable']
+    if len(writables) > 1:
+        raise DeclError('%s: one writable stream per overload' % overload.line)
+    if writables:
+        # The writable stream is closed after the call, also when it throws (its bytes reach
+        # JavaScript only then); the call's own error wins over a failure of the close.
+        body = (['return GeneratedSupport::CloseAfter(%s.Get(), [&]() -> JsValue {' % writables[0]]
+                + ['    ' + b for b in body] + ['});'])
     if cond:
         out.append(pad + '    if (%s) {' % cond)
         out.extend(pad + '        ' + b for b in body)
