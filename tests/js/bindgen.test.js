@@ -42,6 +42,8 @@ test('name collisions, unknown types and ambiguous overloads are refused', () =>
     ['class A.B = ::X\n method string ToString ()\n tostring\nend\n', /collides/],
     ['class A.B = ::X\n ctor (writable w)\nend\n', /constructor takes no writable stream/],
     ['class A.B = ::X\n method void F (writable a, writable b)\nend\n', /one writable stream per overload/],
+    ['class A.B = ::X\n indexer int32 (int32 i) get = Get/Set\nend\n', /read-only indexer has no setter/],
+    ['class A.B = ::X\n indexer int32 (int32 i) getset = Get\nend\n', /names its getter and its setter/],
   ];
   for (const [text, message] of cases) {
     const run = generate(text);

@@ -48,7 +48,7 @@ const FULL_ORDER = [...READ_ONLY, ...READ_WRITE, ...METHODS];
 
 // Members whose library side is not built yet.
 const MISSING = new Set(`
-hasRevisions watermark variables digitalSignatures bibliography pageCount revisions layoutOptions fieldOptions
+hasRevisions watermark digitalSignatures bibliography pageCount revisions layoutOptions fieldOptions
 fontSettings backgroundShape pageColor
 appendDocument acceptAllRevisions updateWordCount removeMacros updateFields unlinkFields normalizeFieldTypes
 expandTableStylesToDirectFormatting cleanup removeExternalSchemaReferences startTrackRevisions stopTrackRevisions
@@ -118,4 +118,42 @@ test('a document without a glossary or macros answers null for them', () => {
   assert.strictEqual(doc.vbaProject, null);
   doc.glossaryDocument = null;
   assert.strictEqual(doc.glossaryDocument, null);
+});
+
+test('document variables: one name whatever its case, name order, both indexers, kept by a save', () => {
+  const doc = new Document();
+  const vars = doc.variables;
+  vars.setAt('ABC', '1');
+  assert.strictEqual(vars.at('abc'), '1');
+  vars.setAt('abc', '2');
+  assert.strictEqual(vars.count, 1);
+  assert.strictEqual(vars.at('ABC'), '2');
+  vars.add('B', 'x');
+  vars.setAt('c', '');
+  vars.setAt('a', 'y');
+  assert.deepStrictEqual([0, 1, 2, 3].map((i) => vars.at(i)), ['y', '2', 'x', '']);
+  assert.strictEqual(vars.at('missing'), '');
+  assert.strictEqual(vars.indexOfKey('b'), 2);
+  assert.strictEqual(vars.contains('C'), true);
+  vars.setAt(0, 'z');
+  assert.strictEqual(vars.at('A'), 'z');
+  for (const bad of [() => vars.at(''), () => vars.setAt(null, 'v')]) {
+    assert.throws(bad, (e) => e.constructor === Error && e.message === 'The argument cannot be null or empty string.');
+  }
+  assert.throws(() => vars.at(4), (e) => e.constructor === Error && /out of the range/.test(e.message));
+  assert.throws(() => vars.at(1, 2), { message: "Impossible to call 'Quiren.Tarnel.VariableCollection.at' using supplied arguments!" });
+
+  const chunks = [];
+  doc.save({ write: (c) => chunks.push(c), end() {} }, lib.Quiren.Tarnel.SaveFormat.Docx);
+  const back = new Document(Buffer.concat(chunks)).variables;
+  assert.deepStrictEqual([0, 1, 2, 3].map((i) => back.at(i)), ['z', '2', 'x', '']);
+  assert.strictEqual(back.at('abc'), '2');
+
+  const copy = doc.clone();
+  vars.remove('a');
+  vars.removeAt(0);
+  assert.strictEqual(vars.count, 2);
+  assert.strictEqual(copy.variables.count, 4);
+  vars.clear();
+  assert.strictEqual(doc.variables.count, 0);
 });

@@ -312,7 +312,7 @@ Quiren.Tarnel.DocumentBuilderOptions Quiren.Tarnel.FrameFormat Quiren.Tarnel.Ima
 Quiren.Tarnel.InlineStory Quiren.Tarnel.NodeChangingArgs Quiren.Tarnel.NodeImporter
 Quiren.Tarnel.PageExtractOptions Quiren.Tarnel.Revision Quiren.Tarnel.RevisionCollection
 Quiren.Tarnel.RevisionGroup Quiren.Tarnel.RevisionGroupCollection Quiren.Tarnel.SignatureLineOptions
-Quiren.Tarnel.TextWatermarkOptions Quiren.Tarnel.VariableCollection Quiren.Tarnel.Watermark
+Quiren.Tarnel.TextWatermarkOptions Quiren.Tarnel.Watermark
 Quiren.Tarnel.IDocumentConverterPlugin Quiren.Tarnel.IDocumentMergerPlugin
 Quiren.Tarnel.IDocumentProcessorPlugin Quiren.Tarnel.IDocumentReaderPlugin
 Quiren.Tarnel.IIndexFilter Quiren.Tarnel.IRevisionCriteria Quiren.Tarnel.BreakType

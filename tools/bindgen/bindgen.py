@@ -24,7 +24,8 @@ Declaration lines (one per member or overload; '#' starts a comment):
                                                registered after the static methods
         method TYPE Name (type name, ...) [= CppName]
         static method TYPE Name (type name, ...) [= CppName]
-        indexer TYPE (type name, ...) get|getset   Item(...) / SetItem(..., value)
+        indexer TYPE (type name, ...) get|getset [= Get[/Set]]
+                                               Item(...) / SetItem(..., value), or the named pair
         iterator TYPE                          GetEnumerator() with MoveNext() and Current()
         const char Name = 0x0007               a constant character, written as its code point
         const string Name = CppExpression      a constant string, read at registration
@@ -372,9 +373,13 @@ class Surface:
                                              self.resolve_type(tname, where, allow_void=True),
                                              cpp_name or name, where))
             return
-        m = re.match(r'indexer\s+(\S+)\s*\((.*)\)\s+(get|getset)$', line)
+        m = re.match(r'indexer\s+(\S+)\s*\((.*)\)\s+(get|getset)(?:\s*=\s*(\w+)(?:/(\w+))?)?$', line)
         if m and not static:
-            tname, params, access = m.groups()
+            tname, params, access, getter, setter = m.groups()
+            if setter and access != 'getset':
+                raise DeclError('%s: a read-only indexer has no setter' % where)
+            if getter and access == 'getset' and not setter:
+                raise DeclError('%s: a read-write indexer names its getter and its setter' % where)
             result = self.resolve_type(tname, where)
             at = self.find_member(decl, ('indexer',), 'at', False)
             if at is None:
@@ -382,7 +387,7 @@ class Surface:
                 at.js = 'at'
                 at.owner = decl
                 decl.members.append(at)
-            at.overloads.append(Overload(self.parse_params(params, where), result, 'Item', where))
+            at.overloads.append(Overload(self.parse_params(params, where), result, getter or 'Item', where))
             if access == 'getset':
                 set_at = self.find_member(decl, ('indexer',), 'setAt', False)
                 if set_at is None:
@@ -391,7 +396,8 @@ class Surface:
                     set_at.owner = decl
                     decl.members.append(set_at)
                 set_at.overloads.append(Overload(self.parse_params(params, where) + [result],
-                                                 self.resolve_type('void', where, True), 'SetItem', where))
+                                                 self.resolve_type('void', where, True),
+                                                 setter or 'SetItem', where))
             return
         m = re.match(r'const\s+(char|string)\s+(\w+)\s*=\s*(.+)$', line)
         if m and not static:
