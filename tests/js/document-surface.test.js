@@ -6,7 +6,7 @@ const test = require('node:test');
 const assert = require('node:assert');
 const lib = require('../..');
 
-const { Document, ProtectionType } = lib.Quiren.Tarnel;
+const { Document, ProtectionType, SaveFormat } = lib.Quiren.Tarnel;
 
 const { CASTS } = require('./helpers');
 
@@ -144,7 +144,7 @@ test('document variables: one name whatever its case, name order, both indexers,
   assert.throws(() => vars.at(1, 2), { message: "Impossible to call 'Quiren.Tarnel.VariableCollection.at' using supplied arguments!" });
 
   const chunks = [];
-  doc.save({ write: (c) => chunks.push(c), end() {} }, lib.Quiren.Tarnel.SaveFormat.Docx);
+  doc.save({ write: (c) => chunks.push(c), end() {} }, SaveFormat.Docx);
   const back = new Document(Buffer.concat(chunks)).variables;
   assert.deepStrictEqual([0, 1, 2, 3].map((i) => back.at(i)), ['z', '2', 'x', '']);
   assert.strictEqual(back.at('abc'), '2');
@@ -156,4 +156,19 @@ test('document variables: one name whatever its case, name order, both indexers,
   assert.strictEqual(copy.variables.count, 4);
   vars.clear();
   assert.strictEqual(doc.variables.count, 0);
+});
+
+test('save looks at the library object behind this: another node saves nothing and leaves the stream alone', () => {
+  const doc = new Document();
+  const events = [];
+  const sink = { write: (c) => events.push(c.length), end: () => events.push('end') };
+  const save = Document.prototype.save;
+  assert.strictEqual(save.call(doc.firstSection.body.firstParagraph, sink, SaveFormat.Docx), undefined);
+  assert.strictEqual(save.call({}, sink, SaveFormat.Docx), undefined);
+  assert.deepStrictEqual(events, []);
+  // The section's parent arrives as a CompositeNode wrapper of the document, which saves.
+  const result = save.call(doc.firstSection.parentNode, sink, SaveFormat.Docx);
+  assert.strictEqual(result.contentType, 'application/vnd.openxmlformats-officedocument.wordprocessingml.document');
+  assert.strictEqual(events.at(-1), 'end');
+  assert.strictEqual(events.filter((e) => e === 'end').length, 1);
 });
