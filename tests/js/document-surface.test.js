@@ -4,9 +4,12 @@
 // list only shrinks: a listed member that is present fails, so whoever adds it removes it here.
 const test = require('node:test');
 const assert = require('node:assert');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
 const lib = require('../..');
 
-const { Document, ProtectionType, SaveFormat } = lib.Quiren.Tarnel;
+const { Document, ProtectionType, SaveFormat, StyleType } = lib.Quiren.Tarnel;
 
 const { CASTS } = require('./helpers');
 
@@ -171,4 +174,20 @@ test('save looks at the library object behind this: another node saves nothing a
   assert.strictEqual(result.contentType, 'application/vnd.openxmlformats-officedocument.wordprocessingml.document');
   assert.strictEqual(events.at(-1), 'end');
   assert.strictEqual(events.filter((e) => e === 'end').length, 1);
+});
+
+test('styles come over from a template document or a template file', (t) => {
+  const template = new Document();
+  template.styles.add(StyleType.Paragraph, 'Letterhead');
+  const fromDocument = new Document();
+  fromDocument.copyStylesFromTemplate(template);
+  assert.notStrictEqual(fromDocument.styles.at('Letterhead'), null);
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'quiren-template-'));
+  t.after(() => fs.rmSync(dir, { recursive: true, force: true }));
+  const file = path.join(dir, 'template.docx');
+  template.save(file);
+  const fromFile = new Document();
+  fromFile.copyStylesFromTemplate(file);
+  assert.notStrictEqual(fromFile.styles.at('Letterhead'), null);
+  assert.strictEqual(new Document().styles.at('Letterhead'), null);
 });
