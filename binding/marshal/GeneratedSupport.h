@@ -121,6 +121,28 @@ JsValue NewIterator(Enumerator enumerator, JsValue (*asValue)(const Element&)) {
     return iterator;
 }
 
+// Runs `call` and then closes the writable stream, also when `call` throws: closing is what hands
+// the bytes to JavaScript, and the stream's handles die with the JavaScript call. When both fail,
+// the call's own error is the one that leaves; a null stream is not closed.
+template <typename Call>
+JsValue CloseAfter(WritableStream* stream, Call&& call) {
+    JsValue result;
+    try {
+        result = call();
+    } catch (...) {
+        if (stream) {
+            try {
+                stream->Close();
+            } catch (...) {  // NOLINT(bugprone-empty-catch): the call's error wins
+            }
+        }
+        throw;
+    }
+    if (stream)
+        stream->Close();
+    return result;
+}
+
 // Conversions of the primitive declaration types, compiled once for every generated set.
 #define QUIREN_GENERATED_PRIMITIVES(X)                      \
     X(bool, bool)                                           \

@@ -40,6 +40,10 @@ test('name collisions, unknown types and ambiguous overloads are refused', () =>
     ['class A.B = ::X\n static get int32 F = @::f\nend\n', /instance members only/],
     ['class A.B = ::X\n tostring\n tostring\nend\n', /tostring declared twice/],
     ['class A.B = ::X\n method string ToString ()\n tostring\nend\n', /collides/],
+    ['class A.B = ::X\n ctor (writable w)\nend\n', /constructor takes no writable stream/],
+    ['class A.B = ::X\n method void F (writable a, writable b)\nend\n', /one writable stream per overload/],
+    ['class A.B = ::X\n indexer int32 (int32 i) get = Get/Set\nend\n', /read-only indexer has no setter/],
+    ['class A.B = ::X\n indexer int32 (int32 i) getset = Get\nend\n', /names its getter and its setter/],
   ];
   for (const [text, message] of cases) {
     const run = generate(text);

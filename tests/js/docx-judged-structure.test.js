@@ -6,8 +6,8 @@ const assert = require('node:assert');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { execFileSync } = require('node:child_process');
 const lib = require('../..');
+const { tool } = require('./helpers');
 
 const { Document, SaveFormat } = lib.Quiren.Tarnel;
 
@@ -87,18 +87,6 @@ for s in d.sections:
             out[key].append("\\n".join(p.text for p in hf.paragraphs))
 print(json.dumps(out))
 `;
-
-function tool(t, name, args, options = {}) {
-  try {
-    return execFileSync(name, args, { stdio: 'pipe', ...options });
-  } catch (error) {
-    if (error.code === 'ENOENT') {
-      t.skip(`${name} is not installed`);
-      return null;
-    }
-    throw error;
-  }
-}
 
 function saveThrough(input, output) {
   new Document(input).save(output, SaveFormat.Docx);

@@ -73,6 +73,17 @@ test('a macro-enabled package keeps its project and refuses a macro-free save', 
     // Our own reader opens the saved package again, macros and all.
     assert.strictEqual(new Document(saved).hasMacros, true);
     assert.strictEqual(new Document().hasMacros, false);
+    // The project passes to another document, which then saves it; clearing it removes the macros.
+    const other = new Document();
+    other.vbaProject = doc.vbaProject;
+    assert.strictEqual(other.hasMacros, true);
+    const handed = path.join(dir, 'handed.docm');
+    other.save(handed, SaveFormat.Docm);
+    assert.deepStrictEqual(execFileSync('/usr/bin/unzip', ['-p', handed, 'word/vbaProject.bin']), project);
+    doc.vbaProject = null;
+    assert.strictEqual(doc.hasMacros, false);
+    assert.strictEqual(doc.vbaProject, null);
+    doc.save(path.join(dir, 'out.docx'), SaveFormat.Docx);
   } finally {
     fs.rmSync(dir, { recursive: true, force: true });
   }

@@ -312,7 +312,7 @@ Quiren.Tarnel.DocumentBuilderOptions Quiren.Tarnel.FrameFormat Quiren.Tarnel.Ima
 Quiren.Tarnel.InlineStory Quiren.Tarnel.NodeImporter
 Quiren.Tarnel.PageExtractOptions Quiren.Tarnel.Revision Quiren.Tarnel.RevisionCollection
 Quiren.Tarnel.RevisionGroup Quiren.Tarnel.RevisionGroupCollection Quiren.Tarnel.SignatureLineOptions
-Quiren.Tarnel.TextWatermarkOptions Quiren.Tarnel.VariableCollection Quiren.Tarnel.Watermark
+Quiren.Tarnel.TextWatermarkOptions Quiren.Tarnel.Watermark
 Quiren.Tarnel.IDocumentConverterPlugin Quiren.Tarnel.IDocumentMergerPlugin
 Quiren.Tarnel.IDocumentProcessorPlugin Quiren.Tarnel.IDocumentReaderPlugin
 Quiren.Tarnel.IIndexFilter Quiren.Tarnel.IRevisionCriteria Quiren.Tarnel.BreakType
@@ -467,7 +467,7 @@ Quiren.Tarnel.Replacing.ReplacingArgs Quiren.Tarnel.Replacing.IReplacingCallback
 Quiren.Tarnel.Replacing.FindReplaceDirection Quiren.Tarnel.Replacing.ReplaceAction
 Quiren.Tarnel.Replacing.ReplacementFormat
 Quiren.Tarnel.Settings.Compatibility Quiren.Tarnel.Tables.AutoFitBehavior
-Quiren.Tarnel.Vba.VbaModule Quiren.Tarnel.Vba.VbaModuleCollection Quiren.Tarnel.Vba.VbaProject
+Quiren.Tarnel.Vba.VbaModule Quiren.Tarnel.Vba.VbaModuleCollection
 Quiren.Tarnel.Vba.VbaReference Quiren.Tarnel.Vba.VbaReferenceCollection
 Quiren.Tarnel.Vba.VbaModuleType Quiren.Tarnel.Vba.VbaReferenceType
 System.Collections.Generic.IList_Quiren_Tarnel_Bibliography_Source

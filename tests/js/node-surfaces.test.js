@@ -9,14 +9,7 @@ const lib = require('../..');
 const T = lib.Quiren.Tarnel;
 const { Node, CompositeNode, DocumentBase, NodeCollection, Document, Section, Paragraph, Run, NodeType } = T;
 
-const CASTS = [
-  'asDocument', 'asSection', 'asBody', 'asHeaderFooter', 'asTable', 'asRow', 'asCell', 'asParagraph',
-  'asBookmarkStart', 'asBookmarkEnd', 'asEditableRangeStart', 'asEditableRangeEnd', 'asGroupShape', 'asShape',
-  'asComment', 'asFootnote', 'asRun', 'asFieldStart', 'asFieldSeparator', 'asFieldEnd', 'asFormField',
-  'asSpecialChar', 'asSmartTag', 'asStructuredDocumentTag', 'asStructuredDocumentTagRangeStart',
-  'asStructuredDocumentTagRangeEnd', 'asGlossaryDocument', 'asBuildingBlock', 'asCommentRangeStart',
-  'asCommentRangeEnd', 'asOfficeMath', 'asSubDocument', 'asCompositeNode',
-];
+const { CASTS } = require('./helpers');
 
 // A document whose body holds the paragraphs "a", "b" and "c".
 function threeParagraphs() {

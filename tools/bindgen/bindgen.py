@@ -24,7 +24,8 @@ Declaration lines (one per member or overload; '#' starts a comment):
                                                registered after the static methods
         method TYPE Name (type name, ...) [= CppName]
         static method TYPE Name (type name, ...) [= CppName]
-        indexer TYPE (type name, ...) get|getset   Item(...) / SetItem(..., value)
+        indexer TYPE (type name, ...) get|getset [= Get[/Set]]
+                                               Item(...) / SetItem(..., value), or the named pair
         iterator TYPE                          GetEnumerator() with MoveNext() and Current()
         const char Name = 0x0007               a constant character, written as its code point
         const string Name = CppExpression      a constant string, read at registration
@@ -33,6 +34,9 @@ Declaration lines (one per member or overload; '#' starts a comment):
         tostring                               toString(): the object's text form, registered last;
                                                any library object as `this`, arguments ignored
     end
+
+A `writable` parameter (a JavaScript object with "write" and "end") is closed after the library
+call, also when the call throws: that is when its bytes reach JavaScript.
 """
 
 import argparse
@@ -325,7 +329,10 @@ class Surface:
         if decl.is_static and not static and not line.startswith('const '):
             raise DeclError('%s: a static class has only static members and constants' % where)
         if m and not static:
-            decl.ctors.append(Overload(self.parse_params(m.group(1), where), line=where))
+            params = self.parse_params(m.group(1), where)
+            if any(p.name == 'writable' for p in params):
+                raise DeclError('%s: a constructor takes no writable stream' % where)
+            decl.ctors.append(Overload(params, line=where))
             return
         if line == 'tostring' and not static:
             if self.find_member(decl, ('tostring',), 'ToString', False):
@@ -368,9 +375,13 @@ class Surface:
                                              self.resolve_type(tname, where, allow_void=True),
                                              cpp_name or name, where))
             return
-        m = re.match(r'indexer\s+(\S+)\s*\((.*)\)\s+(get|getset)$', line)
+        m = re.match(r'indexer\s+(\S+)\s*\((.*)\)\s+(get|getset)(?:\s*=\s*(\w+)(?:/(\w+))?)?$', line)
         if m and not static:
-            tname, params, access = m.groups()
+            tname, params, access, getter, setter = m.groups()
+            if setter and access != 'getset':
+                raise DeclError('%s: a read-only indexer has no setter' % where)
+            if getter and access == 'getset' and not setter:
+                raise DeclError('%s: a read-write indexer names its getter and its setter' % where)
             result = self.resolve_type(tname, where)
             at = self.find_member(decl, ('indexer',), 'at', False)
             if at is None:
@@ -378,7 +389,7 @@ class Surface:
                 at.js = 'at'
                 at.owner = decl
                 decl.members.append(at)
-            at.overloads.append(Overload(self.parse_params(params, where), result, 'Item', where))
+            at.overloads.append(Overload(self.parse_params(params, where), result, getter or 'Item', where))
             if access == 'getset':
                 set_at = self.find_member(decl, ('indexer',), 'setAt', False)
                 if set_at is None:
@@ -387,7 +398,8 @@ class Surface:
                     set_at.owner = decl
                     decl.members.append(set_at)
                 set_at.overloads.append(Overload(self.parse_params(params, where) + [result],
-                                                 self.resolve_type('void', where, True), 'SetItem', where))
+                                                 self.resolve_type('void', where, True),
+                                                 setter or 'SetItem', where))
             return
         m = re.match(r'const\s+(char|string)\s+(\w+)\s*=\s*(.+)$', line)
         if m and not static:
@@ -494,6 +506,14 @@ def convert_block(overload, call_builder, indent):
     cond = ' && '.join(p.convert('args[%d]' % i, 'a%d' % i) for i, p in enumerate(overload.params))
     args = ', '.join(p.arg('a%d' % i) for i, p in enumerate(overload.params))
     body = call_builder(overload, args)
+    writables = ['a%d' % i for i, p in enumerate(overload.params) if p.name == 'writable']
+    if len(writables) > 1:
+        raise DeclError('%s: one writable stream per overload' % overload.line)
+    if writables:
+        # The writable stream is closed after the call, also when it throws (its bytes reach
+        # JavaScript only then); the call's own error wins over a failure of the close.
+        body = (['return GeneratedSupport::CloseAfter(%s.Get(), [&]() -> JsValue {' % writables[0]]
+                + ['    ' + b for b in body] + ['});'])
     if cond:
         out.append(pad + '    if (%s) {' % cond)
         out.extend(pad + '        ' + b for b in body)
