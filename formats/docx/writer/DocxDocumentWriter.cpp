@@ -24,8 +24,8 @@
 #include "formats/docx/writer/DocxPeopleWriter.h"
 #include "formats/docx/writer/DocxRunWriter.h"
 #include "formats/docx/writer/DocxSdtWriter.h"
-#include "formats/docx/writer/DocxShapePartsWriter.h"
 #include "formats/docx/writer/DocxSettingsWriter.h"
+#include "formats/docx/writer/DocxShapePartsWriter.h"
 #include "formats/docx/writer/DocxSmartTagWriter.h"
 #include "formats/docx/writer/DocxStylesWriter.h"
 #include "formats/docx/writer/DocxVbaWriter.h"
@@ -639,7 +639,8 @@ VisitorAction DocxDocumentWriter::VisitCommentRangeEnd(CommentRangeEnd* end) {
 VisitorAction DocxDocumentWriter::SkipShape() {
     if (!warnedSkippedShapes_) {
         warnedSkippedShapes_ = true;
-        Warn(WarningType::DataLoss, u"Shapes are not saved to DOCX yet: the document's shapes were left out.");
+        Warn(WarningType::DataLoss,
+             u"Shapes are not saved to DOCX yet: the document's shapes were left out.");
     }
     return VisitorAction::SkipThisNode;
 }
