@@ -2,6 +2,9 @@
 
 #include <string_view>
 
+#include "base/core/Format.h"
+#include "drawing/ole/IEmbeddedObject.h"
+
 namespace Quiren::Tarnel::Drawing {
 
 namespace {
@@ -28,6 +31,10 @@ String OleUtil::GetContentType(const String& progId) {
         }
     }
     return u"application/vnd.openxmlformats-officedocument.oleObject";
+}
+
+String OleUtil::GetMsWordId(const IEmbeddedObject& object) {
+    return Format(u"_{0}", object.Id());
 }
 
 }  // namespace Quiren::Tarnel::Drawing

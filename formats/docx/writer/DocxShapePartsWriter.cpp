@@ -17,6 +17,7 @@
 #include "formats/docx/writer/DocxDocumentWriter.h"
 #include "formats/docx/writer/DocxWriter.h"
 #include "formats/vml/VmlColor.h"
+#include "formats/vml/VmlEnum.h"
 #include "formats/wordml/DocxBuilder.h"
 #include "formats/wordml/DocxEnum.h"
 #include "formats/wordml/DocxNamespaces.h"
@@ -134,6 +135,34 @@ String DocxShapePartsWriter::WriteOleLinkRelationship(const String& sourceFullNa
     const String target =
         sourceItem.IsEmpty() ? sourceFullName : Format(u"{0}!{1}", sourceFullName, sourceItem);
     return CurrentPart().Rels().Add(context_.RelTypes().OleObject(), target, true);
+}
+
+void DocxShapePartsWriter::WriteOleObject(const OleObjectInfo& object) {
+    WordML::DocxBuilder& builder = context_.CurrentBuilder();
+    builder.StartElement(u"o:OLEObject");
+    builder.WriteAttribute(u"Type", object.NeedEmbeddedPart ? u"Embed" : u"Link");
+    builder.WriteAttribute(u"ProgID", object.ProgId);
+    builder.WriteAttribute(u"ShapeID", object.ShapeId);
+    builder.WriteAttribute(u"DrawAspect", object.IsIcon ? u"Icon" : u"Content");
+    if (object.NeedEmbeddedPart) {
+        builder.WriteAttribute(u"ObjectID", object.ObjectId);
+        if (object.OleData)
+            builder.WriteAttribute(u"r:id", WriteOleObjectPart(*object.OleData, object.ProgId));
+        else if (object.OoxmlStream)
+            builder.WriteAttribute(
+                u"r:id", WriteOoxmlPackagePart(*object.OoxmlStream, object.OoxmlContentType, object.ProgId));
+        builder.EndElement();
+        return;
+    }
+    builder.WriteAttribute(u"r:id", WriteOleLinkRelationship(object.SourceFullName, object.SourceItem));
+    builder.WriteAttribute(u"UpdateMode", object.AutoUpdate ? u"Always" : u"OnCall");
+    builder.WriteElement(u"o:LinkType", Vml::VmlEnum::OleLinkTypeToVml(object.LinkType));
+    if (object.IsLocked) {
+        builder.StartElement(u"o:LockedField");
+        builder.EndElement();
+    }
+    builder.WriteElement(u"o:FieldCodes", Format(u"\\f {0}", object.FormatUpdateType));
+    builder.EndElement();
 }
 
 String DocxShapePartsWriter::GetControlName(const String& shapeName, const String& controlName,

@@ -15,6 +15,7 @@
 #include "base/packaging/FileFormat.h"
 #include "drawing/DrColor.h"
 #include "drawing/dml/DmlNodeType.h"
+#include "drawing/ole/OleLinkType.h"
 #include "drawing/shapes/ShapeMarkupLanguage.h"
 
 namespace Quiren {
@@ -55,6 +56,30 @@ public:
     [[nodiscard]] static MediaType GetMediaType(FileFormat imageType);
 
     // Embedded objects.
+    //
+    // What "o:OLEObject" says of an OLE shape's object. FIXME: read from the shape's OLE format
+    // once shapes carry one.
+    struct OleObjectInfo {
+        bool NeedEmbeddedPart = false;
+        String ProgId;
+        String ShapeId;  // the VML id of the shape
+        bool IsIcon = false;
+        // An embedded object: its Word id (null for none) and its data, a compound file or else a
+        // package with its content type; both null writes no part.
+        String ObjectId;
+        Ss::MemoryStorage* OleData = nullptr;
+        Stream* OoxmlStream = nullptr;
+        String OoxmlContentType;
+        // A linked object.
+        String SourceFullName;
+        String SourceItem;
+        bool AutoUpdate = false;
+        Drawing::OleLinkType LinkType = Drawing::OleLinkType::Picture;
+        bool IsLocked = false;
+        int32_t FormatUpdateType = 0;
+    };
+    // "o:OLEObject" in the current part, with the embedded part or the link it names.
+    void WriteOleObject(const OleObjectInfo& object);
     //
     // The OLE object's compound file in "/word/embeddings/oleObject{n}{extension}" below the
     // current part, typed by its ProgID; returns the relationship's id.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "drawing/ole/IEmbeddedObject.h"
+
 namespace Quiren::Tarnel::Drawing {
 namespace {
 
@@ -24,6 +26,25 @@ TEST(OleUtilTest, ContentTypeFollowsTheLegacyProgIdPrefixes) {
         EXPECT_EQ(OleUtil::GetContentType(row.progId ? String(std::u16string_view(row.progId)) : String()),
                   String(std::u16string_view(row.expected)));
     }
+}
+
+class NumberedObject final : public IEmbeddedObject {
+public:
+    String GetName() const override { return String(); }
+    int32_t Id() const override { return id_; }
+    void SetId(int32_t value) override { id_ = value; }
+    bool IsEmpty() const override { return false; }
+
+private:
+    int32_t id_ = 0;
+};
+
+TEST(OleUtilTest, WordIdIsTheIdAfterAnUnderscore) {
+    NumberedObject object;
+    object.SetId(1042);
+    EXPECT_EQ(OleUtil::GetMsWordId(object).ToUtf8(), "_1042");
+    object.SetId(-3);
+    EXPECT_EQ(OleUtil::GetMsWordId(object).ToUtf8(), "_-3");
 }
 
 }  // namespace

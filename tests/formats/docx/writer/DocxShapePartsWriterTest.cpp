@@ -387,6 +387,62 @@ TEST(DocxShapePartsWriterTest, EmbeddedObjectsGetNumberedPartsTypedByProgIdOrCon
               std::vector<std::string>{"rId3 embeddings/ooxmlPackage1.xlsx"});
 }
 
+TEST(DocxShapePartsWriterTest, OleObjectNamesItsEmbeddedPartOrItsLink) {
+    ShapePartsSave save;
+    Ref<Ss::MemoryStorage> storage = ControlStorage();
+    DocxShapePartsWriter::OleObjectInfo embedded;
+    embedded.NeedEmbeddedPart = true;
+    embedded.ProgId = u"Excel.Sheet.8";
+    embedded.ShapeId = u"_x0000_i1025";
+    embedded.ObjectId = u"_1042";
+    embedded.OleData = storage.Get();
+    save.Parts().WriteOleObject(embedded);
+
+    auto workbook = MemoryStream::Create();
+    workbook->Write(std::vector<uint8_t>{'P', 'K', 3, 4});
+    DocxShapePartsWriter::OleObjectInfo package;
+    package.NeedEmbeddedPart = true;
+    package.ShapeId = u"Sheet";
+    package.IsIcon = true;
+    package.OoxmlStream = workbook.Get();
+    package.OoxmlContentType = u"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
+    save.Parts().WriteOleObject(package);
+
+    DocxShapePartsWriter::OleObjectInfo linked;
+    linked.ProgId = u"Excel.Sheet.12";
+    linked.ShapeId = u"_x0000_s1026";
+    linked.SourceFullName = u"book.xlsx";
+    linked.SourceItem = u"Sheet1";
+    linked.AutoUpdate = true;
+    linked.LinkType = Drawing::OleLinkType::Bitmap;
+    linked.IsLocked = true;
+    linked.FormatUpdateType = 2;
+    save.Parts().WriteOleObject(linked);
+    DocxShapePartsWriter::OleObjectInfo plainLink;
+    plainLink.ShapeId = u"_x0000_s1027";
+    plainLink.SourceFullName = u"book.xlsx";
+    save.Parts().WriteOleObject(plainLink);
+
+    const std::string xml = DocxTestEntryText(*save.Save(), u"/word/document.xml", true);
+    EXPECT_NE(
+        xml.find("<o:OLEObject Type=\"Embed\" ProgID=\"Excel.Sheet.8\" ShapeID=\"_x0000_i1025\" "
+                 "DrawAspect=\"Content\" ObjectID=\"_1042\" r:id=\"rId1\"/>"
+                 "<o:OLEObject Type=\"Embed\" ShapeID=\"Sheet\" DrawAspect=\"Icon\" r:id=\"rId2\"/>"
+                 "<o:OLEObject Type=\"Link\" ProgID=\"Excel.Sheet.12\" ShapeID=\"_x0000_s1026\" "
+                 "DrawAspect=\"Content\" r:id=\"rId3\" UpdateMode=\"Always\"><o:LinkType>Bitmap</o:LinkType>"
+                 "<o:LockedField/><o:FieldCodes>\\f 2</o:FieldCodes></o:OLEObject>"
+                 "<o:OLEObject Type=\"Link\" ShapeID=\"_x0000_s1027\" DrawAspect=\"Content\" r:id=\"rId4\" "
+                 "UpdateMode=\"OnCall\"><o:LinkType>Picture</o:LinkType><o:FieldCodes>\\f 0</o:FieldCodes>"
+                 "</o:OLEObject>"),
+        std::string::npos)
+        << xml;
+    EXPECT_NE(save.Writer().Package().GetPartByName(u"/word/embeddings/oleObject1.xls"), nullptr);
+    EXPECT_NE(save.Writer().Package().GetPartByName(u"/word/embeddings/ooxmlPackage1.xlsx"), nullptr);
+    EXPECT_EQ(ShapePartsSave::RelsOf(*save.Main().Part(), save.Writer().RelTypes().OleObject()),
+              (std::vector<std::string>{"rId1 embeddings/oleObject1.xls", "rId3 book.xlsx!Sheet1 external",
+                                        "rId4 book.xlsx external"}));
+}
+
 TEST(DocxShapePartsWriterTest, LinksAreExternalRelationships) {
     ShapePartsSave save;
     EXPECT_EQ(save.Parts().WriteImageLink(u"http://pictures.test/a b.png").ToUtf8(), "rId1");
