@@ -265,10 +265,16 @@ void DocxShapePartsWriter::EndAlternateContent(const std::function<void()>& writ
     WordML::DocxBuilder& builder = context_.CurrentBuilder();
     builder.EndElement();
     builder.StartElement(u"mc:Fallback");
-    ++fallbackDepth_;
-    if (writeFallback)
-        writeFallback();
-    --fallbackDepth_;
+    {
+        // Restored on every exit, so that a failed fallback leaves no run-less state behind.
+        struct DepthGuard {
+            int32_t& depth;
+            explicit DepthGuard(int32_t& value) : depth(++value) {}
+            ~DepthGuard() { --depth; }
+        } guard(fallbackDepth_);
+        if (writeFallback)
+            writeFallback();
+    }
     builder.EndElement();
     builder.EndElement();
 }

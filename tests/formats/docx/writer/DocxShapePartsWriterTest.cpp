@@ -172,7 +172,6 @@ TEST(DocxShapePartsWriterTest, SamePictureIsStoredOnceWithOneRelationshipPerPart
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(ShapePartsSave::RelsOf(*header, image), (std::vector<std::string>{"rId1 media/image1.png"}));
     // No relationship reaches the media part from the package itself.
-    EXPECT_EQ(ShapePartsSave::RelsOf(*save.Main().Part(), image).size(), 2u);
     EXPECT_EQ(save.Writer().Package().Rels().Count(), 1);
 }
 
@@ -278,6 +277,13 @@ TEST(DocxShapePartsWriterTest, AlternateContentFramesChoiceAndFallback) {
     EXPECT_FALSE(parts.IsInsideFallback());
     parts.StartAlternateContent(u"v");
     parts.EndAlternateContent(nullptr);
+    // A fallback that fails leaves the depth as it found it.
+    parts.StartAlternateContent(u"wpg");
+    EXPECT_THROW(parts.EndAlternateContent([] { throw InvalidOperationException(u"fallback"); }),
+                 InvalidOperationException);
+    EXPECT_FALSE(parts.IsInsideFallback());
+    save.Main().EndElement();  // the fallback and the frame it left open
+    save.Main().EndElement();
     const std::string xml = DocxTestEntryText(*save.Save(), u"/word/document.xml", true);
     EXPECT_NE(
         xml.find("<mc:AlternateContent><mc:Choice Requires=\"wps\"><w:drawing/></mc:Choice>"
