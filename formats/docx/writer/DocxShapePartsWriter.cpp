@@ -14,15 +14,19 @@
 #include "base/storage/MemoryStorage.h"
 #include "base/util/UriUtil.h"
 #include "drawing/ole/OleUtil.h"
+#include "drawing/shapes/ShapeBase.h"
 #include "formats/docx/writer/DocxDocumentWriter.h"
 #include "formats/docx/writer/DocxWriter.h"
 #include "formats/vml/VmlColor.h"
 #include "formats/vml/VmlEnum.h"
+#include "formats/vml/VmlUtil.h"
 #include "formats/wordml/DocxBuilder.h"
 #include "formats/wordml/DocxEnum.h"
 #include "formats/wordml/DocxNamespaces.h"
 #include "formats/wordml/DocxRelationshipTypes.h"
 #include "formats/wordml/NrxXmlUtil.h"
+#include "model/nodes/DocumentBase.h"
+#include "model/nodes/NodeCollection.h"
 #include "render/images/ImageUtil.h"
 
 namespace Quiren::Tarnel::Docx {
@@ -289,6 +293,20 @@ String DocxShapePartsWriter::ColorToVml(Quiren::Drawing::DrColor color) {
                              Format(u"0x{0:X8}", static_cast<int64_t>(inverted))));
     }
     return text;
+}
+
+String DocxShapePartsWriter::GetDiagramMemberName(int32_t hash) {
+    if (!diagramMembers_) {
+        diagramMembers_.emplace();
+        const Array<Ref<Node>> shapes = context_.Document()->GetChildNodes(NodeType::Shape, true)->ToArray();
+        for (const Ref<Node>& node : shapes) {
+            const String name = static_cast<Drawing::ShapeBase&>(*node).Name();
+            if (name.StartsWith(u"_s"))
+                (*diagramMembers_)[Vml::VmlUtil::CalculateDiagramHash(name)] = name;
+        }
+    }
+    const auto found = diagramMembers_->find(hash);
+    return found == diagramMembers_->end() ? String() : found->second;
 }
 
 }  // namespace Quiren::Tarnel::Docx

@@ -9,7 +9,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
+#include <unordered_map>
 
 #include "base/core/String.h"
 #include "base/packaging/FileFormat.h"
@@ -123,6 +125,10 @@ public:
     // Colours of VML markup: the VML text, or null after a MajorFormattingLoss warning for a colour
     // that VML cannot spell.
     String ColorToVml(Quiren::Drawing::DrColor color);
+    // The name of the document's shape, a diagram member named "_s...", whose name hashes to `hash`
+    // (the diagram hash of VML id references); null for none. Of two names with one hash the later
+    // in document order wins. The document's shapes are gathered once, at the first call.
+    [[nodiscard]] String GetDiagramMemberName(int32_t hash);
 
 private:
     [[nodiscard]] OpcPackaging::OpcPackagePart& CurrentPart() const;
@@ -135,7 +141,8 @@ private:
                              bool isInline);
 
     DocxDocumentWriter& context_;
-    int32_t fallbackDepth_ = 0;  // "mc:Fallback" elements open
+    int32_t fallbackDepth_ = 0;                                          // "mc:Fallback" elements open
+    std::optional<std::unordered_map<int32_t, String>> diagramMembers_;  // names by hash
 };
 
 }  // namespace Quiren::Tarnel::Docx

@@ -22,6 +22,7 @@
 #include "drawing/shapes/Shape.h"
 #include "formats/docx/writer/DocxDocumentWriter.h"
 #include "formats/docx/writer/DocxWriter.h"
+#include "formats/vml/VmlUtil.h"
 #include "formats/wordml/DocxBuilder.h"
 #include "formats/wordml/DocxRelationshipTypes.h"
 #include "model/document/Document.h"
@@ -63,6 +64,7 @@ public:
     DocxWriter& Writer() { return writer_; }
     WordML::DocxBuilder& Main() { return *main_; }
     WarningInfoCollection& Warnings() { return *warnings_; }
+    Document& Doc() { return *document_; }
 
     void InHeader(const std::function<void()>& write) {
         header_ = context_->CreateChildPartAndBuilder(u"header1.xml", kHeaderContentType,
@@ -477,6 +479,23 @@ TEST(DocxShapePartsWriterTest, ColourWithoutVmlFormWarns) {
     // The alpha byte is written inverted: 255 - 0xEF.
     EXPECT_EQ(warning->Description().ToUtf8(),
               "Unsupported color type encountered during DOCX export: 0x10123456.");
+}
+
+TEST(DocxShapePartsWriterTest, DiagramMembersAreFoundByTheHashOfTheirNames) {
+    ShapePartsSave save;
+    Paragraph* paragraph = save.Doc().FirstSection()->Body()->FirstParagraph();
+    for (const char16_t* name : {u"_s1026", u"_s2050", u"Picture 1"}) {
+        auto shape = MakeRef<Drawing::Shape>(&save.Doc(), Drawing::ShapeType::Rectangle);
+        shape->SetName(String(std::u16string_view(name)));
+        paragraph->AppendChild(shape);
+    }
+    EXPECT_EQ(save.Parts().GetDiagramMemberName(Vml::VmlUtil::CalculateDiagramHash(u"#_s1026")).ToUtf8(),
+              "_s1026");
+    EXPECT_EQ(save.Parts().GetDiagramMemberName(Vml::VmlUtil::CalculateDiagramHash(u"_s2050")).ToUtf8(),
+              "_s2050");
+    // Only names of diagram members count.
+    EXPECT_TRUE(save.Parts().GetDiagramMemberName(Vml::VmlUtil::CalculateDiagramHash(u"Picture 1")).IsNull());
+    EXPECT_TRUE(save.Parts().GetDiagramMemberName(12345).IsNull());
 }
 
 TEST(DocxShapePartsWriterTest, DocumentWriterLeavesShapesOutWithOneWarning) {
