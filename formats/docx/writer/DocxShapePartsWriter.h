@@ -67,7 +67,7 @@ public:
         String ShapeId;  // the VML id of the shape
         bool IsIcon = false;
         // An embedded object: its Word id (null for none) and its data, a compound file or else a
-        // package with its content type; both null writes no part.
+        // package with its content type; both null writes no part. Both borrowed for the call.
         String ObjectId;
         Ss::MemoryStorage* OleData = nullptr;
         Stream* OoxmlStream = nullptr;
