@@ -25,6 +25,7 @@
 #include "formats/docx/writer/DocxRunWriter.h"
 #include "formats/docx/writer/DocxSdtWriter.h"
 #include "formats/docx/writer/DocxSettingsWriter.h"
+#include "formats/docx/writer/DocxShapePartsWriter.h"
 #include "formats/docx/writer/DocxSmartTagWriter.h"
 #include "formats/docx/writer/DocxStylesWriter.h"
 #include "formats/docx/writer/DocxVbaWriter.h"
@@ -633,14 +634,29 @@ VisitorAction DocxDocumentWriter::VisitCommentRangeEnd(CommentRangeEnd* end) {
     return VisitorAction::Continue;
 }
 
-// FIXME: shapes and equations are written once their writers exist.
+// FIXME: shapes are written once their markup writers exist.
 
-VisitorAction DocxDocumentWriter::VisitShapeStart(Drawing::Shape*) {
+VisitorAction DocxDocumentWriter::SkipShape() {
+    if (!warnedSkippedShapes_) {
+        warnedSkippedShapes_ = true;
+        Warn(WarningType::DataLoss,
+             u"Shapes are not saved to DOCX yet: the document's shapes were left out.");
+    }
     return VisitorAction::SkipThisNode;
 }
 
+VisitorAction DocxDocumentWriter::VisitShapeStart(Drawing::Shape*) {
+    return SkipShape();
+}
+
 VisitorAction DocxDocumentWriter::VisitGroupShapeStart(Drawing::GroupShape*) {
-    return VisitorAction::SkipThisNode;
+    return SkipShape();
+}
+
+DocxShapePartsWriter& DocxDocumentWriter::ShapeParts() {
+    if (!shapeParts_)
+        shapeParts_ = std::make_unique<DocxShapePartsWriter>(*this);
+    return *shapeParts_;
 }
 
 VisitorAction DocxDocumentWriter::VisitOfficeMathStart(Math::OfficeMath* officeMath) {

@@ -38,6 +38,7 @@ class DocxCommentsWriter;
 class DocxFieldsWriter;
 class DocxFootnotesWriter;
 class DocxRunWriter;
+class DocxShapePartsWriter;
 class DocxWriter;
 
 class DocxDocumentWriter final : public DocumentVisitor,
@@ -90,6 +91,8 @@ public:
     // vocabulary, else written by the theme writer; then the relationships of the entry it was read
     // from, with the entries they reach. Nothing for a null theme.
     void WriteTheme(Themes::Theme* theme, bool isThemeOverride);
+    // The package side of pictures, embedded objects and controls, made on first use.
+    [[nodiscard]] DocxShapePartsWriter& ShapeParts();
 
     // INrxWriterContext.
     [[nodiscard]] DocumentBase* Document() const override;
@@ -176,6 +179,8 @@ private:
     [[nodiscard]] int32_t GenerateParaId(StoryType storyType);
     // "w:displacedByCustomXml" of a node that custom markup displaced.
     void WriteDisplacedByCustomXmlAttribute(const DisplaceableNode& node);
+    // Leaves a shape out, warning at the first one.
+    VisitorAction SkipShape();
     // The writer of the note's part; InvalidOperationException "Unknown footnote type." for a type
     // that is neither footnote nor endnote.
     [[nodiscard]] DocxFootnotesWriter& NotesWriterOf(const Notes::Footnote& footnote) const;
@@ -214,6 +219,9 @@ private:
     // The inner controls of the ranged content controls open at this point, innermost last; each
     // is owned by its range start in the document.
     std::vector<const Markup::StructuredDocumentTag*> openRangedSdts_;
+    std::unique_ptr<DocxShapePartsWriter> shapeParts_;
+    // Shapes are left out until their markup writers exist; the first one warns for all.
+    bool warnedSkippedShapes_ = false;
 };
 
 }  // namespace Quiren::Tarnel::Docx

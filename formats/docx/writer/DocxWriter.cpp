@@ -22,6 +22,7 @@
 #include "model/properties/BuiltInDocumentProperties.h"
 #include "model/saving/OoxmlSaveOptions.h"
 #include "model/saving/SaveOutputParameters.h"
+#include "services/crypto/HashUtil.h"
 
 namespace Quiren::Tarnel::Docx {
 
@@ -51,6 +52,15 @@ const WordML::DocxRelationshipTypes& DocxWriter::RelTypes() {
 
 int32_t DocxWriter::GetNextEmbeddedPartNumber(const String& relationshipType) {
     return ++partCounters_[relationshipType];
+}
+
+String DocxWriter::GetImagePartName(std::span<const uint8_t> bytes) const {
+    const auto found = imageParts_.find(Common::HashUtil::GetSHA512Hash(bytes));
+    return found == imageParts_.end() ? String() : found->second;
+}
+
+void DocxWriter::AddImageBytes(std::span<const uint8_t> bytes, const String& partName) {
+    imageParts_[Common::HashUtil::GetSHA512Hash(bytes)] = partName;
 }
 
 int32_t DocxWriter::GetCorrespondingCompressionLevel(Saving::CompressionLevel level) {

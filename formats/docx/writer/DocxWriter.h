@@ -4,9 +4,11 @@
 // and saves the package to the output stream.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 
 #include "base/core/String.h"
 #include "model/document/IDocumentWriter.h"
@@ -42,6 +44,10 @@ public:
     // 1 the first time a relationship type is seen, one more on each later call: shared by every
     // part writer of the save.
     int32_t GetNextEmbeddedPartNumber(const String& relationshipType);
+    // The media part written for these image bytes earlier in the save (found by their SHA-512
+    // digest), or null: a picture shown by several parts is stored once.
+    [[nodiscard]] String GetImagePartName(std::span<const uint8_t> bytes) const;
+    void AddImageBytes(std::span<const uint8_t> bytes, const String& partName);
 
     // A part at package level with its relationship from the package, and a builder over it.
     std::unique_ptr<WordML::DocxBuilder> CreatePartAndBuilder(const String& name, const String& contentType,
@@ -87,6 +93,7 @@ private:
     std::unique_ptr<OpcPackaging::OpcPackageBase> package_;
     std::map<String, int32_t> partCounters_;
     std::unique_ptr<WordML::DocxRelationshipTypes> relTypes_;
+    std::map<std::array<uint8_t, 64>, String> imageParts_;  // media part names by SHA-512 digest
 };
 
 }  // namespace Quiren::Tarnel::Docx
