@@ -17,6 +17,13 @@ public:
 
     [[nodiscard]] float SizePoints() const noexcept { return sizePoints_; }
     [[nodiscard]] int32_t Style() const noexcept { return style_; }
+    [[nodiscard]] int32_t RequestedStyle() const noexcept { return style_; }
+    [[nodiscard]] const String& FamilyName() const noexcept { return font_->FamilyName; }
+    // Half the face's average character width over its space width.
+    [[nodiscard]] float HalfAvgCharWidthToSpaceWidth() const {
+        return static_cast<float>(font_->AvgCharWidth) * 0.5f /
+               static_cast<float>(font_->GetCharAdvanceWidthDesignUnits(u' '));
+    }
     [[nodiscard]] Fonts::TTFont* TrueTypeFont() const noexcept { return font_.Get(); }
 
 private:
