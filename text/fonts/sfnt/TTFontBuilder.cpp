@@ -6,7 +6,6 @@
 #include <unordered_set>
 
 #include "base/core/Stream.h"
-#include "base/platform/PlatformUtilPal.h"
 #include "text/fonts/cff/CffData.h"
 #include "text/fonts/sfnt/Cmap.h"
 #include "text/fonts/sfnt/ColorTables.h"
@@ -140,10 +139,9 @@ void TTFontBuilder::BuildFont(TTFont& font) {
         replacers.push_back(MakeRef<Win1252PuaCharacterReplacer>());
     }
     replacers.push_back(MakeRef<ControlCharacterReplacer>());
-    // No font here is a Windows system font (those live in the Windows font folder), so every
-    // font on a Unix-like system but Android gets the look-alikes of Windows characters.
-    if (PlatformUtilPal::IsUnixLike() && !PlatformUtilPal::IsAndroid())
-        replacers.push_back(MakeRef<LinuxCharacterReplacer>());
+    // A face that is not a Windows font would get the Unix look-alikes of Windows characters
+    // (LinuxCharacterReplacer) on a Unix-like system other than Android; the system font library
+    // counts every face as a Windows font (FontPal::IsWindowsFont), so none gets them.
     font.Glyphs->SetReplacers(std::move(replacers));
 
     ProcessColoredGlyphs(font);

@@ -23,6 +23,9 @@ public:
     // empty path. Never fails for the face's sake.
     // FIXME: simulated bold is not drawn thicker; the widths already carry its advance.
     [[nodiscard]] static Outlines GetGlyphOutlines(const DrFont& font, const String& text);
+    // Whether the face counts as a font of Windows, whose characters need no Unix look-alikes:
+    // every face does, as the fonts of the documents we lay out are made for Windows.
+    [[nodiscard]] static bool IsWindowsFont(const Fonts::TTFont&) noexcept { return true; }
     // How often the library was asked, for tests of callers that must ask it.
     [[nodiscard]] static int32_t GlyphOutlineRequestsForTesting() noexcept { return requests_.load(); }
 

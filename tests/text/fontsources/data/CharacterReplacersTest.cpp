@@ -42,16 +42,14 @@ TEST(CharacterReplacersTest, TablesProposeTheirOneReplacement) {
     }
 }
 
-TEST(CharacterReplacersTest, FontsTryTheirReplacersInOrder) {
+TEST(CharacterReplacersTest, FontsTryTheirReplacers) {
     Ref<Fonts::TTFont> font = Fonts::TTFontBuilder::Read(
         MakeRef<PhysicalFontData>(MakeRef<FileFontData>(String::FromUtf8(Testing::kDejaVuSans))));
-    // Not symbolic: the control replacer, then the look-alikes of Windows characters.
+    // Not symbolic: the control replacer alone; every face counts as a Windows font, so the Unix
+    // look-alikes are not tried.
     EXPECT_EQ(font->Glyphs->GetCharacterReplacements(0x2003), (std::vector<int32_t>{0x20}));
-    EXPECT_EQ(font->Glyphs->GetCharacterReplacements(0xF0B7), (std::vector<int32_t>{0x2022}));
+    EXPECT_EQ(font->Glyphs->GetCharacterReplacements(0xF0B7), (std::vector<int32_t>{}));
     EXPECT_EQ(font->Glyphs->GetCharacterReplacements(0x41), (std::vector<int32_t>{}));
-    EXPECT_FALSE(font->Glyphs->ContainsCharCode(0xF0B7, false));
-    EXPECT_TRUE(font->Glyphs->ContainsCharCode(0xF0B7, true));
-    EXPECT_EQ(font->Glyphs->CharCodeToGlyphId(0xF0B7), font->Glyphs->CharCodeToGlyphId(0x2022));
     // A character no replacer knows has no glyph.
     EXPECT_FALSE(font->Glyphs->ContainsCharCode(0xE000, true));
     EXPECT_EQ(font->Glyphs->GetGlyphByCharCode(0xE000), nullptr);
