@@ -173,6 +173,16 @@ float DrFont::UnderlineThickness() const noexcept {
     return DesignUnitsToPoints(static_cast<float>(font_->UnderlineThickness));
 }
 
+const UnderlineInfo& DrFont::UnderlineInfo() const {
+    if (!underlineInfo_) {
+        underlineInfo_ = IsCjkSupported()
+                             ? MakeRef<Quiren::UnderlineInfo>(DescentPoints(), -UnderlinePosition(),
+                                                              CjkUnderlineThickness())
+                             : MakeRef<Quiren::UnderlineInfo>(-UnderlinePosition(), UnderlineThickness());
+    }
+    return *underlineInfo_;
+}
+
 float DrFont::SupersciptFactor() const noexcept {
     return static_cast<float>(font_->SuperscriptSize) / static_cast<float>(font_->EmHeight);
 }

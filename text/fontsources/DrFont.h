@@ -10,6 +10,7 @@
 #include "base/drawing/SizeF.h"
 #include "text/fonts/sfnt/TTFont.h"
 #include "text/fontsources/IDrFontMetrics.h"
+#include "text/fontsources/UnderlineInfo.h"
 #include "text/shaping/Cluster.h"
 
 namespace Quiren {
@@ -105,6 +106,9 @@ public:
     [[nodiscard]] float UnderlinePosition() const noexcept;
     [[nodiscard]] float UnderlineThickness() const noexcept;
     [[nodiscard]] float CjkUnderlineThickness() const noexcept { return sizePoints_ / 20; }
+    // The strokes of every kind of underline; the East Asian form for a face with East Asian
+    // metrics. Made on first use and kept.
+    [[nodiscard]] const Quiren::UnderlineInfo& UnderlineInfo() const;
     [[nodiscard]] int32_t SuperscriptSize() const noexcept { return font_->SuperscriptSize; }
     [[nodiscard]] int32_t SubscriptSize() const noexcept { return font_->SubscriptSize; }
     [[nodiscard]] int32_t SuperscriptOffset() const noexcept { return font_->SuperscriptOffset; }
@@ -157,6 +161,7 @@ private:
     mutable std::optional<int32_t> lineSpacingLis_;
     mutable std::optional<int32_t> cellHeightLis_;
     mutable String fontKey_;
+    mutable Ref<Quiren::UnderlineInfo> underlineInfo_;
 };
 
 }  // namespace Quiren
