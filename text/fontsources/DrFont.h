@@ -38,9 +38,7 @@ public:
 
     // The face and the request.
     [[nodiscard]] Fonts::TTFont* TrueTypeFont() const noexcept { return font_.Get(); }
-    [[nodiscard]] const Ref<Fonts::TTFont>& TrueTypeFontRef() const noexcept { return font_; }
     [[nodiscard]] int32_t RequestedStyle() const noexcept { return requestedStyle_; }
-    [[nodiscard]] int32_t Style() const noexcept { return requestedStyle_; }
     [[nodiscard]] float SizePoints() const noexcept { return sizePoints_; }
     [[nodiscard]] bool IsRotated() const noexcept { return isRotated_; }
     [[nodiscard]] bool AdjustCjkMetrics() const noexcept { return adjustCjkMetrics_; }

@@ -115,8 +115,7 @@ TEST(TTFontMetricsTest, DejaVuSansAdvanceAgreesWithFontTools) {
     if (!Testing::HasFontTools())
         GTEST_SKIP() << "font tools not installed";
     Testing::ScratchFolder folder;
-    const std::string copy = folder.File("DejaVuSans.ttf");
-    Testing::WriteFile(copy, Testing::ReadFile(Testing::kDejaVuSans));
+    const std::string copy = Testing::CopyFontInto(folder, Testing::kDejaVuSans);
     ASSERT_TRUE(Testing::RunJudge(
         {"/usr/bin/ttx", "-q", "-t", "head", "-t", "hmtx", "-o", folder.File("d.ttx"), copy}));
     const std::string dump = Testing::ReadText(folder.File("d.ttx"));

@@ -43,8 +43,9 @@ TEST(CharacterReplacersTest, TablesProposeTheirOneReplacement) {
 }
 
 TEST(CharacterReplacersTest, FontsTryTheirReplacers) {
-    Ref<Fonts::TTFont> font = Fonts::TTFontBuilder::Read(
-        MakeRef<PhysicalFontData>(MakeRef<FileFontData>(String::FromUtf8(Testing::kDejaVuSans))));
+    Testing::ScratchFolder folder;
+    Ref<Fonts::TTFont> font = Fonts::TTFontBuilder::Read(MakeRef<PhysicalFontData>(
+        MakeRef<FileFontData>(String::FromUtf8(Testing::CopyFontInto(folder, Testing::kDejaVuSans)))));
     // Not symbolic: the control replacer alone; every face counts as a Windows font, so the Unix
     // look-alikes are not tried.
     EXPECT_EQ(font->Glyphs->GetCharacterReplacements(0x2003), (std::vector<int32_t>{0x20}));

@@ -47,8 +47,7 @@ TEST(GlyphMetricsExtractorTest, TrueTypeAndCffGlyphsAgreeWithFontTools) {
     Testing::ScratchFolder folder;
     for (const std::string& source : {Testing::kDejaVuSans, Testing::kFanwood}) {
         SCOPED_TRACE(source);
-        const std::string copy = folder.File(std::filesystem::path(source).filename().string());
-        Testing::WriteFile(copy, Testing::ReadFile(source));
+        const std::string copy = Testing::CopyFontInto(folder, source);
         Ref<Fonts::TTFont> face = Load(copy);
         const JudgedGlyph judged = Judge(folder, copy, "H");
         GlyphMetricsExtractor extractor(MakeRef<DrFont>(12.0f, 0, face), u"HHx");
@@ -66,7 +65,8 @@ TEST(GlyphMetricsExtractorTest, TrueTypeAndCffGlyphsAgreeWithFontTools) {
 }
 
 TEST(GlyphMetricsExtractorTest, OneGlyphAtASizeAndUnknownIds) {
-    Ref<Fonts::TTFont> face = Load(Testing::kFanwood);
+    Testing::ScratchFolder folder;
+    Ref<Fonts::TTFont> face = Load(Testing::CopyFontInto(folder, Testing::kFanwood));
     const int32_t space = face->Glyphs->CharCodeToGlyphId(u' ');
     GlyphMetricsExtractor one(face, 10.0f, space);
     Fonts::GlyphMetrics* metrics = one.GetMetricsByGlyphId(space);

@@ -51,6 +51,8 @@ TEST(FontModifiersTest, FromTheWordsOfTheFullName) {
 }
 
 TEST(FontModifiersTest, VariableFontInstancesFromTheirAxes) {
+    Testing::ScratchFolder folder;
+    const String copy = String::FromUtf8(Testing::CopyFontInto(folder, Testing::kInterVariable));
     for (auto [instance, weight] :
          {std::pair{u"Semi Bold", 600}, std::pair{u"Bold", 700}, std::pair{u"Thin", 100}}) {
         SCOPED_TRACE(weight);

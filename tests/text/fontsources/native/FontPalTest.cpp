@@ -13,8 +13,7 @@ namespace {
 
 TEST(FontPalTest, OutlinesPerCodePointInPointsWithTheirHoles) {
     Testing::ScratchFolder folder;
-    const std::string copy = folder.File("DejaVuSans.ttf");
-    Testing::WriteFile(copy, Testing::ReadFile(Testing::kDejaVuSans));
+    const std::string copy = Testing::CopyFontInto(folder, Testing::kDejaVuSans);
     Ref<Fonts::TTFont> face =
         Fonts::TTFontBuilder::Read(MakeRef<PhysicalFontData>(MakeRef<FileFontData>(String::FromUtf8(copy))));
     auto font = MakeRef<DrFont>(12.0f, 0, face);
