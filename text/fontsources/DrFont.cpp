@@ -19,6 +19,10 @@ constexpr float kFallbackScriptFactor = 0.6f;
 constexpr float kMinScriptHalfPoints = 2.0f;
 constexpr float kSmallCapsFactor = 0.8f;
 
+int32_t WrappingAdd(int64_t a, int64_t b) noexcept {
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(a + b)));
+}
+
 bool IsSurrogate(int32_t value) noexcept {
     return value >= 0xD800 && value <= 0xDFFF;
 }
@@ -100,8 +104,12 @@ int32_t DrFont::LineSpacingLis() const {
 
 int32_t DrFont::CellHeightLis() const {
     if (!cellHeightLis_)
-        cellHeightLis_ = AscentLis() + DescentLis();
+        cellHeightLis_ = WrappingAdd(AscentLis(), DescentLis());
     return *cellHeightLis_;
+}
+
+int32_t DrFont::ExternalLeadingLis() const {
+    return WrappingAdd(LineSpacingLis(), -static_cast<int64_t>(CellHeightLis()));
 }
 
 int32_t DrFont::InternalLeadingLis() const {

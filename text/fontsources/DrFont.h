@@ -73,12 +73,13 @@ public:
     [[nodiscard]] float AscentSuppressedTopSpacingWPPoints() const {
         return sizePoints_ + 2 - DescentPoints();
     }
-    // Converted once and cached; the cell height is the sum of the two converted values.
+    // Converted once and cached; the cell height is the sum of the two converted values. A damaged
+    // face's non-finite metrics convert to the least integer, and sums of them wrap around.
     [[nodiscard]] int32_t AscentLis() const;
     [[nodiscard]] int32_t DescentLis() const;
     [[nodiscard]] int32_t LineSpacingLis() const;
     [[nodiscard]] int32_t CellHeightLis() const;
-    [[nodiscard]] int32_t ExternalLeadingLis() const { return LineSpacingLis() - CellHeightLis(); }
+    [[nodiscard]] int32_t ExternalLeadingLis() const;
     [[nodiscard]] int32_t InternalLeadingLis() const;
     [[nodiscard]] int32_t AscentSuppressedTopSpacingWPLis() const;
     [[nodiscard]] int32_t AscentRawLis() const;

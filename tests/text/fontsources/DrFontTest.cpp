@@ -173,6 +173,25 @@ TEST(DrFontTest, ClustersHoldOneGlyphPerCodePoint) {
     EXPECT_EQ(font.BuildClusters(u"\U0001F600", 0).size(), 1u);
 }
 
+// A damaged face (an em of 0, a space without advance) gives non-finite values, never a failure.
+TEST(DrFontTest, DegenerateFaceMeasuresWithoutFailing) {
+    Testing::SyntheticFaceSpec spec;
+    spec.em = 0;
+    Ref<Fonts::TTFont> face = Testing::MakeSyntheticFace(spec, {{u' ', 0, 0}});
+    face->SuperscriptSize = 500;
+    DrFont font(10, Fonts::FontStyle::Bold, face, false, true, true, true, true, false);
+    EXPECT_FALSE(std::isfinite(font.AvgCharWidthToHalfEmRatio()));
+    EXPECT_FALSE(std::isfinite(font.HalfAvgCharWidthToSpaceWidth()));
+    EXPECT_FALSE(std::isfinite(font.AscentPoints()));
+    (void)font.AscentLis();
+    (void)font.CellHeightLis();
+    (void)font.GetTextWidthLis(u"a ");
+    (void)font.UnderlineInfo();
+    (void)font.BuildClusters(u"a", 1);
+    DrFont huge(3e38f, 0, face, false, true, false, true, false, false);
+    (void)huge.SizePoints();
+}
+
 TEST(DrFontTest, KeysAndDeepEquality) {
     Ref<Fonts::TTFont> face = ScriptFace(650);
     DrFont font(10, 1, face);
