@@ -74,6 +74,12 @@ TEST(ResolvedTextTest, EmptyAndPlainLatinText) {
     EXPECT_TRUE(part.AreDefaultClusters());
     EXPECT_TRUE(latin->AreDefaultClusters());
     EXPECT_FLOAT_EQ(latin->Width(), 15);
+
+    // An unpaired surrogate is a code point of its own, drawn with the missing glyph.
+    Ref<ResolvedText> broken = Resolve(u"a\xD800", false, nullptr);
+    ASSERT_EQ(broken->Parts().size(), 1u);
+    EXPECT_EQ(broken->Parts()[0]->Clusters().size(), 2u);
+    EXPECT_TRUE(broken->AreDefaultClusters());
 }
 
 TEST(ResolvedTextTest, MissingCharactersComeFromOneFallbackPart) {
