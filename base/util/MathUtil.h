@@ -105,6 +105,8 @@ public:
     }
     // Toward zero.
     static int32_t Truncate(double x) noexcept;
+    // To the nearest integer, halves away from zero; like `DoubleToInt` for NaN and out of range.
+    static int32_t RoundAwayFromZero(double x) noexcept { return DoubleToInt(std::round(x)); }
     static int64_t CastDoubleToInt(double x) noexcept;
 
     // Integer division. `MulDiv` rounds a non-negative a*b/c to nearest with ties upward (and

@@ -114,13 +114,10 @@ bool CharacterPathGenerator::CanParseFont(const Fonts::TTFont& font) {
 
 void CharacterPathGenerator::CreateOutlines() {
     if (!CanParseFont(*font_->TrueTypeFont())) {
-        if (std::optional<FontPal::Outlines> system =
-                FontPal::GetGlyphOutlines(*font_, GetTextForSystemLibrary())) {
-            // Already at the size; keyed by the glyph each code maps to (a later code wins).
-            for (auto& [code, path] : *system)
-                outlines_[CharCodeToGlyphId(code)] = Process(path);
-            return;
-        }
+        // Already at the size; keyed by the glyph each code maps to (a later code wins).
+        for (auto& [code, path] : FontPal::GetGlyphOutlines(*font_, GetTextForSystemLibrary()))
+            outlines_[CharCodeToGlyphId(code)] = Process(path);
+        return;
     }
     ParseGlyphs();
 }

@@ -66,6 +66,23 @@ Region::Region(const NativePath& path) {
     polygons_.push_back(std::move(polygon));
 }
 
+Region Region::FromContours(const std::vector<std::vector<PointF>>& contours) {
+    Region region;
+    region.polygons_.clear();
+    for (const auto& contour : contours) {
+        Polygon polygon;
+        polygon.reserve(contour.size());
+        for (PointF p : contour)
+            polygon.push_back({ToInteger(p.X), ToInteger(p.Y)});
+        region.polygons_.push_back(std::move(polygon));
+    }
+    // A union with nothing resolves the contours' own overlaps.
+    Region nothing;
+    nothing.polygons_.clear();
+    region.Union(nothing);
+    return region;
+}
+
 void Region::SetRectangle(const RectangleF& r) {
     const int64_t left = ToInteger(r.X), top = ToInteger(r.Y), right = ToInteger(r.X + r.Width),
                   bottom = ToInteger(r.Y + r.Height);

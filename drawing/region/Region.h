@@ -32,6 +32,9 @@ public:
     explicit Region(const RectangleF& rect);
     // One polygon through the vertices of all figures; the fill mode plays no part.
     explicit Region(const NativePath& path);
+    // One polygon per contour, merged by the non-zero rule: overlaps join, holes wound the other
+    // way stay holes.
+    [[nodiscard]] static Region FromContours(const std::vector<std::vector<PointF>>& contours);
 
     void MakeEmpty();
     void MakeInfinite();

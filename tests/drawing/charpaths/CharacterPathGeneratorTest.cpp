@@ -100,7 +100,7 @@ TEST(CharacterPathGeneratorTest, OneFamilyAsksTheSystemLibraryFirst) {
     int32_t before = FontPal::GlyphOutlineRequestsForTesting();
     CharacterPathGenerator kai(build(String(u"DFKai-SB")), 10.0f, u"H", false, false);
     EXPECT_EQ(FontPal::GlyphOutlineRequestsForTesting(), before + 1);
-    // The library answers nothing yet, so the font data serves.
+    // The library draws the face's own outlines.
     EXPECT_TRUE(kai.GetPathByCharCode(u'H'));
     CharacterPathGenerator other(build(String(u"dfkai-sb")), 10.0f, u"H", false, false);
     EXPECT_EQ(FontPal::GlyphOutlineRequestsForTesting(), before + 1);

@@ -85,6 +85,24 @@ TEST(RegionTest, PolygonsAndCoordinates) {
     wild.Xor(Region());
 }
 
+TEST(RegionTest, ContoursMergeByTheNonZeroRule) {
+    const std::vector<PointF> outer{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    const std::vector<PointF> overlapping{{5, 5}, {15, 5}, {15, 15}, {5, 15}};
+    const std::vector<PointF> hole{{2, 2}, {2, 8}, {8, 8}, {8, 2}};  // wound the other way
+    struct Case {
+        const char* label;
+        std::vector<std::vector<PointF>> contours;
+        size_t polygons;
+    };
+    const Case cases[] = {{"overlaps join", {outer, overlapping}, 1},
+                          {"a hole stays", {outer, hole}, 2},
+                          {"nothing", {}, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(Region::FromContours(c.contours).Polygons().size(), c.polygons);
+    }
+}
+
 TEST(RegionTest, DeepCompositesConvertWithoutRecursion) {
     constexpr int kDepth = 100000;
     Ref<DrRegion> region = Rect(0, 0, 100, 100);

@@ -48,6 +48,14 @@ inline bool RunFontToolsScript(const ScratchFolder& folder, const std::string& s
     return RunJudge(argv);
 }
 
+// A copy of a font file in the test's own folder, so that no test reads or locks the installed one
+// while it works; returns the copy's path.
+inline std::string CopyFontInto(const ScratchFolder& folder, const std::string& path) {
+    const std::string copy = folder.File(std::filesystem::path(path).filename().string());
+    WriteFile(copy, ReadFile(path));
+    return copy;
+}
+
 inline std::string ReadText(const std::string& path) {
     ByteArray bytes = ReadFile(path);
     return std::string(reinterpret_cast<const char*>(bytes.Data()), static_cast<size_t>(bytes.Length()));

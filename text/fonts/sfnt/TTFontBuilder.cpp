@@ -139,6 +139,9 @@ void TTFontBuilder::BuildFont(TTFont& font) {
         replacers.push_back(MakeRef<Win1252PuaCharacterReplacer>());
     }
     replacers.push_back(MakeRef<ControlCharacterReplacer>());
+    // A face that is not a Windows font would get the Unix look-alikes of Windows characters
+    // (LinuxCharacterReplacer) on a Unix-like system other than Android; the system font library
+    // counts every face as a Windows font (FontPal::IsWindowsFont), so none gets them.
     font.Glyphs->SetReplacers(std::move(replacers));
 
     ProcessColoredGlyphs(font);

@@ -1,8 +1,12 @@
 #include "text/fontsources/data/FontUtil.h"
 
+#include <algorithm>
 #include <array>
+#include <map>
 #include <string>
 #include <string_view>
+
+#include "text/encoding/Encoding.h"
 
 namespace Quiren {
 
@@ -24,6 +28,57 @@ constexpr std::array<std::u16string_view, 4> kMonospacedFontNames = {u"Consolas"
 constexpr std::array<std::u16string_view, 5> kSemiboldBoldSimulationNames = {
     u"Georgia Pro Cond Semibold", u"Georgia Pro Semibold", u"Segoe UI Semibold", u"Verdana Pro Cond Semibold",
     u"Verdana Pro Semibold"};
+
+constexpr std::array<std::u16string_view, 5> kCommonSystemFontNames = {
+    u"Arial", u"Times New Roman", u"Courier New", u"Symbol", u"Wingdings"};
+
+constexpr std::array<std::u16string_view, 7> kKerningDisablesHangingPunctuationNames = {
+    u"Times New Roman",    u"Verdana", u"Calibri", u"Calibri Light", u"Arial",
+    u"Arabic Typesetting", u"Cambria"};
+
+constexpr std::array<std::u16string_view, 3> kZeroWidthSpaceCellEndNames = {u"Calibri", u"Calibri Light",
+                                                                            u"MS Gothic"};
+
+constexpr std::array<std::u16string_view, 4> kSymbolicNameParts = {u"Symbol", u"Webdings", u"Wingdings",
+                                                                   u"Dingbats"};
+
+struct CodePageCharset {
+    int32_t codePage;
+    int32_t charset;
+};
+
+constexpr std::array<CodePageCharset, 14> kCodePageCharsets = {{{1252, 0},
+                                                                {932, 128},
+                                                                {949, 129},
+                                                                {936, 134},
+                                                                {950, 136},
+                                                                {1253, 161},
+                                                                {1254, 162},
+                                                                {1258, 163},
+                                                                {1255, 177},
+                                                                {1256, 178},
+                                                                {1257, 186},
+                                                                {1251, 204},
+                                                                {874, 222},
+                                                                {1250, 238}}};
+
+struct NamePair {
+    std::u16string_view from;
+    std::u16string_view to;
+};
+
+constexpr std::array<NamePair, 6> kFontSubstitutes = {{{u"Courier", u"Courier New"},
+                                                       {u"David Transparent", u"David"},
+                                                       {u"Fixed Miriam Transparent", u"Miriam Fixed"},
+                                                       {u"Miriam Transparent", u"Miriam"},
+                                                       {u"Rod Transparent", u"Rod"},
+                                                       {u"Times", u"Times New Roman"}}};
+
+constexpr std::array<NamePair, 5> kOldNames = {{{u"Helv", u"Arial"},
+                                                {u"Tms Rmn", u"Times New Roman"},
+                                                {u"MS Serif", u"Times New Roman"},
+                                                {u"MS Sans Serif", u"Microsoft Sans Serif"},
+                                                {u"Courier", u"Courier New"}}};
 
 struct NamedCharset {
     int32_t charset;
@@ -78,6 +133,34 @@ bool IsListed(const std::array<std::u16string_view, N>& names, const String& nam
     return false;
 }
 
+// Built on first use: function-local statics are initialised once, under the compiler's lock. Keys
+// are views of literals, so readers on any thread share them safely.
+const std::map<std::u16string_view, int32_t>& SpaceShrinkabilityRatios() {
+    static const std::map<std::u16string_view, int32_t> ratios = {
+        {u"Courier New", 582},   {u"Consolas", 550},          {u"Lucida Console", 575},
+        {u"Arial", 100},         {u"Century", 100},           {u"Century Gothic", 100},
+        {u"SimSun", 500},        {u"Verdana", 288},           {u"DotumChe", 500},
+        {u"Comic Sans MS", 160}, {u"Comic Sans MS Bold", 425}};
+    return ratios;
+}
+
+const std::map<std::u16string_view, float>& SubscriptOffsetFactors() {
+    static const std::map<std::u16string_view, float> factors = {
+        {u"Arial", 0.07f}, {u"Courier New", 0.105f}, {u"SimSun", 0.065f}, {u"Calibri", 0.1f}};
+    return factors;
+}
+
+String MapEachUnit(const String& text, char16_t (*map)(char16_t) noexcept) {
+    if (text.IsNull())
+        return text;
+    std::u16string mapped(text.View());
+    for (char16_t& c : mapped)
+        c = map(c);
+    return String(mapped);
+}
+
+constexpr float kDefaultSubscriptOffsetFactor = 0.15f;
+
 }  // namespace
 
 bool FontUtil::IsPostscriptCharAllowed(char16_t c) noexcept {
@@ -104,8 +187,107 @@ bool FontUtil::IsAsianFont(const String& name) {
     return IsListed(kAsianFontNames, name);
 }
 
+bool FontUtil::IsSymbolic(const String& name) {
+    if (name.IsNull())
+        return false;
+    if (name.EqualsIgnoreCase(u"Segoe UI Symbol") || name.EqualsIgnoreCase(u"Noto Sans Symbols"))
+        return false;
+    for (std::u16string_view part : kSymbolicNameParts)
+        if (name.Contains(part))
+            return true;
+    return false;
+}
+
+bool FontUtil::IsCommonSystemFont(const String& name) {
+    return IsListed(kCommonSystemFontNames, name);
+}
+
+bool FontUtil::DoesFontAllowKerningToDisableHangingPunctuation(const String& name) {
+    return IsListed(kKerningDisablesHangingPunctuationNames, name);
+}
+
+bool FontUtil::IsCarriageReturnInLastCellParagraphConvertedToZeroWidthSpace(const String& name) {
+    return IsListed(kZeroWidthSpaceCellEndNames, name);
+}
+
+String FontUtil::OldNameToNewName(const String& name) {
+    for (const NamePair& pair : kOldNames)
+        if (name.View() == pair.from)
+            return String(pair.to);
+    return name;
+}
+
+String FontUtil::GetBaseFontName(const String& name) {
+    if (name.IsNull())
+        return name;
+    const int32_t blank = name.LastIndexOf(u' ');
+    const String suffix = name.Substring(blank + 1);
+    if (suffix.IsEmpty() || CharsetNamed(kNameSuffixes, suffix.View()) == -1)
+        return name;
+    if (suffix.Length() < name.Length() - 1)
+        return name.Substring(0, blank);
+    return name;
+}
+
+String FontUtil::GetFontSubstitute(const String& name) {
+    if (name.IsNull())
+        return String();
+    // Six entries: a scan costs less than building a map.
+    for (const NamePair& pair : kFontSubstitutes)
+        if (name.EqualsIgnoreCase(String(pair.from)))
+            return String(pair.to);
+    return String();
+}
+
+String FontUtil::SymbolToUnicode(const String& text) {
+    return MapEachUnit(text, &FontUtil::SymbolToUnicode);
+}
+
+String FontUtil::UnicodeToSymbol(const String& text) {
+    return MapEachUnit(text, &FontUtil::UnicodeToSymbol);
+}
+
+int32_t FontUtil::GetFixedFontSize(int32_t halfPoints, int32_t defaultSize) noexcept {
+    if (halfPoints < -kMaxFixableFontSize || halfPoints > kMaxFixableFontSize)
+        return defaultSize;
+    if (halfPoints < 0)
+        return kMaxFontSize;
+    if (halfPoints < kMinFontSize)
+        return kMinFontSize;
+    return std::min(halfPoints, kMaxFontSize);
+}
+
+int32_t FontUtil::GetRatio(const String& name) {
+    if (name.IsNull())
+        return 0;
+    const std::map<std::u16string_view, int32_t>& ratios = SpaceShrinkabilityRatios();
+    auto found = ratios.find(name.View());
+    return found == ratios.end() ? 0 : found->second;
+}
+
+float FontUtil::GetFontSubscriptOffsetFactor(const String& familyName, bool useDefault) {
+    if (useDefault || familyName.IsNull())
+        return kDefaultSubscriptOffsetFactor;
+    const std::map<std::u16string_view, float>& factors = SubscriptOffsetFactors();
+    auto found = factors.find(familyName.View());
+    return found == factors.end() ? kDefaultSubscriptOffsetFactor : found->second;
+}
+
 int32_t FontUtil::CharsetByIanaName(const String& name) {
-    return name.IsEmpty() ? -1 : CharsetNamed(kIanaNames, name.View());
+    if (name.IsEmpty())
+        return -1;
+    const int32_t charset = CharsetNamed(kIanaNames, name.View());
+    if (charset != -1)
+        return charset;
+    Ref<Encoding> encoding = Encoding::TryGetEncoding(name);
+    return encoding ? CharsetFromCodePage(encoding->CodePage()) : -1;
+}
+
+int32_t FontUtil::CharsetFromCodePage(int32_t codePage) noexcept {
+    for (const CodePageCharset& entry : kCodePageCharsets)
+        if (entry.codePage == codePage)
+            return entry.charset;
+    return 0;
 }
 
 String FontUtil::IanaNameByCharset(int32_t charset) {

@@ -3,7 +3,6 @@
 
 #include <atomic>
 #include <map>
-#include <optional>
 
 #include "drawing/paths/DrPath.h"
 #include "text/fontsources/DrFont.h"
@@ -16,10 +15,17 @@ public:
 
     using Outlines = std::map<int32_t, Ref<Drawing::DrPath>>;
 
-    // Code point -> outline in points at the font's size, y down.
-    // FIXME: answers nothing until the system font library is wired in; callers then read the
-    // font's own outlines.
-    [[nodiscard]] static std::optional<Outlines> GetGlyphOutlines(const DrFont& font, const String& text);
+    // Code point -> outline in points at the font's size, y down, the glyph origin at (0, 0), one
+    // entry per distinct code point of the text (surrogate pairs combined). The library draws our
+    // own outlines: each glyph's contours are merged by the non-zero rule into simple polygons,
+    // which drops overlapping and self-intersecting parts that some faces assemble at run time.
+    // A code point without a glyph gets the missing glyph's outline; a glyph without contours an
+    // empty path. Never fails for the face's sake.
+    // FIXME: simulated bold is not drawn thicker; the widths already carry its advance.
+    [[nodiscard]] static Outlines GetGlyphOutlines(const DrFont& font, const String& text);
+    // Whether the face counts as a font of Windows, whose characters need no Unix look-alikes:
+    // every face does, as the fonts of the documents we lay out are made for Windows.
+    [[nodiscard]] static bool IsWindowsFont(const Fonts::TTFont&) noexcept { return true; }
     // How often the library was asked, for tests of callers that must ask it.
     [[nodiscard]] static int32_t GlyphOutlineRequestsForTesting() noexcept { return requests_.load(); }
 
