@@ -3,6 +3,9 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "base/util/StringViewUtil.h"
 
 namespace Quiren {
 
@@ -130,6 +133,33 @@ int32_t FontUtil::CharsetFromFontName(const String& name) {
 int32_t FontUtil::ResolveCharset(const String& ianaName, const String& fontName) {
     const int32_t charset = CharsetByIanaName(ianaName);
     return charset != -1 ? charset : CharsetFromFontName(fontName);
+}
+
+// Name lookups of font choice and fallback.
+
+bool FontUtil::IsSymbolic(const String& name) {
+    if (name.IsNull())
+        return false;
+    if (name.EqualsIgnoreCase(u"Segoe UI Symbol") || name.EqualsIgnoreCase(u"Noto Sans Symbols"))
+        return false;
+    for (std::u16string_view part : {u"Symbol", u"Webdings", u"Wingdings", u"Dingbats"})
+        if (name.Contains(part))
+            return true;
+    return false;
+}
+
+String FontUtil::GetFontSubstitute(const String& name) {
+    static constexpr std::pair<std::u16string_view, std::u16string_view> kSubstitutes[] = {
+        {u"Courier", u"Courier New"},       {u"David Transparent", u"David"},
+        {u"Fixed Miriam Transparent", u"Miriam Fixed"}, {u"Miriam Transparent", u"Miriam"},
+        {u"Rod Transparent", u"Rod"},        {u"Times", u"Times New Roman"},
+    };
+    if (name.IsNull())
+        return String();
+    for (const auto& [from, to] : kSubstitutes)
+        if (StringViewUtil::EqualsIgnoreCase(name.View(), from))
+            return String(to);
+    return String();
 }
 
 }  // namespace Quiren

@@ -37,6 +37,14 @@ public:
     [[nodiscard]] static int32_t CharsetFromFontName(const String& name);
     // CharsetByIanaName, and when that finds none, CharsetFromFontName.
     [[nodiscard]] static int32_t ResolveCharset(const String& ianaName, const String& fontName);
+
+    // Name lookups of font choice and fallback.
+    // False for "Segoe UI Symbol" and "Noto Sans Symbols" (without case); otherwise whether the
+    // name holds "Symbol", "Webdings", "Wingdings" or "Dingbats" (with case).
+    [[nodiscard]] static bool IsSymbolic(const String& name);
+    // The face a legacy name stands for ("Times" is "Times New Roman"), compared without case;
+    // null when the name has none.
+    [[nodiscard]] static String GetFontSubstitute(const String& name);
 };
 
 }  // namespace Quiren
