@@ -25,19 +25,6 @@ Ref<MemoryStream> Save(FontSearchInfoCache& cache) {
     return stream;
 }
 
-std::string Text(MemoryStream& stream) {
-    ByteArray bytes = stream.ToArray();
-    return std::string(reinterpret_cast<const char*>(bytes.Data()), static_cast<size_t>(bytes.Length()));
-}
-
-Ref<MemoryStream> StreamOf(const std::string& xml) {
-    auto stream = MemoryStream::Create();
-    ByteArray bytes(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(xml.data()), xml.size()));
-    stream->Write(bytes, 0, bytes.Length());
-    stream->SetPosition(0);
-    return stream;
-}
-
 void ExpectSameInfo(const FontSearchInfo& a, const FontSearchInfo& b) {
     EXPECT_EQ(a.FontFamilyName, b.FontFamilyName);
     EXPECT_EQ(a.FontFullName, b.FontFullName);
@@ -73,7 +60,7 @@ TEST(FontSearchInfoCacheTest, SavedCacheMatchesFontToolsAndReloads) {
     FontSearchInfoCache cache(&sources);
     ASSERT_EQ(cache.SearchInfos().size(), 4u);
     Ref<MemoryStream> saved = Save(cache);
-    std::string xml = Text(*saved);
+    std::string xml = Testing::StreamText(*saved);
     EXPECT_EQ(xml.substr(0, 55), "<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"yes\"?>");
     EXPECT_NE(xml.find("<FontSearchInfoCache xmlns=\"Quiren.Tarnel\">"), std::string::npos);
     EXPECT_NE(xml.find("\n\t<SearchInfos>"), std::string::npos);
@@ -117,10 +104,10 @@ TEST(FontSearchInfoCacheTest, CollectionFacesKeepTheirIndex) {
     FontSourceList sources = FolderSources(folder);
     FontSearchInfoCache cache(&sources);
     ASSERT_EQ(cache.SearchInfos().size(), 2u);
-    std::string xml = Text(*Save(cache));
+    std::string xml = Testing::StreamText(*Save(cache));
     EXPECT_NE(xml.find("IsTtc=\"true\" TtcIndex=\"0\""), std::string::npos);
     EXPECT_NE(xml.find("IsTtc=\"true\" TtcIndex=\"1\""), std::string::npos);
-    Ref<FontSearchInfoCache> reloaded = FontSearchInfoCache::LoadFromXml(&sources, *StreamOf(xml));
+    Ref<FontSearchInfoCache> reloaded = FontSearchInfoCache::LoadFromXml(&sources, *Testing::XmlStream(xml));
     ASSERT_EQ(reloaded->SearchInfos().size(), 2u);
     auto* second = dynamic_cast<Fonts::TtcPhysicalFontData*>(reloaded->SearchInfos()[1]->FontData.Get());
     ASSERT_NE(second, nullptr);
@@ -154,7 +141,7 @@ TEST(FontSearchInfoCacheTest, MemoryFontWithoutKeyIsSearchableButNotSaved) {
     FontSearchInfoCache cache(&sources);
     ASSERT_EQ(cache.SearchInfos().size(), 2u);
     EXPECT_EQ(cache.SearchInfos()[0]->FontFamilyName, u"DejaVu Sans");
-    std::string xml = Text(*Save(cache));
+    std::string xml = Testing::StreamText(*Save(cache));
     EXPECT_EQ(xml.find("DejaVu"), std::string::npos);
     EXPECT_NE(xml.find("FontSourceKey=\"fan\""), std::string::npos);
 }
@@ -177,7 +164,7 @@ TEST(FontSearchInfoCacheTest, ReadingToleratesOddRecords) {
         "CodepageRanges='800000000000000F'/>"
         "</SearchInfos><SearchInfos><SearchInfo FamilyName='Late' "
         "FontSourceKey='k'/></SearchInfos></FontSearchInfoCache>";
-    Ref<FontSearchInfoCache> cache = FontSearchInfoCache::LoadFromXml(&sources, *StreamOf(xml));
+    Ref<FontSearchInfoCache> cache = FontSearchInfoCache::LoadFromXml(&sources, *Testing::XmlStream(xml));
     const FontSearchInfoList& infos = cache->SearchInfos();
     ASSERT_EQ(infos.size(), 2u);
     const FontSearchInfo& a = *infos[0];
@@ -199,15 +186,17 @@ TEST(FontSearchInfoCacheTest, ReadingToleratesOddRecords) {
 
     // Without any record, nothing is found; a range text of the right length that is no
     // hexadecimal fails the load.
-    EXPECT_TRUE(FontSearchInfoCache::LoadFromXml(
-                    &sources, *StreamOf("<FontSearchInfoCache><SearchInfos/></FontSearchInfoCache>"))
-                    ->SearchInfos()
-                    .empty());
+    EXPECT_TRUE(
+        FontSearchInfoCache::LoadFromXml(
+            &sources, *Testing::XmlStream("<FontSearchInfoCache><SearchInfos/></FontSearchInfoCache>"))
+            ->SearchInfos()
+            .empty());
     EXPECT_ANY_THROW(FontSearchInfoCache::LoadFromXml(
-        &sources, *StreamOf("<FontSearchInfoCache><SearchInfos><SearchInfo FamilyName='A' FontSourceKey='k' "
+        &sources,
+        *Testing::XmlStream("<FontSearchInfoCache><SearchInfos><SearchInfo FamilyName='A' FontSourceKey='k' "
                             "CodepageRanges='00000000000000G0'/></SearchInfos></FontSearchInfoCache>")));
-    EXPECT_ANY_THROW(
-        FontSearchInfoCache::LoadFromXml(&sources, *StreamOf("<FontSearchInfoCache><SearchInfos>")));
+    EXPECT_ANY_THROW(FontSearchInfoCache::LoadFromXml(
+        &sources, *Testing::XmlStream("<FontSearchInfoCache><SearchInfos>")));
 }
 
 }  // namespace

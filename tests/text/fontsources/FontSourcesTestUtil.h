@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/core/Format.h"
+#include "base/core/MemoryStream.h"
 #include "base/util/IWarningCallbackCore.h"
 #include "tests/text/fonts/FontTestFiles.h"
 #include "text/fontsources/FontSourceCore.h"
@@ -31,6 +32,19 @@ public:
     }
     std::vector<RecordedWarning> warnings;
 };
+
+inline Ref<MemoryStream> XmlStream(const std::string& xml) {
+    auto stream = MemoryStream::Create();
+    ByteArray bytes(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(xml.data()), xml.size()));
+    stream->Write(bytes, 0, bytes.Length());
+    stream->SetPosition(0);
+    return stream;
+}
+
+inline std::string StreamText(const MemoryStream& stream) {
+    ByteArray bytes = stream.ToArray();
+    return std::string(reinterpret_cast<const char*>(bytes.Data()), static_cast<size_t>(bytes.Length()));
+}
 
 // Copies font files into the folder under the given names.
 inline void CopyFonts(const ScratchFolder& folder,
