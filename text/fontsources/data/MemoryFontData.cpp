@@ -29,8 +29,9 @@ int32_t FileFontData::GetSize() const {
     return size;
 }
 
-ByteArray FileFontData::GetFontBytes() const {
-    Ref<Stream> stream = OpenStream();
+ByteArray ReadFontStreamAndClose(const Ref<Stream>& stream) {
+    if (!stream)
+        throw ArgumentNullException(u"stream");
     try {
         ByteArray bytes = IO::StreamUtil::CopyStreamToByteArray(stream.Get());
         stream->Close();
@@ -39,6 +40,10 @@ ByteArray FileFontData::GetFontBytes() const {
         stream->Close();
         throw;
     }
+}
+
+ByteArray FileFontData::GetFontBytes() const {
+    return ReadFontStreamAndClose(OpenStream());
 }
 
 }  // namespace Quiren

@@ -5,6 +5,10 @@
 
 namespace Quiren {
 
+// The stream's whole content from position 0; the stream is closed on every path. A null stream
+// is the argument-null error naming "stream".
+ByteArray ReadFontStreamAndClose(const Ref<Stream>& stream);
+
 // Keeps the array it is given (not a copy).
 class MemoryFontData final : public IFontData {
 public:
