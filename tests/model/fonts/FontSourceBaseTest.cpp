@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/core/MemoryStream.h"
+#include "model/fonts/PhysicalFontInfo.h"
 #include "tests/text/fontsources/FontSourcesTestUtil.h"
 #include "text/fontsources/ExternalFontCache.h"
 
@@ -84,6 +85,14 @@ TEST(FontSourceBaseTest, StreamSourceCopiesAndClosesEachStream) {
     ASSERT_TRUE(dejaVu);
     EXPECT_EQ(dejaVu->Data()->GetCacheKeyInternal(), u"stream-key");
     EXPECT_TRUE(cache->GetFont(u"Fanwood", 0));
+
+    Ref<PhysicalFontInfo> fromStream = PhysicalFontInfo::FromTTFont(*dejaVu);
+    EXPECT_EQ(fromStream->FontFamilyName(), u"DejaVu Sans");
+    EXPECT_EQ(fromStream->FullFontName(), u"DejaVu Sans");
+    EXPECT_TRUE(fromStream->FilePath().IsNull());
+    EXPECT_FALSE(fromStream->Version().IsEmpty());
+    Ref<PhysicalFontInfo> fromFile = PhysicalFontInfo::FromTTFont(*cache->GetFont(u"Liberation Sans", 0));
+    EXPECT_EQ(fromFile->FilePath().ToUtf8().substr(0, folder.Path().size()), folder.Path());
 }
 
 }  // namespace
