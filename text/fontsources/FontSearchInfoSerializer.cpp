@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <unordered_map>
 
 #include "base/core/Exceptions.h"
 #include "base/core/Format.h"
@@ -105,8 +107,10 @@ std::vector<String> ReadNames(Xml::AnyXmlReader& reader, const String& element) 
     return names;
 }
 
-Ref<Fonts::FontSearchInfo> ReadSearchInfo(Xml::AnyXmlReader& reader,
-                                          const std::vector<FontSearchDataContainer>& dataList) {
+// Cache keys to the first data item with that key, so each record is bound without a scan.
+using KeyIndex = std::unordered_map<std::u16string, const FontSearchDataContainer*>;
+
+Ref<Fonts::FontSearchInfo> ReadSearchInfo(Xml::AnyXmlReader& reader, const KeyIndex& keys) {
     String family = reader.ReadAttribute(u"FamilyName", String::Empty());
     String fullName = reader.ReadAttribute(u"FullName", String::Empty());
     String panose = reader.ReadAttribute(u"Panose", String::Empty());
@@ -142,13 +146,8 @@ Ref<Fonts::FontSearchInfo> ReadSearchInfo(Xml::AnyXmlReader& reader,
         else
             reader.IgnoreElement();
     }
-    const FontSearchDataContainer* container = nullptr;
-    for (const FontSearchDataContainer& candidate : dataList)
-        if (candidate.FontData->GetCacheKeyInternal() == sourceKey &&
-            !candidate.FontData->GetCacheKeyInternal().IsNull()) {
-            container = &candidate;
-            break;
-        }
+    auto found = keys.find(std::u16string(sourceKey.View()));
+    const FontSearchDataContainer* container = found == keys.end() ? nullptr : found->second;
     if (container == nullptr || family.IsEmpty())
         return nullptr;
     auto info = MakeRef<Fonts::FontSearchInfo>();
@@ -248,6 +247,10 @@ void FontSearchInfoSerializer::SaveXml(Stream& stream, const FontSearchInfoList&
 FontSearchInfoList FontSearchInfoSerializer::LoadXml(Stream& stream,
                                                      const std::vector<FontSearchDataContainer>& dataList) {
     FontSearchInfoList infos;
+    KeyIndex keys;
+    for (const FontSearchDataContainer& container : dataList)
+        if (String key = container.FontData->GetCacheKeyInternal(); !key.IsNull())
+            keys.emplace(std::u16string(key.View()), &container);
     Ref<Stream> source(&stream);
     Xml::AnyXmlReader reader(source);
     if (reader.LocalName() != u"FontSearchInfoCache")
@@ -262,7 +265,7 @@ FontSearchInfoList FontSearchInfoSerializer::LoadXml(Stream& stream,
                 reader.IgnoreElement();
                 continue;
             }
-            if (Ref<Fonts::FontSearchInfo> info = ReadSearchInfo(reader, dataList))
+            if (Ref<Fonts::FontSearchInfo> info = ReadSearchInfo(reader, keys))
                 infos.push_back(std::move(info));
         }
         return infos;
