@@ -141,12 +141,16 @@ int32_t FontSubstitutionStrategyGeneral::PanoseDistance(const FontPanose& r, con
 
 String FontSubstitutionStrategyGeneral::GetSubstitution(const FontSubstitutionInfo& info,
                                                         const FontSearchInfoList& searchInfos) const {
-    Ref<FontPanose> requested(const_cast<FontPanose*>(&info.Panose()));
+    const FontPanose* requested = &info.Panose();
+    Ref<FontPanose> typical;
     if (info.Panose()[0] == 0) {
-        ByteArray typical = TypicalPanose(info.Family(), info.Pitch());
-        if (!typical.IsNull())
-            requested = MakeRef<FontPanose>(typical);
+        ByteArray bytes = TypicalPanose(info.Family(), info.Pitch());
+        if (!bytes.IsNull()) {
+            typical = MakeRef<FontPanose>(bytes);
+            requested = typical.Get();
+        }
     }
+    auto none = MakeRef<FontPanose>(ByteArray());
     Ref<Fonts::FontCodepageRanges> codepages = info.CodepageRanges();
     if (info.Charset() >= 0 && info.Charset() < 256)
         codepages = codepages->AddCharset(info.Charset());
@@ -159,13 +163,13 @@ String FontSubstitutionStrategyGeneral::GetSubstitution(const FontSubstitutionIn
             candidate->UnicodeRanges ? *candidate->UnicodeRanges : Fonts::FontUnicodeRanges::Empty();
         const Fonts::FontCodepageRanges& cc =
             candidate->CodepageRanges ? *candidate->CodepageRanges : Fonts::FontCodepageRanges::Empty();
-        Ref<FontPanose> cp = candidate->Panose ? candidate->Panose : MakeRef<FontPanose>(ByteArray());
+        const FontPanose& cp = candidate->Panose ? *candidate->Panose : *none;
         int32_t missing =
             MissingBits(unicode.Range1(), cu.Range1()) + MissingBits(unicode.Range2(), cu.Range2()) +
             MissingBits(unicode.Range3(), cu.Range3()) + MissingBits(unicode.Range4(), cu.Range4()) +
             MissingBits(codepages->Range1(), cc.Range1()) + MissingBits(codepages->Range2(), cc.Range2());
-        bool candidateSymbolic = (*cp)[0] == 5 || cc.IsSymbolCharsetUsed();
-        int32_t distance = kMissingBitWeight * missing + PanoseDistance(*requested, *cp) +
+        bool candidateSymbolic = cp[0] == 5 || cc.IsSymbolCharsetUsed();
+        int32_t distance = kMissingBitWeight * missing + PanoseDistance(*requested, cp) +
                            (requestSymbolic == candidateSymbolic ? 0 : kSymbolMismatch);
         if (best == nullptr || distance < bestDistance) {
             best = candidate.Get();

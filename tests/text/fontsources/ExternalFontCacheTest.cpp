@@ -181,6 +181,28 @@ TEST(FontSubstitutionStrategyTest, PanoseDistance) {
               2 + 1 + 0 + 2);
 }
 
+TEST(FontSubstitutionStrategyTest, SymbolMismatchOutweighsCoverage) {
+    auto face = [](const char16_t* family, uint32_t unicode, uint32_t codepages) {
+        auto info = MakeRef<FontSearchInfo>();
+        info->FontFamilyName = String(std::u16string_view(family));
+        info->UnicodeRanges = MakeRef<Fonts::FontUnicodeRanges>(unicode, unicode, unicode, unicode);
+        info->CodepageRanges = MakeRef<Fonts::FontCodepageRanges>(codepages, 0xFFFFFFFFu);
+        return info;
+    };
+    // Full coverage but no symbol bit, against a symbol face that covers nothing else.
+    FontSearchInfoList infos = {face(u"Text", 0xFFFFFFFFu, 0x7FFFFFFFu), face(u"Pictures", 0, 0x80000000u)};
+    auto request = MakeRef<FontSubstitutionInfo>(
+        nullptr, MakeRef<Fonts::FontUnicodeRanges>(~0u, ~0u, ~0u, ~0u),
+        MakeRef<Fonts::FontCodepageRanges>(0xFFFFFFFFu, 0xFFFFFFFFu), 9, 0, 2, 0);
+    FontSubstitutionStrategyGeneral general;
+    EXPECT_EQ(general.GetSubstitution(*request, infos), u"Pictures");
+    // Without the symbol bit the text face is nearer; an empty list has no answer.
+    auto text =
+        MakeRef<FontSubstitutionInfo>(nullptr, nullptr, MakeRef<Fonts::FontCodepageRanges>(1, 0), 9, 0, 0, 0);
+    EXPECT_EQ(general.GetSubstitution(*text, infos), u"Text");
+    EXPECT_TRUE(general.GetSubstitution(*text, {}).IsNull());
+}
+
 TEST_F(ExternalFontCacheTest, GeneralStrategyAndRememberedAnswers) {
     const FontSearchInfoList& infos = cache_->FontSearchInfos();
     // The Liberation Sans PANOSE itself finds Liberation Sans (distance without missing bits).
