@@ -180,9 +180,9 @@ Ref<Quiren::FontSubstitutionInfo> FontInfo::GetSubstitutionInfo() const {
     }
     auto family = static_cast<int32_t>(family_);
     auto pitch = static_cast<int32_t>(pitch_);
-    return MakeRef<Quiren::FontSubstitutionInfo>(MakeRef<FontPanose>(panose_), std::move(unicode), std::move(codepages),
-                                                 family >= 1 && family <= 5 ? family : 0,
-                                                 pitch == 1 || pitch == 2 ? pitch : 0, charset_, weight_);
+    return MakeRef<Quiren::FontSubstitutionInfo>(
+        MakeRef<FontPanose>(panose_), std::move(unicode), std::move(codepages),
+        family >= 1 && family <= 5 ? family : 0, pitch == 1 || pitch == 2 ? pitch : 0, charset_, weight_);
 }
 
 }  // namespace Quiren::Tarnel::Fonts

@@ -128,6 +128,32 @@ TEST_F(FontSubstitutionRuleTest, FontConfigRule) {
     EXPECT_FALSE(rule->Enabled());
 }
 
+TEST(FontInfoSubstitutionTest, DescriptionFromTheEntry) {
+    auto entry = MakeRef<FontInfo>(String(u"F"));
+    Ref<FontSubstitutionInfo> bare = entry->GetSubstitutionInfo();
+    EXPECT_EQ(bare->Charset(), -1);
+    EXPECT_EQ(bare->Family(), 0);
+    EXPECT_EQ(bare->Panose()[0], 0);
+    EXPECT_EQ(bare->UnicodeRanges().Range1(), 0u);
+    Array<uint8_t> signature(24);
+    signature[0] = 0x01;   // Unicode range bit 0
+    signature[16] = 0x04;  // code page bit 2
+    entry->SetSig(signature);
+    entry->SetCharset(204);
+    entry->SetFamily(FontFamily::Modern);
+    entry->SetPitch(FontPitch::Fixed);
+    entry->SetWeight(700);
+    Ref<FontSubstitutionInfo> info = entry->GetSubstitutionInfo();
+    EXPECT_EQ(info->UnicodeRanges().Range1(), 1u);
+    EXPECT_EQ(info->CodepageRanges()->Range1(), 4u);
+    EXPECT_EQ(info->Charset(), 204);
+    EXPECT_EQ(info->Family(), 3);
+    EXPECT_EQ(info->Pitch(), 1);
+    EXPECT_EQ(info->Weight(), 700);
+    EXPECT_TRUE(info->Equals(entry->GetSubstitutionInfo().Get()));
+    EXPECT_FALSE(info->Equals(bare.Get()));
+}
+
 TEST(FontFallbackSettingsTest, PresetsLoadingAndAutomaticRules) {
     ScratchFolder folder;
     Testing::CopySampleFonts(folder);

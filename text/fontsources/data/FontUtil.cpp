@@ -150,9 +150,12 @@ bool FontUtil::IsSymbolic(const String& name) {
 
 String FontUtil::GetFontSubstitute(const String& name) {
     static constexpr std::pair<std::u16string_view, std::u16string_view> kSubstitutes[] = {
-        {u"Courier", u"Courier New"},       {u"David Transparent", u"David"},
-        {u"Fixed Miriam Transparent", u"Miriam Fixed"}, {u"Miriam Transparent", u"Miriam"},
-        {u"Rod Transparent", u"Rod"},        {u"Times", u"Times New Roman"},
+        {u"Courier", u"Courier New"},
+        {u"David Transparent", u"David"},
+        {u"Fixed Miriam Transparent", u"Miriam Fixed"},
+        {u"Miriam Transparent", u"Miriam"},
+        {u"Rod Transparent", u"Rod"},
+        {u"Times", u"Times New Roman"},
     };
     if (name.IsNull())
         return String();
