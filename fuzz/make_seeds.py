@@ -862,6 +862,33 @@ def make(target, folder, cache):
         with zipfile.ZipFile(docx) as package:
             write(folder, "office.xml", package.read("word/styles.xml"))
         write(folder, "made.xml", DOCX_STYLES.encode())
+    elif target in ("font_substitution_table", "font_fallback_settings"):
+        # The built-in tables and presets, and small files with what the readers skip or refuse.
+        resources = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
+        names = (["TableSubstitutionWin.xml", "TableSubstitutionLinux.xml"] if target == "font_substitution_table"
+                 else ["MsOfficeFallbackSetting.xml", "NotoFallbackSetting.xml"])
+        for name in names:
+            with open(os.path.join(resources, name), "rb") as f:
+                write(folder, name, f.read())
+        if target == "font_substitution_table":
+            write(folder, "small.xml", b'<TableSubstitutionSettings><SubstitutesTable><Item OriginalFont="A" '
+                  b'SubstituteFonts="b, ,c"/><Item SubstituteFonts="x"/><Other/></SubstitutesTable>'
+                  b'<SubstitutesTable><Item OriginalFont="a" SubstituteFonts="d"/></SubstitutesTable>'
+                  b'</TableSubstitutionSettings>')
+        else:
+            write(folder, "small.xml", b'<FontFallbackSettings><FallbackTable><Rule Ranges=" 0041 , 1F300-1F6FF,,'
+                  b' 20-7E" FallbackFonts=" A,,B" BaseFonts="C"/><Rule/><Rule Ranges="1-2-3"/></FallbackTable>'
+                  b'</FontFallbackSettings>')
+    elif target == "font_search_cache":
+        write(folder, "cache.xml", b'<?xml version="1.0" encoding="utf-8" standalone="yes"?>\n'
+              b'<FontSearchInfoCache xmlns="Quiren.Tarnel"><Other/><SearchInfos><SearchInfo FamilyName="F" Style="1.5" '
+              b'FullName="F Bold" Panose="020B0604020202020204" UnicodeRanges="E0002AFF5000607B0000002800000000" '
+              b'CodepageRanges="000001FF00000000" IsCff="false" IsTtc="true" TtcIndex="3" IsVariation="t" '
+              b'VariationInstanceName="Bold" VariationStyleBold="true" Version="1.0" FsType="8" FontSourceKey="a">'
+              b'<FamilyNamesAllLanguages><Name Value="F"/><Name Value="f"/><Name Value=""/></FamilyNamesAllLanguages>'
+              b'<FullNamesAllLanguages><Name Value="F Bold"/></FullNamesAllLanguages></SearchInfo>'
+              b'<SearchInfo FamilyName="G" FontSourceKey="missing"/><SearchInfo FamilyName="H" FontSourceKey="b" '
+              b'Panose="0102" UnicodeRanges="XYZ"/></SearchInfos></FontSearchInfoCache>')
     elif target == "docx_theme":
         # Our default theme, and small themes with what the reader keeps aside or warns about.
         with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "theme1.xml"), "rb") as f:

@@ -1,6 +1,7 @@
 #include "model/fonts/FontInfo.h"
 
 #include "base/core/Exceptions.h"
+#include "text/fontsources/FontSubstitutionInfo.h"
 #include "text/fontsources/data/FontUtil.h"
 
 namespace Quiren::Tarnel::Fonts {
@@ -168,6 +169,20 @@ void FontInfo::MergeAttributes(const FontInfo& other) {
         panose_ = other.panose_.Clone();
     if (sig_.IsNull())
         sig_ = other.sig_.Clone();
+}
+
+Ref<Quiren::FontSubstitutionInfo> FontInfo::GetSubstitutionInfo() const {
+    Ref<Quiren::Fonts::FontUnicodeRanges> unicode;
+    Ref<Quiren::Fonts::FontCodepageRanges> codepages;
+    if (!sig_.IsNull() && sig_.Length() == 24) {
+        unicode = MakeRef<Quiren::Fonts::FontUnicodeRanges>(sig_, 0);
+        codepages = MakeRef<Quiren::Fonts::FontCodepageRanges>(sig_, 16);
+    }
+    auto family = static_cast<int32_t>(family_);
+    auto pitch = static_cast<int32_t>(pitch_);
+    return MakeRef<Quiren::FontSubstitutionInfo>(
+        MakeRef<FontPanose>(panose_), std::move(unicode), std::move(codepages),
+        family >= 1 && family <= 5 ? family : 0, pitch == 1 || pitch == 2 ? pitch : 0, charset_, weight_);
 }
 
 }  // namespace Quiren::Tarnel::Fonts

@@ -13,6 +13,10 @@
 #include "model/fonts/FontFamily.h"
 #include "model/fonts/FontPitch.h"
 
+namespace Quiren {
+class FontSubstitutionInfo;
+}
+
 namespace Quiren::Tarnel::Fonts {
 
 // Owned by its table (or free when made by a caller). Setters check first and change nothing on
@@ -86,6 +90,11 @@ public:
 
     // A copy with its own PANOSE and signature arrays, sharing the (immutable) embedded fonts.
     [[nodiscard]] Ref<FontInfo> Clone() const;
+    // The entry's description by which a missing font is replaced: PANOSE, the signature's
+    // Unicode and code-page ranges (zero without a signature), family (Roman .. Decorative as
+    // 1 .. 5, else 0), pitch (Fixed 1, Variable 2, else 0), the stored charset (-1 when not
+    // defined) and weight.
+    [[nodiscard]] Ref<Quiren::FontSubstitutionInfo> GetSubstitutionInfo() const;
     // Fills what this entry lacks from `other` (see MergeAttributes), then takes each embedded font
     // of `other` whose slot here is empty, or holds a subset where `other` has the whole font.
     void Merge(const FontInfo& other);

@@ -440,16 +440,9 @@ Quiren.Tarnel.Fields.IFieldUpdatingCallback Quiren.Tarnel.Fields.IFieldUpdatingP
 Quiren.Tarnel.Fields.IFieldUserPromptRespondent Quiren.Tarnel.Fields.FieldIfComparisonResult
 Quiren.Tarnel.Fields.FieldIndexFormat Quiren.Tarnel.Fields.FieldType
 Quiren.Tarnel.Fields.FieldUpdateCultureSource Quiren.Tarnel.Fields.GeneralFormat
-Quiren.Tarnel.Fields.MergeFieldImageDimensionUnit Quiren.Tarnel.Fonts.DefaultFontSubstitutionRule
-Quiren.Tarnel.Fonts.FileFontSource Quiren.Tarnel.Fonts.FolderFontSource
-Quiren.Tarnel.Fonts.FontConfigSubstitutionRule Quiren.Tarnel.Fonts.FontEmbeddingLicensingRights
-Quiren.Tarnel.Fonts.FontFallbackSettings
-Quiren.Tarnel.Fonts.FontInfoSubstitutionRule Quiren.Tarnel.Fonts.FontNameSubstitutionRule
-Quiren.Tarnel.Fonts.FontSourceBase Quiren.Tarnel.Fonts.FontSubstitutionRule
-Quiren.Tarnel.Fonts.FontSubstitutionSettings Quiren.Tarnel.Fonts.MemoryFontSource
-Quiren.Tarnel.Fonts.StreamFontSource Quiren.Tarnel.Fonts.SystemFontSource
-Quiren.Tarnel.Fonts.TableSubstitutionRule
-Quiren.Tarnel.Fonts.FontSourceType Quiren.Tarnel.Layout.LayoutCollector
+Quiren.Tarnel.Fields.MergeFieldImageDimensionUnit
+Quiren.Tarnel.Fonts.FontEmbeddingLicensingRights
+Quiren.Tarnel.Layout.LayoutCollector
 Quiren.Tarnel.Layout.LayoutEnumerator Quiren.Tarnel.Layout.LayoutOptions
 Quiren.Tarnel.Layout.PageLayoutCallbackArgs Quiren.Tarnel.Layout.RevisionOptions
 Quiren.Tarnel.Layout.IPageLayoutCallback Quiren.Tarnel.Layout.CommentDisplayMode

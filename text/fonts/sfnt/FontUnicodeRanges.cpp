@@ -4,6 +4,7 @@
 #include <array>
 #include <typeinfo>
 
+#include "base/core/Exceptions.h"
 #include "text/fonts/sfnt/SfntInternal.h"
 
 namespace Quiren::Fonts {
@@ -91,6 +92,13 @@ int32_t FontUnicodeRanges::FindBitForUnicodeRange(int32_t codePoint) noexcept {
     if (codePoint < block->First && block != std::begin(kBlocks))
         return -1;
     return block->Bit;
+}
+
+FontUnicodeRanges::UnicodeBlock FontUnicodeRanges::BlockAt(int32_t index) {
+    if (index < 0 || index >= kBlockCount)
+        throw IndexOutOfRangeException();
+    const auto& block = kBlocks[index];
+    return {block.First, block.Last, block.Bit};
 }
 
 bool FontUnicodeRanges::IsRangeFunctional(int32_t bit) const noexcept {

@@ -26,6 +26,14 @@ public:
     [[nodiscard]] uint32_t Range3() const noexcept { return range3_; }
     [[nodiscard]] uint32_t Range4() const noexcept { return range4_; }
 
+    // One of the `kBlockCount` blocks, in ascending code-point order, with its range bit; an index
+    // outside the table is the index error.
+    struct UnicodeBlock {
+        int32_t First = 0;
+        int32_t Last = 0;
+        int32_t Bit = 0;
+    };
+    [[nodiscard]] static UnicodeBlock BlockAt(int32_t index);
     // The range bit of the block holding the code point (0-122), or -1 for a code point between
     // blocks or above U+10FFFD.
     [[nodiscard]] static int32_t FindBitForUnicodeRange(int32_t codePoint) noexcept;

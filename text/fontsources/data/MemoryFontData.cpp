@@ -1,5 +1,6 @@
 #include "text/fontsources/data/MemoryFontData.h"
 
+#include "base/core/Exceptions.h"
 #include "base/core/FileStream.h"
 #include "base/core/MemoryStream.h"
 #include "base/io/StreamUtil.h"
@@ -11,18 +12,26 @@ Ref<Stream> MemoryFontData::OpenStream() const {
 }
 
 Ref<Stream> FileFontData::OpenStream() const {
-    return FileStream::Open(fileName_, FileMode::Open, FileAccess::Read);
+    Ref<Stream> stream = FileStream::Open(fileName_, FileMode::Open, FileAccess::Read);
+    // A size of 2^31 bytes or more would truncate to a wrong (even negative) 32-bit size: such a
+    // file is no font, and the readers above treat the error as "no font here".
+    if (stream->Length() > kMaxFontFileSize) {
+        stream->Close();
+        throw IOException(u"The font file is too large.");
+    }
+    return stream;
 }
 
 int32_t FileFontData::GetSize() const {
     Ref<Stream> stream = OpenStream();
-    auto size = static_cast<int32_t>(static_cast<uint32_t>(stream->Length()));
+    auto size = static_cast<int32_t>(stream->Length());
     stream->Close();
     return size;
 }
 
-ByteArray FileFontData::GetFontBytes() const {
-    Ref<Stream> stream = OpenStream();
+ByteArray ReadFontStreamAndClose(const Ref<Stream>& stream) {
+    if (!stream)
+        throw ArgumentNullException(u"stream");
     try {
         ByteArray bytes = IO::StreamUtil::CopyStreamToByteArray(stream.Get());
         stream->Close();
@@ -31,6 +40,10 @@ ByteArray FileFontData::GetFontBytes() const {
         stream->Close();
         throw;
     }
+}
+
+ByteArray FileFontData::GetFontBytes() const {
+    return ReadFontStreamAndClose(OpenStream());
 }
 
 }  // namespace Quiren

@@ -5,6 +5,10 @@
 
 namespace Quiren {
 
+// The stream's whole content from position 0; the stream is closed on every path. A null stream
+// is the argument-null error naming "stream".
+ByteArray ReadFontStreamAndClose(const Ref<Stream>& stream);
+
 // Keeps the array it is given (not a copy).
 class MemoryFontData final : public IFontData {
 public:
@@ -28,12 +32,14 @@ private:
 // The file is opened read-only for every stream; the cache key is the file name unless given.
 class FileFontData final : public IFontData, public IFileFontData {
 public:
+    // The largest file read as a font; a larger one fails to open with the IO error.
+    static constexpr int64_t kMaxFontFileSize = 0x7FFFFFFF;
+
     explicit FileFontData(String fileName) : fileName_(fileName), cacheKey_(std::move(fileName)) {}
     FileFontData(String fileName, String cacheKey)
         : fileName_(std::move(fileName)), cacheKey_(std::move(cacheKey)) {}
 
     [[nodiscard]] Ref<Stream> OpenStream() const override;
-    // The file length truncated to 32 bits.
     [[nodiscard]] int32_t GetSize() const override;
     [[nodiscard]] String GetFilePath() const override { return fileName_; }
     [[nodiscard]] String GetCacheKeyInternal() const override { return cacheKey_; }
