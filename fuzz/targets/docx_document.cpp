@@ -81,10 +81,10 @@ QUIREN_FUZZ_TARGET(docx_document) {
     constexpr size_t kGlossaryPiece = std::size(kCommentEntries) + 1;
     if (pieces.size() > kGlossaryPiece) {
         const std::string glossary = "word/glossary/document.xml";
-        package.AddPart(glossary,
-                        "application/vnd.openxmlformats-officedocument.wordprocessingml.document.glossary+xml",
-                        Tarnel::Testing::DocxTestRelType("glossaryDocument"),
-                        Tarnel::Testing::DocxTestXml("w:glossaryDocument", pieces[kGlossaryPiece]));
+        package.AddPart(
+            glossary, "application/vnd.openxmlformats-officedocument.wordprocessingml.document.glossary+xml",
+            Tarnel::Testing::DocxTestRelType("glossaryDocument"),
+            Tarnel::Testing::DocxTestXml("w:glossaryDocument", pieces[kGlossaryPiece]));
         if (pieces.size() > kGlossaryPiece + 1)
             package.AddPart("word/glossary/styles.xml",
                             "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml",
