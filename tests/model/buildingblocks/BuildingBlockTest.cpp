@@ -106,5 +106,22 @@ TEST(BuildingBlockTest, AControlFindsItsPlaceholderInTheGlossaryOfItsDocument) {
     EXPECT_EQ(unnamed->Placeholder(), nullptr);
 }
 
+TEST(BuildingBlockTest, ACloneOfTheDocumentHasACopyOfItsGlossary) {
+    auto doc = MakeRef<Document>();
+    auto glossary = MakeRef<GlossaryDocument>();
+    doc->SetGlossaryDocument(glossary);
+    AddNamed(*glossary, u"Kept")->SetCategory(u"Cat");
+    Ref<Document> copy = doc->Clone();
+    GlossaryDocument* copied = copy->GlossaryDocument();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_NE(copied, glossary.Get());
+    EXPECT_EQ(copied->MainDocument(), copy.Get());
+    BuildingBlock* block = copied->FindBuildingBlockByName(u"Kept");
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(block->Category(), String(u"Cat"));
+    EXPECT_EQ(block->Document(), copied);
+    EXPECT_EQ(doc->GlossaryDocument(), glossary.Get());
+}
+
 }  // namespace
 }  // namespace Quiren::Tarnel::BuildingBlocks
