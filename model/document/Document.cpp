@@ -108,7 +108,8 @@ void Document::SetPackageCustomParts(const Ref<Markup::CustomPartCollection>& va
 Ref<Document> Document::Clone() const {
     Ref<Document> copy = StaticCast<Document>(Node::Clone(true));
     if (glossaryDocument_)
-        copy->SetGlossaryDocument(StaticCast<BuildingBlocks::GlossaryDocument>(glossaryDocument_->Clone(true)));
+        copy->SetGlossaryDocument(
+            StaticCast<BuildingBlocks::GlossaryDocument>(glossaryDocument_->Clone(true)));
     return copy;
 }
 
