@@ -236,6 +236,30 @@ DOCX_BODIES = [
     "<w:customXml><w:tc><w:p/></w:tc></w:customXml></w:tr></w:customXml><w:customXml/></w:tbl><w:p/>",
 ]
 
+# Inputs of the docx_document target with a glossary: the body, five empty comment pieces, the
+# content of the glossary root and of the glossary's styles root.
+DOCX_GLOSSARIES = [
+    "\0".join([
+        "<w:sdt><w:sdtPr><w:placeholder><w:docPart w:val='Hint'/></w:placeholder><w:showingPlcHdr/></w:sdtPr>"
+        "<w:sdtContent><w:p/></w:sdtContent></w:sdt><w:p/>",
+        "", "", "", "", "",
+        "<w:background w:color='FF0000'/><w:docParts><w:docPart><w:docPartPr><w:name w:val='Hint' "
+        "w:decorated='1'/><w:style w:val='Quote'/><w:category><w:name w:val='General'/><w:gallery "
+        "w:val='placeholder'/></w:category><w:types w:all='0'><w:type w:val='bbPlcHdr'/></w:types><w:behaviors>"
+        "<w:behavior w:val='p'/></w:behaviors><w:description w:val='d'/><w:guid "
+        "w:val='{6F1A2B3C-4D5E-4F60-8172-93A4B5C6D7E8}'/></w:docPartPr><w:docPartBody><w:p><w:pPr><w:pStyle "
+        "w:val='G'/><w:sectPr/></w:pPr><w:r><w:t>x</w:t></w:r></w:p><w:bookmarkStart w:id='0' w:name='b'/>"
+        "<w:tbl><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl><w:bookmarkEnd w:id='0'/><w:sectPr/></w:docPartBody>"
+        "</w:docPart><w:docPart/><w:docPart><w:docPartPr><w:types w:all='1'/></w:docPartPr>"
+        "</w:docPart><w:x/></w:docParts>",
+        "<w:style w:type='paragraph' w:styleId='G'><w:name w:val='Gloss'/></w:style>",
+    ]),
+    "<w:p/>\0\0\0\0\0\0<w:docParts>" + "<w:docPart><w:docPartBody><w:p><w:r><w:t>b</w:t></w:r></w:p>"
+    "</w:docPartBody></w:docPart>" * 3 + "</w:docParts>",
+    "<w:p/>\0\0\0\0\0\0<w:docParts><w:docPart><w:docPartPr><w:guid w:val='bad'/></w:docPartPr></w:docPart>"
+    "</w:docParts>",
+]
+
 # Inputs of the docx_document target with comment entries: the body, then after each NUL the
 # content of the comments, extended comments, comment ids, extensible comments and people roots.
 DOCX_COMMENTS = [
@@ -688,6 +712,8 @@ def make(target, folder, cache):
                                        "</w:ins></w:hyperlink>" * 120 + "</w:p>"))
         for i, xml in enumerate(DOCX_COMMENTS):
             write(folder, f"comments{i}.txt", text(xml))
+        for i, xml in enumerate(DOCX_GLOSSARIES):
+            write(folder, f"glossary{i}.txt", text(xml))
     elif target == "docx_settings":
         for i, xml in enumerate(DOCX_SETTINGS):
             write(folder, f"{i}.txt", text(xml))

@@ -104,6 +104,8 @@ public:
     [[nodiscard]] virtual Ref<Comment> GetCommentById(int32_t id) = 0;
 
     [[nodiscard]] const Loading::LoadOptions& LoadOptions() const noexcept { return *loadOptions_; }
+    // The same options, for a reader of another part of the same load.
+    [[nodiscard]] const Ref<Loading::LoadOptions>& SharedLoadOptions() const noexcept { return loadOptions_; }
     // Null for a dialect without one.
     [[nodiscard]] Saving::OoxmlComplianceInfo* ComplianceInfo() const noexcept {
         return complianceInfo_.Get();

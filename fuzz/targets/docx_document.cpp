@@ -5,6 +5,8 @@
 //
 // Text after a NUL character feeds the comment entries: the pieces between NULs, in order, are the
 // content of the comments, extended comments, comment ids, extensible comments and people roots.
+// A seventh piece is the content of a glossary entry's "w:glossaryDocument" root, reached from the
+// main part; an eighth that of the glossary's own styles entry.
 #include <string>
 #include <vector>
 
@@ -75,6 +77,19 @@ QUIREN_FUZZ_TARGET(docx_document) {
                         std::string("<") + entry.root + " xmlns:" + entry.prefixAndNamespace +
                             " xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">" +
                             pieces[i] + "</" + entry.root + ">");
+    }
+    constexpr size_t kGlossaryPiece = std::size(kCommentEntries) + 1;
+    if (pieces.size() > kGlossaryPiece) {
+        const std::string glossary = "word/glossary/document.xml";
+        package.AddPart(
+            glossary, "application/vnd.openxmlformats-officedocument.wordprocessingml.document.glossary+xml",
+            Tarnel::Testing::DocxTestRelType("glossaryDocument"),
+            Tarnel::Testing::DocxTestXml("w:glossaryDocument", pieces[kGlossaryPiece]));
+        if (pieces.size() > kGlossaryPiece + 1)
+            package.AddPart("word/glossary/styles.xml",
+                            "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml",
+                            Tarnel::Testing::DocxTestRelType("styles"),
+                            Tarnel::Testing::DocxTestXml("w:styles", pieces[kGlossaryPiece + 1]), glossary);
     }
     auto options = MakeRef<Loading::LoadOptions>();
     auto doc = MakeRef<Document>(package.Save().Get(), options.Get());

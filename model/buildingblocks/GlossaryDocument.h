@@ -3,6 +3,9 @@
 // main document alive). Revision tracking never applies to it.
 #pragma once
 
+#include <string>
+#include <unordered_map>
+
 #include "model/nodes/DocumentBase.h"
 #include "model/nodes/DocumentVisitor.h"
 
@@ -11,6 +14,8 @@ class Document;
 }
 
 namespace Quiren::Tarnel::BuildingBlocks {
+
+class BuildingBlock;
 
 class GlossaryDocument : public DocumentBase {
 public:
@@ -41,17 +46,29 @@ public:
     [[nodiscard]] Tarnel::Document* MainDocument() const noexcept { return mainDocument_; }
     void SetMainDocument(Tarnel::Document* document) noexcept { mainDocument_ = document; }
 
+    // The first building block (a direct child) named `name`, or null; null and empty names find
+    // nothing. Looked up in an index rebuilt after the tree or a block's name changed, so that a
+    // save asking once per content control stays linear.
+    [[nodiscard]] BuildingBlock* FindBuildingBlockByName(const String& name) const;
+    // Called when a block's name changes, and by whoever appends blocks without tree events.
+    void InvalidateNameIndex() noexcept { nameIndexValid_ = false; }
+
 protected:
     // DocumentBase: a new blank document (a glossary's copy would not be a main document);
     // defined with Document.
     [[nodiscard]] Ref<DocumentBase> CreateTempDocument() const override;
     void EnsureMinimumContent() override {}
 
-    GlossaryDocument(const GlossaryDocument& other) : DocumentBase(other) {}
+    GlossaryDocument(const GlossaryDocument& other) : DocumentBase(other) {}  // the index is rebuilt
     Ref<Node> ShallowClone() const override { return Ref<Node>(new GlossaryDocument(*this)); }
 
 private:
     Tarnel::Document* mainDocument_ = nullptr;  // not owned: it keeps this glossary
+    // Blocks by name, not owned: valid only while nameIndexValid_ and the tree-change count equal
+    // what they were when it was built (a removed block always moves the count).
+    mutable std::unordered_map<std::u16string, BuildingBlock*> nameIndex_;
+    mutable int32_t nameIndexTreeChangeCount_ = 0;
+    mutable bool nameIndexValid_ = false;
 };
 
 }  // namespace Quiren::Tarnel::BuildingBlocks

@@ -106,7 +106,11 @@ void Document::SetPackageCustomParts(const Ref<Markup::CustomPartCollection>& va
 }
 
 Ref<Document> Document::Clone() const {
-    return StaticCast<Document>(Node::Clone(true));
+    Ref<Document> copy = StaticCast<Document>(Node::Clone(true));
+    if (glossaryDocument_)
+        copy->SetGlossaryDocument(
+            StaticCast<BuildingBlocks::GlossaryDocument>(glossaryDocument_->Clone(true)));
+    return copy;
 }
 
 void Document::LoadBlank() {

@@ -358,8 +358,7 @@ protected:
     void EnsureMinimumContent() override { EnsureMinimum(); }
 
     // The document-level data without the tree: the load record, the compliance record, the edit
-    // session (same author and date). FIXME: the glossary document is copied with the document once
-    // building blocks exist.
+    // session (same author and date). The glossary document is copied by Clone.
     Document(const Document& other);
     Ref<Node> ShallowClone() const override { return Ref<Node>(new Document(*this)); }
 

@@ -16,6 +16,9 @@
 #include "model/nodes/NodeClass.h"
 #include "model/nodes/NodeUtil.h"
 
+namespace Quiren::Tarnel::BuildingBlocks {
+class BuildingBlock;
+}
 namespace Quiren::Tarnel::Revisions {
 class EditRevision;
 class MoveRevision;
@@ -120,9 +123,10 @@ public:
     [[nodiscard]] const String& PlaceholderName() const noexcept { return placeholderName_; }
     // Keeps `value` when it has characters; otherwise the name stays.
     void SetPlaceholderNameCore(const String& value);
-    // The placeholder building block.
-    // FIXME: found by name in the glossary document once it exists; none until then.
-    [[nodiscard]] Object* Placeholder() const noexcept { return nullptr; }
+    // The building block of the glossary document (the main document's, or the one holding the
+    // control) that the placeholder name names; null without a name, glossary or such a block.
+    // Defined with the document, which knows its glossary.
+    [[nodiscard]] BuildingBlocks::BuildingBlock* Placeholder() const;
 
     // Never null; the setters replace the set.
     [[nodiscard]] RunPr* ContentsRunPr() const noexcept { return contentsRunPr_.Get(); }

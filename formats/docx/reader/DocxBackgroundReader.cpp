@@ -55,8 +55,8 @@ void DocxBackgroundReader::Read(DocxDocumentReader& reader) {
     const String themeTint = xml.ReadAttribute(u"themeTint", String());
     SkipShapes(reader);
 
-    Ref<Drawing::Shape> shape = CreateDefaultBackgroundShape(&reader.LoadedDocument());
-    reader.LoadedDocument().SetBackgroundShapeSafe(shape.Get());
+    Ref<Drawing::Shape> shape = CreateDefaultBackgroundShape(reader.Document());
+    reader.Document()->SetBackgroundShapeSafe(shape.Get());
     if (!color.IsNull()) {
         const Quiren::Drawing::DrColor fill = WordML::NrxXmlUtil::XmlToColor(color);
         if (!fill.IsEmpty() && !IsWhite(fill))

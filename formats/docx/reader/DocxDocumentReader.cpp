@@ -12,6 +12,7 @@
 #include "formats/docx/reader/DocxElementReaders.h"
 #include "formats/docx/reader/DocxFontTableReader.h"
 #include "formats/docx/reader/DocxFootnotesReader.h"
+#include "formats/docx/reader/DocxGlossaryReader.h"
 #include "formats/docx/reader/DocxMathReader.h"
 #include "formats/docx/reader/DocxNumberingReader.h"
 #include "formats/docx/reader/DocxPeopleReader.h"
@@ -40,11 +41,20 @@ DocxDocumentReader::DocxDocumentReader(OpcPackaging::OpcPackageBase& package,
                                        Ref<Saving::OoxmlComplianceInfo> complianceInfo,
                                        WordML::NrxStoryReaderBase& storyReader,
                                        WordML::NrxSectPrReaderBase& sectPrReader)
-    : NrxDocumentReaderBase(&document, std::move(loadOptions), WarningSource::Docx, complianceInfo,
+    : DocxDocumentReader(package, part, document, document, std::move(loadOptions), std::move(complianceInfo),
+                         storyReader, sectPrReader) {}
+
+DocxDocumentReader::DocxDocumentReader(OpcPackaging::OpcPackageBase& package,
+                                       OpcPackaging::OpcPackagePart& part, DocumentBase& target,
+                                       Tarnel::Document& mainDocument, Ref<Loading::LoadOptions> loadOptions,
+                                       Ref<Saving::OoxmlComplianceInfo> complianceInfo,
+                                       WordML::NrxStoryReaderBase& storyReader,
+                                       WordML::NrxSectPrReaderBase& sectPrReader)
+    : NrxDocumentReaderBase(&target, std::move(loadOptions), WarningSource::Docx, complianceInfo,
                             &storyReader, &sectPrReader),
       package_(package),
       part_(part),
-      loadedDocument_(document),
+      loadedDocument_(mainDocument),
       relTypes_(complianceInfo && complianceInfo->IsIsoStrict()),
       current_(std::make_unique<DocxXmlReader>(part, LoadOptions().WarningCallback(), complianceInfo.Get())),
       paraToCommentMapper_(std::make_unique<ParagraphToCommentMapper>()) {}
@@ -94,7 +104,7 @@ void DocxDocumentReader::DoRead() {
 
     DocxCustomizationsReader::Read(*this);
 
-    // FIXME: the glossary document comes with its reader.
+    DocxGlossaryReader::ReadFromMain(*this);
 
     CheckPageSizes();
 }
@@ -126,7 +136,8 @@ void DocxDocumentReader::ReadBody() {
     // FIXME: loading progress is reported here once the progress processor serves format readers.
     StartSection();
     DocxXmlReader& xml = CurrentReader();
-    while (xml.ReadChild(String(u"body"))) {
+    const String element = xml.LocalName();
+    while (xml.ReadChild(element)) {
         if (xml.LocalName() == u"sectPr")
             ReadGlobalSectPr(true);
         else
@@ -140,8 +151,8 @@ void DocxDocumentReader::FlushPendingText() {
     StringBuilder& text = CurrentReader().RunTextBuilder();
     if (text.Length() == 0)
         return;
-    AddAndPushContainer(MakeRef<Paragraph>(&loadedDocument_));
-    AddChild(MakeRef<Run>(&loadedDocument_, text.ToString(), RunPr::Create()));
+    AddAndPushContainer(MakeRef<Paragraph>(Document()));
+    AddChild(MakeRef<Run>(Document(), text.ToString(), RunPr::Create()));
     text.Clear();
     PopContainer(NodeType::Paragraph);
 }
@@ -149,8 +160,8 @@ void DocxDocumentReader::FlushPendingText() {
 void DocxDocumentReader::StartSection() {
     if (CurContainer()->NodeType() == NodeType::Body)
         return;
-    AddAndPushContainer(MakeRef<Section>(&loadedDocument_));
-    AddAndPushContainer(MakeRef<Body>(&loadedDocument_));
+    AddAndPushContainer(MakeRef<Section>(Document()));
+    AddAndPushContainer(MakeRef<Body>(Document()));
 }
 
 void DocxDocumentReader::EndSection() {
@@ -305,13 +316,13 @@ Ref<Comment> DocxDocumentReader::GetCommentById(int32_t id) {
 
 void DocxDocumentReader::OnDocPrStylesResolved() {
     // Cycles among list styles are broken before list styles are pointed at lists.
-    Lists::ListCollection& lists = *loadedDocument_.Lists();
+    Lists::ListCollection& lists = *Document()->Lists();
     lists.FixUpListsWithCircularReferences();
     lists.EnsureListStylesPointToExistingLists();
 }
 
 void DocxDocumentReader::BeforeToggleIssuesResolved() {
-    loadedDocument_.Lists()->ClearListStyleReferencesLevels();
+    Document()->Lists()->ClearListStyleReferencesLevels();
 }
 
 void DocxDocumentReader::ReadCommentRangeStart() {

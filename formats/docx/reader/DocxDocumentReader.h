@@ -18,6 +18,7 @@ class OpcPackagePart;
 }  // namespace Quiren::OpcPackaging
 
 namespace Quiren::Tarnel {
+class DocumentBase;
 class ParagraphToCommentMapper;
 }
 
@@ -25,7 +26,7 @@ namespace Quiren::Tarnel::Docx {
 
 class DocxFootnotesReader;
 
-class DocxDocumentReader final : public WordML::NrxDocumentReaderBase {
+class DocxDocumentReader : public WordML::NrxDocumentReaderBase {
 public:
     // Pages wider or taller than this (in twips, 3052.8 points) are cut to it on load.
     static constexpr int32_t kMaxPageSize = 61056;
@@ -81,12 +82,15 @@ public:
     Ref<Comment> GetCommentById(int32_t id) override;
     // The bytes of the header and footer parts read so far, counting a part once per reading.
     [[nodiscard]] int64_t& HeaderFooterBytesRead() noexcept { return headerFooterBytesRead_; }
-    // The main document part, whichever part is being read.
+    // The part this reader reads (the main document part, or the glossary part), whichever part
+    // its part readers are in.
     [[nodiscard]] OpcPackaging::OpcPackagePart& DocumentPart() const noexcept { return part_; }
 
     // Comment ranges, and the paragraphs of comments that the comment extension entries name.
     void ReadCommentRangeStart() override;
     void ReadCommentRangeEnd() override;
+    // The main document: the one being read, or the one that keeps the glossary being read (whose
+    // compliance record and macros belong to it). Nodes are made for Document().
     [[nodiscard]] Tarnel::Document& LoadedDocument() const noexcept { return loadedDocument_; }
     [[nodiscard]] ParagraphToCommentMapper& ParaToCommentMapper() const noexcept {
         return *paraToCommentMapper_;
@@ -98,6 +102,18 @@ public:
     void UpdateCommentTree();
 
 protected:
+    // A reader of `part` filling `target`, a document kept by `mainDocument` (a glossary).
+    DocxDocumentReader(OpcPackaging::OpcPackageBase& package, OpcPackaging::OpcPackagePart& part,
+                       DocumentBase& target, Tarnel::Document& mainDocument,
+                       Ref<Loading::LoadOptions> loadOptions, Ref<Saving::OoxmlComplianceInfo> complianceInfo,
+                       WordML::NrxStoryReaderBase& storyReader, WordML::NrxSectPrReaderBase& sectPrReader);
+    // The part's own content and what hangs from it alone, between the shared parts and the passes.
+    virtual void DoRead();
+    // Reads the current element's children as a body's content, in sections made as needed.
+    void ReadBody();
+    void StartSection();
+    void EndSection();
+
     // Tables whose grid was built from their first row get their layout computed.
     void OnUsedListsEnsured() override;
 
@@ -107,12 +123,7 @@ protected:
     void BeforeToggleIssuesResolved() override;
 
 private:
-    // The main part's own content and what hangs from it alone.
-    void DoRead();
     void ReadDocument();
-    void ReadBody();
-    void StartSection();
-    void EndSection();
     void FlushPendingText();
     void CheckPageSizes();
     [[nodiscard]] OpcPackaging::OpcPackagePart& CurrentPart() const;

@@ -15,6 +15,7 @@
 #include "formats/wordml/NrxReaderBases.h"
 #include "formats/wordml/NrxRunReaderBase.h"
 #include "formats/wordml/NrxXmlUtil.h"
+#include "model/buildingblocks/GlossaryDocument.h"
 #include "model/document/Document.h"
 #include "model/lists/ListCollection.h"
 #include "model/saving/OoxmlComplianceInfo.h"
@@ -36,6 +37,14 @@ namespace {
 
 // The Word extension version whose markup "restartNumberingAfterBreak" is.
 constexpr int32_t kRestartAfterBreakVersion = 15;
+
+// The document whose compliance record the numbering marks: a glossary's main document.
+Document& NumberingComplianceDocument(DocumentBase& document) {
+    auto* glossary = dynamic_cast<BuildingBlocks::GlossaryDocument*>(&document);
+    if (glossary && glossary->MainDocument())
+        return *glossary->MainDocument();
+    return *document.FetchDocument();
+}
 
 // One read of one numbering part: the reader's per-load state plus what only this part needs.
 class NumberingPartReader {
@@ -100,8 +109,8 @@ private:
         const String restart = xml_.ReadAttribute(u"restartNumberingAfterBreak", String());
         if (!restart.IsNull()) {
             restartAtEachSection = NrxXmlReader::XmlToBool(restart);
-            Saving::OoxmlComplianceInfo::MarkAsHasDocxExtensionsOf(*reader_.Document()->FetchDocument(),
-                                                                   kRestartAfterBreakVersion);
+            Saving::OoxmlComplianceInfo::MarkAsHasDocxExtensionsOf(
+                NumberingComplianceDocument(*reader_.Document()), kRestartAfterBreakVersion);
         }
         auto& byAbstractNumId = reader_.AbstractNumIdToListDef();
         if (abstractNumId == 0 && byAbstractNumId.count(0)) {

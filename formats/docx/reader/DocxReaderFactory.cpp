@@ -4,6 +4,7 @@
 #include "formats/docx/reader/DocxCellPrReader.h"
 #include "formats/docx/reader/DocxDocumentReader.h"
 #include "formats/docx/reader/DocxElementReaders.h"
+#include "formats/docx/reader/DocxGlossaryReader.h"
 #include "formats/docx/reader/DocxHyperlinkReader.h"
 #include "formats/docx/reader/DocxMailMergePrReader.h"
 #include "formats/docx/reader/DocxMathReader.h"
@@ -65,6 +66,15 @@ std::unique_ptr<DocxDocumentReader> DocxReaderFactory::CreateDocumentReader(
     Ref<Loading::LoadOptions> loadOptions, Ref<Saving::OoxmlComplianceInfo> complianceInfo) {
     ReaderGraph& graph = Graph();
     return std::make_unique<DocxDocumentReader>(package, part, document, std::move(loadOptions),
+                                                std::move(complianceInfo), graph.stories, graph.sectPrs);
+}
+
+std::unique_ptr<DocxGlossaryReader> DocxReaderFactory::CreateGlossaryReader(
+    OpcPackaging::OpcPackageBase& package, OpcPackaging::OpcPackagePart& part,
+    BuildingBlocks::GlossaryDocument& glossary, Ref<Loading::LoadOptions> loadOptions,
+    Ref<Saving::OoxmlComplianceInfo> complianceInfo) {
+    ReaderGraph& graph = Graph();
+    return std::make_unique<DocxGlossaryReader>(package, part, glossary, std::move(loadOptions),
                                                 std::move(complianceInfo), graph.stories, graph.sectPrs);
 }
 

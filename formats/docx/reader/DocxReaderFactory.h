@@ -13,6 +13,9 @@ class OpcPackagePart;
 namespace Quiren::Tarnel {
 class Document;
 }
+namespace Quiren::Tarnel::BuildingBlocks {
+class GlossaryDocument;
+}
 namespace Quiren::Tarnel::Loading {
 class LoadOptions;
 }
@@ -36,6 +39,7 @@ namespace Quiren::Tarnel::Docx {
 
 class DocxAnnotationReader;
 class DocxDocumentReader;
+class DocxGlossaryReader;
 class DocxMathReader;
 
 class DocxReaderFactory {
@@ -46,6 +50,13 @@ public:
     [[nodiscard]] static std::unique_ptr<DocxDocumentReader> CreateDocumentReader(
         OpcPackaging::OpcPackageBase& package, OpcPackaging::OpcPackagePart& part, Document& document,
         Ref<Loading::LoadOptions> loadOptions, Ref<Saving::OoxmlComplianceInfo> complianceInfo);
+
+    // A reader of the glossary part `part` into `glossary`, which must know its main document;
+    // `complianceInfo` is the main document's record, so that the glossary marks it too.
+    [[nodiscard]] static std::unique_ptr<DocxGlossaryReader> CreateGlossaryReader(
+        OpcPackaging::OpcPackageBase& package, OpcPackaging::OpcPackagePart& part,
+        BuildingBlocks::GlossaryDocument& glossary, Ref<Loading::LoadOptions> loadOptions,
+        Ref<Saving::OoxmlComplianceInfo> complianceInfo);
 
     [[nodiscard]] static WordML::NrxRunPrReaderBase& RunPrReader();
     [[nodiscard]] static WordML::NrxParaPrReaderBase& ParaPrReader();

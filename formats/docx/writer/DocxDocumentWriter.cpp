@@ -20,6 +20,7 @@
 #include "formats/docx/writer/DocxFieldsWriter.h"
 #include "formats/docx/writer/DocxFontTableWriter.h"
 #include "formats/docx/writer/DocxFootnotesWriter.h"
+#include "formats/docx/writer/DocxGlossaryWriter.h"
 #include "formats/docx/writer/DocxNumberingWriter.h"
 #include "formats/docx/writer/DocxPeopleWriter.h"
 #include "formats/docx/writer/DocxRunWriter.h"
@@ -134,14 +135,18 @@ void CollapseAttrs(const Tables::TablePr* first, Tables::TablePr& row, bool isFi
 }  // namespace
 
 DocxDocumentWriter::DocxDocumentWriter(DocxWriter& writer)
+    : DocxDocumentWriter(writer, writer.SaveInfo().Document()) {}
+
+DocxDocumentWriter::DocxDocumentWriter(DocxWriter& writer, DocumentBase& document)
     : writer_(writer),
+      document_(&document),
       runWriter_(std::make_unique<DocxRunWriter>(*this)),
       fieldsWriter_(std::make_unique<DocxFieldsWriter>(*this, *runWriter_)) {}
 
 DocxDocumentWriter::~DocxDocumentWriter() = default;
 
 DocumentBase* DocxDocumentWriter::Document() const {
-    return &writer_.SaveInfo().Document();
+    return document_;
 }
 
 Saving::OoxmlCompliance DocxDocumentWriter::Compliance() const {
@@ -159,7 +164,8 @@ String DocxDocumentWriter::GetStyleId(int32_t istd) {
 }
 
 void DocxDocumentWriter::Warn(WarningType type, const String& text) {
-    if (IWarningCallback* callback = Document()->WarningCallback())
+    // A glossary's warnings go where the saved document's go.
+    if (IWarningCallback* callback = writer_.SaveInfo().Document().WarningCallback())
         callback->Warning(MakeRef<WarningInfo>(type, WarningSource::WordML, text).Get());
 }
 
@@ -228,11 +234,17 @@ bool DocxDocumentWriter::IsInsideFieldCode() const {
     return fieldsWriter_->IsInsideFieldCode();
 }
 
-void DocxDocumentWriter::Write() {
+OpcPackaging::OpcPackagePart* DocxDocumentWriter::DoCreateDocumentPart() {
     // FIXME: "/word/document.xml" on a temporary file when the options name a temporary folder.
-    mainPart_ = writer_.Package().CreateChildPart(
+    return writer_.Package().CreateChildPart(
         nullptr, String(kMainPartName), DocxWriter::GetMainPartContentType(writer_.SaveInfo().SaveFormat()),
         writer_.RelTypes().OfficeDocument());
+}
+
+void DocxDocumentWriter::Write() {
+    // A glossary shares the package-wide parts (custom XML, macros, theme) of its main document.
+    const bool isMainDocument = document_ == &writer_.SaveInfo().Document();
+    mainPart_ = DoCreateDocumentPart();
     footnotesWriter_ = std::make_unique<DocxFootnotesWriter>(Notes::FootnoteType::Footnote, *this);
     endnotesWriter_ = std::make_unique<DocxFootnotesWriter>(Notes::FootnoteType::Endnote, *this);
 
@@ -244,17 +256,20 @@ void DocxDocumentWriter::Write() {
 
     std::unique_ptr<WordML::DocxBuilder> builder = writer_.MakeBuilder(*mainPart_, MsWordExtensionsVersion());
     PushBuilder(*builder);
-    DocxCustomXmlPartWriter::Write(*this);
+    if (isMainDocument)
+        DocxCustomXmlPartWriter::Write(*this);
 
-    WriteDocument();
+    DoWrite();
 
-    DocxVbaWriter::Write(*this);
+    if (isMainDocument) {
+        DocxVbaWriter::Write(*this);
 
-    DocxCustomizationsWriter::Write(*this);
+        DocxCustomizationsWriter::Write(*this);
 
-    // FIXME: the glossary document comes with its writer.
+        DocxGlossaryWriter::WriteFromMain(*this);
 
-    WriteTheme(writer_.SaveInfo().Document().ThemeIfAny(), false);
+        WriteTheme(writer_.SaveInfo().Document().ThemeIfAny(), false);
+    }
 
     DocxNumberingWriter::Write(*this);
 
@@ -270,6 +285,10 @@ void DocxDocumentWriter::Write() {
     PopBuilder();
 }
 
+void DocxDocumentWriter::DoWrite() {
+    WriteDocument();
+}
+
 void DocxDocumentWriter::WriteDocument() {
     WordML::DocxBuilder& builder = CurrentBuilder();
     builder.StartDocumentWithStandardNamespaces(u"w:document");
@@ -278,15 +297,14 @@ void DocxDocumentWriter::WriteDocument() {
     // FIXME: the generator comment waits for the library's product name and version.
     DocxBackgroundWriter::Write(*this);
     builder.StartElement(u"w:body");
-    WriteSections();
-    if (currentSection_ && currentSection_->IsLastSection())
-        WriteSectPr(*currentSection_);
+    WriteSectionsOf(*Document());
     builder.EndElement();
     builder.EndDocument();
 }
 
-void DocxDocumentWriter::WriteSections() {
-    for (Node* node = writer_.SaveInfo().Document().FirstChild(); node; node = node->NextSibling()) {
+void DocxDocumentWriter::WriteSectionsOf(CompositeNode& parent) {
+    currentSection_ = nullptr;
+    for (Node* node = parent.FirstChild(); node; node = node->NextSibling()) {
         auto* section = dynamic_cast<Section*>(node);
         if (!section)
             continue;
@@ -294,6 +312,8 @@ void DocxDocumentWriter::WriteSections() {
         if (Body* body = section->Body())
             body->Accept(*this);
     }
+    if (currentSection_ && currentSection_->IsLastSection())
+        WriteSectPr(*currentSection_);
 }
 
 VisitorAction DocxDocumentWriter::VisitParagraphStart(Paragraph* paragraph) {
@@ -396,7 +416,6 @@ VisitorAction DocxDocumentWriter::VisitCellEnd(Tables::Cell*) {
 }
 
 VisitorAction DocxDocumentWriter::VisitBookmarkStart(BookmarkStart* bookmarkStart) {
-    // FIXME: bookmarks of the glossary are keyed by their building block too once it is written.
     auto [entry, added] = bookmarkIds_.try_emplace(bookmarkStart->Name(), 0);
     if (added)
         entry->second = GetNextAnnotationId();

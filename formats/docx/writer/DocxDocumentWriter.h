@@ -19,6 +19,7 @@ namespace Quiren::OpcPackaging {
 class OpcPackagePart;
 }
 namespace Quiren::Tarnel {
+class CompositeNode;
 class DisplaceableNode;
 class MoveRangeStart;
 class Section;
@@ -41,9 +42,9 @@ class DocxRunWriter;
 class DocxShapePartsWriter;
 class DocxWriter;
 
-class DocxDocumentWriter final : public DocumentVisitor,
-                                 public WordML::INrxWriterContext,
-                                 public WordML::IMathWriterContext {
+class DocxDocumentWriter : public DocumentVisitor,
+                           public WordML::INrxWriterContext,
+                           public WordML::IMathWriterContext {
 public:
     static constexpr std::u16string_view kMainPartName = u"/word/document.xml";
 
@@ -52,6 +53,8 @@ public:
 
     // Creates the main part and writes it.
     void Write();
+    // The part being written (the main document part, or the glossary part); null before Write.
+    [[nodiscard]] OpcPackaging::OpcPackagePart* DocumentPart() const noexcept { return mainPart_; }
 
     // A part below `parent` (the main part when null) with its relationship from it, and a builder
     // over it; the relationship's id goes to `relationshipId` when given.
@@ -159,6 +162,19 @@ public:
     VisitorAction VisitSmartTagStart(Markup::SmartTag* smartTag) override;
     VisitorAction VisitSmartTagEnd(Markup::SmartTag* smartTag) override;
 
+protected:
+    // A writer of `document` (a glossary kept by the saved document) into the same package.
+    DocxDocumentWriter(DocxWriter& writer, DocumentBase& document);
+    // The part the document goes into, with its relationship.
+    virtual OpcPackaging::OpcPackagePart* DoCreateDocumentPart();
+    // The part's root and content, on the current builder.
+    virtual void DoWrite();
+    // The sections among `parent`'s children as a body's content, the last one's properties
+    // closing it.
+    void WriteSectionsOf(CompositeNode& parent);
+    // Bookmark ids are per story: a glossary starts again at each building block.
+    void ResetBookmarkIds() { bookmarkIds_.clear(); }
+
 private:
     // Draws paragraph ids and reads the extensions version.
     friend class DocxCommentsWriter;
@@ -166,7 +182,6 @@ private:
     // The document's Word-extensions version; 0 without a compliance record.
     [[nodiscard]] int32_t MsWordExtensionsVersion() const;
     void WriteDocument();
-    void WriteSections();
     void WriteParaPr(Paragraph& paragraph);
     void WriteSectPr(Section& section);
     // "w14:paraId" and "w14:textId" when the save asks for them and the compliance allows them.
@@ -196,6 +211,7 @@ private:
                            const std::map<std::u16string, Ref<OpcPackaging::OpcPackagePart>>& relatedParts);
 
     DocxWriter& writer_;
+    DocumentBase* document_;                      // the saved document, or its glossary; outlives the writer
     std::vector<WordML::DocxBuilder*> builders_;  // the current one last; owned by their writers
     std::unique_ptr<DocxRunWriter> runWriter_;
     std::unique_ptr<DocxFieldsWriter> fieldsWriter_;

@@ -5,6 +5,7 @@
 
 #include "formats/docx/DocxRunPrWriter.h"
 #include "formats/docx/writer/DocxDocumentWriter.h"
+#include "formats/docx/writer/DocxWriter.h"
 #include "formats/wordml/DocxBuilder.h"
 #include "formats/wordml/DocxEnum.h"
 #include "formats/wordml/DocxNumberingEnum.h"
@@ -12,6 +13,7 @@
 #include "formats/wordml/NrxParaPrWriter.h"
 #include "formats/wordml/NrxXmlUtil.h"
 #include "model/document/Document.h"
+#include "model/document/SaveInfo.h"
 #include "model/lists/ListCollection.h"
 #include "model/saving/OoxmlComplianceInfo.h"
 #include "model/styles/Style.h"
@@ -39,7 +41,8 @@ class NumberingPartWriter {
 public:
     NumberingPartWriter(DocxDocumentWriter& writer, DocxBuilder& builder, ListCollection& lists)
         : writer_(writer), b_(builder), lists_(lists) {
-        const Saving::OoxmlComplianceInfo* record = writer.Document()->FetchDocument()->ComplianceInfo();
+        // A glossary's numbering follows the record of the document being saved.
+        const Saving::OoxmlComplianceInfo* record = writer.Writer().SaveInfo().Document().ComplianceInfo();
         wordExtensionsVersion_ = record ? record->MsWordExtensionsVersion() : 0;
     }
 
