@@ -1,5 +1,7 @@
 #include "formats/docx/writer/OpcDocumentFragmentWriter.h"
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/core/Exceptions.h"
@@ -18,6 +20,8 @@
 #include "model/markup/StructuredDocumentTagRangeEnd.h"
 #include "model/markup/StructuredDocumentTagRangeStart.h"
 #include "model/nodes/Body.h"
+#include "model/nodes/BookmarkEnd.h"
+#include "model/nodes/BookmarkStart.h"
 #include "model/nodes/HeaderFooter.h"
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Run.h"
@@ -60,6 +64,7 @@ private:
     void ImportCellLevel(StructuredDocumentTag& tag, StructuredDocumentTag& copy, Story& story,
                          Paragraph& paragraph);
     void ImportRangePart(Section& section, Section& target, Node* from, const Node* end);
+    void ImportMissingBookmarkStarts(StructuredDocumentTag& tag);
 
     Document& target_;
     NodeImporter importer_;
@@ -84,11 +89,13 @@ void FragmentImporter::ImportTag(StructuredDocumentTag& tag) {
         case MarkupLevel::Inline:
             builder.InsertNode(copy);
             copy->CoreRemoveSelfOnly();
+            ImportMissingBookmarkStarts(tag);
             return;
         case MarkupLevel::Block:
             story.AppendChild(copy);
             paragraph->Remove();
             copy->CoreRemoveSelfOnly();
+            ImportMissingBookmarkStarts(tag);
             return;
         case MarkupLevel::Row: {
             auto* table = tag.GetAncestorOf<Tables::Table>();
@@ -126,6 +133,43 @@ void FragmentImporter::ImportCellLevel(StructuredDocumentTag& tag, StructuredDoc
     static_cast<CompositeNode&>(*tableCopy).AppendChild(rowCopy.Get());
     MoveChildren(copy, static_cast<CompositeNode&>(*rowCopy));
     story.PrependChild(tableCopy.Get());
+}
+
+// The bookmark starts below `root` by name; the first of a name wins.
+std::unordered_map<std::u16string, BookmarkStart*> BookmarkStartsOf(Node& root) {
+    std::unordered_map<std::u16string, BookmarkStart*> starts;
+    for (Node* node = &root; node; node = node->NextPreOrder(&root))
+        if (auto* start = dynamic_cast<BookmarkStart*>(node))
+            starts.emplace(start->Name().ToU16String(), start);
+    return starts;
+}
+
+// A bookmark that ends inside the control but starts before it comes along whole: its start goes
+// to the front of the fragment's first paragraph, and neither end stays displaced by custom XML.
+void FragmentImporter::ImportMissingBookmarkStarts(StructuredDocumentTag& tag) {
+    std::vector<BookmarkEnd*> ends;
+    for (Node* node = &tag; node; node = node->NextPreOrder(&tag))
+        if (auto* end = dynamic_cast<BookmarkEnd*>(node))
+            ends.push_back(end);
+    auto* firstParagraph = static_cast<Paragraph*>(target_.NextPreOrderOfType(&target_, NodeType::Paragraph));
+    if (ends.empty() || !firstParagraph)
+        return;
+    const auto sourceStarts = BookmarkStartsOf(*tag.Document());
+    auto targetStarts = BookmarkStartsOf(target_);
+    for (const BookmarkEnd* end : ends) {
+        const std::u16string name = end->Name().ToU16String();
+        const auto source = sourceStarts.find(name);
+        if (source == sourceStarts.end() || targetStarts.count(name) != 0)
+            continue;
+        Ref<Node> start = importer_.ImportNode(source->second, false);
+        firstParagraph->PrependChild(start.Get());
+        targetStarts.emplace(name, static_cast<BookmarkStart*>(start.Get()));
+        static_cast<BookmarkStart&>(*start).SetDisplacedByCustomXml(DisplacedByType::None);
+    }
+    for (Node* node = &target_; node; node = node->NextPreOrder(&target_))
+        if (auto* end = dynamic_cast<BookmarkEnd*>(node);
+            end && targetStarts.count(end->Name().ToU16String()))
+            end->SetDisplacedByCustomXml(DisplacedByType::None);
 }
 
 Node* FindRangeEnd(const StructuredDocumentTagRangeStart& start) {

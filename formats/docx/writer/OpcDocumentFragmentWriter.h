@@ -7,8 +7,7 @@
 // The source document is never changed. The new document has no warning callback, so warnings of
 // the save are dropped.
 //
-// FIXME: bound content is not yet refreshed from its XML before the copy, and bookmark starts
-// lying before the control are not yet brought into the fragment.
+// FIXME: bound content is not yet refreshed from its XML before the copy.
 #pragma once
 
 #include "base/core/Object.h"

@@ -20,6 +20,8 @@
 #include "model/markup/StructuredDocumentTagRangeEnd.h"
 #include "model/markup/StructuredDocumentTagRangeStart.h"
 #include "model/nodes/Body.h"
+#include "model/nodes/BookmarkEnd.h"
+#include "model/nodes/BookmarkStart.h"
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Run.h"
 #include "model/nodes/Section.h"
@@ -98,6 +100,22 @@ TEST(OpcDocumentFragmentWriterTest, InlineControlGivesOneParagraphWithItsTextAnd
     // The source keeps its control and text.
     EXPECT_EQ(tag.ParentNode(), BodyOf(*doc).FirstParagraph());
     EXPECT_EQ(BodyOf(*doc).GetText().ToUtf8(), "before abc after\f");
+}
+
+TEST(OpcDocumentFragmentWriterTest, BookmarkEndingInsideTheControlComesWhole) {
+    auto doc = MakeRef<Document>();
+    Paragraph* paragraph = BodyOf(*doc).FirstParagraph();
+    auto start = MakeRef<BookmarkStart>(doc.Get(), String(u"mark"));
+    start->SetDisplacedByCustomXml(DisplacedByType::Next);
+    paragraph->AppendChild(start);
+    StructuredDocumentTag& tag = AddInlineControl(*doc);
+    tag.AppendChild(MakeRef<BookmarkEnd>(doc.Get(), String(u"mark")));
+    Ref<Document> fragment = LoadFragment(tag.WordOpenXML());
+    Node* first = BodyOf(*fragment).FirstParagraph()->FirstChild();
+    ASSERT_EQ(first->NodeType(), NodeType::BookmarkStart);
+    EXPECT_EQ(static_cast<BookmarkStart*>(first)->Name(), u"mark");
+    EXPECT_EQ(CountOf(*fragment, NodeType::BookmarkStart), 1);
+    EXPECT_EQ(start->DisplacedByCustomXml(), DisplacedByType::Next);
 }
 
 TEST(OpcDocumentFragmentWriterTest, BlockControlGivesItsParagraphsAlone) {
