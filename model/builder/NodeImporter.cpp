@@ -8,10 +8,13 @@
 #include "model/fonts/FontInfo.h"
 #include "model/fonts/FontInfoCollection.h"
 #include "model/formatting/FormatRevision.h"
+#include "model/formatting/IComplexAttr.h"
 #include "model/formatting/ParaPr.h"
 #include "model/formatting/RunPr.h"
 #include "model/lists/ImportContextLists.h"
+#include "model/lists/List.h"
 #include "model/lists/ListCollection.h"
+#include "model/lists/ListLevel.h"
 #include "model/markup/StructuredDocumentTag.h"
 #include "model/nodes/DocumentBase.h"
 #include "model/nodes/Inline.h"
@@ -77,6 +80,32 @@ bool ExpandedFormattingEquals(const Style& src, const Style& dst) {
     return AttrCollection::Equals(*src.GetExpandedParaPr(paraFlags), *dst.GetExpandedParaPr(paraFlags),
                                   kStyleComparisonIgnoredKeys);
 }
+
+// Writes a reused destination level's differences from the source level into a paragraph, unless
+// the paragraph sets the attribute itself. A source level without a left indent of its own stands
+// for the usual 720 twips.
+class ImportParaPrSaver final : public IExpandedAttrSaver {
+public:
+    static constexpr int32_t kUsualLevelIndent = 720;
+
+    ImportParaPrSaver(const ParaPr& srcLevelPr, const ParaPr& dstLevelPr) noexcept
+        : srcLevelPr_(srcLevelPr), dstLevelPr_(dstLevelPr) {}
+
+    void Save(AttrCollection& target, int32_t key, const AttrValue& value) override {
+        if (target.ContainsKey(key))
+            return;
+        if (key != ParaPr::kLeftIndent || srcLevelPr_.ContainsKey(ParaPr::kLeftIndent)) {
+            target.SetAttr(key, value);
+            return;
+        }
+        if (dstLevelPr_.FetchAttr(ParaPr::kLeftIndent).AsInt32() != kUsualLevelIndent)
+            target.SetAttr(key, AttrValue::FromInt32(kUsualLevelIndent));
+    }
+
+private:
+    const ParaPr& srcLevelPr_;
+    const ParaPr& dstLevelPr_;
+};
 
 AttrCollection* RevisedAttrs(const AttrCollection& attrs) {
     const auto* word = dynamic_cast<const WordAttrCollection*>(&attrs);
@@ -235,9 +264,11 @@ void NodeImporter::ImportStyleReference(const AttrCollection& src, AttrCollectio
         ImportStyleReference(*srcRevised, *dstRevised, key);
 }
 
-// FIXME: a reused destination list level does not yet pass the source level's paragraph look on
-// as direct formatting, and the first list paragraph does not yet get a list definition of its own
-// when it is indented more than the paragraph before it.
+// A paragraph that joins an equal destination list instead of a copy of its own keeps the look of
+// its source level as direct formatting.
+//
+// FIXME: the first list paragraph does not yet get a list definition of its own when it is
+// indented more than the paragraph before it.
 void NodeImporter::ImportList(const ParaPr& src, ParaPr& dst) {
     if (!src.ContainsKey(ParaPr::kListId) || srcDoc_ == dstDoc_)
         return;
@@ -246,6 +277,17 @@ void NodeImporter::ImportList(const ParaPr& src, ParaPr& dst) {
         return;
     Lists::ImportContextLists lists(*context_);
     dst.SetListId(dstDoc_->Lists()->ImportList(lists, srcListId));
+    const Lists::List* srcList = srcDoc_->Lists()->GetListByListId(srcListId);
+    if (!srcList || context_->ImportedListDefIds().count(srcList->ListDefId()) != 0)
+        return;
+    const Lists::ListLevel* srcLevel = srcDoc_->Lists()->GetDirectListLevel(src);
+    const Lists::ListLevel* dstLevel = dstDoc_->Lists()->GetDirectListLevel(dst);
+    if (!srcLevel || !dstLevel)
+        return;
+    Ref<ParaPr> look = AttrCollection::Clone(*srcLevel->ParaPr());
+    look->Collapse(dstLevel->ParaPr());
+    ImportParaPrSaver saver(*srcLevel->ParaPr(), *dstLevel->ParaPr());
+    look->ExpandTo(&dst, &saver);
 }
 
 Tarnel::ImportFormatMode NodeImporter::StyleMode(Node* topmostNode) const {

@@ -7,6 +7,8 @@
 #include "model/formatting/Font.h"
 #include "model/lists/List.h"
 #include "model/lists/ListCollection.h"
+#include "model/lists/ListLevel.h"
+#include "model/lists/ListLevelCollection.h"
 #include "model/nodes/Body.h"
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Run.h"
@@ -67,7 +69,7 @@ struct ImportedStyle {
 };
 
 ImportedStyle ImportStyledParagraph(ImportFormatMode mode, bool forceCopyStyles, const String& styleName,
-                                    bool inDestination, bool sourceBold) {
+                                    bool inDestination, bool sourceBold, bool keepSourceNumbering = false) {
     auto source = MakeRef<Document>();
     auto target = MakeRef<Document>();
     Style* style = source->Styles()->GetByName(styleName, true);
@@ -85,6 +87,7 @@ ImportedStyle ImportStyledParagraph(ImportFormatMode mode, bool forceCopyStyles,
     paragraph->AppendChild(MakeRef<Tarnel::Run>(source.Get(), String(u"text")));
     auto options = MakeRef<ImportFormatOptions>();
     options->SetForceCopyStyles(forceCopyStyles);
+    options->SetKeepSourceNumbering(keepSourceNumbering);
     NodeImporter importer(source.Get(), target.Get(), mode, options.Get());
     Ref<Node> copy = importer.ImportNode(paragraph, true);
     auto* imported = static_cast<Paragraph*>(copy.Get());
@@ -145,6 +148,13 @@ TEST(NodeImporterTest, ParagraphStyleFollowsTheFormatMode) {
     }
 }
 
+// Keeping the source numbering keeps a copied style apart even from an equal namesake.
+TEST(NodeImporterTest, KeepDifferentStylesWithSourceNumberingKeepsTheCopy) {
+    ImportedStyle result =
+        ImportStyledParagraph(ImportFormatMode::KeepDifferentStyles, false, u"Mine", true, false, true);
+    EXPECT_EQ(result.name, u"Mine_0");
+}
+
 TEST(NodeImporterTest, OneImporterBringsAStyleAndAListOverOnce) {
     auto source = MakeRef<Document>();
     auto target = MakeRef<Document>();
@@ -164,6 +174,32 @@ TEST(NodeImporterTest, OneImporterBringsAStyleAndAListOverOnce) {
         EXPECT_EQ(target->Styles()->GetByIstd(paragraph->ParaPr()->Istd())->Name(), u"Mine");
         EXPECT_EQ(paragraph->ParaPr()->ListId(), target->Lists()->Item(0)->ListId());
     }
+}
+
+// The destination already has the list (same definition): the paragraph joins it and keeps the
+// source level's indent as its own formatting, unless it sets one itself.
+TEST(NodeImporterTest, AParagraphJoiningAnEqualListKeepsItsLevelsLook) {
+    auto source = MakeRef<Document>();
+    Lists::List* list = source->Lists()->Add(Lists::ListTemplate::NumberDefault);
+    Paragraph* plain = FirstParagraphOf(*source);
+    plain->ParaPr()->SetListId(list->ListId());
+    Ref<Paragraph> indented = MakeRef<Paragraph>(source.Get());
+    indented->ParaPr()->SetListId(list->ListId());
+    indented->ParaPr()->SetLeftIndent(100);
+    source->FirstSection()->Body()->AppendChild(indented);
+    Ref<Document> target = source->Clone();
+    const int32_t targetIndent = target->Lists()->Item(0)->ListLevels()->Item(0)->ParaPr()->LeftIndent();
+    list->ListLevels()->Item(0)->ParaPr()->SetLeftIndent(targetIndent + 360);
+
+    NodeImporter importer(source.Get(), target.Get(), ImportFormatMode::UseDestinationStyles, nullptr);
+    Ref<Node> plainCopy = importer.ImportNode(plain, true);
+    Ref<Node> indentedCopy = importer.ImportNode(indented.Get(), true);
+    EXPECT_EQ(target->Lists()->Count(), 1);
+    const ParaPr& plainPr = *static_cast<Paragraph*>(plainCopy.Get())->ParaPr();
+    EXPECT_EQ(plainPr.ListId(), target->Lists()->Item(0)->ListId());
+    ASSERT_TRUE(plainPr.ContainsKey(ParaPr::kLeftIndent));
+    EXPECT_EQ(plainPr.LeftIndent(), targetIndent + 360);
+    EXPECT_EQ(static_cast<Paragraph*>(indentedCopy.Get())->ParaPr()->LeftIndent(), 100);
 }
 
 TEST(NodeImporterTest, ImportAndAppendChildrenChecksItsContainers) {
