@@ -21,8 +21,10 @@
 #include "model/nodes/Paragraph.h"
 #include "model/styles/StyleCollection.h"
 #include "model/styles/StyleIndex.h"
+#include "model/tables/Cell.h"
 #include "model/tables/Row.h"
 #include "model/themes/Theme.h"
+#include "model/themes/update/ThemeColorUpdater.h"
 
 namespace Quiren::Tarnel {
 
@@ -204,19 +206,17 @@ void NodeImporter::FixUpNode(Node* srcNode, Node* copy) {
         case NodeType::Paragraph:
             ImportParagraph(*static_cast<Paragraph*>(srcNode), *static_cast<Paragraph*>(copy));
             return;
-        case NodeType::Row: {
-            auto* srcPr = static_cast<Tables::Row*>(srcNode)->TablePr();
-            if (!srcPr->ContainsKey(Tables::TablePr::kIstd))
-                return;
-            // Table styles follow the importer's own mode: no look-alike test covers them.
-            ImportModeRestorer mode(*context_, importFormatMode_);
-            Style* srcStyle = srcDoc_->Styles()->FetchByIstd(
-                srcPr->FetchAttr(Tables::TablePr::kIstd).AsInt32(), StyleCollection::kTableNormalIstd);
-            Style* dstStyle = dstDoc_->Styles()->ImportStyle(*context_, srcStyle);
-            static_cast<Tables::Row*>(copy)->TablePr()->SetAttr(Tables::TablePr::kIstd,
-                                                                AttrValue::FromInt32(dstStyle->Istd()));
+        case NodeType::Row:
+            ImportRow(*static_cast<Tables::Row*>(srcNode), *static_cast<Tables::Row*>(copy));
             return;
-        }
+        case NodeType::Cell:
+            // Kept source formatting keeps the plain colours; otherwise they follow the destination
+            // theme.
+            if (importFormatMode_ == Tarnel::ImportFormatMode::KeepSourceFormatting)
+                Themes::ThemeColorRemover::ResetCellThemeAttrs(static_cast<Tables::Cell*>(copy));
+            else
+                Themes::ThemeColorUpdater::Update(static_cast<Tables::Cell*>(copy));
+            return;
         case NodeType::StructuredDocumentTag: {
             auto* srcTag = static_cast<Markup::StructuredDocumentTag*>(srcNode);
             auto* copyTag = static_cast<Markup::StructuredDocumentTag*>(copy);
@@ -230,6 +230,23 @@ void NodeImporter::FixUpNode(Node* srcNode, Node* copy) {
         default:
             return;
     }
+}
+
+// Table styles follow the importer's own mode: no look-alike test covers them. A row without a
+// style of its own keeps falling back to Table Normal.
+void NodeImporter::ImportRow(const Tables::Row& srcRow, Tables::Row& copy) {
+    const Tables::TablePr& srcPr = *srcRow.TablePr();
+    if (srcPr.ContainsKey(Tables::TablePr::kIstd)) {
+        ImportModeRestorer mode(*context_, importFormatMode_);
+        Style* srcStyle = srcDoc_->Styles()->FetchByIstd(srcPr.FetchAttr(Tables::TablePr::kIstd).AsInt32(),
+                                                         StyleCollection::kTableNormalIstd);
+        Style* dstStyle = dstDoc_->Styles()->ImportStyle(*context_, srcStyle);
+        copy.TablePr()->SetAttr(Tables::TablePr::kIstd, AttrValue::FromInt32(dstStyle->Istd()));
+    }
+    if (importFormatMode_ == Tarnel::ImportFormatMode::KeepSourceFormatting)
+        Themes::ThemeColorRemover::ResetRowThemeAttrs(&copy);
+    else
+        Themes::ThemeColorUpdater::Update(&copy);
 }
 
 void NodeImporter::ImportParagraph(const Paragraph& srcParagraph, Paragraph& copy) {

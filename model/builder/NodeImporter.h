@@ -8,10 +8,12 @@
 // same in the destination, the destination's styles are used; otherwise the styles are copied
 // (renamed where the destination has a namesake), as with ForceCopyStyles.
 //
-// FIXME: shapes, annotation, content-control and bookmark ids, custom XML bindings and theme
-// colours of rows and cells are carried over as they are; the formatting difference of
-// KeepSourceFormatting (destination styles plus direct formatting) comes with the document
-// inserter.
+// Rows and cells keep their plain colours under KeepSourceFormatting and follow the destination's
+// theme otherwise.
+//
+// FIXME: shapes, annotation, content-control and bookmark ids and custom XML bindings are carried
+// over as they are; the formatting difference of KeepSourceFormatting (destination styles plus
+// direct formatting) comes with the document inserter.
 #pragma once
 
 #include <memory>
@@ -31,6 +33,9 @@ class INodeCloningListener;
 class Node;
 class Paragraph;
 class ParaPr;
+namespace Tables {
+class Row;
+}
 
 class NodeImporter : public Object {
 public:
@@ -62,6 +67,7 @@ private:
     void FixUpSubtree(Node* srcRoot, Node* copyRoot, bool isImportChildren);
     void FixUpNode(Node* srcNode, Node* copy);
     void ImportParagraph(const Paragraph& srcParagraph, Paragraph& copy);
+    void ImportRow(const Tables::Row& srcRow, Tables::Row& copy);
     // Maps the style reference at `key` of `src` into `dst` (see the source file).
     void ImportStyleReference(const AttrCollection& src, AttrCollection& dst, int32_t key);
     void ImportList(const ParaPr& src, ParaPr& dst);

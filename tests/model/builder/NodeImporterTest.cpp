@@ -5,6 +5,7 @@
 #include "base/core/Exceptions.h"
 #include "model/document/Document.h"
 #include "model/formatting/Font.h"
+#include "model/formatting/Shading.h"
 #include "model/lists/List.h"
 #include "model/lists/ListCollection.h"
 #include "model/lists/ListLevel.h"
@@ -15,6 +16,8 @@
 #include "model/nodes/Section.h"
 #include "model/styles/Style.h"
 #include "model/styles/StyleCollection.h"
+#include "model/tables/Cell.h"
+#include "tests/model/tables/TableFixture.h"
 
 namespace Quiren::Tarnel {
 namespace {
@@ -200,6 +203,33 @@ TEST(NodeImporterTest, AParagraphJoiningAnEqualListKeepsItsLevelsLook) {
     ASSERT_TRUE(plainPr.ContainsKey(ParaPr::kLeftIndent));
     EXPECT_EQ(plainPr.LeftIndent(), targetIndent + 360);
     EXPECT_EQ(static_cast<Paragraph*>(indentedCopy.Get())->ParaPr()->LeftIndent(), 100);
+}
+
+// A cell's theme-coloured shading keeps only its plain colours under kept source formatting and
+// stays tied to the theme otherwise; the source cell is not touched.
+TEST(NodeImporterTest, CellThemeColoursFollowTheMode) {
+    for (ImportFormatMode mode :
+         {ImportFormatMode::KeepSourceFormatting, ImportFormatMode::UseDestinationStyles}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        auto source = MakeRef<Document>();
+        (void)source->Theme();
+        Tables::Table* table = Tables::AppendTable(source.Get(), {{0}});
+        auto shading = MakeRef<Shading>();
+        shading->SetThemeFill(u"accent2");
+        table->GetCell(0, 0)->CellPr()->SetAttr(Tables::CellPr::kShading, AttrValue::FromObject(shading));
+        auto target = MakeRef<Document>();
+        NodeImporter importer(source.Get(), target.Get(), mode, nullptr);
+        Ref<Node> copy = importer.ImportNode(table, true);
+        auto* copied = static_cast<Tables::Table*>(copy.Get())
+                           ->GetCell(0, 0)
+                           ->CellPr()
+                           ->GetDirectAttr(Tables::CellPr::kShading)
+                           .As<Shading>();
+        ASSERT_NE(copied, nullptr);
+        ASSERT_NE(copied, shading.Get());
+        EXPECT_EQ(copied->ThemeFill(), mode == ImportFormatMode::KeepSourceFormatting ? u"" : u"accent2");
+        EXPECT_EQ(shading->ThemeFill(), u"accent2");
+    }
 }
 
 TEST(NodeImporterTest, ImportAndAppendChildrenChecksItsContainers) {
