@@ -18,6 +18,7 @@
 #include "model/markup/StructuredDocumentTag.h"
 #include "model/nodes/DocumentBase.h"
 #include "model/nodes/Inline.h"
+#include "model/nodes/NodeUtil.h"
 #include "model/nodes/Paragraph.h"
 #include "model/styles/StyleCollection.h"
 #include "model/styles/StyleIndex.h"
@@ -109,6 +110,28 @@ private:
     const ParaPr& dstLevelPr_;
 };
 
+Ref<ImportFormatOptions> DefaultOptions() {
+    auto options = MakeRef<ImportFormatOptions>();
+    options->SetUseExistingLists(true);
+    return options;
+}
+
+// Empty runs and markers of ranges do not make a paragraph count as text before a list.
+bool HoldsOnlyEmptyRunsOrCrossAnnotations(const Paragraph& paragraph) {
+    for (Node* child = paragraph.FirstChild(); child; child = child->NextSibling()) {
+        if (NodeUtil::IsCrossStructureAnnotation(child))
+            continue;
+        if (child->NodeType() != NodeType::Run || child->GetTextLength() != 0)
+            return false;
+    }
+    return true;
+}
+
+int32_t EffectiveIndent(const Paragraph& paragraph) {
+    return paragraph.FetchParaAttr(ParaPr::kLeftIndent).AsInt32() +
+           paragraph.FetchParaAttr(ParaPr::kFirstLineIndent).AsInt32();
+}
+
 AttrCollection* RevisedAttrs(const AttrCollection& attrs) {
     const auto* word = dynamic_cast<const WordAttrCollection*>(&attrs);
     FormatRevision* revision = word ? word->FormatRevision() : nullptr;
@@ -124,7 +147,7 @@ NodeImporter::NodeImporter(DocumentBase* srcDoc, DocumentBase* dstDoc,
       dstDoc_(dstDoc),
       importFormatMode_(importFormatMode),
       importFormatOptions_(importFormatOptions ? Ref<ImportFormatOptions>(importFormatOptions)
-                                               : MakeRef<ImportFormatOptions>()) {
+                                               : DefaultOptions()) {
     if (!srcDoc)
         throw ArgumentNullException(u"srcDoc");
     if (!dstDoc)
@@ -250,6 +273,10 @@ void NodeImporter::ImportRow(const Tables::Row& srcRow, Tables::Row& copy) {
 }
 
 void NodeImporter::ImportParagraph(const Paragraph& srcParagraph, Paragraph& copy) {
+    if (srcParagraph.ParaPr()->FetchAttr(ParaPr::kListId).AsInt32() != 0 &&
+        context_->ImportedListIds().empty())
+        if (std::optional<int32_t> listDefId = NonReusableListDefId(srcParagraph))
+            context_->SetNonReusableListDefId(*listDefId);
     ImportStyleReference(*srcParagraph.ParaPr(), *copy.ParaPr(), ParaPr::kIstd);
     ImportList(*srcParagraph.ParaPr(), *copy.ParaPr());
     ImportStyleReference(*srcParagraph.ParagraphBreakRunPr(), *copy.ParagraphBreakRunPr(), RunPr::kIstd);
@@ -284,8 +311,6 @@ void NodeImporter::ImportStyleReference(const AttrCollection& src, AttrCollectio
 // A paragraph that joins an equal destination list instead of a copy of its own keeps the look of
 // its source level as direct formatting.
 //
-// FIXME: the first list paragraph does not yet get a list definition of its own when it is
-// indented more than the paragraph before it.
 void NodeImporter::ImportList(const ParaPr& src, ParaPr& dst) {
     if (!src.ContainsKey(ParaPr::kListId) || srcDoc_ == dstDoc_)
         return;
@@ -305,6 +330,23 @@ void NodeImporter::ImportList(const ParaPr& src, ParaPr& dst) {
     look->Collapse(dstLevel->ParaPr());
     ImportParaPrSaver saver(*srcLevel->ParaPr(), *dstLevel->ParaPr());
     look->ExpandTo(&dst, &saver);
+}
+
+// The first list paragraph, indented more than the text before it, starts a list of its own: its
+// list definition is not to be matched with an equal one of the destination.
+std::optional<int32_t> NodeImporter::NonReusableListDefId(const Paragraph& srcParagraph) const {
+    if (importFormatOptions_->UseExistingLists())
+        return std::nullopt;
+    const Paragraph* previous = nullptr;
+    for (Node* node = srcParagraph.PreviousSibling(); node && !previous; node = node->PreviousSibling())
+        if (auto* paragraph = dynamic_cast<Paragraph*>(node);
+            paragraph && !HoldsOnlyEmptyRunsOrCrossAnnotations(*paragraph))
+            previous = paragraph;
+    if (!previous || EffectiveIndent(*previous) >= EffectiveIndent(srcParagraph))
+        return std::nullopt;
+    const Lists::List* list =
+        srcDoc_->Lists()->GetListByListId(srcParagraph.ParaPr()->FetchAttr(ParaPr::kListId).AsInt32());
+    return list ? std::optional<int32_t>(list->ListDefId()) : std::nullopt;
 }
 
 Tarnel::ImportFormatMode NodeImporter::StyleMode(Node* topmostNode) const {

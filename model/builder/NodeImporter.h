@@ -16,7 +16,9 @@
 // direct formatting) comes with the document inserter.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/core/Object.h"
@@ -71,6 +73,7 @@ private:
     // Maps the style reference at `key` of `src` into `dst` (see the source file).
     void ImportStyleReference(const AttrCollection& src, AttrCollection& dst, int32_t key);
     void ImportList(const ParaPr& src, ParaPr& dst);
+    [[nodiscard]] std::optional<int32_t> NonReusableListDefId(const Paragraph& srcParagraph) const;
     // The mode style references are imported in for the node being imported.
     [[nodiscard]] Tarnel::ImportFormatMode StyleMode(Node* topmostNode) const;
     [[nodiscard]] bool CanPreserveSourceStyles(Node* srcNode) const;

@@ -20,10 +20,16 @@ public:
     // Imported lists never reuse a destination list or list definition. Default false.
     [[nodiscard]] bool KeepSourceNumbering() const noexcept { return keepSourceNumbering_; }
     void SetKeepSourceNumbering(bool value) noexcept { keepSourceNumbering_ = value; }
+    // Internal: the first list paragraph may join an equal destination list even when it is
+    // indented more than the paragraph before it. False for new options; an import made without
+    // options sets it.
+    [[nodiscard]] bool UseExistingLists() const noexcept { return useExistingLists_; }
+    void SetUseExistingLists(bool value) noexcept { useExistingLists_ = value; }
 
 private:
     bool forceCopyStyles_ = false;
     bool keepSourceNumbering_ = false;
+    bool useExistingLists_ = false;
 };
 
 }  // namespace Quiren::Tarnel

@@ -205,6 +205,29 @@ TEST(NodeImporterTest, AParagraphJoiningAnEqualListKeepsItsLevelsLook) {
     EXPECT_EQ(static_cast<Paragraph*>(indentedCopy.Get())->ParaPr()->LeftIndent(), 100);
 }
 
+// A first list paragraph indented beyond the text before it gets a list definition of its own
+// when options were given; an import without options may reuse the destination's equal one.
+TEST(NodeImporterTest, AnIndentedFirstListParagraphStartsItsOwnDefinitionWithOptions) {
+    auto source = MakeRef<Document>();
+    Paragraph* intro = FirstParagraphOf(*source);
+    intro->AppendChild(MakeRef<Tarnel::Run>(source.Get(), String(u"intro")));
+    Lists::List* list = source->Lists()->Add(Lists::ListTemplate::NumberDefault);
+    Ref<Paragraph> item = MakeRef<Paragraph>(source.Get());
+    item->ParaPr()->SetListId(list->ListId());
+    item->ParaPr()->SetLeftIndent(720);
+    source->FirstSection()->Body()->AppendChild(item);
+    for (bool withOptions : {false, true}) {
+        SCOPED_TRACE(withOptions);
+        Ref<Document> target = source->Clone();
+        const int32_t definitions = target->Lists()->ListDefCount();
+        auto options = MakeRef<ImportFormatOptions>();
+        NodeImporter importer(source.Get(), target.Get(), ImportFormatMode::UseDestinationStyles,
+                              withOptions ? options.Get() : nullptr);
+        (void)importer.ImportNode(item.Get(), true);
+        EXPECT_EQ(target->Lists()->ListDefCount(), definitions + (withOptions ? 1 : 0));
+    }
+}
+
 // A cell's theme-coloured shading keeps only its plain colours under kept source formatting and
 // stays tied to the theme otherwise; the source cell is not touched.
 TEST(NodeImporterTest, CellThemeColoursFollowTheMode) {
