@@ -17,6 +17,7 @@
 #include "model/lists/ListLevel.h"
 #include "model/markup/StructuredDocumentTag.h"
 #include "model/nodes/DocumentBase.h"
+#include "model/nodes/INodeWithAnnotationId.h"
 #include "model/nodes/Inline.h"
 #include "model/nodes/NodeUtil.h"
 #include "model/nodes/Paragraph.h"
@@ -221,6 +222,8 @@ void NodeImporter::FixUpSubtree(Node* srcRoot, Node* copyRoot, bool isImportChil
 }
 
 void NodeImporter::FixUpNode(Node* srcNode, Node* copy) {
+    if (auto* annotated = dynamic_cast<INodeWithAnnotationId*>(copy))
+        ImportAnnotationIds(dynamic_cast<const INodeWithAnnotationId&>(*srcNode), *annotated);
     if (auto* inlineNode = dynamic_cast<Inline*>(srcNode)) {
         ImportStyleReference(*inlineNode->RunPr(), *static_cast<Inline*>(copy)->RunPr(), RunPr::kIstd);
         return;
@@ -253,6 +256,21 @@ void NodeImporter::FixUpNode(Node* srcNode, Node* copy) {
         default:
             return;
     }
+}
+
+// Annotation ids restart from the destination's counter; a source id maps to one destination id for
+// the importer's life, so a comment and its range markers, and a reply and its parent, stay paired.
+void NodeImporter::ImportAnnotationIds(const INodeWithAnnotationId& src, INodeWithAnnotationId& copy) {
+    copy.SetIdInternal(MappedAnnotationId(src.IdInternal()));
+    if (src.ParentIdInternal() != -1)
+        copy.SetParentIdInternal(MappedAnnotationId(src.ParentIdInternal()));
+}
+
+int32_t NodeImporter::MappedAnnotationId(int32_t srcId) {
+    auto [it, added] = context_->ImportedCommentIds().try_emplace(srcId, 0);
+    if (added)
+        it->second = dstDoc_->GetNextAnnotationId();
+    return it->second;
 }
 
 // Table styles follow the importer's own mode: no look-alike test covers them. A row without a

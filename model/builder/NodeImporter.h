@@ -11,7 +11,7 @@
 // Rows and cells keep their plain colours under KeepSourceFormatting and follow the destination's
 // theme otherwise.
 //
-// FIXME: shapes, annotation, content-control and bookmark ids and custom XML bindings are carried
+// FIXME: shapes, content-control and bookmark ids and custom XML bindings are carried
 // over as they are; the formatting difference of KeepSourceFormatting (destination styles plus
 // direct formatting) comes with the document inserter.
 #pragma once
@@ -32,6 +32,7 @@ class AttrCollection;
 class CompositeNode;
 class DocumentBase;
 class INodeCloningListener;
+class INodeWithAnnotationId;
 class Node;
 class Paragraph;
 class ParaPr;
@@ -70,6 +71,8 @@ private:
     void FixUpNode(Node* srcNode, Node* copy);
     void ImportParagraph(const Paragraph& srcParagraph, Paragraph& copy);
     void ImportRow(const Tables::Row& srcRow, Tables::Row& copy);
+    void ImportAnnotationIds(const INodeWithAnnotationId& src, INodeWithAnnotationId& copy);
+    int32_t MappedAnnotationId(int32_t srcId);
     // Maps the style reference at `key` of `src` into `dst` (see the source file).
     void ImportStyleReference(const AttrCollection& src, AttrCollection& dst, int32_t key);
     void ImportList(const ParaPr& src, ParaPr& dst);

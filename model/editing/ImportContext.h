@@ -48,6 +48,9 @@ public:
     [[nodiscard]] IdMap& ImportedListIds() noexcept { return importedListIds_; }
     [[nodiscard]] IdMap& ImportedListDefIds() noexcept { return importedListDefIds_; }
     [[nodiscard]] IdMap& ImportedPictureBulletIds() noexcept { return importedPictureBulletIds_; }
+    // Source to destination annotation ids (comments and the markers of comment, editable and move
+    // ranges share one map).
+    [[nodiscard]] IdMap& ImportedCommentIds() noexcept { return importedCommentIds_; }
     // The import option that keeps the source's numbering apart from the destination's lists.
     [[nodiscard]] bool KeepSourceNumbering() const noexcept { return keepSourceNumbering_; }
     void SetKeepSourceNumbering(bool value) noexcept { keepSourceNumbering_ = value; }
@@ -80,6 +83,7 @@ private:
     IdMap importedListIds_;
     IdMap importedListDefIds_;
     IdMap importedPictureBulletIds_;
+    IdMap importedCommentIds_;
     std::optional<int32_t> nonReusableListDefId_;
     bool keepSourceNumbering_ = false;
     int32_t comparisonDepth_ = 0;

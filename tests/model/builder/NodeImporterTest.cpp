@@ -11,6 +11,10 @@
 #include "model/lists/ListLevel.h"
 #include "model/lists/ListLevelCollection.h"
 #include "model/nodes/Body.h"
+#include "model/nodes/Comment.h"
+#include "model/nodes/CommentRangeEnd.h"
+#include "model/nodes/CommentRangeStart.h"
+#include "model/nodes/INodeWithAnnotationId.h"
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Run.h"
 #include "model/nodes/Section.h"
@@ -226,6 +230,35 @@ TEST(NodeImporterTest, AnIndentedFirstListParagraphStartsItsOwnDefinitionWithOpt
         (void)importer.ImportNode(item.Get(), true);
         EXPECT_EQ(target->Lists()->ListDefCount(), definitions + (withOptions ? 1 : 0));
     }
+}
+
+// A comment, its range markers and a reply keep their pairing under new ids from the destination's
+// counter, the same for every import of one importer.
+TEST(NodeImporterTest, AnnotationIdsAreRenumberedConsistently) {
+    auto source = MakeRef<Document>();
+    Paragraph* paragraph = FirstParagraphOf(*source);
+    paragraph->AppendChild(MakeRef<CommentRangeStart>(source.Get(), 5));
+    paragraph->AppendChild(MakeRef<Tarnel::Run>(source.Get(), String(u"text")));
+    paragraph->AppendChild(MakeRef<CommentRangeEnd>(source.Get(), 5));
+    paragraph->AppendChild(MakeRef<Comment>(source.Get(), 5));
+    auto reply = MakeRef<Comment>(source.Get(), 9);
+    reply->SetParentId(5);
+    paragraph->AppendChild(reply);
+    auto target = MakeRef<Document>();
+    for (int32_t i = 0; i < 3; ++i)
+        (void)target->GetNextAnnotationId();
+    NodeImporter importer(source.Get(), target.Get(), ImportFormatMode::UseDestinationStyles, nullptr);
+    for (int32_t round = 0; round < 2; ++round) {
+        Ref<Node> copy = importer.ImportNode(paragraph, true);
+        std::vector<std::pair<int32_t, int32_t>> ids;
+        for (Node* node = copy->NextPreOrder(copy.Get()); node; node = node->NextPreOrder(copy.Get()))
+            if (auto* annotated = dynamic_cast<INodeWithAnnotationId*>(node))
+                ids.emplace_back(annotated->IdInternal(), annotated->ParentIdInternal());
+        const std::vector<std::pair<int32_t, int32_t>> expected = {{3, -1}, {3, -1}, {3, -1}, {4, 3}};
+        EXPECT_EQ(ids, expected);
+    }
+    EXPECT_EQ(reply->Id(), 9);
+    EXPECT_EQ(reply->ParentId(), 5);
 }
 
 // A cell's theme-coloured shading keeps only its plain colours under kept source formatting and
