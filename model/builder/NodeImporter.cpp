@@ -16,11 +16,14 @@
 #include "model/lists/ListCollection.h"
 #include "model/lists/ListLevel.h"
 #include "model/markup/StructuredDocumentTag.h"
+#include "model/markup/StructuredDocumentTagRangeEnd.h"
+#include "model/markup/StructuredDocumentTagRangeStart.h"
 #include "model/nodes/DocumentBase.h"
 #include "model/nodes/INodeWithAnnotationId.h"
 #include "model/nodes/Inline.h"
 #include "model/nodes/NodeUtil.h"
 #include "model/nodes/Paragraph.h"
+#include "model/nodes/UniqueIdManager.h"
 #include "model/styles/StyleCollection.h"
 #include "model/styles/StyleIndex.h"
 #include "model/tables/Cell.h"
@@ -243,9 +246,25 @@ void NodeImporter::FixUpNode(Node* srcNode, Node* copy) {
             else
                 Themes::ThemeColorUpdater::Update(static_cast<Tables::Cell*>(copy));
             return;
+        case NodeType::StructuredDocumentTagRangeStart:
+            ImportSdtRangeStart(*static_cast<Markup::StructuredDocumentTagRangeStart*>(srcNode),
+                                *static_cast<Markup::StructuredDocumentTagRangeStart*>(copy));
+            return;
+        case NodeType::StructuredDocumentTagRangeEnd: {
+            auto* end = static_cast<Markup::StructuredDocumentTagRangeEnd*>(copy);
+            const auto mapped = context_->ImportedSdtIds().find(end->Id());
+            if (mapped != context_->ImportedSdtIds().end())
+                end->SetIdInternal(mapped->second);
+            return;
+        }
         case NodeType::StructuredDocumentTag: {
             auto* srcTag = static_cast<Markup::StructuredDocumentTag*>(srcNode);
             auto* copyTag = static_cast<Markup::StructuredDocumentTag*>(copy);
+            // The copy's id, drawn in the source, is registered here (a fresh one when taken).
+            if (copyTag->Id() != -1) {
+                copyTag->SetId(copyTag->Id());
+                context_->ImportedSdtIds().try_emplace(srcTag->Id(), copyTag->Id());
+            }
             if (srcTag->ContentsRunPr()->Count() > 0)
                 ImportStyleReference(*srcTag->ContentsRunPr(), *copyTag->ContentsRunPr(), RunPr::kIstd);
             if (srcTag->EndCharacterRunPr()->Count() > 0)
@@ -256,6 +275,17 @@ void NodeImporter::FixUpNode(Node* srcNode, Node* copy) {
         default:
             return;
     }
+}
+
+// A ranged control's id is registered in the destination; its end, imported later, takes the id
+// the start got.
+void NodeImporter::ImportSdtRangeStart(const Markup::StructuredDocumentTagRangeStart& src,
+                                       Markup::StructuredDocumentTagRangeStart& copy) {
+    Markup::StructuredDocumentTag* control = copy.Control();
+    if (!control)
+        return;
+    control->SetIdExplicitly(dstDoc_->SdtIdManager().AddUniqueId(control->Id()));
+    context_->ImportedSdtIds()[src.Id()] = control->Id();
 }
 
 // Annotation ids restart from the destination's counter; a source id maps to one destination id for

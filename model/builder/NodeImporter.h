@@ -11,9 +11,9 @@
 // Rows and cells keep their plain colours under KeepSourceFormatting and follow the destination's
 // theme otherwise.
 //
-// FIXME: shapes, content-control and bookmark ids and custom XML bindings are carried
-// over as they are; the formatting difference of KeepSourceFormatting (destination styles plus
-// direct formatting) comes with the document inserter.
+// FIXME: shapes, bookmark names and custom XML bindings are carried over as they are; the
+// formatting difference of KeepSourceFormatting (destination styles plus direct formatting) comes
+// with the document inserter.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +38,9 @@ class Paragraph;
 class ParaPr;
 namespace Tables {
 class Row;
+}
+namespace Markup {
+class StructuredDocumentTagRangeStart;
 }
 
 class NodeImporter : public Object {
@@ -72,6 +75,8 @@ private:
     void ImportParagraph(const Paragraph& srcParagraph, Paragraph& copy);
     void ImportRow(const Tables::Row& srcRow, Tables::Row& copy);
     void ImportAnnotationIds(const INodeWithAnnotationId& src, INodeWithAnnotationId& copy);
+    void ImportSdtRangeStart(const Markup::StructuredDocumentTagRangeStart& src,
+                             Markup::StructuredDocumentTagRangeStart& copy);
     int32_t MappedAnnotationId(int32_t srcId);
     // Maps the style reference at `key` of `src` into `dst` (see the source file).
     void ImportStyleReference(const AttrCollection& src, AttrCollection& dst, int32_t key);

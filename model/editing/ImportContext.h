@@ -51,6 +51,8 @@ public:
     // Source to destination annotation ids (comments and the markers of comment, editable and move
     // ranges share one map).
     [[nodiscard]] IdMap& ImportedCommentIds() noexcept { return importedCommentIds_; }
+    // Source to destination content-control ids.
+    [[nodiscard]] IdMap& ImportedSdtIds() noexcept { return importedSdtIds_; }
     // The import option that keeps the source's numbering apart from the destination's lists.
     [[nodiscard]] bool KeepSourceNumbering() const noexcept { return keepSourceNumbering_; }
     void SetKeepSourceNumbering(bool value) noexcept { keepSourceNumbering_ = value; }
@@ -84,6 +86,7 @@ private:
     IdMap importedListDefIds_;
     IdMap importedPictureBulletIds_;
     IdMap importedCommentIds_;
+    IdMap importedSdtIds_;
     std::optional<int32_t> nonReusableListDefId_;
     bool keepSourceNumbering_ = false;
     int32_t comparisonDepth_ = 0;

@@ -10,6 +10,9 @@
 #include "model/lists/ListCollection.h"
 #include "model/lists/ListLevel.h"
 #include "model/lists/ListLevelCollection.h"
+#include "model/markup/StructuredDocumentTag.h"
+#include "model/markup/StructuredDocumentTagRangeEnd.h"
+#include "model/markup/StructuredDocumentTagRangeStart.h"
 #include "model/nodes/Body.h"
 #include "model/nodes/Comment.h"
 #include "model/nodes/CommentRangeEnd.h"
@@ -18,6 +21,7 @@
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Run.h"
 #include "model/nodes/Section.h"
+#include "model/nodes/UniqueIdManager.h"
 #include "model/styles/Style.h"
 #include "model/styles/StyleCollection.h"
 #include "model/tables/Cell.h"
@@ -259,6 +263,38 @@ TEST(NodeImporterTest, AnnotationIdsAreRenumberedConsistently) {
     }
     EXPECT_EQ(reply->Id(), 9);
     EXPECT_EQ(reply->ParentId(), 5);
+}
+
+// Content-control ids are registered in the destination; a range end takes the id its start got.
+TEST(NodeImporterTest, ContentControlIdsAreRegisteredInTheDestination) {
+    auto source = MakeRef<Document>();
+    Body* body = source->FirstSection()->Body();
+    auto tag = MakeRef<Markup::StructuredDocumentTag>(source.Get(), Markup::MarkupLevel::Block);
+    tag->SetId(7);
+    tag->AppendChild(MakeRef<Paragraph>(source.Get()));
+    body->AppendChild(tag);
+    auto control = MakeRef<Markup::StructuredDocumentTag>(source.Get(), Markup::MarkupLevel::Block);
+    control->SetId(8);
+    auto start = MakeRef<Markup::StructuredDocumentTagRangeStart>(source.Get(), control.Get());
+    body->AppendChild(start);
+    auto end = MakeRef<Markup::StructuredDocumentTagRangeEnd>(source.Get(), 8);
+    body->AppendChild(end);
+
+    auto target = MakeRef<Document>();
+    (void)target->SdtIdManager().AddUniqueId(8);  // taken in the destination
+    NodeImporter importer(source.Get(), target.Get(), ImportFormatMode::UseDestinationStyles, nullptr);
+    Ref<Node> first = importer.ImportNode(tag.Get(), true);
+    Ref<Node> second = importer.ImportNode(tag.Get(), true);
+    const int32_t firstId = static_cast<Markup::StructuredDocumentTag*>(first.Get())->Id();
+    EXPECT_NE(firstId, -1);
+    EXPECT_NE(static_cast<Markup::StructuredDocumentTag*>(second.Get())->Id(), firstId);
+    Ref<Node> startCopy = importer.ImportNode(start.Get(), false);
+    Ref<Node> endCopy = importer.ImportNode(end.Get(), false);
+    const int32_t startId = static_cast<Markup::StructuredDocumentTagRangeStart*>(startCopy.Get())->Id();
+    EXPECT_NE(startId, 8);
+    EXPECT_EQ(static_cast<Markup::StructuredDocumentTagRangeEnd*>(endCopy.Get())->Id(), startId);
+    EXPECT_EQ(end->Id(), 8);
+    EXPECT_EQ(tag->Id(), 7);
 }
 
 // A cell's theme-coloured shading keeps only its plain colours under kept source formatting and
