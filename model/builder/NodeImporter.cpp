@@ -4,6 +4,7 @@
 #include <set>
 
 #include "base/core/Exceptions.h"
+#include "base/core/Format.h"
 #include "model/document/Document.h"
 #include "model/fonts/FontInfo.h"
 #include "model/fonts/FontInfoCollection.h"
@@ -18,6 +19,8 @@
 #include "model/markup/StructuredDocumentTag.h"
 #include "model/markup/StructuredDocumentTagRangeEnd.h"
 #include "model/markup/StructuredDocumentTagRangeStart.h"
+#include "model/nodes/BookmarkEnd.h"
+#include "model/nodes/BookmarkStart.h"
 #include "model/nodes/DocumentBase.h"
 #include "model/nodes/INodeWithAnnotationId.h"
 #include "model/nodes/Inline.h"
@@ -44,6 +47,8 @@ constexpr std::array<int32_t, 12> kStyleComparisonIgnoredKeys = {30,   40,   50,
 constexpr int32_t kCompareRunFlags = 0x20;
 constexpr int32_t kCompareParaFlags = 0x40;
 constexpr int32_t kWithDocumentDefaults = 1;
+// The bookmark that marks the last edit position.
+constexpr char16_t kGoBackBookmark[] = u"_GoBack";
 
 // Keeps the destination's mapped custom XML from refreshing while imported nodes are half done.
 class MappedCustomXmlUpdateSuspension {
@@ -183,7 +188,9 @@ Ref<Node> NodeImporter::ImportNode(Node* srcNode, bool isImportChildren,
         throw ArgumentException(u"The node does not belong to the source document.", u"srcNode");
     styleMode_ = StyleMode(srcNode);
     MappedCustomXmlUpdateSuspension suspension(*dstDoc_);
-    return ImportNodeCore(srcNode, isImportChildren, cloningListener);
+    Ref<Node> copy = ImportNodeCore(srcNode, isImportChildren, cloningListener);
+    RemoveGoBackBookmarks();
+    return copy;
 }
 
 void NodeImporter::ImportAndAppendChildren(CompositeNode* srcContainer, CompositeNode* dstContainer) {
@@ -198,6 +205,7 @@ void NodeImporter::ImportAndAppendChildren(CompositeNode* srcContainer, Composit
     styleMode_ = StyleMode(srcContainer);
     for (Ref<Node> child(srcContainer->FirstChild()); child; child = child->NextSibling())
         dstContainer->AppendChild(ImportNodeCore(child.Get(), true, nullptr).Get());
+    RemoveGoBackBookmarks();
 }
 
 Ref<Node> NodeImporter::ImportNodeCore(Node* srcNode, bool isImportChildren,
@@ -246,6 +254,14 @@ void NodeImporter::FixUpNode(Node* srcNode, Node* copy) {
             else
                 Themes::ThemeColorUpdater::Update(static_cast<Tables::Cell*>(copy));
             return;
+        case NodeType::BookmarkStart:
+            if (importFormatOptions_->RenameDuplicateBookmarks())
+                RenameBookmarkStart(*copy);
+            return;
+        case NodeType::BookmarkEnd:
+            if (importFormatOptions_->RenameDuplicateBookmarks())
+                RenameBookmarkEnd(*copy);
+            return;
         case NodeType::StructuredDocumentTagRangeStart:
             ImportSdtRangeStart(*static_cast<Markup::StructuredDocumentTagRangeStart*>(srcNode),
                                 *static_cast<Markup::StructuredDocumentTagRangeStart*>(copy));
@@ -275,6 +291,68 @@ void NodeImporter::FixUpNode(Node* srcNode, Node* copy) {
         default:
             return;
     }
+}
+
+std::unordered_set<std::u16string>& NodeImporter::BookmarkNames() {
+    if (bookmarkNames_)
+        return *bookmarkNames_;
+    // Only names with both a start and an end count as in use.
+    std::unordered_set<std::u16string> starts;
+    std::unordered_set<std::u16string> ends;
+    for (Node* node = dstDoc_.Get(); node; node = node->NextPreOrder(dstDoc_.Get())) {
+        if (auto* start = dynamic_cast<BookmarkStart*>(node))
+            starts.insert(start->Name().ToU16String());
+        else if (auto* end = dynamic_cast<BookmarkEnd*>(node))
+            ends.insert(end->Name().ToU16String());
+    }
+    bookmarkNames_.emplace();
+    for (const std::u16string& name : starts)
+        if (ends.count(name) != 0)
+            bookmarkNames_->insert(String(name).ToUpperInvariant().ToU16String());
+    return *bookmarkNames_;
+}
+
+void NodeImporter::RenameBookmarkStart(Node& copy) {
+    auto& start = static_cast<BookmarkStart&>(copy);
+    std::unordered_set<std::u16string>& names = BookmarkNames();
+    const String name = start.Name();
+    if (names.insert(name.ToUpperInvariant().ToU16String()).second)
+        return;
+    if (name == kGoBackBookmark)
+        goBackStarts_.emplace_back(&copy);
+    // The counter resumes where the last search for this name stopped, so many copies of one name
+    // are not quadratic.
+    String renamed;
+    for (int32_t& counter = bookmarkCounters_[name.ToUpperInvariant().ToU16String()];; ++counter) {
+        renamed = Format(u"{0}_{1}", name, counter);
+        if (names.insert(renamed.ToUpperInvariant().ToU16String()).second)
+            break;
+    }
+    renamedBookmarks_[name.ToU16String()] = renamed;
+    start.SetName(renamed);
+}
+
+void NodeImporter::RenameBookmarkEnd(Node& copy) {
+    auto& end = static_cast<BookmarkEnd&>(copy);
+    const auto renamed = renamedBookmarks_.find(end.Name().ToU16String());
+    if (renamed == renamedBookmarks_.end())
+        return;
+    if (end.Name() == kGoBackBookmark)
+        goBackEnds_.emplace_back(&copy);
+    end.SetName(renamed->second);
+    renamedBookmarks_.erase(renamed);
+}
+
+// A "_GoBack" bookmark (the last edit position) that clashed with the destination's own is dropped
+// rather than kept under another name, when its start and end both came.
+void NodeImporter::RemoveGoBackBookmarks() {
+    if (goBackStarts_.size() == goBackEnds_.size())
+        for (auto* list : {&goBackStarts_, &goBackEnds_})
+            for (const Ref<Node>& node : *list)
+                if (node->ParentNode())
+                    node->Remove();
+    goBackStarts_.clear();
+    goBackEnds_.clear();
 }
 
 // A ranged control's id is registered in the destination; its end, imported later, takes the id

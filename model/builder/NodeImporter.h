@@ -11,7 +11,8 @@
 // Rows and cells keep their plain colours under KeepSourceFormatting and follow the destination's
 // theme otherwise.
 //
-// FIXME: shapes, bookmark names and custom XML bindings are carried over as they are; the
+// FIXME: shapes and custom XML bindings are carried over as they are, and bookmarks of building
+// blocks imported whole are renamed like any other; the
 // formatting difference of KeepSourceFormatting (destination styles plus direct formatting) comes
 // with the document inserter.
 #pragma once
@@ -19,6 +20,9 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "base/core/Object.h"
@@ -85,12 +89,25 @@ private:
     // The mode style references are imported in for the node being imported.
     [[nodiscard]] Tarnel::ImportFormatMode StyleMode(Node* topmostNode) const;
     [[nodiscard]] bool CanPreserveSourceStyles(Node* srcNode) const;
+    // Bookmarks: a copied name the destination uses becomes "{name}_{n}"; a clashing "_GoBack"
+    // goes instead.
+    void RenameBookmarkStart(Node& copy);
+    void RenameBookmarkEnd(Node& copy);
+    [[nodiscard]] std::unordered_set<std::u16string>& BookmarkNames();
+    void RemoveGoBackBookmarks();
 
     Ref<DocumentBase> srcDoc_;
     Ref<DocumentBase> dstDoc_;
     Tarnel::ImportFormatMode importFormatMode_;
     Ref<ImportFormatOptions> importFormatOptions_;
     std::unique_ptr<ImportContext> context_;
+    // Upper-cased names of the destination's bookmarks, made at first need and kept.
+    std::optional<std::unordered_set<std::u16string>> bookmarkNames_;
+    // Renamed starts waiting for their end: old name to new name.
+    std::unordered_map<std::u16string, String> renamedBookmarks_;
+    std::unordered_map<std::u16string, int32_t> bookmarkCounters_;
+    std::vector<Ref<Node>> goBackStarts_;
+    std::vector<Ref<Node>> goBackEnds_;
     // The mode of the current call's style imports.
     Tarnel::ImportFormatMode styleMode_ = Tarnel::ImportFormatMode::UseDestinationStyles;
 };

@@ -25,11 +25,15 @@ public:
     // options sets it.
     [[nodiscard]] bool UseExistingLists() const noexcept { return useExistingLists_; }
     void SetUseExistingLists(bool value) noexcept { useExistingLists_ = value; }
+    // Internal: imported bookmarks whose names the destination uses are renamed. Default true.
+    [[nodiscard]] bool RenameDuplicateBookmarks() const noexcept { return renameDuplicateBookmarks_; }
+    void SetRenameDuplicateBookmarks(bool value) noexcept { renameDuplicateBookmarks_ = value; }
 
 private:
     bool forceCopyStyles_ = false;
     bool keepSourceNumbering_ = false;
     bool useExistingLists_ = false;
+    bool renameDuplicateBookmarks_ = true;
 };
 
 }  // namespace Quiren::Tarnel

@@ -14,6 +14,8 @@
 #include "model/markup/StructuredDocumentTagRangeEnd.h"
 #include "model/markup/StructuredDocumentTagRangeStart.h"
 #include "model/nodes/Body.h"
+#include "model/nodes/BookmarkEnd.h"
+#include "model/nodes/BookmarkStart.h"
 #include "model/nodes/Comment.h"
 #include "model/nodes/CommentRangeEnd.h"
 #include "model/nodes/CommentRangeStart.h"
@@ -295,6 +297,35 @@ TEST(NodeImporterTest, ContentControlIdsAreRegisteredInTheDestination) {
     EXPECT_EQ(static_cast<Markup::StructuredDocumentTagRangeEnd*>(endCopy.Get())->Id(), startId);
     EXPECT_EQ(end->Id(), 8);
     EXPECT_EQ(tag->Id(), 7);
+}
+
+// A copied bookmark whose name the destination uses (ignoring case) is renamed; a clashing
+// "_GoBack" is dropped.
+TEST(NodeImporterTest, DuplicateBookmarksAreRenamed) {
+    auto source = MakeRef<Document>();
+    Paragraph* paragraph = FirstParagraphOf(*source);
+    for (const char16_t* name : {u"Intro", u"_GoBack", u"Fresh"}) {
+        paragraph->AppendChild(MakeRef<BookmarkStart>(source.Get(), String(std::u16string_view(name))));
+        paragraph->AppendChild(MakeRef<BookmarkEnd>(source.Get(), String(std::u16string_view(name))));
+    }
+    auto target = MakeRef<Document>();
+    Paragraph* existing = FirstParagraphOf(*target);
+    for (const char16_t* name : {u"INTRO", u"Intro_0", u"_GoBack"}) {
+        existing->AppendChild(MakeRef<BookmarkStart>(target.Get(), String(std::u16string_view(name))));
+        existing->AppendChild(MakeRef<BookmarkEnd>(target.Get(), String(std::u16string_view(name))));
+    }
+    NodeImporter importer(source.Get(), target.Get(), ImportFormatMode::UseDestinationStyles, nullptr);
+    for (const char* expected : {"Intro_1 Intro_1 Fresh Fresh ", "Intro_2 Intro_2 Fresh_0 Fresh_0 "}) {
+        Ref<Node> copy = importer.ImportNode(paragraph, true);
+        std::string names;
+        for (Node* node = copy->NextPreOrder(copy.Get()); node; node = node->NextPreOrder(copy.Get())) {
+            if (auto* start = dynamic_cast<BookmarkStart*>(node))
+                names += start->Name().ToUtf8() + " ";
+            else if (auto* end = dynamic_cast<BookmarkEnd*>(node))
+                names += end->Name().ToUtf8() + " ";
+        }
+        EXPECT_EQ(names, expected);
+    }
 }
 
 // A cell's theme-coloured shading keeps only its plain colours under kept source formatting and
