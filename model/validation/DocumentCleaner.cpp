@@ -13,6 +13,7 @@
 #include "model/nodes/DocumentBase.h"
 #include "model/nodes/Inline.h"
 #include "model/nodes/Paragraph.h"
+#include "model/settings/DocPr.h"
 #include "model/styles/Style.h"
 #include "model/styles/StyleCollection.h"
 #include "model/tables/Row.h"
@@ -153,6 +154,11 @@ void DocumentCleaner::Execute(DocumentBase& document, const CleanupOptions& opti
     UsageCollector usage(document);
     CollectNodeUsers(document, usage);
     StyleCollection& styles = *document.Styles();
+    // The settings name the click-and-type style and the default table style.
+    if (const Settings::DocPr* docPr = document.DocPr())
+        for (int32_t istd : {docPr->ClickAndTypeStyle(), docPr->DefaultTableStyle()})
+            if (styles.GetByIstd(istd))
+                usage.UseStyle(istd);
     if (!options.UnusedBuiltinStyles())
         for (int32_t i = 0; i < styles.Count(); ++i)
             if (styles.Item(i)->BuiltIn())

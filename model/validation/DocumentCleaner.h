@@ -4,9 +4,10 @@
 // definition it is the list style of; a list by a paragraph or a used style naming it. Next
 // styles do not count. Normal, Default Paragraph Font and Table Normal always stay.
 //
-// FIXME: duplicate styles are not merged yet (the option is ignored), the remaining style indexes
-// are not renumbered, and the click-and-type and default table styles of the settings do not
-// count as users yet.
+// The settings' click-and-type and default table styles count as used when they exist.
+//
+// FIXME: duplicate styles are not merged yet (the option is ignored), and the remaining style
+// indexes are not renumbered.
 #pragma once
 
 namespace Quiren::Tarnel {

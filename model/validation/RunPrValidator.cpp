@@ -15,6 +15,7 @@
 #include "model/styles/Style.h"
 #include "model/styles/StyleCollection.h"
 #include "model/themes/Theme.h"
+#include "model/themes/ThemeFonts.h"
 
 namespace Quiren::Tarnel {
 
@@ -53,6 +54,17 @@ private:
     RunPrValidator::FontNameSet& names_;
 };
 
+// The theme's fonts, minor then major, each Latin, East Asian and complex script.
+void AddThemeFonts(const Themes::Theme& theme, RunPrValidator::FontNameSet& names) {
+    for (const Themes::ThemeFonts* fonts : {theme.MinorFonts(), theme.MajorFonts()}) {
+        if (!fonts)
+            continue;
+        for (const String& name : {fonts->Latin(), fonts->EastAsian(), fonts->ComplexScript()})
+            if (!String::IsNullOrEmpty(name))
+                names.insert(name);
+    }
+}
+
 }  // namespace
 
 void RunPrValidator::Execute(Document& document, FontNameSet* usedFontNames) {
@@ -74,6 +86,8 @@ void RunPrValidator::Execute(Document& document, FontNameSet* usedFontNames) {
         for (int32_t i = 0; levels && i < levels->Count(); ++i)
             collector.Collect(levels->Item(i)->RunPr());
     }
+    if (const Themes::Theme* theme = document.ThemeIfAny())
+        AddThemeFonts(*theme, *usedFontNames);
     usedFontNames->insert(RunPr::DefaultNameAscii());
 }
 

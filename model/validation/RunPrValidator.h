@@ -1,10 +1,10 @@
 // Walks every run formatting of a document (the nodes', the paragraph marks', the style sheet's
 // defaults and styles', the list levels') and collects the names of the fonts they name directly,
-// theme fonts resolved with the document's theme, plus the default ASCII font name.
+// theme fonts resolved with the document's theme, plus the theme's own fonts and the default ASCII
+// font name.
 //
-// FIXME: the theme's colours are not yet re-applied to the formatting, the theme's own slot fonts
-// are not added, and conditional table styles, level overrides, notes, comments and shapes do not
-// contribute yet.
+// FIXME: the theme's colours are not yet re-applied to the formatting, and conditional table
+// styles, level overrides, notes, comments and shapes do not contribute yet.
 #pragma once
 
 #include <set>

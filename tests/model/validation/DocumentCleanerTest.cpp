@@ -9,6 +9,7 @@
 #include "model/nodes/Body.h"
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Section.h"
+#include "model/settings/DocPr.h"
 #include "model/styles/Style.h"
 #include "model/styles/StyleCollection.h"
 
@@ -59,6 +60,13 @@ TEST(DocumentCleanerTest, OptionsChooseWhatGoes) {
     EXPECT_FALSE(all.Has(u"Heading 1"));
     EXPECT_TRUE(all.Has(u"Normal"));
     EXPECT_TRUE(all.Has(u"Default Paragraph Font"));
+
+    // The settings' default table style counts as used.
+    Fixture settings;
+    Style* tableStyle = settings.doc->Styles()->Add(StyleType::Table, u"Grid");
+    settings.doc->DocPr()->SetDefaultTableStyle(tableStyle->Istd());
+    DocumentCleaner::Execute(*settings.doc, CleanupOptions());
+    EXPECT_TRUE(settings.Has(u"Grid"));
 
     Fixture none;
     const int32_t styles = none.doc->Styles()->Count();

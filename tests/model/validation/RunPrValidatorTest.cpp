@@ -11,6 +11,8 @@
 #include "model/nodes/Section.h"
 #include "model/styles/Style.h"
 #include "model/styles/StyleCollection.h"
+#include "model/themes/Theme.h"
+#include "model/themes/ThemeFonts.h"
 
 namespace Quiren::Tarnel {
 namespace {
@@ -32,6 +34,13 @@ TEST(RunPrValidatorTest, CollectsFontsNamedByRunsMarksAndStyles) {
     EXPECT_EQ(names.count(RunPr::DefaultNameAscii()), 1u);
     EXPECT_EQ(names.count(u"Unnamed Font"), 0u);
     RunPrValidator::Execute(*doc, nullptr);
+
+    // With a theme, its fonts count as used.
+    const String minorLatin = doc->Theme()->MinorFonts()->Latin();
+    ASSERT_FALSE(String::IsNullOrEmpty(minorLatin));
+    EXPECT_EQ(names.count(minorLatin), 0u);
+    RunPrValidator::Execute(*doc, &names);
+    EXPECT_EQ(names.count(minorLatin), 1u);
 }
 
 }  // namespace
