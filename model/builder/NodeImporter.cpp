@@ -403,15 +403,52 @@ void NodeImporter::ImportParagraph(const Paragraph& srcParagraph, Paragraph& cop
         context_->ImportedListIds().empty())
         if (std::optional<int32_t> listDefId = NonReusableListDefId(srcParagraph))
             context_->SetNonReusableListDefId(*listDefId);
+    CreateMissingBuiltInParagraphStyles(*srcParagraph.ParaPr());
     ImportStyleReference(*srcParagraph.ParaPr(), *copy.ParaPr(), ParaPr::kIstd);
     ImportList(*srcParagraph.ParaPr(), *copy.ParaPr());
     ImportStyleReference(*srcParagraph.ParagraphBreakRunPr(), *copy.ParagraphBreakRunPr(), RunPr::kIstd);
+    // A frame keeps its horizontal anchor even when only the source's style gave it.
+    ParaPr& copyPr = *copy.ParaPr();
+    if (copyPr.ContainsAnyKey(ParaPr::kFrameKeys) &&
+        !copyPr.ContainsKey(ParaPr::kFrameRelativeHorizontalPosition))
+        copyPr.SetAttr(ParaPr::kFrameRelativeHorizontalPosition,
+                       srcParagraph.FetchInheritedParaAttr(ParaPr::kFrameRelativeHorizontalPosition));
     if (styleMode_ != Tarnel::ImportFormatMode::UseDestinationStyles || srcDoc_ == dstDoc_)
         return;
     // The paragraph mark drops what only repeated its source style, so that the destination
     // style shows through.
     if (const Style* srcStyle = srcDoc_->Styles()->GetByIstd(srcParagraph.ParaPr()->Istd()))
         copy.ParagraphBreakRunPr()->RemoveEquals(*srcStyle->RunPr());
+}
+
+// A tracked style change names built-in styles on both sides; those the destination lacks come
+// from its own built-in set, so that they look there as the destination's built-ins do.
+void NodeImporter::CreateMissingBuiltInParagraphStyles(const ParaPr& srcPr) {
+    const AttrCollection* revised = RevisedAttrs(srcPr);
+    const int32_t istd = srcPr.FetchAttr(ParaPr::kIstd).AsInt32();
+    if (!revised || istd == StyleCollection::kNormalIstd)
+        return;
+    CreateMissedBuiltInStyle(srcDoc_->Styles()->GetByIstd(istd));
+    if (revised->ContainsKey(ParaPr::kIstd))
+        CreateMissedBuiltInStyle(
+            srcDoc_->Styles()->GetByIstd(revised->GetDirectAttr(ParaPr::kIstd).AsInt32()));
+}
+
+void NodeImporter::CreateMissedBuiltInStyle(const Style* srcStyle) {
+    StyleCollection& styles = *dstDoc_->Styles();
+    if (!srcStyle || !srcStyle->BuiltIn() || srcStyle->Collection() == &styles ||
+        styles.FindLocaleIndependentMatch(srcStyle))
+        return;
+    StyleCollection* builtIns = nullptr;
+    try {
+        builtIns = styles.BuiltInStyles();
+    } catch (const Exception&) {
+        // Without a built-in set (one that is not carried) the style is copied from the source
+        // like any other when its reference is mapped.
+        return;
+    }
+    if (Style* prototype = builtIns ? builtIns->GetBySti(srcStyle->StyleIdentifier()) : nullptr)
+        (void)styles.AddCopy(prototype);
 }
 
 // A reference to a style that does not exist or cannot be changed (Default Paragraph Font, Table

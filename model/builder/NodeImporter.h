@@ -40,6 +40,7 @@ class INodeWithAnnotationId;
 class Node;
 class Paragraph;
 class ParaPr;
+class Style;
 namespace Tables {
 class Row;
 }
@@ -78,6 +79,8 @@ private:
     void FixUpNode(Node* srcNode, Node* copy);
     void ImportParagraph(const Paragraph& srcParagraph, Paragraph& copy);
     void ImportRow(const Tables::Row& srcRow, Tables::Row& copy);
+    void CreateMissingBuiltInParagraphStyles(const ParaPr& srcPr);
+    void CreateMissedBuiltInStyle(const Style* srcStyle);
     void ImportAnnotationIds(const INodeWithAnnotationId& src, INodeWithAnnotationId& copy);
     void ImportSdtRangeStart(const Markup::StructuredDocumentTagRangeStart& src,
                              Markup::StructuredDocumentTagRangeStart& copy);

@@ -5,6 +5,7 @@
 #include "base/core/Exceptions.h"
 #include "model/document/Document.h"
 #include "model/formatting/Font.h"
+#include "model/formatting/FormatRevision.h"
 #include "model/formatting/Shading.h"
 #include "model/lists/List.h"
 #include "model/lists/ListCollection.h"
@@ -326,6 +327,44 @@ TEST(NodeImporterTest, DuplicateBookmarksAreRenamed) {
         }
         EXPECT_EQ(names, expected);
     }
+}
+
+// A tracked style change to a built-in style the destination lacks brings the destination's own
+// built-in version of it, not the source's.
+TEST(NodeImporterTest, ATrackedStyleChangeCreatesMissingBuiltInStyles) {
+    auto source = MakeRef<Document>();
+    Style* before = source->Styles()->GetByName(u"Heading 2", true);
+    Style* after = source->Styles()->GetByName(u"Heading 3", true);
+    after->Font()->SetSize(40);
+    Paragraph* paragraph = FirstParagraphOf(*source);
+    paragraph->ParaPr()->SetIstd(before->Istd());
+    Ref<ParaPr> revised = AttrCollection::Clone(*paragraph->ParaPr());
+    revised->SetIstd(after->Istd());
+    paragraph->ParaPr()->SetFormatRevision(MakeRef<FormatRevision>(revised, String(u"author")));
+    auto target = MakeRef<Document>();
+    ASSERT_EQ(target->Styles()->GetByName(u"Heading 3"), nullptr);
+    NodeImporter importer(source.Get(), target.Get(), ImportFormatMode::UseDestinationStyles, nullptr);
+    (void)importer.ImportNode(paragraph, true);
+    Style* created = target->Styles()->GetByName(u"Heading 3");
+    ASSERT_NE(created, nullptr);
+    EXPECT_NE(created->Font()->Size(), 40);
+    EXPECT_NE(target->Styles()->GetByName(u"Heading 2"), nullptr);
+}
+
+// A framed paragraph keeps the horizontal anchor its source style gave it.
+TEST(NodeImporterTest, AFrameKeepsItsHorizontalAnchor) {
+    auto source = MakeRef<Document>();
+    Style* framed = source->Styles()->Add(StyleType::Paragraph, u"Framed");
+    framed->ParaPr()->SetAttr(ParaPr::kFrameRelativeHorizontalPosition, AttrValue::FromInt32(1));
+    Paragraph* paragraph = FirstParagraphOf(*source);
+    paragraph->ParaPr()->SetIstd(framed->Istd());
+    paragraph->ParaPr()->SetAttr(ParaPr::kFrameWidth, AttrValue::FromInt32(2000));
+    auto target = MakeRef<Document>();
+    NodeImporter importer(source.Get(), target.Get(), ImportFormatMode::UseDestinationStyles, nullptr);
+    Ref<Node> copy = importer.ImportNode(paragraph, true);
+    const ParaPr& copied = *static_cast<Paragraph*>(copy.Get())->ParaPr();
+    ASSERT_TRUE(copied.ContainsKey(ParaPr::kFrameRelativeHorizontalPosition));
+    EXPECT_EQ(copied.GetDirectAttr(ParaPr::kFrameRelativeHorizontalPosition).AsInt32(), 1);
 }
 
 // A cell's theme-coloured shading keeps only its plain colours under kept source formatting and
