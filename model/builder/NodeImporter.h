@@ -12,9 +12,9 @@
 // theme otherwise.
 //
 // FIXME: shapes and custom XML bindings are carried over as they are, and bookmarks of building
-// blocks imported whole are renamed like any other; the
-// formatting difference of KeepSourceFormatting (destination styles plus direct formatting) comes
-// with the document inserter.
+// blocks imported whole are renamed like any other; the formatting difference of
+// KeepSourceFormatting (destination styles plus direct formatting) comes with the document
+// inserter.
 #pragma once
 
 #include <cstdint>

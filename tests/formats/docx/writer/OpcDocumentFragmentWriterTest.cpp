@@ -13,6 +13,8 @@
 #include "base/core/MemoryStream.h"
 #include "base/platform/PlatformUtilPal.h"
 #include "base/platform/ProcessExecutionResult.h"
+#include "model/buildingblocks/BuildingBlock.h"
+#include "model/buildingblocks/GlossaryDocument.h"
 #include "model/document/Document.h"
 #include "model/loading/LoadOptions.h"
 #include "model/markup/SdtControlProperties.h"
@@ -253,6 +255,27 @@ TEST(OpcDocumentFragmentWriterTest, RangedControlOutsideABodyOrWithoutEndFails) 
     }
     // The source is unchanged.
     EXPECT_EQ(BodyOf(*doc).GetText().ToUtf8(), "\rcell\a\a");
+}
+
+// A control of a glossary building block gives a new blank document, with none of the main
+// document's styles.
+TEST(OpcDocumentFragmentWriterTest, GlossaryControlGivesABlankDocument) {
+    auto doc = MakeRef<Document>();
+    doc->Styles()->Add(StyleType::Paragraph, u"MainOnly");
+    auto glossary = MakeRef<BuildingBlocks::GlossaryDocument>();
+    doc->SetGlossaryDocument(glossary);
+    auto block = MakeRef<BuildingBlocks::BuildingBlock>(glossary.Get());
+    glossary->AppendChild(block);
+    auto section = MakeRef<Section>(glossary.Get());
+    block->AppendChild(section);
+    auto body = MakeRef<Body>(glossary.Get());
+    section->AppendChild(body);
+    auto tag = MakeRef<StructuredDocumentTag>(glossary.Get(), MarkupLevel::Block);
+    tag->AppendChild(MakeRef<Paragraph>(glossary.Get()));
+    body->AppendChild(tag);
+    const std::string text = tag->WordOpenXML().ToUtf8();
+    EXPECT_EQ(text.find("MainOnly"), std::string::npos);
+    EXPECT_EQ(BodyOf(*LoadFragment(String::FromUtf8(text))).GetText().ToUtf8(), "\f");
 }
 
 TEST(OpcDocumentFragmentWriterTest, ControlWithoutContentOrOfAnUnknownLevel) {
