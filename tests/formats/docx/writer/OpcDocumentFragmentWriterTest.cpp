@@ -169,6 +169,28 @@ TEST(OpcDocumentFragmentWriterTest, CellLevelControlKeepsItsRowWhenItHoldsSevera
     }
 }
 
+TEST(OpcDocumentFragmentWriterTest, RowLevelControlGivesATableOfItsRows) {
+    auto doc = MakeRef<Document>();
+    auto table = MakeRef<Tables::Table>(doc.Get());
+    BodyOf(*doc).PrependChild(table);
+    auto tag = NewControl(*doc, MarkupLevel::Row);
+    table->AppendChild(tag);
+    for (const char16_t* text : {u"one", u"two"}) {
+        auto row = MakeRef<Tables::Row>(doc.Get());
+        tag->AppendChild(row);
+        auto cell = MakeRef<Tables::Cell>(doc.Get());
+        row->AppendChild(cell);
+        cell->AppendChild(NewParagraph(*doc, text));
+    }
+    Ref<Document> fragment = LoadFragment(tag->WordOpenXML());
+    Body& body = BodyOf(*fragment);
+    ASSERT_EQ(body.Count(), 2);
+    ASSERT_EQ(body.FirstChild()->NodeType(), NodeType::Table);
+    EXPECT_EQ(CountOf(*body.FirstChild(), NodeType::Row), 2);
+    EXPECT_EQ(body.FirstChild()->GetText().ToUtf8(), "one\a\atwo\a\a");
+    EXPECT_EQ(body.LastChild()->GetText().ToUtf8(), "\f");
+}
+
 TEST(OpcDocumentFragmentWriterTest, MinimalFormDropsThemeVariablesLatentAndUnusedStyles) {
     auto doc = MakeRef<Document>();
     (void)doc->Theme();
