@@ -80,11 +80,16 @@ private:
     ImportFormatMode saved_;
 };
 
-bool ExpandedFormattingEquals(const Style& src, const Style& dst) {
+// Run formatting compares with theme fonts resolved in each style's own document, so that two styles
+// naming the same theme font under different themes differ.
+bool ExpandedFormattingEquals(const Style& src, const Style& dst, const ImportContext& context) {
     const bool paragraphStyle = src.Type() == StyleType::Paragraph;
     const int32_t runFlags = kCompareRunFlags | (paragraphStyle ? kWithDocumentDefaults : 0);
-    if (!AttrCollection::Equals(*src.GetExpandedRunPr(runFlags), *dst.GetExpandedRunPr(runFlags),
-                                kStyleComparisonIgnoredKeys))
+    Ref<RunPr> srcRunPr = src.GetExpandedRunPr(runFlags);
+    Ref<RunPr> dstRunPr = dst.GetExpandedRunPr(runFlags);
+    Themes::Theme::Apply(context.SrcTheme(), *srcRunPr);
+    Themes::Theme::Apply(context.DstTheme(), *dstRunPr);
+    if (!AttrCollection::Equals(*srcRunPr, *dstRunPr, kStyleComparisonIgnoredKeys))
         return false;
     if (src.Type() == StyleType::Character)
         return true;
@@ -545,7 +550,7 @@ bool NodeImporter::CanPreserveSourceStyles(Node* srcNode) const {
                 return false;
             continue;
         }
-        if (!ExpandedFormattingEquals(*srcStyle, *match))
+        if (!ExpandedFormattingEquals(*srcStyle, *match, *context_))
             return false;
     }
     return true;

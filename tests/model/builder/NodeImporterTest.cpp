@@ -4,6 +4,7 @@
 
 #include "base/core/Exceptions.h"
 #include "model/document/Document.h"
+#include "model/formatting/ComplexFontName.h"
 #include "model/formatting/Font.h"
 #include "model/formatting/FormatRevision.h"
 #include "model/formatting/Shading.h"
@@ -28,6 +29,9 @@
 #include "model/styles/Style.h"
 #include "model/styles/StyleCollection.h"
 #include "model/tables/Cell.h"
+#include "model/themes/Theme.h"
+#include "model/themes/ThemeFont.h"
+#include "model/themes/ThemeFonts.h"
 #include "tests/model/tables/TableFixture.h"
 
 namespace Quiren::Tarnel {
@@ -160,6 +164,27 @@ TEST(NodeImporterTest, ParagraphStyleFollowsTheFormatMode) {
         EXPECT_EQ(result.name, String(std::u16string_view(c.expectedName)));
         EXPECT_EQ(result.bold, c.expectedBold);
     }
+}
+
+// Styles alike in their attributes still differ when the theme fonts they resolve to differ, so
+// KeepSourceFormatting copies them.
+TEST(NodeImporterTest, KeepSourceFormattingComparesStylesWithTheirThemes) {
+    auto source = MakeRef<Document>();
+    auto target = MakeRef<Document>();
+    source->Theme()->MinorFonts()->SetLatin(u"Source Minor Font");
+    (void)target->Theme();
+    Style* style = source->Styles()->Add(StyleType::Paragraph, u"Mine");
+    Style* namesake = target->Styles()->Add(StyleType::Paragraph, u"Mine");
+    for (Style* each : {style, namesake})
+        each->RunPr()->SetAttr(
+            RunPr::kNameAscii,
+            AttrValue::FromObject(ComplexFontName::FromTheme(Themes::ThemeFontCore::MinorAscii)));
+    Paragraph* paragraph = FirstParagraphOf(*source);
+    paragraph->ParaPr()->SetIstd(style->Istd());
+    NodeImporter importer(source.Get(), target.Get(), ImportFormatMode::KeepSourceFormatting, nullptr);
+    Ref<Node> copy = importer.ImportNode(paragraph, true);
+    const int32_t istd = static_cast<Paragraph*>(copy.Get())->ParaPr()->Istd();
+    EXPECT_EQ(target->Styles()->GetByIstd(istd)->Name(), u"Mine_0");
 }
 
 // Keeping the source numbering keeps a copied style apart even from an equal namesake.
