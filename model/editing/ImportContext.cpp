@@ -222,8 +222,8 @@ Style* StyleCollection::ImportKeepDifferentStyles(ImportContext& context, Style*
                                                   std::vector<ImportTask>& tasks) {
     const size_t floor = tasks.size();
     Style* copy = ImportKeepSourceFormatting(context, srcStyle, tasks);
-    // FIXME: with the import option KeepSourceNumbering the copy is kept as it is (node import).
-    if (context.ComparisonDepth() >= kMaxComparisonDepth)
+    // With the source numbering kept, a copy stays apart from look-alike destination styles.
+    if (context.KeepSourceNumbering() || context.ComparisonDepth() >= kMaxComparisonDepth)
         return copy;
     // The copy's next and linked styles take part in the comparison: bring them over first.
     ++context.ComparisonDepth();

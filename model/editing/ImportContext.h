@@ -35,6 +35,8 @@ public:
     [[nodiscard]] StyleCollection* SrcStyles() const noexcept { return srcStyles_; }
     [[nodiscard]] StyleCollection* DstStyles() const noexcept { return dstStyles_; }
     [[nodiscard]] Tarnel::ImportFormatMode ImportFormatMode() const noexcept { return importFormatMode_; }
+    // The node importer switches the mode for the length of one style import.
+    void SetImportFormatMode(Tarnel::ImportFormatMode value) noexcept { importFormatMode_ = value; }
     // Source istd to destination istd of every style brought over (0x2FFF for one that could not).
     [[nodiscard]] Collections::IntToIntBidirectionalMap& ImportedIstds() noexcept { return importedIstds_; }
     // The style's istd has been recorded as imported.
@@ -46,6 +48,11 @@ public:
     [[nodiscard]] IdMap& ImportedListIds() noexcept { return importedListIds_; }
     [[nodiscard]] IdMap& ImportedListDefIds() noexcept { return importedListDefIds_; }
     [[nodiscard]] IdMap& ImportedPictureBulletIds() noexcept { return importedPictureBulletIds_; }
+    // Source to destination annotation ids (comments and the markers of comment, editable and move
+    // ranges share one map).
+    [[nodiscard]] IdMap& ImportedCommentIds() noexcept { return importedCommentIds_; }
+    // Source to destination content-control ids.
+    [[nodiscard]] IdMap& ImportedSdtIds() noexcept { return importedSdtIds_; }
     // The import option that keeps the source's numbering apart from the destination's lists.
     [[nodiscard]] bool KeepSourceNumbering() const noexcept { return keepSourceNumbering_; }
     void SetKeepSourceNumbering(bool value) noexcept { keepSourceNumbering_ = value; }
@@ -78,6 +85,8 @@ private:
     IdMap importedListIds_;
     IdMap importedListDefIds_;
     IdMap importedPictureBulletIds_;
+    IdMap importedCommentIds_;
+    IdMap importedSdtIds_;
     std::optional<int32_t> nonReusableListDefId_;
     bool keepSourceNumbering_ = false;
     int32_t comparisonDepth_ = 0;

@@ -85,6 +85,12 @@ int32_t FontInfoCollection::Merge(const FontInfo& fontInfo) {
     return static_cast<int32_t>(index);
 }
 
+void FontInfoCollection::Clear() noexcept {
+    fonts_.clear();
+    indexByName_.clear();
+    indexByAltName_.clear();
+}
+
 bool FontInfoCollection::HasEmbeddedFonts() const noexcept {
     for (const Ref<FontInfo>& font : fonts_)
         if (font->HasEmbeddedFonts())

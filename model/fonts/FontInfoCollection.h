@@ -38,6 +38,8 @@ public:
     // copy is appended, unless the name is empty. Returns the entry's position (0 when nothing was
     // added).
     int32_t Merge(const FontInfo& fontInfo);
+    // Removes every entry; the embedding settings stay.
+    void Clear() noexcept;
     [[nodiscard]] bool HasEmbeddedFonts() const noexcept;
     void RemoveEmbeddedFonts() noexcept;
 

@@ -140,6 +140,11 @@ public:
     [[nodiscard]] Revisions::MoveRevision* MoveFromRevision() const;
     [[nodiscard]] Revisions::MoveRevision* MoveToRevision() const;
 
+    // The control's content as a whole package in Flat OPC form, and its slimmed-down form (see
+    // formats/docx/writer/OpcDocumentFragmentWriter.h, which defines these two).
+    [[nodiscard]] String WordOpenXML();
+    [[nodiscard]] String WordOpenXMLMinimal();
+
     [[nodiscard]] bool IsRepeatingSection() const { return GetSdtType() == SdtType::RepeatingSection; }
     [[nodiscard]] bool IsRepeatingSectionItem() const {
         return GetSdtType() == SdtType::RepeatingSectionItem;

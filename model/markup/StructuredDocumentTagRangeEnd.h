@@ -16,6 +16,8 @@ public:
         : LeafNodeOf(document), id_(id) {}
 
     [[nodiscard]] int32_t Id() const noexcept { return id_; }
+    // Renames the control the end belongs to (the importer maps ids between documents).
+    void SetIdInternal(int32_t value) noexcept { id_ = value; }
 
 protected:
     StructuredDocumentTagRangeEnd(const StructuredDocumentTagRangeEnd& other) noexcept = default;

@@ -29,6 +29,12 @@ public:
     // are modelled; empty until then.
     [[nodiscard]] std::vector<Node*> ChildNodes() const { return {}; }
 
+    // The content between this start and its end as a whole package in Flat OPC form, and its
+    // slimmed-down form (see formats/docx/writer/OpcDocumentFragmentWriter.h, which defines these
+    // two).
+    [[nodiscard]] String WordOpenXML();
+    [[nodiscard]] String WordOpenXMLMinimal();
+
 protected:
     // A copy holds a copy of the control.
     StructuredDocumentTagRangeStart(const StructuredDocumentTagRangeStart& other);

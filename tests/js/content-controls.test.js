@@ -61,3 +61,19 @@ test('a smart tag reads its element and properties in name order', () => {
   assert.throws(() => tag.properties.add(new Markup.CustomXmlProperty('c', '', '4')),
     { message: 'A property with the same name already exists.' });
 });
+
+test('a content control gives its content as a Flat OPC package', () => {
+  const doc = load(
+    '<w:p><w:r><w:t xml:space="preserve">before </w:t></w:r><w:sdt><w:sdtPr><w:id w:val="5"/></w:sdtPr>' +
+    '<w:sdtContent><w:r><w:t>abc</w:t></w:r></w:sdtContent></w:sdt></w:p>');
+  const sdt = doc.getSdt(0, true);
+  for (const text of [sdt.wordOpenXML, sdt.wordOpenXMLMinimal]) {
+    assert.match(text, /^<\?xml[^>]*\?>\r?\n<\?mso-application progid="Word.Document"\?>/);
+    const options = new LoadOptions();
+    options.loadFormat = LoadFormat.FlatOpc;
+    const fragment = new Document(Buffer.from(text), options);
+    assert.strictEqual(fragment.firstSection.body.getText(), 'abc\f');
+    assert.strictEqual(fragment.getChildNodes(NodeType.StructuredDocumentTag, true).count, 0);
+  }
+  assert.doesNotMatch(sdt.wordOpenXMLMinimal, /w:latentStyles/);
+});
