@@ -35,6 +35,8 @@ public:
     [[nodiscard]] StyleCollection* SrcStyles() const noexcept { return srcStyles_; }
     [[nodiscard]] StyleCollection* DstStyles() const noexcept { return dstStyles_; }
     [[nodiscard]] Tarnel::ImportFormatMode ImportFormatMode() const noexcept { return importFormatMode_; }
+    // The node importer switches the mode for the length of one style import.
+    void SetImportFormatMode(Tarnel::ImportFormatMode value) noexcept { importFormatMode_ = value; }
     // Source istd to destination istd of every style brought over (0x2FFF for one that could not).
     [[nodiscard]] Collections::IntToIntBidirectionalMap& ImportedIstds() noexcept { return importedIstds_; }
     // The style's istd has been recorded as imported.

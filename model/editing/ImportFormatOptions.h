@@ -1,8 +1,8 @@
 // Options of an import between documents, beside its format mode.
 //
-// FIXME: the options themselves (smart style behaviour, source numbering, text boxes, headers and
-// footers, merging pasted lists, forced style copying) come with the importer of styles and lists;
-// until then an options object changes nothing.
+// FIXME: only the options the node importer reads exist (forced style copying, source
+// numbering); smart style behaviour, text boxes, headers and footers and merged pasted lists come
+// with the document inserter.
 #pragma once
 
 #include "base/core/Object.h"
@@ -12,6 +12,18 @@ namespace Quiren::Tarnel {
 class ImportFormatOptions : public Object {
 public:
     ImportFormatOptions() = default;
+
+    // KeepSourceFormatting: copy the source styles (renamed where the destination has a namesake)
+    // even when destination styles would look the same. Default false.
+    [[nodiscard]] bool ForceCopyStyles() const noexcept { return forceCopyStyles_; }
+    void SetForceCopyStyles(bool value) noexcept { forceCopyStyles_ = value; }
+    // Imported lists never reuse a destination list or list definition. Default false.
+    [[nodiscard]] bool KeepSourceNumbering() const noexcept { return keepSourceNumbering_; }
+    void SetKeepSourceNumbering(bool value) noexcept { keepSourceNumbering_ = value; }
+
+private:
+    bool forceCopyStyles_ = false;
+    bool keepSourceNumbering_ = false;
 };
 
 }  // namespace Quiren::Tarnel

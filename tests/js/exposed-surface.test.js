@@ -309,7 +309,7 @@ const DELEGATES = ['Action_int', 'Comparison_int', 'Predicate_int'];
 const MISSING = new Set(`
 Quiren.Tarnel.AbsolutePositionTab Quiren.Tarnel.CleanupOptions Quiren.Tarnel.DocumentBuilder
 Quiren.Tarnel.DocumentBuilderOptions Quiren.Tarnel.FrameFormat Quiren.Tarnel.ImageWatermarkOptions
-Quiren.Tarnel.InlineStory Quiren.Tarnel.NodeImporter
+Quiren.Tarnel.InlineStory
 Quiren.Tarnel.PageExtractOptions Quiren.Tarnel.Revision Quiren.Tarnel.RevisionCollection
 Quiren.Tarnel.RevisionGroup Quiren.Tarnel.RevisionGroupCollection Quiren.Tarnel.SignatureLineOptions
 Quiren.Tarnel.TextWatermarkOptions Quiren.Tarnel.Watermark
