@@ -17,6 +17,7 @@
 #include "model/nodes/Run.h"
 #include "model/nodes/Section.h"
 #include "model/nodes/WordUtil.h"
+#include "model/revisions/RevisionTrackingUtil.h"
 #include "model/revisions/SuspendTrackRevisionsDocument.h"
 #include "model/settings/CompatibilityOptions.h"
 #include "model/styles/StyleCollection.h"
@@ -852,8 +853,9 @@ Paragraph* DocumentBuilder::InsertParagraph() {
             SetCursor(cursor);
         }
     }
-    // FIXME: the inserted paragraph is marked as an insertion when revisions are tracked, with the
-    // revision tracking of the editing session.
+    if (document_->TrackRevisions())
+        Revisions::RevisionTrackingUtil::AddInsertRevision(
+            current ? static_cast<Paragraph&>(*current) : *paragraph, document_->EditSession());
     return CurrentParagraph();
 }
 
@@ -1131,9 +1133,13 @@ Markup::StructuredDocumentTag* DocumentBuilder::InsertStructuredDocumentTag(Mark
         sdt->SetIsShowingPlaceholderText(true);
         runPr_->CopyTo(*sdt->ContentsRunPr());
         Ref<Paragraph> old(paragraph);
+        Ref<Tarnel::ParaPr> formatting = GetParaPrCopy();
         paragraph->InsertPrevious(sdt.Get());
         old->Remove();
         MoveToStructuredDocumentTagEnd(sdt.Get());
+        // The control has no paragraph yet: the one written into it first takes the formatting of
+        // the paragraph it replaced, through the builder's own paragraph properties.
+        formatting->CopyTo(*ParaPr());
         return sdt.Get();
     }
     auto sdt = make(Markup::MarkupLevel::Inline);

@@ -124,8 +124,9 @@ TEST(DocumentBuilderTest, TheCharacterWalkStopsBetweenCharactersAndTheNextWriteS
         EXPECT_EQ(builder.IsAtEndOfParagraph(), c.atEnd);
         // The move never splits; the run stays whole until something is written.
         EXPECT_EQ(hello.paragraph->Count(), 1);
-        if (!c.atEnd)
+        if (!c.atEnd) {
             EXPECT_EQ(builder.CurrentNode(), hello.paragraph->FirstChild());
+        }
     }
 
     HelloDocument hello;
@@ -320,6 +321,18 @@ TEST(DocumentBuilderTest, WriteSplitsParagraphsAtEveryLineEnd) {
     EXPECT_EQ(RunTexts(kept.CurrentParagraph()), (std::vector<std::string>{"a", "\r", "b"}));
 }
 
+TEST(DocumentBuilderTest, ParagraphBreaksAreTrackedAsInsertionsWhileRevisionsAreTracked) {
+    DocumentBuilder builder;
+    Paragraph* first = builder.CurrentParagraph();
+    builder.Writeln(u"a");
+    EXPECT_FALSE(first->IsInsertRevision());
+    builder.Document()->SetTrackRevisions(true);
+    Paragraph* second = builder.CurrentParagraph();
+    builder.Writeln(u"b");
+    EXPECT_TRUE(second->IsInsertRevision());
+    EXPECT_FALSE(builder.CurrentParagraph()->IsInsertRevision());
+}
+
 TEST(DocumentBuilderTest, InsertParagraphInsideARunCarriesTheRestIntoTheNewParagraph) {
     HelloDocument hello;
     DocumentBuilder builder(hello.doc.Get());
@@ -441,6 +454,7 @@ TEST(DocumentBuilderTest, ContentControlsAreInlineInTextAndBlockLevelInAnEmptyPa
 
     DocumentBuilder empty;
     Body* body = empty.Document()->FirstSection()->Body();
+    empty.ParagraphFormat()->SetAlignment(ParagraphAlignment::Right);
     Markup::StructuredDocumentTag* block = empty.InsertStructuredDocumentTag(Markup::SdtType::PlainText);
     EXPECT_EQ(block->Level(), Markup::MarkupLevel::Block);
     EXPECT_EQ(block->ParentNode(), body);
@@ -450,6 +464,8 @@ TEST(DocumentBuilderTest, ContentControlsAreInlineInTextAndBlockLevelInAnEmptyPa
     EXPECT_EQ(empty.ListFormat(), nullptr);
     empty.Write(u"inside");
     EXPECT_EQ(block->GetText().ToUtf8(), "inside\f");
+    // The paragraph written into the control keeps the formatting of the one it replaced.
+    EXPECT_EQ(static_cast<Paragraph*>(block->FirstChild())->ParaPr()->Alignment(), ParagraphAlignment::Right);
 
     ExpectFailure<InvalidOperationException>(
         [&] { builder.InsertStructuredDocumentTag(Markup::SdtType::RepeatingSection); },
