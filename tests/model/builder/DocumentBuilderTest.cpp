@@ -11,6 +11,7 @@
 #include "model/nodes/Body.h"
 #include "model/nodes/BookmarkEnd.h"
 #include "model/nodes/BookmarkStart.h"
+#include "model/nodes/Footnote.h"
 #include "model/nodes/HeaderFooter.h"
 #include "model/nodes/HeaderFooterCollection.h"
 #include "model/nodes/Run.h"
@@ -473,6 +474,52 @@ TEST(DocumentBuilderTest, ContentControlsAreInlineInTextAndBlockLevelInAnEmptyPa
     ExpectFailure<NotImplementedException>(
         [&] { builder.InsertStructuredDocumentTag(Markup::SdtType::Bibliography); },
         u"Structured document tag of given type cannot be inserted.");
+}
+
+TEST(DocumentBuilderTest, EdgesOfTheCursorStates) {
+    // The document end is the body paragraph that holds a note, not the note's text.
+    HelloDocument hello;
+    auto note = MakeRef<Notes::Footnote>(hello.doc.Get(), Notes::FootnoteType::Footnote);
+    hello.paragraph->AppendChild(note.Get());
+    note->AppendChild(MakeRef<Paragraph>(hello.doc.Get()).Get());
+    DocumentBuilder builder(hello.doc.Get());
+    builder.MoveToDocumentEnd();
+    EXPECT_EQ(builder.CurrentParagraph(), hello.paragraph);
+    EXPECT_TRUE(builder.IsAtEndOfParagraph());
+
+    // Inside an inline control no paragraph can start; at the end of a row-level control no text.
+    builder.MoveToParagraph(0, 2);
+    Markup::StructuredDocumentTag* sdt = builder.InsertStructuredDocumentTag(Markup::SdtType::RichText);
+    builder.MoveToStructuredDocumentTag(sdt, -1);
+    EXPECT_TRUE(builder.IsAtEndOfStructuredDocumentTag());
+    EXPECT_EQ(builder.CurrentNode(), nullptr);
+    EXPECT_EQ(builder.CurrentStructuredDocumentTag(), sdt);
+    builder.Write(u"in");
+    EXPECT_EQ(sdt->GetText().ToUtf8(), "in");
+    ExpectFailure<InvalidOperationException>([&] { builder.Writeln(u""); },
+                                             u"Cannot insert a node of this type at this location.");
+
+    DocumentBuilder table;
+    table.InsertCell();
+    Tables::Row* row = table.EndRow();
+    table.EndTable();
+    auto rowSdt = MakeRef<Markup::StructuredDocumentTag>(table.Document(), Markup::MarkupLevel::Row);
+    row->ParentTable()->AppendChild(rowSdt.Get());
+    table.MoveToStructuredDocumentTag(rowSdt.Get(), -1);
+    ExpectFailure<InvalidOperationException>([&] { table.Write(u"x"); },
+                                             u"Cannot insert text at this cursor position.");
+}
+
+TEST(DocumentBuilderTest, WithoutContextTableFormattingTheParagraphAfterATableTakesTheFont) {
+    for (bool context : {true, false}) {
+        auto options = MakeRef<DocumentBuilderOptions>();
+        options->SetContextTableFormatting(context);
+        DocumentBuilder builder(options.Get());
+        builder.InsertCell();
+        builder.SetItalic(true);
+        builder.EndTable();
+        EXPECT_EQ(builder.CurrentParagraph()->ParagraphBreakFont()->Italic(), !context);
+    }
 }
 
 TEST(DocumentBuilderTest, SettingAnotherDocumentMovesToItsStartAndClearsTheFont) {
