@@ -1,6 +1,10 @@
 #include "model/builder/DocumentBuilder.h"
 
 #include "base/core/Exceptions.h"
+#include "fields/core/Field.h"
+#include "fields/core/FieldEnd.h"
+#include "fields/core/FieldStart.h"
+#include "fields/merge/MergeFieldFinder.h"
 #include "model/builder/BookmarkUtil.h"
 #include "model/builder/TableBuilder.h"
 #include "model/formatting/resolution/InlineHelper.h"
@@ -568,6 +572,39 @@ bool DocumentBuilder::MoveToColumnBookmark(BookmarkStart* start, BookmarkEnd* en
         return false;
     Node* first = isStart ? paragraph->FirstNonAnnotationChild() : nullptr;
     MoveTo(first ? first : paragraph);
+    return true;
+}
+
+bool DocumentBuilder::MoveToMergeField(const String& fieldName, bool isAfter, bool isDeleteField) {
+    if (fieldName.IsNull())
+        throw ArgumentNullException(u"fieldName");
+    Node* cursor = Cursor();
+    Ref<Fields::Field> field;
+    if (!cursor || cursor->Document() != document_.Get() || cursor->IsRemoved())
+        field = Fields::MergeFieldFinder::FindMergeField(document_.Get(), fieldName);
+    else
+        field = Fields::MergeFieldFinder::FindMergeFieldFromNode(cursor, fieldName);
+    return field && MoveToField(field.Get(), isAfter, isDeleteField);
+}
+
+bool DocumentBuilder::MoveToField(Fields::Field* field, bool isAfter, bool isDeleteField) {
+    if (!field)
+        throw ArgumentNullException(u"field");
+    // FIXME: the field's result format names the node whose formatting the result follows; until
+    // the field engine there is none.
+    Node* target = nullptr;
+    if (isDeleteField) {
+        target = field->Remove();
+        if (!target)
+            return false;
+    } else if (isAfter) {
+        Fields::FieldEnd* end = field->End();
+        target = end->NextSibling() ? end->NextSibling()
+                                    : static_cast<Node*>(end->GetAncestor(NodeType::Paragraph));
+    } else {
+        target = field->Start();
+    }
+    MoveTo(target);
     return true;
 }
 

@@ -6,10 +6,10 @@
 // templates of the tables it builds.
 //
 // FIXME: fields, form fields, hyperlinks, bookmarks and notes, pictures and shapes, OLE objects,
-// HTML and whole documents join with their own issues; so do MoveToMergeField and MoveToField,
-// which need the field engine. Until the bidi data is wired, IsNeedBidiExplicitly answers false
-// and runs are written unsplit; until content controls get their default content, new controls
-// are inserted empty.
+// HTML and whole documents join with their own issues. Until the field engine, a field names no
+// node whose formatting its result follows, so moving to a field keeps the captured font. Until the bidi data
+// is wired, IsNeedBidiExplicitly answers false and runs are written unsplit; until content controls get their
+// default content, new controls are inserted empty.
 #pragma once
 
 #include <vector>
@@ -56,6 +56,9 @@ class Table;
 }  // namespace Tables
 
 class TableBuilder;
+namespace Fields {
+class Field;
+}
 
 class DocumentBuilder final : public Object,
                               public IRunAttrSource,
@@ -115,6 +118,12 @@ public:
     void MoveTo(Node* node);
     bool MoveToBookmark(const String& bookmarkName) { return MoveToBookmark(bookmarkName, true, true); }
     bool MoveToBookmark(const String& bookmarkName, bool isStart, bool isAfter);
+    // The merge field is deleted and the cursor takes its place.
+    bool MoveToMergeField(const String& fieldName) { return MoveToMergeField(fieldName, true, true); }
+    bool MoveToMergeField(const String& fieldName, bool isAfter, bool isDeleteField);
+    // ArgumentNullException ("field").
+    void MoveToField(Fields::Field* field, bool isAfter) { MoveToField(field, isAfter, false); }
+    bool MoveToField(Fields::Field* field, bool isAfter, bool isDeleteField);
     void MoveTo(int32_t sectionIdx, StoryType storyType, int32_t paraIdx, int32_t charIndex);
     void MoveTo(Section* section, StoryType storyType, int32_t paraIdx, int32_t charIndex);
     void MoveTo(Story* story, int32_t paraIdx, int32_t charIndex);

@@ -87,6 +87,7 @@ test('the builder surface reports where it stands and refuses what it cannot do'
   assert.strictEqual(builder.currentNode.getText(), 'Hello');
   assert.throws(() => builder.moveToParagraph(-1, 6), { message: 'The character index is too large.' });
   assert.strictEqual(builder.moveToBookmark('none'), false);
+  assert.strictEqual(builder.moveToMergeField('none'), false);
   const sdt = builder.insertStructuredDocumentTag(lib.Quiren.Tarnel.Markup.SdtType.PlainText);
   assert.strictEqual(sdt.parentNode.nodeType, lib.Quiren.Tarnel.NodeType.Paragraph);
 });

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "base/core/Exceptions.h"
+#include "fields/core/Field.h"
+#include "fields/core/FieldEnd.h"
+#include "fields/core/FieldSeparator.h"
+#include "fields/core/FieldStart.h"
 #include "model/builder/BookmarkUtil.h"
 #include "model/builder/TableBuilder.h"
 #include "model/document/Document.h"
@@ -268,6 +272,31 @@ TEST(DocumentBuilderTest, AColumnBookmarkEndingAfterItsTableResolvesItsLastCellI
     // A column beyond the cells of the row gives none.
     fixture.start->SetLastColumn(7);
     EXPECT_EQ(BookmarkUtil::GetColumnBookmarkLastCell(fixture.start.Get(), fixture.end.Get()), nullptr);
+}
+
+TEST(DocumentBuilderTest, MoveToMergeFieldDeletesTheFieldAndTheCursorTakesItsPlace) {
+    auto doc = MakeRef<Document>();
+    Paragraph* paragraph = doc->FirstSection()->Body()->FirstParagraph();
+    auto add = [&](Ref<Node> node) { paragraph->AppendChild(node.Get()); };
+    add(MakeRef<Tarnel::Run>(doc.Get(), String(u"a")));
+    add(MakeRef<Fields::FieldStart>(doc.Get(), Fields::FieldType::FieldMergeField));
+    add(MakeRef<Tarnel::Run>(doc.Get(), String(u" MERGEFIELD Name ")));
+    add(MakeRef<Fields::FieldSeparator>(doc.Get(), Fields::FieldType::FieldMergeField));
+    add(MakeRef<Tarnel::Run>(doc.Get(), String(u"«Name»")));
+    add(MakeRef<Fields::FieldEnd>(doc.Get(), Fields::FieldType::FieldMergeField, true));
+    add(MakeRef<Tarnel::Run>(doc.Get(), String(u"b")));
+
+    DocumentBuilder builder(doc.Get());
+    EXPECT_FALSE(builder.MoveToMergeField(u"Other"));
+    EXPECT_EQ(builder.CurrentNode(), paragraph->FirstChild());
+    // Without deleting, the cursor goes after the field end.
+    ASSERT_TRUE(builder.MoveToMergeField(u"name", true, false));
+    EXPECT_EQ(builder.CurrentNode(), paragraph->LastChild());
+    ASSERT_TRUE(builder.MoveToMergeField(u"NAME"));
+    builder.Write(u"X");
+    EXPECT_EQ(paragraph->GetText().ToUtf8(), "aXb\f");
+    EXPECT_THROW(builder.MoveToMergeField(String()), ArgumentNullException);
+    EXPECT_THROW(builder.MoveToField(nullptr, true), ArgumentNullException);
 }
 
 TEST(DocumentBuilderTest, FontChangesAtAParagraphEndAlsoFormatTheMarkAndPushPopRestoresThem) {
