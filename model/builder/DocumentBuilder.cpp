@@ -1051,9 +1051,11 @@ Ref<Tables::Row> DocumentBuilder::DeleteRow(int32_t tableIndex, int32_t rowIndex
             if (after)
                 MoveToCharIndex(after, 0);
         } else {
-            MoveToCell(tableIndex, rowIndex < 0 ? rowIndex : rowIndex + 1, 0, 0);
-            if (rowIndex < 0)
-                MoveToCharIndex(row->NextRow()->FirstCell(), 0);
+            Tables::Cell* cell = row->NextRow()->FirstCell();
+            if (!cell)
+                throw ArgumentOutOfRangeException(u"columnIndex");
+            cell->EnsureMinimum();
+            MoveToCharIndex(cell, 0);
         }
     }
     row->Remove();

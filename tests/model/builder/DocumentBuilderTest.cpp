@@ -374,6 +374,40 @@ TEST(DocumentBuilderTest, InsertParagraphInsideARunCarriesTheRestIntoTheNewParag
     EXPECT_EQ(builder.CurrentNode(), second->FirstChild());
 }
 
+TEST(DocumentBuilderTest, InsertParagraphAsWordMovesWhatStandsBeforeTheCursorIntoANewParagraphBefore) {
+    HelloDocument hello;
+    hello.paragraph->AppendChild(MakeRef<Tarnel::Run>(hello.doc.Get(), String(u" world")).Get());
+    DocumentBuilder builder(hello.doc.Get());
+    builder.MoveToParagraph(0, 7);
+    Paragraph* before = builder.InsertParagraphAsWord();
+    EXPECT_EQ(before->NextSibling(), hello.paragraph);
+    EXPECT_EQ(before->GetText().ToUtf8(), "Hello w\r");
+    EXPECT_EQ(hello.paragraph->GetText().ToUtf8(), "orld\f");
+    // The mark takes the formatting of the run before the cursor.
+    EXPECT_FALSE(before->ParagraphBreakFont()->Bold());
+    EXPECT_EQ(builder.CurrentParagraph(), hello.paragraph);
+    EXPECT_EQ(builder.CurrentNode(), hello.paragraph->FirstChild());
+}
+
+TEST(DocumentBuilderTest, DeleteRowUnderTheCursorMovesItToTheNextRow) {
+    DocumentBuilder builder;
+    for (const char16_t* text : {u"r0", u"r1"}) {
+        builder.InsertCell();
+        builder.Write(String(std::u16string_view(text)));
+        builder.EndRow();
+    }
+    Tables::Table* table = builder.EndTable();
+    builder.MoveToCell(0, 0, 0, 0);
+    builder.DeleteRow(0, 0);
+    EXPECT_EQ(table->Count(), 1);
+    EXPECT_EQ(builder.CurrentCell(), table->FirstRow()->FirstCell());
+    EXPECT_EQ(builder.CurrentNode()->GetText().ToUtf8(), "r1");
+    builder.InsertCell();
+    ExpectFailure<InvalidOperationException>([&] { builder.DeleteRow(0, 0); },
+                                             u"Cannot delete a table row while building a table.");
+    EXPECT_THROW(builder.DeleteRow(5, 0), ArgumentOutOfRangeException);
+}
+
 TEST(DocumentBuilderTest, BreaksAndSections) {
     // A page break at the start of a text paragraph gets a paragraph of its own.
     HelloDocument hello;
