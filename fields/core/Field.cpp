@@ -1,5 +1,8 @@
 #include "fields/core/Field.h"
 
+#include "model/nodes/NodeRemover.h"
+#include "model/nodes/Paragraph.h"
+
 namespace Quiren::Tarnel::Fields {
 
 FieldSeparator* Field::Separator() {
@@ -47,6 +50,17 @@ NodeRange Field::GetFieldCodeRange() {
 // Declared with the field characters, which know the field only by name.
 Ref<Field> FieldChar::GetField() {
     return FieldBundle::GetFieldBundle(*this).GetField();
+}
+
+Node* Field::Remove() {
+    if (IsRemoved())
+        return nullptr;
+    FieldEnd* end = End();
+    Node* after = end->NextSibling();
+    Node* result = after ? after : static_cast<Node*>(end->GetAncestor(NodeType::Paragraph));
+    Ref<Node> keep(result);
+    NodeRemover::Remove(Start(), true, end, true, NodeRemover::kJoinNone);
+    return result;
 }
 
 }  // namespace Quiren::Tarnel::Fields

@@ -29,6 +29,11 @@ public:
     [[nodiscard]] bool IsRemoved() const;
     // Between the start and the code end, both excluded; void for a removed field.
     [[nodiscard]] NodeRange GetFieldCodeRange();
+    // Removes the field's nodes, start to end, and returns the node that followed the end, or the
+    // end's paragraph when the end was its last child; null for a removed field.
+    // FIXME: stand-in until the field engine: a plain removal of the range, without the engine's
+    // clean-up of nested fields and bookmarks.
+    Node* Remove();
     [[nodiscard]] const FieldBundle& Bundle() const noexcept { return bundle_; }
 
 private:

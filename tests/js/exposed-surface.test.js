@@ -307,15 +307,15 @@ const DELEGATES = ['Action_int', 'Comparison_int', 'Predicate_int'];
 
 // Names not built yet, by full name.
 const MISSING = new Set(`
-Quiren.Tarnel.AbsolutePositionTab Quiren.Tarnel.CleanupOptions Quiren.Tarnel.DocumentBuilder
-Quiren.Tarnel.DocumentBuilderOptions Quiren.Tarnel.FrameFormat Quiren.Tarnel.ImageWatermarkOptions
+Quiren.Tarnel.AbsolutePositionTab Quiren.Tarnel.CleanupOptions
+Quiren.Tarnel.FrameFormat Quiren.Tarnel.ImageWatermarkOptions
 Quiren.Tarnel.InlineStory
 Quiren.Tarnel.PageExtractOptions Quiren.Tarnel.Revision Quiren.Tarnel.RevisionCollection
 Quiren.Tarnel.RevisionGroup Quiren.Tarnel.RevisionGroupCollection Quiren.Tarnel.SignatureLineOptions
 Quiren.Tarnel.TextWatermarkOptions Quiren.Tarnel.Watermark
 Quiren.Tarnel.IDocumentConverterPlugin Quiren.Tarnel.IDocumentMergerPlugin
 Quiren.Tarnel.IDocumentProcessorPlugin Quiren.Tarnel.IDocumentReaderPlugin
-Quiren.Tarnel.IIndexFilter Quiren.Tarnel.IRevisionCriteria Quiren.Tarnel.BreakType
+Quiren.Tarnel.IIndexFilter Quiren.Tarnel.IRevisionCriteria
 Quiren.Tarnel.ContentDisposition Quiren.Tarnel.HtmlInsertOptions Quiren.Tarnel.MeasurementUnits
 Quiren.Tarnel.RevisionType Quiren.Tarnel.VisitorAction
 Quiren.Tarnel.WatermarkLayout Quiren.Tarnel.WatermarkType Quiren.Tarnel.AI.AiModel

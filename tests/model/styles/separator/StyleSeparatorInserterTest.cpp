@@ -176,7 +176,7 @@ TEST(DocumentBuilderTest, CursorStartsAtTheFirstParagraphAndMovesWithinItsDocume
     try {
         builder.MoveTo(other->FirstSection()->Body()->FirstParagraph());
         FAIL();
-    } catch (const InvalidOperationException& e) {
+    } catch (const ArgumentException& e) {
         EXPECT_EQ(e.Message(), u"The node belongs to a different document.");
     }
     EXPECT_EQ(builder.CurrentParagraph(), body.paragraphs[1]);
