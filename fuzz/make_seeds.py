@@ -818,6 +818,81 @@ def make(target, folder, cache):
               b'xmlns:v="urn:schemas-microsoft-com:vml"><w:background w:color="FF0000" w:themeColor="accent1" '
               b'w:themeShade="BF"><v:background id="b"><v:fill/></v:background><w:background/></w:background>'
               b'<w:body><w:p/></w:body></w:document>')
+    elif target == "docx_package":
+        # Entries of role byte, 16-bit little-endian length and bytes (see the target).
+        w = 'xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" ' \
+            'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"'
+        wne = 'xmlns:wne="http://schemas.microsoft.com/office/word/2006/wordml" ' \
+              'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"'
+
+        def entry(role, data):
+            data = data.encode() if isinstance(data, str) else data
+            return bytes([role]) + struct.pack("<H", len(data)) + data
+
+        def mini_docx(body, chunk=None):
+            from io import BytesIO
+            out = BytesIO()
+            with zipfile.ZipFile(out, "w") as z:
+                z.writestr("[Content_Types].xml",
+                           '<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">'
+                           '<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>'
+                           '<Default Extension="xml" ContentType="application/xml"/><Override PartName="/word/document.xml" '
+                           'ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/>'
+                           '</Types>')
+                z.writestr("_rels/.rels", '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'
+                           '<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/'
+                           'relationships/officeDocument" Target="word/document.xml"/></Relationships>')
+                z.writestr("word/document.xml", '<w:document %s><w:body>%s</w:body></w:document>' % (w, body))
+                if chunk is not None:
+                    z.writestr("word/_rels/document.xml.rels",
+                               '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'
+                               '<Relationship Id="rIdChunk" Type="http://schemas.openxmlformats.org/officeDocument/2006/'
+                               'relationships/aFChunk" Target="chunk1.docx"/></Relationships>')
+                    z.writestr("word/chunk1.docx", chunk)
+            return out.getvalue()
+
+        vba_data = ('<wne:vbaSuppData %s><wne:docEvents><wne:eventDocOpen/><wne:eventDocClose/></wne:docEvents>'
+                    '<wne:mcds><wne:mcd wne:macroName="PROJECT.NEWMACROS.SHOWIT" wne:name="Project.NewMacros.ShowIt" '
+                    'wne:bEncrypt="00" wne:cmg="56"/></wne:mcds></wne:vbaSuppData>' % wne)
+        tcg = ('<wne:tcg %s><wne:keymaps><wne:keymap wne:kcmPrimary="0441" wne:mask="1"><wne:macro wne:macroName="M"/>'
+               '</wne:keymap><wne:keymap wne:kcmPrimary="0442"><wne:acd wne:acdName="acd0"/></wne:keymap>'
+               '<wne:keymap wne:kcmPrimary="0443"><wne:fci wne:fciName="Bold" wne:swArg="0000"/></wne:keymap>'
+               '<wne:keymap wne:kcmPrimary="0444"><wne:wch wne:val="000000E9"/></wne:keymap></wne:keymaps>'
+               '<wne:toolbars><wne:acdManifest><wne:acdEntry wne:acdName="acd0"/></wne:acdManifest>'
+               '<wne:toolbarData r:id="rId1"/></wne:toolbars><wne:acds><wne:acd wne:acdName="acd0" '
+               'wne:fciIndexBasedOn="0065" wne:argValue="AQAAAAIA"/></wne:acds></wne:tcg>' % wne)
+        panes = ('<wetp:taskpanes xmlns:wetp="http://schemas.microsoft.com/office/webextensions/taskpanes/2010/11" '
+                 'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><wetp:taskpane '
+                 'dockstate="left" visibility="0" width="350.125" row="4"><wetp:webextensionref r:id="rId1"/>'
+                 '</wetp:taskpane><wetp:taskpane dockstate="top"><wetp:webextensionref r:id="rId9"/></wetp:taskpane>'
+                 '</wetp:taskpanes>')
+        extension = ('<we:webextension xmlns:we="http://schemas.microsoft.com/office/webextensions/webextension/2010/11" '
+                     'id="{A1}" frozen="t"><we:reference id="wa104" version="1.0.0.0" store="en-US" storeType="OMEX"/>'
+                     '<we:alternateReferences/><we:properties><we:property name="a" value="1"/></we:properties>'
+                     '<we:bindings><we:binding id="b" type="text" appref="x"/></we:bindings><we:snapshot/>'
+                     '</we:webextension>')
+        para = '<w:p><w:r><w:t>%s</w:t></w:r></w:p>'
+        seeds = {
+            "vba": [entry(1, vba_data)],
+            "customizations": [entry(3, tcg), entry(4, bytes(range(40)))],
+            "taskpanes": [entry(5, panes), entry(6, extension)],
+            "chunk_block": [entry(0, para % "Before" + '<w:altChunk r:id="rIdChunk"/>' + para % "After"),
+                            entry(7, para % "One" + para % "Two")],
+            "chunk_inline": [entry(0, '<w:p><w:pPr><w:jc w:val="center"/></w:pPr><w:r><w:t>L</w:t></w:r>'
+                                      '<w:altChunk r:id="rIdChunk"><w:altChunkPr><w:matchSrc/></w:altChunkPr>'
+                                      '</w:altChunk><w:r><w:t>R</w:t></w:r></w:p>'),
+                             entry(7, '<w:p><w:pPr><w:jc w:val="right"/></w:pPr><w:r><w:t>One</w:t></w:r></w:p>'
+                                      '<w:tbl><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl>')],
+            "chunk_nested": [entry(0, para % "0" + '<w:altChunk r:id="rIdChunk"/>'),
+                             entry(7, mini_docx(para % "1" + '<w:altChunk r:id="rIdChunk"/>',
+                                                mini_docx(para % "2" + '<w:altChunk r:id="rIdChunk"/>',
+                                                          mini_docx(para % "3"))))],
+            "chunk_unknown": [entry(0, '<w:tbl><w:tr><w:tc><w:altChunk r:id="rIdChunk"/></w:tc></w:tr></w:tbl>'),
+                              entry(7, "PK not a zip")],
+        }
+        seeds["all"] = seeds["vba"] + seeds["customizations"] + seeds["taskpanes"] + seeds["chunk_inline"]
+        for name, entries in seeds.items():
+            write(folder, name + ".bin", b"".join(entries))
     elif target == "word_binary_strings":
         def vt_i4(v):
             return struct.pack("<HHi", 3, 0, v)

@@ -15,12 +15,15 @@
 namespace Quiren::Testing {
 
 // Runs the program through the library's process runner (an argument vector, no shell); true
-// when it exits with 0.
-inline bool RunJudge(const std::vector<std::string>& argv) {
+// when it exits with 0 within the time given (an office suite's first start on a busy machine
+// needs more than the default).
+inline bool RunJudge(const std::vector<std::string>& argv,
+                     int32_t timeoutMilliseconds = PlatformUtilPal::kDefaultTimeoutMilliseconds) {
     Array<String> arguments(static_cast<int32_t>(argv.size()) - 1);
     for (size_t i = 1; i < argv.size(); ++i)
         arguments[static_cast<int32_t>(i - 1)] = String::FromUtf8(argv[i]);
-    return PlatformUtilPal::RunProcess(String::FromUtf8(argv[0]), arguments)->Successful();
+    return PlatformUtilPal::RunProcess(String::FromUtf8(argv[0]), arguments, timeoutMilliseconds)
+        ->Successful();
 }
 
 inline bool HasProgram(const std::string& path) {

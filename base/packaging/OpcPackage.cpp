@@ -8,6 +8,7 @@
 #include "base/core/Format.h"
 #include "base/packaging/CompressedData.h"
 #include "base/packaging/FileFormatCore.h"
+#include "base/packaging/LoadInflateBudget.h"
 #include "base/packaging/OpcContentTypesWriter.h"
 #include "base/packaging/OpcRelsWriter.h"
 #include "base/packaging/ZipReaderPal.h"
@@ -56,14 +57,14 @@ void OpcPackage::LoadParts(Stream& stream) {
         Common::ZipReaderPal reader(&stream);
         const int64_t partLimit = maxPartBytes;
         const int64_t packageLimit = maxPackageBytes;
-        int64_t packageBytes = 0;
+        // Joins the budget of the load this package is read for, when there is one.
+        LoadInflateBudget budget;
         while (reader.MoveToNextEntry()) {
             const String entryName = reader.EntryFileName();
             const int64_t entryBytes = reader.EntryLength();
             if (entryBytes > partLimit)
                 throw ZipException(Format(u"Entry '{0}' inflates to more than a part may hold.", entryName));
-            packageBytes += entryBytes;
-            if (packageBytes > packageLimit)
+            if (!budget.TryCharge(entryBytes, packageLimit))
                 throw ZipException(u"The package inflates to more than a load may hold.");
             if (entryName.EndsWith(u'/') && reader.EntryLength() == 0)
                 continue;

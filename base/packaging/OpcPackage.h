@@ -25,7 +25,8 @@ public:
     // What the parts of a package may inflate to, by their declared sizes (the inflating stream
     // never yields more than an entry declares): a larger part, or a package larger in all, is
     // refused with ZipException before anything is inflated, so that a small archive cannot make
-    // a load allocate without end. Well above the media of real documents.
+    // a load allocate without end. Well above the media of real documents. The packages read
+    // while a LoadInflateBudget is open share the package limit.
     static constexpr int64_t kMaxPartBytes = int64_t{1} << 30;
     static constexpr int64_t kMaxPackageBytes = int64_t{4} << 30;
     // Sets both limits for the loads that follow (tests lower them; the constants restore them).

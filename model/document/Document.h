@@ -347,6 +347,13 @@ public:
     // One bit per document event the project handles (open 0x2, close 0x4, ...).
     [[nodiscard]] int32_t VbaDocumentEvents() const noexcept { return vbaDocumentEvents_; }
     void SetVbaDocumentEvents(int32_t value) noexcept { vbaDocumentEvents_ = value; }
+    // Drops the VBA project (its storage, signature and macro names) and the document events it
+    // handled, so that the document saves in the macro-free formats. Key maps and toolbars that
+    // name macros stay: they belong to the customizations.
+    void RemoveMacros() noexcept {
+        vbaProject_ = nullptr;
+        vbaDocumentEvents_ = 0;
+    }
 
     // Lists. Defined with the list model (model/lists/DocumentLists.cpp), which sits above the
     // document: recomputes the label of every list paragraph.

@@ -9,6 +9,7 @@
 #include "base/core/Format.h"
 #include "base/core/MemoryStream.h"
 #include "base/io/StreamUtil.h"
+#include "base/packaging/LoadInflateBudget.h"
 #include "base/platform/WebRequest.h"
 #include "base/platform/WebRequestHelper.h"
 #include "base/util/UriUtil.h"
@@ -131,6 +132,8 @@ void Document::Load(Stream* stream, Loading::LoadOptions* loadOptions, const Str
         throw ArgumentNullException(u"stream");
     Ref<Loading::LoadOptions> options =
         loadOptions ? Ref<Loading::LoadOptions>(loadOptions) : MakeRef<Loading::LoadOptions>();
+    // Documents loaded while this one loads (chunks of other documents) share its inflate budget.
+    OpcPackaging::LoadInflateBudget inflateBudget;
     // Every source of the chain stays open until the load ends: a decrypted source may read from
     // the one it came from.
     std::vector<Ref<Stream>> sources{SeekableSource(stream)};

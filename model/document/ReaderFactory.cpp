@@ -19,6 +19,10 @@ ReaderFactory::Factory ReaderFactory::Register(LoadFormat loadFormat, Factory fa
     return Readers().Set(loadFormat, std::move(factory));
 }
 
+bool ReaderFactory::HasReader(LoadFormat loadFormat) {
+    return loadFormat != LoadFormat::Pdf && static_cast<bool>(Readers().Get(loadFormat));
+}
+
 Ref<IDocumentReader> ReaderFactory::CreateReader(Stream& stream, Loading::LoadOptions& loadOptions,
                                                  LoadFormat loadFormat, FileFormatInfo* formatInfo,
                                                  Document& document) {

@@ -33,6 +33,9 @@ public:
     // Returns the factory the slot held; an empty factory empties the slot.
     static Factory Register(LoadFormat loadFormat, Factory factory);
 
+    // Whether a load in the format would find a reader (never for Pdf).
+    [[nodiscard]] static bool HasReader(LoadFormat loadFormat);
+
     // A format whose slot is empty, and Pdf always, raise UnsupportedFileFormatException
     // "Unsupported file format: " and the format's member name.
     [[nodiscard]] static Ref<IDocumentReader> CreateReader(Stream& stream, Loading::LoadOptions& loadOptions,

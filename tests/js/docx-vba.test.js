@@ -71,7 +71,14 @@ test('a macro-enabled package keeps its project and refuses a macro-free save', 
     assert.ok(listing.includes('word/vbaProject.bin'), listing.join(' '));
     assert.deepStrictEqual(execFileSync('/usr/bin/unzip', ['-p', saved, 'word/vbaProject.bin']), project);
     // Our own reader opens the saved package again, macros and all.
-    assert.strictEqual(new Document(saved).hasMacros, true);
+    const reopened = new Document(saved);
+    assert.strictEqual(reopened.hasMacros, true);
+    // Without its macros the document saves in a macro-free format.
+    reopened.removeMacros();
+    assert.strictEqual(reopened.hasMacros, false);
+    const macroFree = path.join(dir, 'removed.docx');
+    reopened.save(macroFree, SaveFormat.Docx);
+    assert.ok(!execFileSync('/usr/bin/unzip', ['-Z1', macroFree]).toString().includes('vbaProject'));
     assert.strictEqual(new Document().hasMacros, false);
     // The project passes to another document, which then saves it; clearing it removes the macros.
     const other = new Document();

@@ -62,6 +62,7 @@ DocxDocumentReader::DocxDocumentReader(OpcPackaging::OpcPackageBase& package,
 DocxDocumentReader::~DocxDocumentReader() = default;
 
 void DocxDocumentReader::Read() {
+    DocxAltChunkReader::ResetChunkLoadsIfOutermost();
     // The order matters: styles refer to fonts and lists, the body to all of them and to the notes.
     DocxFontTableReader::Read(*this);
 
@@ -315,6 +316,7 @@ Ref<Comment> DocxDocumentReader::GetCommentById(int32_t id) {
 }
 
 void DocxDocumentReader::OnDocPrStylesResolved() {
+    InsertAltChunks();
     // Cycles among list styles are broken before list styles are pointed at lists.
     Lists::ListCollection& lists = *Document()->Lists();
     lists.FixUpListsWithCircularReferences();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "formats/docx/reader/DocxAltChunkReader.h"
 #include "formats/docx/reader/DocxXmlReader.h"
 #include "formats/wordml/DocxRelationshipTypes.h"
 #include "formats/wordml/NrxDocumentReaderBase.h"
@@ -101,6 +102,14 @@ public:
     // Applies what the comment extension entries said to the comments read.
     void UpdateCommentTree();
 
+    // Chunks of other documents, queued as read and inserted once the whole part is read
+    // (DocxDocumentReaderAltChunks.cpp).
+    [[nodiscard]] const std::vector<DocxAltChunk>& AltChunks() const noexcept { return altChunks_; }
+    void AddAltChunk(DocxAltChunk chunk) { altChunks_.push_back(std::move(chunk)); }
+    // Each queued chunk's content replaces its placeholder, with one warning per chunk; the queue
+    // is emptied.
+    void InsertAltChunks();
+
 protected:
     // A reader of `part` filling `target`, a document kept by `mainDocument` (a glossary).
     DocxDocumentReader(OpcPackaging::OpcPackageBase& package, OpcPackaging::OpcPackagePart& part,
@@ -139,6 +148,7 @@ private:
     std::unique_ptr<DocxFootnotesReader> footnotesReader_;
     int64_t headerFooterBytesRead_ = 0;
     std::unique_ptr<ParagraphToCommentMapper> paraToCommentMapper_;
+    std::vector<DocxAltChunk> altChunks_;
 };
 
 }  // namespace Quiren::Tarnel::Docx

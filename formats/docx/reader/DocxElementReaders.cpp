@@ -4,6 +4,7 @@
 
 #include "base/platform/FormatterPal.h"
 #include "base/util/UriUtil.h"
+#include "formats/docx/reader/DocxAltChunkReader.h"
 #include "formats/docx/reader/DocxAnnotationReader.h"
 #include "formats/docx/reader/DocxCustomXmlMarkupReader.h"
 #include "formats/docx/reader/DocxDocumentReader.h"
@@ -92,7 +93,7 @@ void DocxInlineReader::ReadChild(NrxDocumentReaderBase& reader, const RunPr* inh
     } else if (name == u"commentRangeEnd") {
         reader.ReadCommentRangeEnd();
     } else if (name == u"altChunk") {
-        xml.IgnoreElement();
+        DocxAltChunkReader::Read(reader);
     } else if (ReadRevisionMarkup(reader, name)) {
         // Read.
     } else if (name == u"fldData") {

@@ -3,6 +3,7 @@
 #include <climits>
 #include <string_view>
 
+#include "formats/docx/reader/DocxAltChunkReader.h"
 #include "formats/docx/reader/DocxAnnotationReader.h"
 #include "formats/docx/reader/DocxCustomXmlMarkupReader.h"
 #include "formats/docx/reader/DocxDocumentReader.h"
@@ -177,7 +178,7 @@ void DocxStoryReader::ReadChild(NrxDocumentReaderBase& reader) {
     } else if (name == u"commentRangeEnd") {
         reader.ReadCommentRangeEnd();
     } else if (name == u"altChunk") {
-        xml.IgnoreElement();
+        DocxAltChunkReader::Read(reader);
     } else if (name.ends_with(u"Pr")) {
         // The properties of a block wrapper (content control, custom markup) are not content.
         xml.IgnoreElementNoWarn();

@@ -100,6 +100,19 @@ TEST(DocxVbaWriterTest, MacroFreeFormatsRefuseADocumentWithMacros) {
     EXPECT_TRUE(VbaEntryBytes(*SaveVbaDocument(*plain, SaveFormat::Docm), u"/word/vbaProject.bin").IsNull());
 }
 
+TEST(DocxVbaWriterTest, RemovedMacrosLetTheMacroFreeSaveSucceed) {
+    auto document = MakeRef<Document>(
+        DocxTestVbaPackage("<wne:docEvents><wne:eventDocOpen/></wne:docEvents>").Save().Get());
+    ASSERT_TRUE(document->HasMacros());
+    document->RemoveMacros();
+    EXPECT_FALSE(document->HasMacros());
+    EXPECT_EQ(document->VbaDocumentEvents(), 0);
+    Ref<MemoryStream> saved = SaveVbaDocument(*document, SaveFormat::Docx);
+    EXPECT_TRUE(VbaEntryBytes(*saved, u"/word/vbaProject.bin").IsNull());
+    EXPECT_TRUE(VbaEntryBytes(*saved, u"/word/vbaData.xml").IsNull());
+    EXPECT_FALSE(MakeRef<Document>(saved.Get())->HasMacros());
+}
+
 // The judge lists every stream of both compound files with its bytes and compares them.
 TEST(DocxVbaWriterTest, JudgedProjectStreamsSurviveByteForByte) {
     if (!Quiren::Testing::HasProgram(kVbaJudgePython) ||
