@@ -10,6 +10,7 @@
 #include "model/builder/BookmarkUtil.h"
 #include "model/builder/TableBuilder.h"
 #include "model/document/Document.h"
+#include "model/formatting/ParagraphFormat.h"
 #include "model/formatting/pagesetup/PageSetup.h"
 #include "model/markup/StructuredDocumentTag.h"
 #include "model/nodes/Body.h"
@@ -21,6 +22,7 @@
 #include "model/nodes/Run.h"
 #include "model/nodes/Section.h"
 #include "model/nodes/SectionCollection.h"
+#include "model/styles/StyleCollection.h"
 #include "model/tables/Cell.h"
 #include "model/tables/CellFormat.h"
 #include "model/tables/Row.h"
@@ -597,6 +599,40 @@ TEST(DocumentBuilderTest, SettingAnotherDocumentMovesToItsStartAndClearsTheFont)
     EXPECT_EQ(builder.CurrentNode(), hello.paragraph->FirstChild());
     EXPECT_TRUE(builder.Bold());  // captured from the run at the cursor
     EXPECT_THROW(builder.SetDocument(nullptr), ArgumentNullException);
+}
+
+TEST(DocumentBuilderTest, UnsettledCasesTakeTheSoundReading) {
+    // No options: the defaults, so a table keeps the context formatting.
+    DocumentBuilder noOptions(static_cast<DocumentBuilderOptions*>(nullptr));
+    ASSERT_NE(noOptions.Options(), nullptr);
+    EXPECT_TRUE(noOptions.Options()->ContextTableFormatting());
+    EXPECT_FALSE(noOptions.Options()->DesignMode());
+
+    // The paragraph format taken before a document change resolves styles in the new document.
+    DocumentBuilder builder;
+    ParagraphFormat* format = builder.ParagraphFormat();  // owned by the builder, kept across documents
+    HelloDocument hello;
+    hello.doc->Styles()->Add(StyleType::Paragraph, u"OnlyInTheSecond");
+    builder.SetDocument(hello.doc.Get());
+    builder.ParagraphFormat()->SetStyleName(u"OnlyInTheSecond");
+    EXPECT_EQ(format->StyleName().ToUtf8(), "OnlyInTheSecond");
+    EXPECT_EQ(hello.paragraph->ParagraphFormat()->StyleName().ToUtf8(), "OnlyInTheSecond");
+
+    // Inside an inline control that is the last paragraph's only content, no paragraph is moved
+    // into the control itself: the new control is an inline one at the cursor.
+    HelloDocument inlineHost;
+    auto outer = MakeRef<Markup::StructuredDocumentTag>(inlineHost.doc.Get(), Markup::MarkupLevel::Inline);
+    outer->AppendChild(MakeRef<Tarnel::Run>(inlineHost.doc.Get(), String(u"in")).Get());
+    inlineHost.paragraph->AppendChild(outer.Get());
+    DocumentBuilder inside(inlineHost.doc.Get());
+    inside.MoveToStructuredDocumentTag(outer.Get(), 0);
+    ASSERT_EQ(inside.CurrentStructuredDocumentTag(), outer.Get());
+    Markup::StructuredDocumentTag* added = inside.InsertStructuredDocumentTag(Markup::SdtType::RichText);
+    EXPECT_EQ(added->Level(), Markup::MarkupLevel::Inline);
+    EXPECT_EQ(added->ParentNode(), outer.Get());
+    EXPECT_EQ(outer->ParentNode(), inlineHost.paragraph);
+    EXPECT_EQ(outer->Level(), Markup::MarkupLevel::Inline);
+    EXPECT_EQ(inlineHost.paragraph->ParentNode(), inlineHost.doc->FirstSection()->Body());
 }
 
 }  // namespace
