@@ -42,6 +42,22 @@ private:
 // Changing the selection refreshes what the parent control shows (unless it is bound to XML).
 class SdtListItemCollection final : public Object {
 public:
+    // Walks the items in order; it keeps the collection alive and stops early when items are
+    // removed meanwhile.
+    class Enumerator {
+    public:
+        explicit Enumerator(Ref<SdtListItemCollection> items) noexcept : items_(std::move(items)) {}
+        bool MoveNext() noexcept { return ++index_ < items_->Count(); }
+        [[nodiscard]] const Ref<SdtListItem>& Current() const {
+            return items_->items_.at(static_cast<size_t>(index_));
+        }
+
+    private:
+        Ref<SdtListItemCollection> items_;
+        int32_t index_ = -1;
+    };
+    [[nodiscard]] Enumerator GetEnumerator() { return Enumerator(Ref<SdtListItemCollection>(this)); }
+
     [[nodiscard]] int32_t Count() const noexcept { return static_cast<int32_t>(items_.size()); }
     // ArgumentOutOfRangeException ("index") outside 0..Count-1.
     [[nodiscard]] SdtListItem* Item(int32_t index) const;

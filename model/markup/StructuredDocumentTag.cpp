@@ -18,6 +18,8 @@
 #include "model/nodes/UniqueIdManager.h"
 #include "model/nodes/WordUtil.h"
 #include "model/revisions/EditRevision.h"
+#include "model/styles/Style.h"
+#include "model/styles/StyleCollection.h"
 
 namespace Quiren::Tarnel {
 
@@ -136,6 +138,7 @@ StructuredDocumentTag::StructuredDocumentTag(DocumentBase* document, SdtType typ
 StructuredDocumentTag::StructuredDocumentTag(const StructuredDocumentTag& other)
     : CompositeNodeOf(other),
       IMarkupNode(),
+      IRunAttrSource(),
       level_(other.level_),
       tag_(other.tag_),
       title_(other.title_),
@@ -240,6 +243,96 @@ T* StructuredDocumentTag::GuardedProperties(const String& message) const {
     if (!properties)
         throw InvalidOperationException(message);
     return properties;
+}
+
+// Formatting.
+
+void StructuredDocumentTag::SetRunAttr(int32_t key, AttrValue value) {
+    auto* checkBox = dynamic_cast<SdtCheckBox*>(controlProperties_.Get());
+    if (!checkBox) {
+        contentsRunPr_->SetAttr(key, std::move(value));
+        return;
+    }
+    contentsRunPr_->SetAttr(key, value);
+    auto* run = static_cast<Run*>(GetChild(NodeType::Run, 0, true));
+    if (!run) {
+        SdtContentHelper::InsertDefaultContent(*this, false);
+        run = static_cast<Run*>(GetChild(NodeType::Run, 0, true));
+        if (!run)
+            return;
+    }
+    run->RunPr()->SetAttr(key, std::move(value));
+    // The symbol keeps the font of its state whatever font was set.
+    const SdtCheckBoxStateInfo* state =
+        checkBox->Checked() ? checkBox->CheckedStateInfo() : checkBox->UncheckedStateInfo();
+    if (!state->FontName().IsEmpty())
+        run->RunPr()->SetName(state->FontName());
+}
+
+Font* StructuredDocumentTag::ContentsFont() {
+    if (!contentsFont_)
+        contentsFont_.Reset(Font::MakeOwnedFont(this, this));
+    return contentsFont_.Get();
+}
+
+Font* StructuredDocumentTag::EndCharacterFont() {
+    if (!endCharacterFont_)
+        endCharacterFont_.Reset(Font::MakeOwnedFont(&endCharacterSource_, this));
+    return endCharacterFont_.Get();
+}
+
+// Style.
+
+namespace {
+
+constexpr int32_t kSdtDefaultParagraphFontIstd = 10;
+
+}  // namespace
+
+Tarnel::Style* StructuredDocumentTag::Style() const {
+    StyleCollection* styles = Document()->Styles();
+    Tarnel::Style* style = styles->FetchByIstd(contentsRunPr_->Istd(), kSdtDefaultParagraphFontIstd);
+    if (style->Istd() == kSdtDefaultParagraphFontIstd)
+        return style;
+    const int32_t linked = style->LinkedIstd();
+    if (linked != Tarnel::Style::kNil) {
+        Tarnel::Style* linkedStyle = static_cast<const StyleCollection*>(styles)->GetByIstd(linked);
+        return linkedStyle && linkedStyle->Type() == StyleType::Paragraph ? linkedStyle : nullptr;
+    }
+    return style->Type() == StyleType::Character ? style : nullptr;
+}
+
+void StructuredDocumentTag::SetStyle(Tarnel::Style* value) {
+    if (!value)
+        throw ArgumentNullException(u"value");
+    if (value->Collection() != Document()->Styles())
+        throw ArgumentException(u"This style belongs to a different document.");
+    Tarnel::Style* character = GetCharacterStyle(value);
+    if (!character)
+        throw InvalidOperationException(
+            u"Cannot apply this style to the SDT: Style should be a character or a linked one.");
+    const int32_t istd = character->Istd();
+    contentsRunPr_->SetIstd(istd == kSdtDefaultParagraphFontIstd ? Tarnel::Style::kNil : istd);
+}
+
+String StructuredDocumentTag::StyleName() const {
+    Tarnel::Style* style = Style();
+    return style ? style->Name() : String();
+}
+
+void StructuredDocumentTag::SetStyleName(const String& value) {
+    SetStyle(Document()->Styles()->FetchByName(value));
+}
+
+Tarnel::Style* StructuredDocumentTag::GetCharacterStyle(Tarnel::Style* style) {
+    if (!style)
+        return nullptr;
+    if (style->Type() == StyleType::Character)
+        return style;
+    if (style->LinkedIstd() == Tarnel::Style::kNil)
+        return nullptr;
+    Tarnel::Style* linked = style->GetLinkedStyle();
+    return linked && linked->Type() == StyleType::Character ? linked : nullptr;
 }
 
 // Check box.

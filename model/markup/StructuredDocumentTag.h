@@ -6,7 +6,10 @@
 #include <optional>
 
 #include "base/core/DateTime.h"
+#include "base/core/OwnedObject.h"
 #include "drawing/DrColor.h"
+#include "model/formatting/Font.h"
+#include "model/formatting/IRunAttrSource.h"
 #include "model/formatting/RunPr.h"
 #include "model/markup/SdtAppearance.h"
 #include "model/markup/SdtControlProperties.h"
@@ -17,6 +20,9 @@
 #include "model/nodes/NodeClass.h"
 #include "model/nodes/NodeUtil.h"
 
+namespace Quiren::Tarnel {
+class Style;
+}
 namespace Quiren::Tarnel::BuildingBlocks {
 class BuildingBlock;
 }
@@ -31,7 +37,8 @@ class StructuredDocumentTag
     : public CompositeNodeOf<StructuredDocumentTag, CompositeNode, NodeType::StructuredDocumentTag,
                              &DocumentVisitor::VisitStructuredDocumentTagStart,
                              &DocumentVisitor::VisitStructuredDocumentTagEnd>,
-      public IMarkupNode {
+      public IMarkupNode,
+      public IRunAttrSource {
 public:
     // A complete control of `type` at `level`: its type's properties, its default placeholder (from
     // the document's glossary, made there when missing) and default content, and a fresh id.
@@ -55,6 +62,39 @@ public:
     }
     // IMarkupNode:
     [[nodiscard]] MarkupLevel Level() const override { return level_; }
+    // IRunAttrSource: the contents run properties. A value set on a check box also goes to its
+    // symbol run, which keeps the symbol font of its state.
+    [[nodiscard]] AttrValue GetDirectRunAttr(int32_t key) const override {
+        return contentsRunPr_->GetDirectRunAttr(key);
+    }
+    [[nodiscard]] AttrValue GetDirectRunAttr(int32_t key, RevisionsView revisionsView) const override {
+        return contentsRunPr_->GetDirectRunAttr(key, revisionsView);
+    }
+    [[nodiscard]] AttrValue FetchInheritedRunAttr(int32_t key) const override {
+        return contentsRunPr_->FetchInheritedRunAttr(key);
+    }
+    void SetRunAttr(int32_t key, AttrValue value) override;
+    void RemoveRunAttr(int32_t key) override { contentsRunPr_->Remove(key); }
+    void ClearRunAttrs() override { contentsRunPr_->Clear(); }
+    [[nodiscard]] DocumentBase* FacadeDocument() const noexcept override { return Document(); }
+    // Facades over the contents formatting and over the end mark's formatting; made on first use
+    // and kept (a copy of the control makes its own).
+    [[nodiscard]] Font* ContentsFont();
+    [[nodiscard]] Font* EndCharacterFont();
+    // The character style of the contents: the style of the stored index (Default Paragraph Font
+    // when none), or the paragraph style a character style is linked to; null for a style of
+    // another kind.
+    [[nodiscard]] Tarnel::Style* Style() const;
+    // Applies `value`, or the character style linked to it. ArgumentNullException "value" for
+    // null; ArgumentException "This style belongs to a different document."; InvalidOperationException
+    // "Cannot apply this style to the SDT: Style should be a character or a linked one.".
+    void SetStyle(Tarnel::Style* value);
+    // The name of Style, null without one. The setter fetches the style by name
+    // (InvalidOperationException "Cannot find style '{0}'." for an unknown name).
+    [[nodiscard]] String StyleName() const;
+    void SetStyleName(const String& value);
+    // `style` when it is a character style, else its linked style when that is one, else null.
+    [[nodiscard]] static Tarnel::Style* GetCharacterStyle(Tarnel::Style* style);
     // Stores the level without looking at parent or children (readers, which fix the content
     // afterwards).
     void SetLevelUnchecked(MarkupLevel value) noexcept { level_ = value; }
@@ -263,6 +303,31 @@ private:
     // Redraws the check box symbol and brings a bound value in line with the state.
     void RefreshCheckbox();
 
+    // The end mark's formatting as a run attribute source, following EndCharacterRunPr when it is
+    // replaced.
+    class EndCharacterSource final : public IRunAttrSource {
+    public:
+        explicit EndCharacterSource(StructuredDocumentTag* owner) noexcept : owner_(owner) {}
+        [[nodiscard]] AttrValue GetDirectRunAttr(int32_t key) const override {
+            return owner_->endCharacterRunPr_->GetDirectRunAttr(key);
+        }
+        [[nodiscard]] AttrValue GetDirectRunAttr(int32_t key, RevisionsView revisionsView) const override {
+            return owner_->endCharacterRunPr_->GetDirectRunAttr(key, revisionsView);
+        }
+        [[nodiscard]] AttrValue FetchInheritedRunAttr(int32_t key) const override {
+            return owner_->endCharacterRunPr_->FetchInheritedRunAttr(key);
+        }
+        void SetRunAttr(int32_t key, AttrValue value) override {
+            owner_->endCharacterRunPr_->SetRunAttr(key, std::move(value));
+        }
+        void RemoveRunAttr(int32_t key) override { owner_->endCharacterRunPr_->Remove(key); }
+        void ClearRunAttrs() override { owner_->endCharacterRunPr_->Clear(); }
+        [[nodiscard]] DocumentBase* FacadeDocument() const noexcept override { return owner_->Document(); }
+
+    private:
+        StructuredDocumentTag* owner_;  // not owned: it owns this source
+    };
+
     MarkupLevel level_;
     int32_t id_ = -1;
     String tag_ = u"";
@@ -285,6 +350,9 @@ private:
     bool isTemporary_ = false;
     bool lockContentControl_ = false;
     bool lockContents_ = false;
+    EndCharacterSource endCharacterSource_{this};
+    OwnedPtr<Font> contentsFont_;
+    OwnedPtr<Font> endCharacterFont_;
 };
 
 }  // namespace Quiren::Tarnel::Markup

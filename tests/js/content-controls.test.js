@@ -77,3 +77,32 @@ test('a content control gives its content as a Flat OPC package', () => {
   }
   assert.doesNotMatch(sdt.wordOpenXMLMinimal, /w:latentStyles/);
 });
+
+test('a new content control is built complete with its type, placeholder and content', () => {
+  const doc = new Document();
+  const { StructuredDocumentTag, SdtType, MarkupLevel, SdtListItem } = Markup;
+  const box = new StructuredDocumentTag(doc, SdtType.Checkbox, MarkupLevel.Inline);
+  assert.strictEqual(box.checked, false);
+  assert.strictEqual(box.getText(), '\u2610');
+  box.checked = true;
+  assert.strictEqual(box.getText(), '\u2612');
+  assert.ok(box.id >= 0);
+
+  const rich = new StructuredDocumentTag(doc, SdtType.RichText, MarkupLevel.Block);
+  assert.strictEqual(rich.placeholderName, 'DefaultPlaceholder_22675703');
+  assert.strictEqual(rich.isShowingPlaceholderText, true);
+  assert.strictEqual(rich.getText(), 'Click here to enter text.\r');
+  assert.throws(() => rich.checked, { message: 'Checked is only accessible for Checkbox SDT type.' });
+  assert.throws(() => new StructuredDocumentTag(doc, SdtType.PlainText, MarkupLevel.Row),
+    { message: 'Can not create such SdtType at this level.' });
+  assert.throws(() => new StructuredDocumentTag(doc, SdtType.Bibliography, MarkupLevel.Block),
+    { message: 'Creation of such SdtType is not allowed.' });
+
+  const list = new StructuredDocumentTag(doc, SdtType.DropDownList, MarkupLevel.Inline);
+  for (const value of ['A', 'B', 'C']) list.listItems.add(new SdtListItem(value));
+  list.listItems.selectedValue = list.listItems.at(1);
+  assert.strictEqual(list.getText(), 'B');
+  list.listItems.removeAt(1);
+  assert.strictEqual(list.listItems.selectedValue, null);
+  assert.deepStrictEqual([...list.listItems].map((item) => item.value), ['A', 'C']);
+});

@@ -435,6 +435,41 @@ TEST(StructuredDocumentTagTest, EmptyControlIsFilledAndNestedControlsBecomeRange
     EXPECT_TRUE(StructuredDocumentTag::IsRangeValid(firstStart, body->LastChild()));
 }
 
+TEST(StructuredDocumentTagTest, FormattingOfContentsEndMarkAndStyle) {
+    auto document = MakeRef<Document>();
+    auto box = MakeRef<StructuredDocumentTag>(document.Get(), SdtType::Checkbox, MarkupLevel::Inline);
+    box->ContentsFont()->SetBold(true);
+    box->ContentsFont()->SetName(u"Arial");
+    auto* symbol = static_cast<Tarnel::Run*>(box->FirstChild());
+    EXPECT_EQ(symbol->RunPr()->Bold(), AttrBoolEx::FromBool(true));
+    EXPECT_EQ(symbol->RunPr()->Name(), u"MS Gothic");
+    EXPECT_EQ(box->ContentsRunPr()->Name(), u"Arial");
+
+    // A copy formats its own end mark.
+    Ref<Node> copyNode = box->Clone(true);
+    auto* copy = static_cast<StructuredDocumentTag*>(copyNode.Get());
+    copy->EndCharacterFont()->SetItalic(true);
+    EXPECT_EQ(copy->EndCharacterRunPr()->Italic(), AttrBoolEx::FromBool(true));
+    EXPECT_FALSE(box->EndCharacterRunPr()->ContainsKey(RunPr::kItalic));
+
+    // Default Paragraph Font is stored as no style and read back as itself.
+    Style* defaultFont = document->Styles()->GetByIstd(10, true);
+    ASSERT_NE(defaultFont, nullptr);
+    box->SetStyle(defaultFont);
+    EXPECT_EQ(box->ContentsRunPr()->Istd(), 12287);
+    EXPECT_EQ(box->Style(), defaultFont);
+    ExpectSdtFailure<InvalidOperationException>([&] { box->SetStyleName(u"Normal"); },
+                                                u"Cannot apply this style to the SDT: Style should be a "
+                                                u"character or a linked one.");
+    auto other = MakeRef<Document>();
+    ExpectSdtFailure<ArgumentException>([&] { box->SetStyle(other->Styles()->GetByIstd(10, true)); },
+                                        u"This style belongs to a different document.");
+    Style* character = document->Styles()->Add(StyleType::Character, u"Strong one");
+    box->SetStyleName(u"Strong one");
+    EXPECT_EQ(box->StyleName(), u"Strong one");
+    EXPECT_EQ(box->Style(), character);
+}
+
 TEST(StructuredDocumentTagTest, SmartTagPropertiesStaySortedWithUniqueNames) {
     auto document = MakeRef<Document>(false);
     auto tag = MakeRef<SmartTag>(document.Get());
