@@ -93,6 +93,9 @@ test('a new content control is built complete with its type, placeholder and con
   assert.strictEqual(rich.isShowingPlaceholderText, true);
   assert.strictEqual(rich.getText(), 'Click here to enter text.\r');
   assert.throws(() => rich.checked, { message: 'Checked is only accessible for Checkbox SDT type.' });
+  assert.strictEqual(rich.styleName, 'Default Paragraph Font');
+  box.contentsFont.bold = true;
+  assert.strictEqual(box.contentsFont.bold, true);
   assert.throws(() => new StructuredDocumentTag(doc, SdtType.PlainText, MarkupLevel.Row),
     { message: 'Can not create such SdtType at this level.' });
   assert.throws(() => new StructuredDocumentTag(doc, SdtType.Bibliography, MarkupLevel.Block),

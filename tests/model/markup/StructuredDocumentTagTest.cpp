@@ -470,6 +470,26 @@ TEST(StructuredDocumentTagTest, FormattingOfContentsEndMarkAndStyle) {
     EXPECT_EQ(box->Style(), character);
 }
 
+TEST(StructuredDocumentTagTest, TextsLeaveOutHiddenRunsAndBreaksAndUnwrappingKeepsTheContent) {
+    auto document = MakeRef<Document>();
+    Paragraph* paragraph = document->FirstSection()->Body()->FirstParagraph();
+    auto sdt = MakeRef<StructuredDocumentTag>(document.Get(), MarkupLevel::Inline);
+    paragraph->AppendChild(sdt);
+    sdt->AppendChild(MakeRef<Tarnel::Run>(document.Get(), String(u"Yes")));
+    auto hidden = MakeRef<Tarnel::Run>(document.Get(), String(u"no"));
+    hidden->RunPr()->SetHidden(AttrBoolEx::FromBool(true));
+    sdt->AppendChild(hidden);
+    sdt->AppendChild(MakeRef<Tarnel::Run>(document.Get(), String(u"\r\f")));
+    EXPECT_EQ(sdt->VisibleText(), u"Yes\r\f");
+    EXPECT_EQ(sdt->ContentValue(), u"Yesno");
+
+    sdt->RemoveSelfOnly();
+    EXPECT_EQ(paragraph->Count(), 3);
+    EXPECT_EQ(paragraph->GetText(), u"Yesno\r\f\f");
+    ExpectSdtFailure<InvalidOperationException>([&] { sdt->RemoveSelfOnly(); },
+                                                u"This node is not attached to any document");
+}
+
 TEST(StructuredDocumentTagTest, SmartTagPropertiesStaySortedWithUniqueNames) {
     auto document = MakeRef<Document>(false);
     auto tag = MakeRef<SmartTag>(document.Get());
