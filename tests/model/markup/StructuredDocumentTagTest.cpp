@@ -19,6 +19,10 @@
 #include "model/nodes/SmartTag.h"
 #include "model/styles/Style.h"
 #include "model/styles/StyleCollection.h"
+#include "model/tables/Cell.h"
+#include "model/tables/Row.h"
+#include "model/tables/Table.h"
+#include "model/tables/properties/CellPr.h"
 
 namespace Quiren::Tarnel::Markup {
 namespace {
@@ -488,6 +492,33 @@ TEST(StructuredDocumentTagTest, TextsLeaveOutHiddenRunsAndBreaksAndUnwrappingKee
     EXPECT_EQ(paragraph->GetText(), u"Yesno\r\f\f");
     ExpectSdtFailure<InvalidOperationException>([&] { sdt->RemoveSelfOnly(); },
                                                 u"This node is not attached to any document");
+}
+
+TEST(StructuredDocumentTagTest, LastChildRepairAndBoundControlsLeftAlone) {
+    auto document = MakeRef<Document>();
+    auto sdt = MakeRef<StructuredDocumentTag>(document.Get(), MarkupLevel::Block);
+    auto table = MakeRef<Tables::Table>(document.Get());
+    sdt->AppendChild(table);
+    auto row = MakeRef<Tables::Row>(document.Get());
+    table->AppendChild(row);
+    auto cell = MakeRef<Tables::Cell>(document.Get());
+    row->AppendChild(cell);
+    cell->AppendChild(MakeRef<Paragraph>(document.Get()));
+    sdt->EnsureCorrectLastChild();
+    EXPECT_EQ(sdt->LastChild(), table.Get());
+    cell->CellPr()->SetHorizontalMerge(Tables::CellMerge::Previous);
+    sdt->EnsureCorrectLastChild();
+    ASSERT_EQ(sdt->LastChild()->NodeType(), NodeType::Paragraph);
+    sdt->EnsureCorrectLastChild();
+    EXPECT_EQ(sdt->Count(), 2);
+
+    // A control bound to XML keeps its emptiness.
+    auto bound = MakeRef<StructuredDocumentTag>(document.Get(), MarkupLevel::Block);
+    bound->SetControlProperties(MakeRef<SdtText>(true));
+    bound->XmlMapping()->SetXPath(u"/a");
+    bound->InsertDefaultContentIfEmpty();
+    EXPECT_FALSE(bound->HasChildNodes());
+    EXPECT_FALSE(bound->IsShowingPlaceholderText());
 }
 
 TEST(StructuredDocumentTagTest, SmartTagPropertiesStaySortedWithUniqueNames) {
