@@ -542,6 +542,20 @@ TEST(DocumentBuilderTest, ContentControlsAreInlineInTextAndBlockLevelInAnEmptyPa
         u"Structured document tag of given type cannot be inserted.");
 }
 
+TEST(DocumentBuilderTest, AControlInsertedAtTheEndOfABlockControlNestsWithItsLastParagraphFormatting) {
+    DocumentBuilder builder;
+    builder.ParagraphFormat()->SetAlignment(ParagraphAlignment::Right);
+    Markup::StructuredDocumentTag* outer = builder.InsertStructuredDocumentTag(Markup::SdtType::RichText);
+    builder.MoveToStructuredDocumentTag(outer, -1);
+    ASSERT_TRUE(builder.IsAtEndOfStructuredDocumentTag());
+    Markup::StructuredDocumentTag* inner = builder.InsertStructuredDocumentTag(Markup::SdtType::PlainText);
+    EXPECT_EQ(inner->Level(), Markup::MarkupLevel::Block);
+    EXPECT_EQ(inner->ParentNode(), outer);
+    ASSERT_EQ(inner->FirstChild()->NodeType(), NodeType::Paragraph);
+    EXPECT_EQ(static_cast<Paragraph*>(inner->FirstChild())->ParaPr()->Alignment(), ParagraphAlignment::Right);
+    EXPECT_EQ(outer->GetText().ToUtf8(), "Click here to enter text.\rClick here to enter text.\f");
+}
+
 TEST(DocumentBuilderTest, EdgesOfTheCursorStates) {
     // The document end is the body paragraph that holds a note, not the note's text.
     HelloDocument hello;
