@@ -605,6 +605,9 @@ void StructuredDocumentTag::ConvertToBlock() {
     auto* paragraph = static_cast<Paragraph*>(GetAncestor(NodeType::Paragraph));
     if (!paragraph)
         throw InvalidOperationException(u"The content control is not inside a paragraph.");
+    // The paragraph is split among its siblings, so it must have a parent.
+    if (!paragraph->ParentNode())
+        throw InvalidOperationException(u"This node is not attached to any document");
     Ref<StructuredDocumentTag> self(this);
     Ref<Paragraph> keepParagraph(paragraph);
     // Only a control standing directly in the paragraph can split it.
@@ -684,7 +687,8 @@ Node* StructuredDocumentTag::ConvertToRange(Node* lastNode, bool insertAfter) {
     if (!lastNode)
         throw ArgumentNullException(u"lastNode");
     CompositeNode* parent = ParentNode();
-    if (!parent)
+    // The end mark stands beside `lastNode`, which must stay in the tree when this node goes.
+    if (!parent || !lastNode->ParentNode() || lastNode == this)
         throw InvalidOperationException(u"This node is not attached to any document");
     Ref<StructuredDocumentTag> self(this);
     Ref<Node> keepLast(lastNode);
@@ -698,8 +702,6 @@ Node* StructuredDocumentTag::ConvertToRange(Node* lastNode, bool insertAfter) {
     Remove();
     auto end = MakeRef<StructuredDocumentTagRangeEnd>(Document(), start->Id());
     CompositeNode* lastParent = lastNode->ParentNode();
-    if (!lastParent)
-        throw InvalidOperationException(u"This node is not attached to any document");
     if (insertAfter)
         lastParent->InsertAfter(end.Get(), lastNode);
     else

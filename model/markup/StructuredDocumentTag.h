@@ -272,12 +272,15 @@ public:
     void SetLevel(MarkupLevel value);
     // Turns an inline control inside a paragraph into a block-level one holding that paragraph:
     // the content before and after it goes into paragraphs of its own. InvalidOperationException
-    // "The content control is not inside a paragraph." without a paragraph ancestor.
+    // "The content control is not inside a paragraph." without a paragraph ancestor, "This node is
+    // not attached to any document" when that paragraph has no parent.
     void ConvertToBlock();
     // Fills an empty control that is not bound to XML with its placeholder or default content.
     void InsertDefaultContentIfEmpty();
     // Replaces the control by a ranged one whose start takes its place and whose end stands next to
-    // `lastNode` (after it when `insertAfter`); returns the start.
+    // `lastNode` (after it when `insertAfter`); returns the start. ArgumentNullException
+    // ("lastNode") for null; InvalidOperationException "This node is not attached to any document"
+    // when this node or `lastNode` has no parent, or `lastNode` is this node.
     Node* ConvertToRange(Node* lastNode, bool insertAfter);
     // Turns `node` (when a control) and every control around it into ranged ones, outermost first.
     static void ConvertOuterSdtsToRanges(Node* node);

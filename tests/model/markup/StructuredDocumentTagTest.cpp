@@ -398,6 +398,14 @@ TEST(StructuredDocumentTagTest, ConvertToBlockSplitsItsParagraph) {
     single->ConvertToBlock();
     EXPECT_EQ(alone->FirstSection()->Body()->Count(), 1);
     EXPECT_EQ(single->FirstChild(), only);
+
+    // Outside a paragraph, or in a detached one, there is nothing to split.
+    auto loose = MakeRef<StructuredDocumentTag>(alone.Get(), MarkupLevel::Inline);
+    EXPECT_THROW(loose->ConvertToBlock(), InvalidOperationException);
+    auto detached = MakeRef<Paragraph>(alone.Get());
+    detached->AppendChild(loose);
+    EXPECT_THROW(loose->ConvertToBlock(), InvalidOperationException);
+    EXPECT_EQ(loose->ParentNode(), detached.Get());
 }
 
 TEST(StructuredDocumentTagTest, EmptyControlIsFilledAndNestedControlsBecomeRanges) {
