@@ -66,21 +66,12 @@ int32_t WalkLength(const Node* node) {
     return node->GetTextLength();
 }
 
-// The types the builder inserts.
+// The types the builder inserts: drop-down list, combo box and date (4 to 6), picture, rich and
+// plain text and check box (10 to 13).
 bool IsBuilderSdtType(Markup::SdtType type) noexcept {
     using Markup::SdtType;
-    switch (type) {
-        case SdtType::DropDownList:
-        case SdtType::ComboBox:
-        case SdtType::Date:
-        case SdtType::Picture:
-        case SdtType::RichText:
-        case SdtType::PlainText:
-        case SdtType::Checkbox:
-            return true;
-        default:
-            return false;
-    }
+    return (type >= SdtType::DropDownList && type <= SdtType::Date) ||
+           (type >= SdtType::Picture && type <= SdtType::Checkbox);
 }
 
 // The last paragraph at any depth, or null.
