@@ -524,14 +524,17 @@ TEST(DocumentBuilderTest, ContentControlsAreInlineInTextAndBlockLevelInAnEmptyPa
     Markup::StructuredDocumentTag* block = empty.InsertStructuredDocumentTag(Markup::SdtType::PlainText);
     EXPECT_EQ(block->Level(), Markup::MarkupLevel::Block);
     EXPECT_EQ(block->ParentNode(), body);
-    EXPECT_EQ(body->FirstParagraph(), nullptr);
-    EXPECT_TRUE(empty.IsAtEndOfStructuredDocumentTag());
+    EXPECT_EQ(body->Count(), 1);
+    // The control holds its placeholder's paragraph, formatted as the one it replaced, and the
+    // cursor stands at that paragraph's end.
+    ASSERT_EQ(block->FirstChild()->NodeType(), NodeType::Paragraph);
+    auto* first = static_cast<Paragraph*>(block->FirstChild());
+    EXPECT_EQ(first->ParaPr()->Alignment(), ParagraphAlignment::Right);
+    EXPECT_EQ(empty.CurrentParagraph(), first);
+    EXPECT_TRUE(empty.IsAtEndOfParagraph());
     EXPECT_EQ(empty.CurrentStructuredDocumentTag(), block);
-    EXPECT_EQ(empty.ListFormat(), nullptr);
-    empty.Write(u"inside");
-    EXPECT_EQ(block->GetText().ToUtf8(), "inside\f");
-    // The paragraph written into the control keeps the formatting of the one it replaced.
-    EXPECT_EQ(static_cast<Paragraph*>(block->FirstChild())->ParaPr()->Alignment(), ParagraphAlignment::Right);
+    empty.Write(u"!");
+    EXPECT_EQ(block->GetText().ToUtf8(), "Click here to enter text.!\f");
 
     ExpectFailure<InvalidOperationException>(
         [&] { builder.InsertStructuredDocumentTag(Markup::SdtType::RepeatingSection); },
@@ -539,6 +542,20 @@ TEST(DocumentBuilderTest, ContentControlsAreInlineInTextAndBlockLevelInAnEmptyPa
     ExpectFailure<NotImplementedException>(
         [&] { builder.InsertStructuredDocumentTag(Markup::SdtType::Bibliography); },
         u"Structured document tag of given type cannot be inserted.");
+}
+
+TEST(DocumentBuilderTest, AControlInsertedAtTheEndOfABlockControlNestsWithItsLastParagraphFormatting) {
+    DocumentBuilder builder;
+    builder.ParagraphFormat()->SetAlignment(ParagraphAlignment::Right);
+    Markup::StructuredDocumentTag* outer = builder.InsertStructuredDocumentTag(Markup::SdtType::RichText);
+    builder.MoveToStructuredDocumentTag(outer, -1);
+    ASSERT_TRUE(builder.IsAtEndOfStructuredDocumentTag());
+    Markup::StructuredDocumentTag* inner = builder.InsertStructuredDocumentTag(Markup::SdtType::PlainText);
+    EXPECT_EQ(inner->Level(), Markup::MarkupLevel::Block);
+    EXPECT_EQ(inner->ParentNode(), outer);
+    ASSERT_EQ(inner->FirstChild()->NodeType(), NodeType::Paragraph);
+    EXPECT_EQ(static_cast<Paragraph*>(inner->FirstChild())->ParaPr()->Alignment(), ParagraphAlignment::Right);
+    EXPECT_EQ(outer->GetText().ToUtf8(), "Click here to enter text.\rClick here to enter text.\f");
 }
 
 TEST(DocumentBuilderTest, EdgesOfTheCursorStates) {
@@ -560,7 +577,7 @@ TEST(DocumentBuilderTest, EdgesOfTheCursorStates) {
     EXPECT_EQ(builder.CurrentNode(), nullptr);
     EXPECT_EQ(builder.CurrentStructuredDocumentTag(), sdt);
     builder.Write(u"in");
-    EXPECT_EQ(sdt->GetText().ToUtf8(), "in");
+    EXPECT_EQ(sdt->GetText().ToUtf8(), "Click here to enter text.in");
     ExpectFailure<InvalidOperationException>([&] { builder.Writeln(u""); },
                                              u"Cannot insert a node of this type at this location.");
 
