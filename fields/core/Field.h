@@ -6,6 +6,7 @@
 
 #include "base/core/Object.h"
 #include "fields/core/FieldBundle.h"
+#include "fields/core/FieldCode.h"
 #include "model/nodes/NodeRange.h"
 
 namespace Quiren::Tarnel::Fields {
@@ -36,8 +37,16 @@ public:
     Node* Remove();
     [[nodiscard]] const FieldBundle& Bundle() const noexcept { return bundle_; }
 
+    // The parsed code, parsed on first use and kept until invalidated (a change to the code's
+    // nodes made elsewhere is not seen before then).
+    [[nodiscard]] FieldCode* FieldCodeCache();
+    [[nodiscard]] bool HasFieldCodeCache() const noexcept { return fieldCodeCache_ != nullptr; }
+    void EnsureFieldCodeCache() { (void)FieldCodeCache(); }
+    void InvalidateFieldCodeCache() noexcept { fieldCodeCache_ = nullptr; }
+
 private:
     FieldBundle bundle_;
+    Ref<FieldCode> fieldCodeCache_;
 };
 
 }  // namespace Quiren::Tarnel::Fields
