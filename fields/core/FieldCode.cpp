@@ -64,7 +64,7 @@ void FieldCode::Parse(FieldCodeParser& parser) {
         const bool verbatim = !pending && static_cast<int32_t>(arguments_.size()) == verbatimArgumentIndex_;
         if (!parser.MoveToNextToken(verbatim, IgnoreSymbolicQuotesArgument(pending.Get())))
             break;
-        if (parser.IsSwitch()) {
+        if (parser.IsSwitch() || IsUnknownSwitchToken(parser)) {
             if (pending) {
                 if (FieldSwitch::IsFormattingSwitch(pending->Name()))
                     parseErrorMessage_ = u"Error! Switch argument not specified.";
@@ -103,6 +103,22 @@ void FieldCode::Parse(FieldCodeParser& parser) {
     }
     if (pending)
         AddSwitch(std::move(pending));
+}
+
+bool FieldCode::IsUnknownSwitchToken(const FieldCodeParser& parser) const {
+    // A short unquoted backslash name that the field type does not know is a switch of no kind and
+    // dropped: left as text it would stand as a positional argument (HYPERLINK \x "y" must keep "y"
+    // as its address). Codes without a switch table keep such tokens as arguments.
+    if (!provider_ || parser.IsCurrentTokenInDoubleQuotes())
+        return false;
+    const String text = parser.CurrentToken();
+    if (text.Length() < 2 || text.Length() > kMaxUnknownSwitchLength || text[0] != u'\\')
+        return false;
+    for (int32_t i = 1; i < text.Length(); ++i) {
+        if (text[i] == u'\\' || FieldCodeParser::IsDoubleQuote(text[i]) || IsWhiteSpace(text[i]))
+            return false;
+    }
+    return true;
 }
 
 void FieldCode::AddSwitch(Ref<FieldSwitch> fieldSwitch) {

@@ -92,6 +92,10 @@ public:
     // removes the switch; an absent switch is appended with the text (a picture switch before
     // the first switch, any other at the end of the code).
     void SetSwitch(const String& name, const String& text, int32_t occurrence = -1);
+    // A literal text is a text, not a flag.
+    void SetSwitch(const String& name, const char16_t* text) {
+        SetSwitch(name, String(std::u16string_view(text)));
+    }
     // REF or PAGEREF with "\h" whose last switch is "\*" with an argument ending the code gets a
     // space before the code end.
     void EnsureTrailingSpaceIfNeeded();
@@ -106,6 +110,9 @@ public:
 private:
     FieldCode(Field* field, const IFieldCodeTokenInfoProvider* provider, Fields::FieldType type);
     void Parse(FieldCodeParser& parser);
+    // The longest backslash name a field type can know, backslash included.
+    static constexpr int32_t kMaxUnknownSwitchLength = 3;
+    [[nodiscard]] bool IsUnknownSwitchToken(const FieldCodeParser& parser) const;
     void AddSwitch(Ref<FieldSwitch> fieldSwitch);
     void AddArgument(Ref<FieldArgument> argument);
     [[nodiscard]] bool IgnoreSymbolicQuotesArgument(const FieldSwitch* pendingSwitch) const;

@@ -55,8 +55,8 @@ TEST(FieldCodeParserTest, SplitsTextCodesIntoTypeArgumentsAndSwitches) {
         {u"X ab\"c d\"", u"X", {u"ab", u"\"c d\""}, {u"ab", u"c d"}, {}},
         {u"X \\lname", u"X", {}, {}, {u"\\l=name"}},
         {u"X \\h \\o \"tip text\" last", u"X", {u"last"}, {u"last"}, {u"\\h=", u"\\o=tip text"}},
-        // A name the type does not know, too long, or escaped is text of its token.
-        {u"X \\x \\\\h \\xyzw", u"X", {u"\\x", u"\\\\h", u"\\xyzw"}, {u"x", u"\\h", u"xyzw"}, {}},
+        // A short name the type does not know is dropped; a longer or escaped one is text.
+        {u"X \\x \\\\h \\xyzw", u"X", {u"\\\\h", u"\\xyzw"}, {u"\\h", u"xyzw"}, {}},
         // A known name is a switch at once: the rest is the next token.
         {u"X \\hello", u"X", {u"ello"}, {u"ello"}, {u"\\h="}},
         {u"X \"a\\\"b\"", u"X", {u"\"a\\\"b\""}, {u"a\"b"}, {}},
