@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
+#include "JudgeProcess.h"
+#include "base/core/MemoryStream.h"
 #include "fields/reference/FieldCodeHyperlink.h"
+#include "model/builder/DocumentBuilder.h"
 #include "model/nodes/NodeTestUtil.h"
+#include "model/saving/OoxmlSaveOptions.h"
+#include "model/saving/SaveOutputParameters.h"
 
 namespace Quiren::Tarnel::Fields {
 namespace {
@@ -81,6 +89,38 @@ TEST(FieldHyperlinkTest, BuiltCodeNamesTheParts) {
     FieldCodeHyperlink record(u"C:\\a.doc", u"Top", u"", u"", u"", true);
     EXPECT_EQ(record.ToFieldCodeString(), String(u" HYPERLINK \"C:\\\\a.doc\" \\l \"Top\"  \\h "));
     EXPECT_EQ(FieldCodeHyperlink(u"", u"", u"", u"", u"", false).ToFieldCodeString(), String(u" HYPERLINK "));
+}
+
+// An independent word processor follows the address written into the code.
+TEST(FieldHyperlinkTest, LibreOfficeLinksToTheAddressGiven) {
+    if (!Quiren::Testing::HasProgram("/usr/bin/soffice"))
+        GTEST_SKIP() << "no soffice";
+    auto doc = MakeRef<Document>();
+    DocumentBuilder builder(doc.Get());
+    auto* start = static_cast<FieldStart*>(
+        builder.InsertNode(MakeRef<FieldStart>(doc.Get(), FieldType::FieldHyperlink).Get()));
+    builder.Write(u" HYPERLINK ");
+    builder.InsertNode(MakeRef<FieldSeparator>(doc.Get(), FieldType::FieldHyperlink).Get());
+    builder.Write(u"the link");
+    builder.InsertNode(MakeRef<FieldEnd>(doc.Get(), FieldType::FieldHyperlink, true).Get());
+    auto field = MakeRef<FieldHyperlink>(FieldBundle::GetFieldBundle(*start));
+    field->SetAddress(u"http://example.com/a b");
+    EXPECT_EQ(field->Address(), String(u"http://example.com/a b"));
+
+    auto stream = MemoryStream::Create();
+    doc->Save(stream.Get(), MakeRef<Saving::OoxmlSaveOptions>(SaveFormat::Docx).Get());
+    Quiren::Testing::ScratchFolder folder;
+    Quiren::Testing::WriteFile(folder.File("link.docx"), stream->ToArray());
+    ASSERT_TRUE(Quiren::Testing::RunJudge(
+        {"/usr/bin/soffice", "--headless", "-env:UserInstallation=file://" + folder.File("profile"),
+         "--convert-to", "html", "--outdir", folder.Path(), folder.File("link.docx")}));
+    std::ifstream in(folder.File("link.html"));
+    std::stringstream html;
+    html << in.rdbuf();
+    const bool linked = html.str().find("href=\"http://example.com/a%20b\"") != std::string::npos ||
+                        html.str().find("href=\"http://example.com/a b\"") != std::string::npos;
+    EXPECT_TRUE(linked) << html.str();
+    EXPECT_NE(html.str().find("the link"), std::string::npos);
 }
 
 }  // namespace
