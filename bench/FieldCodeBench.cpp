@@ -66,7 +66,7 @@ void FieldCodesFromRuns(benchmark::State& state) {
         paragraph->AppendChildForLoad(MakeRef<Run>(doc.Get(), code.Substring(third, third)));
         paragraph->AppendChildForLoad(MakeRef<Run>(doc.Get(), code.Substring(2 * third)));
         paragraph->AppendChildForLoad(MakeRef<FieldSeparator>(doc.Get(), FieldType::FieldHyperlink));
-        paragraph->AppendChildForLoad(MakeRef<Run>(doc.Get(), u"link"));
+        paragraph->AppendChildForLoad(MakeRef<Run>(doc.Get(), String(u"link")));
         paragraph->AppendChildForLoad(MakeRef<FieldEnd>(doc.Get(), FieldType::FieldHyperlink, true));
         fields.push_back(MakeRef<FieldHyperlink>(FieldBundle::GetFieldBundle(*start)));
     }

@@ -11,13 +11,12 @@
 
 #include "base/core/String.h"
 #include "model/nodes/NodeRange.h"
+#include "model/nodes/Run.h"
 #include "text/bidi/BidiParagraph.h"
 
 namespace Quiren::Tarnel {
 class DocumentBase;
 class DocumentBuilder;
-class Run;
-class RunPr;
 }  // namespace Quiren::Tarnel
 
 namespace Quiren::Tarnel::Fields {
