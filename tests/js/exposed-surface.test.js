@@ -407,7 +407,7 @@ Quiren.Tarnel.Fields.FieldFootnoteRef Quiren.Tarnel.Fields.FieldFormat
 Quiren.Tarnel.Fields.FieldFormCheckBox Quiren.Tarnel.Fields.FieldFormDropDown
 Quiren.Tarnel.Fields.FieldFormText Quiren.Tarnel.Fields.FieldFormula
 Quiren.Tarnel.Fields.FieldGlossary Quiren.Tarnel.Fields.FieldGoToButton
-Quiren.Tarnel.Fields.FieldGreetingLine
+Quiren.Tarnel.Fields.FieldGreetingLine Quiren.Tarnel.Fields.FieldHyperlink
 Quiren.Tarnel.Fields.FieldIf Quiren.Tarnel.Fields.FieldImport Quiren.Tarnel.Fields.FieldInclude
 Quiren.Tarnel.Fields.FieldIncludePicture Quiren.Tarnel.Fields.FieldIncludeText
 Quiren.Tarnel.Fields.FieldIndex Quiren.Tarnel.Fields.FieldInfo Quiren.Tarnel.Fields.FieldKeywords
