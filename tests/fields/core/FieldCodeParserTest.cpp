@@ -183,6 +183,9 @@ TEST(FieldCodeParserTest, NestedFieldYieldsStartResultCharactersAndEnd) {
     EXPECT_EQ(code->Arguments()[0]->Text(), String(u"r s"));
     EXPECT_TRUE(code->Arguments()[0]->IsSingleFieldResult());
     EXPECT_FALSE(code->Arguments()[0]->CompleteFieldRange().IsVoid());
+    // Read again from the nodes: still the result, literally.
+    code->Arguments()[0]->InvalidateText();
+    EXPECT_EQ(code->Arguments()[0]->Text(), String(u"r s"));
     EXPECT_EQ(code->Arguments()[1]->Text(), String(u"x"));
 }
 
