@@ -76,21 +76,14 @@ Ref<RichString> RichString::Substring(int32_t startIndex, int32_t length) const 
         std::vector<Ref<RichChar>>(chars_.begin() + startIndex, chars_.begin() + startIndex + length));
 }
 
-Ref<RichString> RichString::ToUpperInternal() const {
+Ref<RichString> RichString::MapCase(bool upper) const {
     EnsureChars();
     std::vector<Ref<RichChar>> chars;
     chars.reserve(chars_.size());
-    for (const auto& c : chars_)
-        chars.push_back(Ref<RichChar>(static_cast<RichChar*>(c->ToUpper().Get())));
-    return MakeRef<RichString>(std::move(chars));
-}
-
-Ref<RichString> RichString::ToLowerInternal() const {
-    EnsureChars();
-    std::vector<Ref<RichChar>> chars;
-    chars.reserve(chars_.size());
-    for (const auto& c : chars_)
-        chars.push_back(Ref<RichChar>(static_cast<RichChar*>(c->ToLower().Get())));
+    for (const auto& c : chars_) {
+        Ref<Common::IChar> mapped = upper ? c->ToUpper() : c->ToLower();
+        chars.push_back(Ref<RichChar>(static_cast<RichChar*>(mapped.Get())));
+    }
     return MakeRef<RichString>(std::move(chars));
 }
 

@@ -51,8 +51,8 @@ public:
     [[nodiscard]] int32_t IndexOf(std::u16string_view text, int32_t startIndex) const;
     // A range outside the string raises IndexOutOfRangeException.
     [[nodiscard]] Ref<RichString> Substring(int32_t startIndex, int32_t length) const;
-    [[nodiscard]] Ref<RichString> ToUpperInternal() const;
-    [[nodiscard]] Ref<RichString> ToLowerInternal() const;
+    [[nodiscard]] Ref<RichString> ToUpperInternal() const { return MapCase(true); }
+    [[nodiscard]] Ref<RichString> ToLowerInternal() const { return MapCase(false); }
     // Without leading and trailing white space; an empty string is returned itself, one of white
     // space only gives Empty. Formatting is not looked at.
     [[nodiscard]] Ref<RichString> Trim() const;
@@ -75,6 +75,7 @@ public:
 private:
     void BuildChunks() const;
     void EnsureChars() const;
+    [[nodiscard]] Ref<RichString> MapCase(bool upper) const;
 
     mutable std::vector<Ref<RichChar>> chars_;
     mutable std::vector<Ref<Tarnel::RunPr>> pendingRunPrs_;  // until the characters are made
