@@ -3,6 +3,7 @@
 #include <unicode/uchar.h>
 
 #include "base/util/StringUtil.h"
+#include "fields/core/FieldCasts.h"
 #include "fields/core/FieldUpdateAction.h"
 #include "fields/core/FieldUtil.h"
 #include "model/nodes/Bookmark.h"
@@ -100,5 +101,8 @@ Ref<FieldUpdateAction> FieldUnknown::UpdateCore() {
     return MakeRef<FieldUpdateAction>(FieldUpdateAction::Kind::InsertErrorMessage,
                                       String(u"Error! Bookmark not defined."));
 }
+
+// Declared with the base class.
+QUIREN_FIELD_DEFINE_AS(FieldUnknown)
 
 }  // namespace Quiren::Tarnel::Fields
