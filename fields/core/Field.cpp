@@ -35,22 +35,6 @@ bool IsUnlinkableType(FieldType fieldType) noexcept {
     }
 }
 
-// A textual look for MERGEFORMAT among the code's "\*" switches.
-// FIXME: the parsed code's format switches once the field code parser serves fields.
-bool CodeHasMergeFormat(const String& code) {
-    const std::u16string_view text = code.IsNull() ? std::u16string_view() : code.View();
-    for (size_t at = text.find(u"\\*"); at != std::u16string_view::npos; at = text.find(u"\\*", at + 2)) {
-        size_t word = at + 2;
-        while (word < text.size() && (text[word] == u' ' || text[word] == u'\t'))
-            ++word;
-        constexpr std::u16string_view kMergeFormat = u"MERGEFORMAT";
-        if (text.size() - word >= kMergeFormat.size() &&
-            String(text.substr(word, kMergeFormat.size())).ToUpperInvariant() == String(kMergeFormat))
-            return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 Field::~Field() = default;
@@ -259,7 +243,16 @@ Ref<FieldUpdateAction> Field::UpdateCore() {
 }
 
 bool Field::NeedStoreOldResultNodes() {
-    return FieldUtil::GetSeparatorPresence(Type()) != 0 && CodeHasMergeFormat(GetFieldCode());
+    if (FieldUtil::GetSeparatorPresence(Type()) == 0)
+        return false;
+    FieldCode* code = FieldCodeCache();
+    if (code->HasParseError())
+        return false;
+    for (const String& format : code->GetSwitchArgumentsAsStrings(u"\\*")) {
+        if (format.EqualsIgnoreCase(u"MERGEFORMAT"))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace Quiren::Tarnel::Fields

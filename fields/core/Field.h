@@ -11,6 +11,7 @@
 
 #include "base/core/Object.h"
 #include "fields/core/FieldBundle.h"
+#include "fields/core/FieldCode.h"
 #include "model/nodes/NodeRange.h"
 
 namespace Quiren::Tarnel {
@@ -124,6 +125,18 @@ public:
 #undef QUIREN_FIELD_AS
 
     // Internal -----------------------------------------------------------------------------------
+    // The parsed code, parsed on first use and kept until invalidated (a change to the code's
+    // nodes made elsewhere is not seen before then).
+    [[nodiscard]] FieldCode* FieldCodeCache();
+    [[nodiscard]] bool HasFieldCodeCache() const noexcept {
+        return fieldCodeCache_ != nullptr;
+    }
+    void EnsureFieldCodeCache() {
+        (void)FieldCodeCache();
+    }
+    void InvalidateFieldCodeCache() noexcept {
+        fieldCodeCache_ = nullptr;
+    }
     // Stores the characters (the factory calls it once, right after construction).
     virtual void Initialize(FieldStart* start, FieldSeparator* separator, FieldEnd* end);
     // The start or the end has no parent, or the two lie in different trees.
@@ -173,6 +186,8 @@ public:
     [[nodiscard]] bool GetBidiEmbeddingLevel();
 
     // Virtual operations of the field classes ----------------------------------------------------
+    // Parses the code into the code cache (a fresh parse each call).
+    virtual void ParseFieldCode();
     // Nothing for the base (there is no update context to clear).
     virtual void EndUpdate() {}
     // DeferredUpdateLayout for the types that need a laid-out document, else MainLoop.
@@ -207,6 +222,7 @@ protected:
 
 private:
     FieldBundle bundle_;
+    Ref<FieldCode> fieldCodeCache_;
 };
 
 }  // namespace Quiren::Tarnel::Fields

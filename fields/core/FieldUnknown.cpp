@@ -47,8 +47,7 @@ bool IsIdentifierWord(const String& word) {
 }  // namespace
 
 String FieldUnknown::BookmarkName() {
-    // FIXME: the parsed code's type word once the field code parser serves fields.
-    return FieldUtil::GetFirstWord(GetFieldCode());
+    return FieldCodeCache()->FieldType();
 }
 
 bool FieldUnknown::IsBookmarkRef() {

@@ -118,6 +118,22 @@ public:
     [[nodiscard]] static String GetLocalPathSafely(const String& uri);
     // An absolute URI whose scheme is "http" or "https", in any case.
     [[nodiscard]] static bool IsUriHttpOrHttps(const String& uri);
+
+    // Field code parsing.
+    // The index of the argument that the parser takes verbatim: 0 for EQ, 1 for GOTOBUTTON and
+    // MACROBUTTON, -1 for every other type (a code text names its type by its first word).
+    [[nodiscard]] static int32_t GetVerbatimArgumentIndex(FieldType fieldType) noexcept;
+    [[nodiscard]] static int32_t GetVerbatimArgumentIndex(const String& fieldCode);
+    // Quotes set in a symbol font are plain characters: for TA's "\l" argument...
+    [[nodiscard]] static bool IgnoreSymbolicQuotes(FieldType fieldType, const String& switchName);
+    // ...and for the first argument of XE and TC (`hasArguments` false).
+    [[nodiscard]] static bool IgnoreSymbolicQuotes(FieldType fieldType, bool hasArguments) noexcept;
+    // A backslash in the type word is text for every type except the formula field.
+    [[nodiscard]] static bool IgnoreSwitchesInFieldType(FieldType fieldType) noexcept {
+        return fieldType != FieldType::FieldFormula;
+    }
+    // The range is not void and its end node is a field end (a nested field's result).
+    [[nodiscard]] static bool EndsWithFieldEnd(const NodeRange& range) noexcept;
 };
 
 }  // namespace Quiren::Tarnel::Fields

@@ -31,6 +31,7 @@
 #include "fields/reference/FieldGlossary.h"
 #include "fields/reference/FieldGoToButton.h"
 #include "fields/reference/FieldHtmlActiveX.h"
+#include "fields/reference/FieldHyperlink.h"
 #include "fields/reference/FieldImport.h"
 #include "fields/reference/FieldInclude.h"
 #include "fields/reference/FieldIncludePicture.h"
@@ -142,7 +143,7 @@ void RegisterReferenceFieldTypes() {
     FieldFactory::Register(FieldType::FieldAdvance, &Create<FieldAdvance>);
     FieldFactory::Register(FieldType::FieldDocProperty, &Create<FieldDocProperty>);
     FieldFactory::Register(FieldType::FieldOcx, &Create<FieldOcx>);
-    // FIXME: FieldHyperlink registers here once its class lands.
+    FieldFactory::Register(FieldType::FieldHyperlink, &Create<FieldHyperlink>);
     FieldFactory::Register(FieldType::FieldAutoTextList, &Create<FieldAutoTextList>);
     FieldFactory::Register(FieldType::FieldListNum, &Create<FieldListNum>);
     FieldFactory::Register(FieldType::FieldHtmlActiveX, &Create<FieldHtmlActiveX>);
@@ -179,6 +180,7 @@ QUIREN_FIELD_DEFINE_AS(FieldFormDropDown)
 QUIREN_FIELD_DEFINE_AS(FieldFormText)
 QUIREN_FIELD_DEFINE_AS(FieldGlossary)
 QUIREN_FIELD_DEFINE_AS(FieldGoToButton)
+QUIREN_FIELD_DEFINE_AS(FieldHyperlink)
 QUIREN_FIELD_DEFINE_AS(FieldImport)
 QUIREN_FIELD_DEFINE_AS(FieldInclude)
 QUIREN_FIELD_DEFINE_AS(FieldIncludePicture)

@@ -391,7 +391,6 @@ Quiren.Tarnel.Fields.FieldBuilder
 Quiren.Tarnel.Fields.FieldChar
 Quiren.Tarnel.Fields.FieldDatabaseDataRow Quiren.Tarnel.Fields.FieldDatabaseDataTable
 Quiren.Tarnel.Fields.FieldFormat
-Quiren.Tarnel.Fields.FieldHyperlink
 Quiren.Tarnel.Fields.FieldOptions
 Quiren.Tarnel.Fields.FieldUpdatingProgressArgs
 Quiren.Tarnel.Fields.GeneralFormatCollection

@@ -74,6 +74,8 @@ test('the range lists the fields of a loaded document and casts them to their cl
   assert.strictEqual(link.type, 88);
   assert.strictEqual(link.type, FieldType.FieldHyperlink);
   assert.strictEqual(link.asField().type, 88);
+  assert.strictEqual(link.asFieldHyperlink().screenTip, 'Tip');
+  assert.strictEqual(link.asFieldHyperlink().address, 'http://example.com/');
   assert.throws(() => link.asFieldRef(), /Specified cast is not valid\./);
   assert.strictEqual(link.result, 'link');
   assert.match(link.getFieldCode(), /HYPERLINK/);

@@ -22,7 +22,7 @@ namespace Quiren::Tarnel::Fields {
 namespace {
 
 // Field characters appended to the small document's paragraph.
-struct FieldDocument : Testing::SmallDocument {
+struct FieldCharsDocument : Testing::SmallDocument {
     FieldStart* Start(FieldType type) {
         return paragraph->AppendChildForLoad(MakeRef<FieldStart>(doc.Get(), type));
     }
@@ -44,7 +44,7 @@ struct FieldDocument : Testing::SmallDocument {
 };
 
 TEST(FieldTest, EveryCharacterOfAFieldGivesTheSameThreeCharacters) {
-    FieldDocument f;
+    FieldCharsDocument f;
     FieldStart* start = f.Start(FieldType::FieldRef);
     f.AddRun(u" REF bm ");
     FieldSeparator* separator = f.Separator(FieldType::FieldRef);
@@ -65,7 +65,7 @@ TEST(FieldTest, EveryCharacterOfAFieldGivesTheSameThreeCharacters) {
 }
 
 TEST(FieldTest, AnEndClaimingAnAbsentSeparatorIsABrokenModel) {
-    FieldDocument f;
+    FieldCharsDocument f;
     FieldStart* start = f.Start(FieldType::FieldDate);
     f.AddRun(u" DATE ");
     f.End(FieldType::FieldDate, true);
@@ -78,7 +78,7 @@ TEST(FieldTest, AnEndClaimingAnAbsentSeparatorIsABrokenModel) {
 }
 
 TEST(FieldTest, WritingAResultInsertsAMissingSeparatorWhereTheTypeAllowsOne) {
-    FieldDocument f;
+    FieldCharsDocument f;
     FieldStart* start = f.Start(FieldType::FieldDate);
     f.AddRun(u" DATE ");
     FieldEnd* end = f.End(FieldType::FieldDate, false);
@@ -98,7 +98,7 @@ TEST(FieldTest, WritingAResultInsertsAMissingSeparatorWhereTheTypeAllowsOne) {
 }
 
 TEST(FieldTest, ATypeWithoutSeparatorRefusesAResult) {
-    FieldDocument f;
+    FieldCharsDocument f;
     FieldStart* start = f.Start(FieldType::FieldSymbol);
     f.AddRun(u" SYMBOL 65 ");
     f.End(FieldType::FieldSymbol, false);
@@ -114,7 +114,7 @@ TEST(FieldTest, ATypeWithoutSeparatorRefusesAResult) {
 }
 
 TEST(FieldTest, ResultTakesTheFormattingOfTheCodesFirstVisibleRun) {
-    FieldDocument f;
+    FieldCharsDocument f;
     FieldStart* start = f.Start(FieldType::FieldDate);
     f.AddRun(u" ");
     Tarnel::Run* keyword = f.AddRun(u"DATE");
@@ -132,7 +132,7 @@ TEST(FieldTest, ResultTakesTheFormattingOfTheCodesFirstVisibleRun) {
 }
 
 TEST(FieldTest, TenThousandFieldsEachInThePreviousResultAreTopmost) {
-    FieldDocument f;
+    FieldCharsDocument f;
     constexpr int kDepth = 10000;
     std::vector<FieldStart*> starts;
     for (int i = 0; i < kDepth; ++i) {
@@ -148,7 +148,7 @@ TEST(FieldTest, TenThousandFieldsEachInThePreviousResultAreTopmost) {
 }
 
 TEST(FieldTest, AFieldInAnotherFieldsCodeIsNotTopmost) {
-    FieldDocument f;
+    FieldCharsDocument f;
     FieldStart* outer = f.Start(FieldType::FieldQuote);
     f.AddRun(u" QUOTE ");
     FieldStart* inner = f.AddField(FieldType::FieldPage, u" PAGE ", u"1");
@@ -161,7 +161,7 @@ TEST(FieldTest, AFieldInAnotherFieldsCodeIsNotTopmost) {
 }
 
 TEST(FieldTest, UpdateOfADateFieldChangesNothing) {
-    FieldDocument f;
+    FieldCharsDocument f;
     FieldStart* start = f.AddField(FieldType::FieldDate, u" DATE ", u"1/1/2000");
     Ref<Field> field = start->GetField();
     EXPECT_NO_THROW(field->Update());
@@ -170,6 +170,18 @@ TEST(FieldTest, UpdateOfADateFieldChangesNothing) {
     EXPECT_EQ(FieldUpdateStage::MainLoop, field->GetUpdateStage());
     EXPECT_EQ(FieldUpdateStage::DeferredUpdateLayout,
               f.AddField(FieldType::FieldPage, u"PAGE", u"1")->GetField()->GetUpdateStage());
+}
+
+TEST(FieldTest, MergeFormatKeepsTheOldResultForItsFormatting) {
+    FieldCharsDocument f;
+    EXPECT_TRUE(f.AddField(FieldType::FieldDate, u" DATE \\* mergeformat ", u"d")
+                    ->GetField()
+                    ->NeedStoreOldResultNodes());
+    EXPECT_FALSE(
+        f.AddField(FieldType::FieldDate, u" DATE \\* Upper ", u"d")->GetField()->NeedStoreOldResultNodes());
+    EXPECT_FALSE(f.AddField(FieldType::FieldSymbol, u" SYMBOL 65 \\* MERGEFORMAT ", u"")
+                     ->GetField()
+                     ->NeedStoreOldResultNodes());
 }
 
 TEST(FieldTest, TypesOfCodesAndTheFactorysClasses) {
@@ -213,7 +225,7 @@ TEST(FieldTest, TypesOfCodesAndTheFactorysClasses) {
 TEST(FieldTest, EveryTypeWithAKeywordMakesItsOwnClassAndCastsToIt) {
     for (const EnumMember& member : Enum::Members<FieldType>()) {
         const auto type = static_cast<FieldType>(member.value);
-        if (type == FieldType::FieldCannotParse || type == FieldType::FieldHyperlink)
+        if (type == FieldType::FieldCannotParse)
             continue;
         SCOPED_TRACE(String(member.name).ToUtf8());
         Ref<Field> field = FieldFactory::CreateField(type);
@@ -240,7 +252,7 @@ TEST(FieldTest, BookmarkReferencesOfUnknownFields) {
     EXPECT_FALSE(FieldUnknown::IsBookmarkRef(u"PAGE", FieldType::FieldNone));
     EXPECT_FALSE(FieldUnknown::IsBookmarkRef(u"a-b", FieldType::FieldNone));
 
-    FieldDocument f;
+    FieldCharsDocument f;
     Ref<Field> named = f.AddField(FieldType::FieldNone, u" missing ", u"x")->GetField();
     ASSERT_NE(nullptr, dynamic_cast<FieldUnknown*>(named.Get()));
     EXPECT_FALSE(FieldUtil::IsFieldResultInvisible(*named));
@@ -255,7 +267,7 @@ TEST(FieldTest, BookmarkReferencesOfUnknownFields) {
 }
 
 TEST(FieldTest, ExtractionListsNestedFieldsFirstAndDropsThemOnRequest) {
-    FieldDocument f;
+    FieldCharsDocument f;
     FieldStart* outer = f.Start(FieldType::FieldQuote);
     f.AddRun(u" QUOTE ");
     FieldStart* inner = f.AddField(FieldType::FieldPage, u" PAGE ", u"1");
@@ -285,7 +297,7 @@ TEST(FieldTest, ExtractionListsNestedFieldsFirstAndDropsThemOnRequest) {
 }
 
 TEST(FieldTest, ADeletedStartHidesItsFieldButStillPairs) {
-    FieldDocument f;
+    FieldCharsDocument f;
     FieldStart* outer = f.Start(FieldType::FieldQuote);
     f.AddRun(u" QUOTE ");
     FieldStart* deleted = f.AddField(FieldType::FieldPage, u" PAGE ", u"1");
@@ -299,7 +311,7 @@ TEST(FieldTest, ADeletedStartHidesItsFieldButStillPairs) {
 }
 
 TEST(FieldTest, RangeFieldsAreLiveAndARangeOverPartOfAFieldExcludesIt) {
-    FieldDocument f;
+    FieldCharsDocument f;
     FieldStart* first = f.AddField(FieldType::FieldDate, u" DATE ", u"d");
     Tarnel::Run* middle = f.AddRun(u"text");
     FieldStart* second = f.AddField(FieldType::FieldPage, u" PAGE ", u"1");
@@ -332,7 +344,7 @@ TEST(FieldTest, RangeFieldsAreLiveAndARangeOverPartOfAFieldExcludesIt) {
 }
 
 TEST(FieldTest, CharCounterFollowsCodeAndResult) {
-    FieldDocument f;
+    FieldCharsDocument f;
     FieldStart* outer = f.Start(FieldType::FieldQuote);
     FieldStart* inner = f.Start(FieldType::FieldPage);
     FieldEnd* innerEnd = f.End(FieldType::FieldPage, false);

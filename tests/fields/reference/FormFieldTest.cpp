@@ -19,7 +19,7 @@ namespace {
 
 // A form field of the type inside its field, after a bookmark of its name:
 // [bookmark start] start " FORMxxx " formField separator result end [bookmark end].
-struct FormFieldDocument : Testing::SmallDocument {
+struct FormFieldNodesDocument : Testing::SmallDocument {
     FormField* Add(FieldType type, const String& keyword, const String& name, const String& result) {
         paragraph->AppendChildForLoad(MakeRef<BookmarkStart>(doc.Get(), name));
         paragraph->AppendChildForLoad(MakeRef<FieldStart>(doc.Get(), type));
@@ -87,7 +87,7 @@ TEST(FormFieldTest, DropDownHoldsAtMostTwentyFiveItems) {
 }
 
 TEST(FormFieldTest, CheckBoxReadsAndSetsItsState) {
-    FormFieldDocument d;
+    FormFieldNodesDocument d;
     FormField* box = d.Add(FieldType::FieldFormCheckBox, u" FORMCHECKBOX ", u"Check1", u"");
     EXPECT_EQ(FormFieldType::CheckBox, box->FormFieldType());
     EXPECT_EQ(String(u"0"), box->Result());
@@ -105,7 +105,7 @@ TEST(FormFieldTest, CheckBoxReadsAndSetsItsState) {
 }
 
 TEST(FormFieldTest, DropDownSelectsByNameIgnoringCase) {
-    FormFieldDocument d;
+    FormFieldNodesDocument d;
     FormField* list = d.Add(FieldType::FieldFormDropDown, u" FORMDROPDOWN ", u"List1", u"");
     list->DropDownItems()->Add(u"One");
     list->DropDownItems()->Add(u"Two");
@@ -123,7 +123,7 @@ TEST(FormFieldTest, DropDownSelectsByNameIgnoringCase) {
 }
 
 TEST(FormFieldTest, TextInputResultAndPlaceholder) {
-    FormFieldDocument d;
+    FormFieldNodesDocument d;
     FormField* text = d.Add(FieldType::FieldFormTextInput, u" FORMTEXT ", u"Text1",
                             String(FormField::kTextInputPlaceholder));
     EXPECT_EQ(String(u""), text->Result());
@@ -162,7 +162,7 @@ TEST(FormFieldTest, ANodeOutsideAFieldHasNoType) {
 }
 
 TEST(FormFieldTest, RenamingRenamesTheBookmark) {
-    FormFieldDocument d;
+    FormFieldNodesDocument d;
     FormField* text = d.Add(FieldType::FieldFormTextInput, u" FORMTEXT ", u"Text1", u"x");
     ASSERT_NE(nullptr, text->BookmarkStart());
     text->SetName(String(u"abcdefghijklmnopqrstuvwxyz0123"));
@@ -171,7 +171,7 @@ TEST(FormFieldTest, RenamingRenamesTheBookmark) {
 }
 
 TEST(FormFieldTest, CollectionFindsByNameAndClearKeepsBookmarks) {
-    FormFieldDocument d;
+    FormFieldNodesDocument d;
     d.Add(FieldType::FieldFormTextInput, u" FORMTEXT ", u"MyField", u"a");
     d.Add(FieldType::FieldFormCheckBox, u" FORMCHECKBOX ", u"Check", u"");
     d.Add(FieldType::FieldFormDropDown, u" FORMDROPDOWN ", u"List", u"");

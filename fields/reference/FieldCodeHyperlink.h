@@ -1,8 +1,8 @@
 // The parts of a HYPERLINK field code: the address (first argument) and the sub-address ("\l"),
 // screen tip ("\o"), target frame ("\t", or "_blank" for "\n"), document location ("\s") and the
-// no-history flag ("\h"). A plain value; its strings are never null.
-//
-// FIXME: stand-in until the HYPERLINK field: parses and builds the code text only.
+// no-history flag ("\h"). A plain value; its strings are never null. The one place where HYPERLINK
+// code text is read into its parts (with the field code parser and the HYPERLINK switch table) and
+// built from them.
 #pragma once
 
 #include "base/core/String.h"
@@ -21,7 +21,8 @@ public:
     // Never fails: a part that cannot be found is empty (or false). Quotes are removed and escapes
     // decoded; nothing else is converted ("%22" stays).
     [[nodiscard]] static FieldCodeHyperlink Parse(const String& fieldCode);
-    // The code of the bundle's field, nested fields contributing their codes.
+    // The parts of the bundle's HYPERLINK field (nested fields give their results); another field
+    // type raises InvalidCastException.
     [[nodiscard]] static FieldCodeHyperlink Parse(const FieldBundle& bundle);
 
     [[nodiscard]] const String& Address() const noexcept { return address_; }
@@ -36,12 +37,12 @@ public:
     void SetDocLocation(const String& value) { docLocation_ = OrEmpty(value); }
     [[nodiscard]] bool NoHistory() const noexcept { return noHistory_; }
     void SetNoHistory(bool value) noexcept { noHistory_ = value; }
-    // An address holding "#" keeps the text before the first one; the text after it becomes the
-    // sub-address.
+    // An address holding "#" keeps the text before the first one; the text after it, without
+    // trailing apostrophes and double quotes, becomes the sub-address.
     void NormalizeAddressAndSubAddress();
-    // " HYPERLINK", the quoted address when there is one, then "\l", "\o", "\t", "\s" each with its
-    // quoted argument when that is not empty, and "\h" for no history. Backslashes and quotes inside
-    // an argument are escaped with a backslash, so Parse gives the parts back.
+    // " HYPERLINK ", the address in quotes with its backslashes doubled and a blank, then "\l", "\o",
+    // "\t", "\s" (those not empty) each followed by a blank, its argument quoted and escaped and a
+    // blank, and " \h " for no history. Parse gives the parts back (an address must hold no quote).
     [[nodiscard]] String ToFieldCodeString() const;
     // The link points into the same document: the address begins with "#".
     [[nodiscard]] bool IsSubAddressOnly() const noexcept { return address_.StartsWith(u"#"); }

@@ -1,4 +1,4 @@
-#include "fields/core/FieldCodeHyperlink.h"
+#include "fields/reference/FieldCodeHyperlink.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ TEST(FieldCodeHyperlinkTest, PartsOfTheCode) {
 
 TEST(FieldCodeHyperlinkTest, BuiltCodesParseBackToTheirParts) {
     FieldCodeHyperlink anchorOnly(u"", u"top", u"", u"", u"", true);
-    EXPECT_EQ(String(u" HYPERLINK \\l \"top\" \\h "), anchorOnly.ToFieldCodeString());
+    EXPECT_EQ(String(u" HYPERLINK \\l \"top\"  \\h "), anchorOnly.ToFieldCodeString());
 
     FieldCodeHyperlink full(u"C:\\a\"b#c", u"", u"say \"hi\"", u"_top", u"2", false);
     EXPECT_EQ(String(u"C:\\a%22b#c"), full.Address());

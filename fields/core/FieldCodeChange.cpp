@@ -1,0 +1,171 @@
+// The changes of a parsed field code: each isolates the code's elements in runs of their own,
+// writes through the field code updater and parses the code again in place.
+#include "base/core/Exceptions.h"
+#include "fields/core/Field.h"
+#include "fields/core/FieldCode.h"
+#include "fields/core/FieldCodeUpdater.h"
+
+namespace Quiren::Tarnel::Fields {
+
+namespace {
+
+// Every node range of the code's elements in source order (a switch's name before its argument).
+std::vector<NodeRange*> CollectRanges(const std::vector<FieldCodeElement>& elements) {
+    std::vector<NodeRange*> ranges;
+    ranges.reserve(elements.size() * 2);
+    for (const FieldCodeElement& element : elements) {
+        if (element.Switch) {
+            ranges.push_back(&element.Switch->RangeForUpdate());
+            if (FieldArgument* argument = element.Switch->Argument())
+                ranges.push_back(&argument->RangeForUpdate());
+        } else {
+            ranges.push_back(&element.Argument->RangeForUpdate());
+        }
+    }
+    return ranges;
+}
+
+void Repoint(DocumentPosition& position, const Node* splitRun, Node* head) {
+    if (position.Node() == splitRun)
+        position.SetNode(head);
+}
+
+}  // namespace
+
+void FieldCode::CheckChangeable() const {
+    if (!field_)
+        throw InvalidOperationException();
+}
+
+void FieldCode::IsolateElements() {
+    // The texts are read now: the nodes they would be read from are about to change.
+    for (const FieldCodeElement& element : elements_) {
+        FieldArgument* argument = element.Switch ? element.Switch->Argument() : element.Argument.Get();
+        if (argument) {
+            (void)argument->Text();
+            (void)argument->RichText();
+        }
+    }
+    // From the last range backwards: a split at a range's start only moves text of earlier
+    // ranges, whose positions are re-pointed to the run that now holds it.
+    std::vector<NodeRange*> ranges = CollectRanges(elements_);
+    for (size_t i = ranges.size(); i-- > 0;) {
+        NodeRange& range = *ranges[i];
+        if (range.IsVoid())
+            continue;
+        Node* splitRun = range.Start().Node();
+        Node* head = range.Isolate();
+        if (!head)
+            continue;
+        for (size_t j = 0; j < i; ++j) {
+            Repoint(ranges[j]->Start(), splitRun, head);
+            Repoint(ranges[j]->End(), splitRun, head);
+        }
+    }
+}
+
+void FieldCode::InitializeUpdate() {
+    CheckChangeable();
+    IsolateElements();
+}
+
+void FieldCode::FinalizeUpdate() {
+    ParseField();
+    EnsureTrailingSpaceIfNeeded();
+}
+
+void FieldCode::EnsureTrailingSpaceIfNeeded() {
+    if (!field_ || (type_ != Fields::FieldType::FieldRef && type_ != Fields::FieldType::FieldPageRef))
+        return;
+    if (switches_.empty() || !HasSwitch(u"\\h"))
+        return;
+    FieldSwitch* last = switches_.back().Get();
+    if (!last->IsFormatting() || !last->HasArgument())
+        return;
+    const NodeRange& range = last->Argument()->Range();
+    if (range.IsVoid() || range.End().Node() != field_->FieldCodeEnd())
+        return;
+    FieldCodeUpdater::AppendTrailingSpace(*this);
+    ParseField();
+}
+
+void FieldCode::SetArgument(int32_t index, const String& value) {
+    CheckChangeable();
+    const bool raw = index == verbatimArgumentIndex_;
+    if (HasArgument(index)) {
+        InitializeUpdate();
+        FieldArgument& argument = *arguments_[static_cast<size_t>(index)];
+        if (value.IsNull() && index == static_cast<int32_t>(arguments_.size()) - 1)
+            FieldCodeUpdater::RemoveArgument(argument);
+        else
+            FieldCodeUpdater::UpdateArgument(*this, argument, value, raw);
+        FinalizeUpdate();
+        return;
+    }
+    if (value.IsNull() || index < 0)
+        return;
+    InitializeUpdate();
+    std::vector<String> texts(static_cast<size_t>(index) - arguments_.size() + 1);
+    texts.back() = value;
+    FieldCodeUpdater::AppendArguments(*this, texts, raw);
+    FinalizeUpdate();
+}
+
+void FieldCode::SetSwitch(const String& name, bool flag) {
+    CheckChangeable();
+    if (flag) {
+        if (HasSwitch(name))
+            return;
+        InitializeUpdate();
+        FieldCodeUpdater::AppendSwitch(*this, name, String());
+        FinalizeUpdate();
+        return;
+    }
+    if (!HasSwitch(name))
+        return;
+    InitializeUpdate();
+    const std::vector<Ref<FieldSwitch>> switches = switches_;
+    for (const auto& fieldSwitch : switches) {
+        if (fieldSwitch->HasName(name))
+            FieldCodeUpdater::RemoveSwitch(*fieldSwitch);
+    }
+    FinalizeUpdate();
+}
+
+void FieldCode::SetSwitch(const String& name, const String& text, int32_t occurrence) {
+    CheckChangeable();
+    InitializeUpdate();
+    const std::vector<Ref<FieldSwitch>> switches = switches_;
+    bool matched = false;
+    // A switch present without an argument has no argument text to replace: it is written again
+    // with its argument at the place a new switch would take.
+    bool appendAgain = false;
+    int32_t count = -1;
+    for (const auto& fieldSwitch : switches) {
+        if (!fieldSwitch->HasName(name))
+            continue;
+        ++count;
+        if (occurrence >= 0 && count < occurrence)
+            continue;
+        matched = true;
+        if (!text.IsNull() && fieldSwitch->HasArgument()) {
+            FieldCodeUpdater::UpdateArgument(*this, *fieldSwitch->Argument(), text, false);
+        } else {
+            FieldCodeUpdater::RemoveSwitch(*fieldSwitch);
+            appendAgain = appendAgain || !text.IsNull();
+        }
+        if (occurrence >= 0)
+            break;
+    }
+    if (!matched && text.IsNull())
+        return;
+    if (appendAgain) {
+        ParseField();
+        IsolateElements();
+    }
+    if (!matched || appendAgain)
+        FieldCodeUpdater::AppendSwitch(*this, name, text);
+    FinalizeUpdate();
+}
+
+}  // namespace Quiren::Tarnel::Fields
