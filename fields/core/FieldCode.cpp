@@ -30,8 +30,12 @@ Ref<FieldCode> FieldCode::Create(Field& field) {
 // Declared with the field, whose header knows its code only as a cache.
 FieldCode* Field::FieldCodeCache() {
     if (!fieldCodeCache_)
-        fieldCodeCache_ = FieldCode::Create(*this);
+        ParseFieldCode();
     return fieldCodeCache_.Get();
+}
+
+void Field::ParseFieldCode() {
+    fieldCodeCache_ = FieldCode::Create(*this);
 }
 
 Ref<FieldCode> FieldCode::Create(const String& codeText, const IFieldCodeTokenInfoProvider* provider) {

@@ -27,11 +27,11 @@ TEST(FieldBundleTest, FindsItsFieldFromEachCharacterPastNestedFields) {
     Fields f;
     FieldStart* start = f.Start();
     f.AddRun(u" QUOTE ");
-    FieldStart* innerStart = f.Start();
+    FieldStart* innerStart = f.Start(FieldType::FieldPage);
     f.AddRun(u"PAGE");
-    FieldSeparator* innerSeparator = f.Separator();
+    FieldSeparator* innerSeparator = f.Separator(FieldType::FieldPage);
     f.AddRun(u"7");
-    FieldEnd* innerEnd = f.End();
+    FieldEnd* innerEnd = f.End(FieldType::FieldPage);
     FieldSeparator* separator = f.Separator();
     f.AddRun(u"result");
     FieldEnd* end = f.End();

@@ -21,7 +21,7 @@
 #include "base/packaging/ZipWriterPal.h"
 #include "base/platform/ProcessExecutionResult.h"
 #include "fields/core/FieldStart.h"
-#include "fields/core/FormField.h"
+#include "fields/reference/FormField.h"
 #include "formats/docx/reader/DocxReaderFactory.h"
 #include "model/document/Document.h"
 #include "model/formatting/Border.h"

@@ -1,51 +1,70 @@
 // The properties of a form field (text input, check box, drop-down), read ahead of the field they
-// belong to and owned by its form-field node.
+// belong to and owned by its form-field node. Texts are cut to their limits (in UTF-16 units, never
+// splitting a surrogate pair); null texts are refused with ArgumentNullException ("value").
 //
-// FIXME: stand-in until the form-field property record: plain members with the record's defaults;
-// no attribute keys, no length limits on the texts, and the drop-down items are a plain list
-// (the collection with its item limit comes with the record).
+// FIXME: plain members with the record's defaults rather than an integer-keyed attribute
+// collection; the "has" tests keep the same meaning (set by a reader, a setter or a clone).
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "base/core/Object.h"
 #include "base/core/String.h"
-#include "fields/TextFormFieldType.h"
+#include "fields/reference/DropDownItemCollection.h"
+#include "fields/reference/TextFormFieldType.h"
 
 namespace Quiren::Tarnel::Fields {
 
 class FormFieldPr : public Object {
 public:
+    // Length limits of the texts, in UTF-16 code units: what the binary format's form-field data
+    // holds for each.
+    static constexpr int32_t kMaxMacroLength = 32;
+    static constexpr int32_t kMaxHelpTextLength = 255;
+    static constexpr int32_t kMaxNameLength = 20;
+    static constexpr int32_t kMaxStatusTextLength = 138;
+    static constexpr int32_t kMaxTextInputDefaultLength = 255;
+    static constexpr int32_t kMaxTextInputFormatLength = 64;
+
+    FormFieldPr() : items_(MakeRef<DropDownItemCollection>()) {}
+
+    // The text itself when at most `limit` units long, else its first `limit` units (one fewer
+    // when the cut would split a surrogate pair, which no writer can store).
+    [[nodiscard]] static String Truncate(const String& text, int32_t limit);
+
     [[nodiscard]] const String& Name() const noexcept { return v_.name; }
-    void SetName(const String& value) { v_.name = OrEmpty(value); }
+    void SetName(const String& value) { v_.name = Checked(value, kMaxNameLength); }
     [[nodiscard]] bool Enabled() const noexcept { return v_.enabled; }
     void SetEnabled(bool value) noexcept { v_.enabled = value; }
     [[nodiscard]] bool CalcOnExit() const noexcept { return v_.calcOnExit; }
     void SetCalcOnExit(bool value) noexcept { v_.calcOnExit = value; }
     [[nodiscard]] const String& EntryMacro() const noexcept { return v_.entryMacro; }
-    void SetEntryMacro(const String& value) { v_.entryMacro = OrEmpty(value); }
+    void SetEntryMacro(const String& value) { v_.entryMacro = Checked(value, kMaxMacroLength); }
     [[nodiscard]] const String& ExitMacro() const noexcept { return v_.exitMacro; }
-    void SetExitMacro(const String& value) { v_.exitMacro = OrEmpty(value); }
+    void SetExitMacro(const String& value) { v_.exitMacro = Checked(value, kMaxMacroLength); }
     // The help and status texts are the field's own text, or else the name of an AutoText entry.
     [[nodiscard]] bool OwnHelpText() const noexcept { return v_.ownHelpText; }
     void SetOwnHelpText(bool value) noexcept { v_.ownHelpText = value; }
     [[nodiscard]] const String& HelpText() const noexcept { return v_.helpText; }
-    void SetHelpText(const String& value) { v_.helpText = OrEmpty(value); }
+    void SetHelpText(const String& value) { v_.helpText = Checked(value, kMaxHelpTextLength); }
     [[nodiscard]] bool OwnStatusText() const noexcept { return v_.ownStatusText; }
     void SetOwnStatusText(bool value) noexcept { v_.ownStatusText = value; }
     [[nodiscard]] const String& StatusText() const noexcept { return v_.statusText; }
-    void SetStatusText(const String& value) { v_.statusText = OrEmpty(value); }
+    void SetStatusText(const String& value) { v_.statusText = Checked(value, kMaxStatusTextLength); }
 
     [[nodiscard]] TextFormFieldType TextInputType() const noexcept { return v_.textInputType; }
     void SetTextInputType(TextFormFieldType value) noexcept { v_.textInputType = value; }
     [[nodiscard]] const String& TextInputDefault() const noexcept { return v_.textInputDefault; }
-    void SetTextInputDefault(const String& value) { v_.textInputDefault = OrEmpty(value); }
+    void SetTextInputDefault(const String& value) {
+        v_.textInputDefault = Checked(value, kMaxTextInputDefaultLength);
+    }
     // 0 or less: no limit.
     [[nodiscard]] int32_t TextInputMaxLength() const noexcept { return v_.textInputMaxLength; }
     void SetTextInputMaxLength(int32_t value) noexcept { v_.textInputMaxLength = value; }
     [[nodiscard]] const String& TextInputFormat() const noexcept { return v_.textInputFormat; }
-    void SetTextInputFormat(const String& value) { v_.textInputFormat = OrEmpty(value); }
+    void SetTextInputFormat(const String& value) {
+        v_.textInputFormat = Checked(value, kMaxTextInputFormatLength);
+    }
 
     // True: the check box takes its size from the font; false: CheckBoxSizeHalfPoints.
     [[nodiscard]] bool CheckBoxSizeAuto() const noexcept { return v_.checkBoxSizeAuto; }
@@ -71,19 +90,21 @@ public:
         v_.hasDropDownResult = true;
     }
     [[nodiscard]] bool HasDropDownResult() const noexcept { return v_.hasDropDownResult; }
-    // The items in the order the drop-down shows them.
-    [[nodiscard]] std::vector<String>& DropDownItems() noexcept { return v_.dropDownItems; }
-    [[nodiscard]] const std::vector<String>& DropDownItems() const noexcept { return v_.dropDownItems; }
+    // The items in the order the drop-down shows them; never null.
+    [[nodiscard]] DropDownItemCollection& DropDownItems() noexcept { return *items_; }
+    [[nodiscard]] const DropDownItemCollection& DropDownItems() const noexcept { return *items_; }
 
     // A copy with its own item list.
     [[nodiscard]] Ref<FormFieldPr> Clone() const {
         Ref<FormFieldPr> copy = MakeRef<FormFieldPr>();
         copy->v_ = v_;
+        copy->items_ = items_->Clone();
         return copy;
     }
 
 private:
-    static String OrEmpty(const String& value) { return value.IsNull() ? String(u"") : value; }
+    // ArgumentNullException ("value") for null, else the text cut to the limit.
+    static String Checked(const String& value, int32_t limit);
 
     // Object is not copyable, its values are.
     struct Values {
@@ -108,9 +129,9 @@ private:
         int32_t dropDownDefault = 0;
         int32_t dropDownResult = 0;
         bool hasDropDownResult = false;
-        std::vector<String> dropDownItems;
     };
     Values v_;
+    Ref<DropDownItemCollection> items_;
 };
 
 }  // namespace Quiren::Tarnel::Fields
