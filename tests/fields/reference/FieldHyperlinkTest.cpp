@@ -7,11 +7,13 @@
 
 #include "JudgeProcess.h"
 #include "base/core/MemoryStream.h"
+#include "fields/core/FieldUpdateAction.h"
 #include "fields/reference/FieldCodeHyperlink.h"
 #include "model/builder/DocumentBuilder.h"
 #include "model/nodes/NodeTestUtil.h"
 #include "model/saving/OoxmlSaveOptions.h"
 #include "model/saving/SaveOutputParameters.h"
+#include "model/styles/StyleIdentifier.h"
 
 namespace Quiren::Tarnel::Fields {
 namespace {
@@ -89,6 +91,59 @@ TEST(FieldHyperlinkTest, BuiltCodeNamesTheParts) {
     FieldCodeHyperlink record(u"C:\\a.doc", u"Top", u"", u"", u"", true);
     EXPECT_EQ(record.ToFieldCodeString(), String(u" HYPERLINK \"C:\\\\a.doc\" \\l \"Top\"  \\h "));
     EXPECT_EQ(FieldCodeHyperlink(u"", u"", u"", u"", u"", false).ToFieldCodeString(), String(u" HYPERLINK "));
+}
+
+TEST(FieldHyperlinkTest, UpdateKeepsAResultThatIsNoErrorAndElseAsksForTheLinkText) {
+    struct Case {
+        const char16_t* code;
+        const char16_t* result;  // null: none
+        FieldUpdateAction::Kind kind;
+        const char16_t* text;
+    };
+    const Case cases[] = {
+        {u" HYPERLINK \"C:\\\\a.doc\" \\l Top", nullptr, FieldUpdateAction::Kind::ApplyResult,
+         u"C:\\a.doc - Top"},
+        {u" HYPERLINK \\l Top", nullptr, FieldUpdateAction::Kind::ApplyResult, u"Top"},
+        {u" HYPERLINK ", nullptr, FieldUpdateAction::Kind::InsertErrorMessage,
+         u"Error! Hyperlink reference not valid."},
+        {u" HYPERLINK x", u"other text", FieldUpdateAction::Kind::DoNothing, u""},
+        {u" HYPERLINK x", u"Error! Bookmark not defined.", FieldUpdateAction::Kind::ApplyResult, u"x"},
+        {u" HYPERLINK x", u"error! lower case", FieldUpdateAction::Kind::DoNothing, u""},
+    };
+    for (const Case& c : cases) {
+        HyperlinkDocument d(c.code);
+        if (c.result)
+            d.paragraph->InsertBefore(
+                MakeRef<Tarnel::Run>(d.doc.Get(), String(std::u16string_view(c.result))),
+                d.paragraph->LastChild());
+        SCOPED_TRACE(d.field->GetFieldCode().ToUtf8());
+        Ref<FieldUpdateAction> action = d.field->UpdateCore();
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->ActionKind(), c.kind);
+        if (c.kind != FieldUpdateAction::Kind::DoNothing) {
+            EXPECT_EQ(action->Text(), String(std::u16string_view(c.text)));
+        }
+    }
+}
+
+TEST(FieldHyperlinkTest, UnlinkingDropsOnlyTheHyperlinkStyle) {
+    auto doc = MakeRef<Document>();
+    DocumentBuilder builder(doc.Get());
+    auto* start = static_cast<FieldStart*>(
+        builder.InsertNode(MakeRef<FieldStart>(doc.Get(), FieldType::FieldHyperlink).Get()));
+    builder.Write(u" HYPERLINK x ");
+    builder.InsertNode(MakeRef<FieldSeparator>(doc.Get(), FieldType::FieldHyperlink).Get());
+    Tarnel::Run* linked = builder.InsertRun(u"a");
+    Tarnel::Run* followed = builder.InsertRun(u"b");
+    builder.InsertNode(MakeRef<FieldEnd>(doc.Get(), FieldType::FieldHyperlink, true).Get());
+    linked->Font()->SetStyleIdentifier(static_cast<int32_t>(StyleIdentifier::Hyperlink));
+    linked->Font()->SetBold(true);
+    followed->Font()->SetStyleIdentifier(static_cast<int32_t>(StyleIdentifier::FollowedHyperlink));
+    auto field = MakeRef<FieldHyperlink>(FieldBundle::GetFieldBundle(*start));
+    field->BeforeUnlink();
+    EXPECT_FALSE(linked->RunPr()->ContainsKey(RunPr::kIstd));
+    EXPECT_TRUE(linked->Font()->Bold());
+    EXPECT_EQ(followed->Font()->StyleIdentifier(), static_cast<int32_t>(StyleIdentifier::FollowedHyperlink));
 }
 
 // An independent word processor follows the address written into the code.
