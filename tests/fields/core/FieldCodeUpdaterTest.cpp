@@ -138,6 +138,16 @@ TEST(FieldCodeUpdaterTest, IsolationGivesEachElementRunsOfItsOwn) {
     EXPECT_EQ(code->GetArgumentAsString(1), String(u"more"));
 }
 
+// Updating has no engine yet: the field stays as it is.
+TEST(FieldCodeUpdaterTest, UpdatingADateFieldChangesNothing) {
+    CodeDocument d({u" DATE \\@ \"d MMMM\" "}, FieldType::FieldDate);
+    const String code = d.Code();
+    const String result = d.field->Result();
+    EXPECT_NO_THROW(d.field->Update());
+    EXPECT_EQ(d.Code(), code);
+    EXPECT_EQ(d.field->Result(), result);
+}
+
 TEST(FieldCodeUpdaterTest, CodesParsedFromTextCannotChange) {
     Ref<FieldCode> code = FieldCode::Create(u"X a", nullptr);
     EXPECT_THROW(code->SetArgument(0, u"b"), InvalidOperationException);
