@@ -7,10 +7,10 @@
 #include "base/core/Exceptions.h"
 #include "fields/core/Field.h"
 #include "fields/core/FieldCode.h"
+#include "fields/core/FieldTestDocument.h"
 #include "fields/core/NodeRangeFieldCodeTokenizer.h"
 #include "fields/core/TextFieldCodeTokenizer.h"
 #include "model/nodes/BookmarkStart.h"
-#include "model/nodes/NodeTestUtil.h"
 
 namespace Quiren::Tarnel::Fields {
 namespace {
@@ -31,17 +31,7 @@ public:
 
 const LinkSwitches kLink;
 
-struct FieldDocument : Testing::SmallDocument {
-    FieldStart* Start(FieldType type = FieldType::FieldNone) {
-        return paragraph->AppendChildForLoad(MakeRef<FieldStart>(doc.Get(), type));
-    }
-    FieldSeparator* Separator(FieldType type = FieldType::FieldNone) {
-        return paragraph->AppendChildForLoad(MakeRef<FieldSeparator>(doc.Get(), type));
-    }
-    FieldEnd* End(FieldType type = FieldType::FieldNone, bool hasSeparator = true) {
-        return paragraph->AppendChildForLoad(MakeRef<FieldEnd>(doc.Get(), type, hasSeparator));
-    }
-};
+using FieldDocument = Testing::FieldTestDocument;
 
 TEST(FieldCodeParserTest, SplitsTextCodesIntoTypeArgumentsAndSwitches) {
     struct Case {
