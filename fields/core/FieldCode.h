@@ -96,6 +96,13 @@ public:
     // removes the switch; an absent switch is appended with the text (a picture switch before
     // the first switch, any other at the end of the code).
     void SetSwitch(const String& name, const String& text, int32_t occurrence = -1);
+    // Numbers as the switch's argument: an integer in decimal, a double with 15 significant digits
+    // in the invariant culture (negative zero as 0).
+    void SetSwitch(const String& name, int32_t value);
+    void SetSwitch(const String& name, double value);
+    // The text read as an integer (-2147483648 when it is none) or a double (NaN when it is none).
+    void SetSwitchAsInt32(const String& name, const String& text);
+    void SetSwitchAsDouble(const String& name, const String& text);
     // A literal text is a text, not a flag.
     void SetSwitch(const String& name, const char16_t* text) {
         SetSwitch(name, String(std::u16string_view(text)));

@@ -1,6 +1,8 @@
 // The changes of a parsed field code: each isolates the code's elements in runs of their own,
 // writes through the field code updater and parses the code again in place.
 #include "base/core/Exceptions.h"
+#include "base/core/StringBuilder.h"
+#include "base/platform/FormatterPal.h"
 #include "fields/core/Field.h"
 #include "fields/core/FieldCode.h"
 #include "fields/core/FieldCodeUpdater.h"
@@ -166,6 +168,24 @@ void FieldCode::SetSwitch(const String& name, const String& text, int32_t occurr
     if (!matched || appendAgain)
         FieldCodeUpdater::AppendSwitch(*this, name, text);
     FinalizeUpdate();
+}
+
+void FieldCode::SetSwitch(const String& name, int32_t value) {
+    StringBuilder text;
+    text.Append(value);
+    SetSwitch(name, text.ToString(), -1);
+}
+
+void FieldCode::SetSwitch(const String& name, double value) {
+    SetSwitch(name, Common::FormatterPal::DoubleToStr(value == 0 ? 0.0 : value), -1);
+}
+
+void FieldCode::SetSwitchAsInt32(const String& name, const String& text) {
+    SetSwitch(name, Common::FormatterPal::TryParseInt(text));
+}
+
+void FieldCode::SetSwitchAsDouble(const String& name, const String& text) {
+    SetSwitch(name, Common::FormatterPal::TryParseDoubleInvariant(text));
 }
 
 }  // namespace Quiren::Tarnel::Fields
