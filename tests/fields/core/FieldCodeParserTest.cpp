@@ -177,6 +177,7 @@ TEST(FieldCodeParserTest, NestedFieldYieldsStartResultCharactersAndEnd) {
     code->Arguments()[0]->InvalidateText();
     EXPECT_EQ(code->Arguments()[0]->Text(), String(u"r s"));
     EXPECT_EQ(code->Arguments()[1]->Text(), String(u"x"));
+    EXPECT_FALSE(code->Arguments()[1]->ContainsChildFields());
 }
 
 TEST(FieldCodeParserTest, NestedFieldWithoutResultYieldsResultAndEndOnItsEnd) {
@@ -284,6 +285,7 @@ TEST(FieldCodeParserTest, DeadNestedFieldsBookmarksAndTablesInTheCode) {
     FieldCode* code = field->FieldCodeCache();
     ASSERT_EQ(code->Arguments().size(), 2u);
     EXPECT_EQ(code->Arguments()[0]->Text(), String(u"ab"));
+    EXPECT_TRUE(code->Arguments()[0]->ContainsChildFields());
     EXPECT_EQ(code->Arguments()[1]->Text(), String(u"c"));
 }
 
