@@ -75,6 +75,10 @@ public:
     [[nodiscard]] std::optional<int32_t> GetSwitchArgumentAsInt32(const String& name) const;
     // -1 when the switch is absent or its argument is no number in the current culture.
     [[nodiscard]] double GetSwitchArgumentAsDouble(const String& name) const;
+    // The argument's nodes; for a missing one an empty range at a new empty run of the field's
+    // document that is in no tree (void for a code parsed from text).
+    [[nodiscard]] NodeRange GetArgumentRange(int32_t index) const;
+    [[nodiscard]] NodeRange GetSwitchArgumentRange(const String& name) const;
     [[nodiscard]] int32_t LanguageId() const noexcept { return languageId_; }
     [[nodiscard]] int32_t LanguageIdFarEast() const noexcept { return languageIdFarEast_; }
     [[nodiscard]] int32_t LanguageIdBi() const noexcept { return languageIdBi_; }
@@ -124,6 +128,7 @@ private:
     // The longest backslash name a field type can know, backslash included.
     static constexpr int32_t kMaxUnknownSwitchLength = 3;
     [[nodiscard]] bool IsUnknownSwitchToken(const FieldCodeParser& parser) const;
+    [[nodiscard]] NodeRange GetArgumentRange(const FieldArgument* argument) const;
     void AddSwitch(Ref<FieldSwitch> fieldSwitch);
     void AddArgument(Ref<FieldArgument> argument);
     [[nodiscard]] bool IgnoreSymbolicQuotesArgument(const FieldSwitch* pendingSwitch) const;

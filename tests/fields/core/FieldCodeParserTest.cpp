@@ -287,6 +287,13 @@ TEST(FieldCodeParserTest, DeadNestedFieldsBookmarksAndTablesInTheCode) {
     EXPECT_EQ(code->Arguments()[0]->Text(), String(u"ab"));
     EXPECT_TRUE(code->Arguments()[0]->ContainsChildFields());
     EXPECT_EQ(code->Arguments()[1]->Text(), String(u"c"));
+    // A missing argument's range is empty, at a run of the document in no tree.
+    NodeRange missing = code->GetArgumentRange(5);
+    ASSERT_FALSE(missing.IsVoid());
+    EXPECT_TRUE(missing.IsEmpty());
+    EXPECT_EQ(missing.Start().Node()->Document(), d.doc.Get());
+    EXPECT_EQ(missing.Start().Node()->ParentNode(), nullptr);
+    EXPECT_TRUE(FieldCode::Create(u"X", nullptr)->GetSwitchArgumentRange(u"\\o").IsVoid());
 }
 
 TEST(FieldCodeParserTest, QuotesCarryParagraphBreaksFormattedLikeTheMark) {
