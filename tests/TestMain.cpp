@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "base/platform/CultureServicesPal.h"
-#include "model/document/BuiltInStyles.h"
+#include "fields/merge/MergeFieldTypes.h"
+#include "fields/reference/ReferenceFieldTypes.h"
+#include "fields/toc/TocFieldTypes.h"
 #include "formats/BuiltInFormats.h"
+#include "model/document/BuiltInStyles.h"
 #include "model/formatting/pagesetup/PageBorderArt.h"
 
 int main(int argc, char** argv) {
@@ -13,5 +16,8 @@ int main(int argc, char** argv) {
     Quiren::Tarnel::PageBorderArtRepository::RegisterResources();
     Quiren::Tarnel::BuiltInStyles::RegisterResources();
     Quiren::Tarnel::RegisterBuiltInFormats();
+    Quiren::Tarnel::Fields::RegisterReferenceFieldTypes();
+    Quiren::Tarnel::Fields::RegisterTocFieldTypes();
+    Quiren::Tarnel::Fields::RegisterMergeFieldTypes();
     return RUN_ALL_TESTS();
 }

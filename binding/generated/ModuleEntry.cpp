@@ -3,8 +3,11 @@
 
 #include "base/platform/CultureServicesPal.h"
 #include "binding/marshal/CustomConverterModuleInitializer.h"
-#include "model/document/BuiltInStyles.h"
+#include "fields/merge/MergeFieldTypes.h"
+#include "fields/reference/ReferenceFieldTypes.h"
+#include "fields/toc/TocFieldTypes.h"
 #include "formats/BuiltInFormats.h"
+#include "model/document/BuiltInStyles.h"
 #include "model/formatting/pagesetup/PageBorderArt.h"
 #include "module/Registrations.h"
 
@@ -16,6 +19,9 @@ extern "C" __attribute__((visibility("default"))) napi_value napi_register_modul
         Quiren::Tarnel::PageBorderArtRepository::RegisterResources();
         Quiren::Tarnel::BuiltInStyles::RegisterResources();
         Quiren::Tarnel::RegisterBuiltInFormats();
+        Quiren::Tarnel::Fields::RegisterReferenceFieldTypes();
+        Quiren::Tarnel::Fields::RegisterTocFieldTypes();
+        Quiren::Tarnel::Fields::RegisterMergeFieldTypes();
         return Quiren::NodeJs::JsModuleStartup::RegisterModule(
             env, exports, &Quiren::NodeJs::GeneratedModule::ModuleRegistration::RegisterWrappedTypes);
     } catch (...) {

@@ -3,6 +3,7 @@
 #include "base/core/Exceptions.h"
 #include "base/core/StringBuilder.h"
 #include "fields/core/Field.h"
+#include "fields/core/FieldFactory.h"
 #include "fields/core/FieldUtil.h"
 #include "model/formatting/resolution/InlineHelper.h"
 #include "model/nodes/NodeTextCollector.h"
@@ -158,7 +159,12 @@ void FieldBundle::UpdateDirtyLocked() noexcept {
 }
 
 Ref<Field> FieldBundle::GetField() const {
-    return MakeRef<Field>(*this);
+    return FieldFactory::CreateField(*this);
+}
+
+// Declared with the field characters, which know the field only by name.
+Ref<Field> FieldChar::GetField() {
+    return FieldBundle::GetFieldBundle(*this).GetField();
 }
 
 FieldBundle FieldBundle::GetFieldBundle(FieldChar& fieldChar) {

@@ -1,8 +1,5 @@
 // The three characters of one field (start, optional separator, end) with the field's type, and the
 // search that finds them from any one of them. A plain value; it keeps its characters alive.
-//
-// FIXME: stand-in until the field engine; the code text helpers and the bundle search are whole,
-// `GetField` gives a plain `Field` where the field factory will give the field's own class.
 #pragma once
 
 #include <cstdint>

@@ -9,6 +9,8 @@
 
 namespace Quiren::Tarnel::Fields {
 
+class FormField;
+
 class FieldStart
     : public LeafNodeOf<FieldStart, FieldChar, NodeType::FieldStart, &DocumentVisitor::VisitFieldStart> {
 public:
@@ -22,6 +24,8 @@ public:
     // none.
     [[nodiscard]] const Array<uint8_t>& FieldData() const noexcept { return fieldData_; }
     void SetFieldData(Array<uint8_t> value) noexcept { fieldData_ = std::move(value); }
+    // The form field of this field's own code (nested fields' codes passed over), or null.
+    [[nodiscard]] Fields::FormField* FormField() const;
 
 protected:
     FieldStart(const FieldStart& other) = default;

@@ -5,13 +5,35 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "base/core/Exceptions.h"
+#include "base/core/FileStream.h"
+#include "base/core/Format.h"
+#include "base/core/MemoryStream.h"
+#include "base/platform/WebRequestHelper.h"
 #include "base/util/StringUtil.h"
+#include "base/util/UriParser.h"
+#include "base/util/UriUtil.h"
+#include "fields/core/Field.h"
 #include "fields/core/FieldChar.h"
 #include "fields/core/FieldEnd.h"
 #include "fields/core/FieldSeparator.h"
 #include "fields/core/FieldStart.h"
-#include "fields/core/FormField.h"
+#include "fields/core/FieldUnknown.h"
+#include "model/loading/IResourceLoadingCallback.h"
+#include "model/loading/ResourceLoadingArgs.h"
+#include "model/nodes/Bookmark.h"
+#include "model/nodes/BookmarkCollection.h"
+#include "model/nodes/BookmarkStart.h"
+#include "model/nodes/DocumentBase.h"
+#include "model/nodes/NodeRange.h"
 #include "model/nodes/NodeTextCollector.h"
+#include "model/nodes/NodeUtil.h"
+#include "model/nodes/Paragraph.h"
+#include "model/nodes/Range.h"
+#include "model/nodes/Run.h"
+#include "model/nodes/Section.h"
+
+#include <sys/stat.h>
 
 namespace Quiren::Tarnel::Fields {
 
@@ -253,8 +275,280 @@ bool FieldUtil::IsDead(FieldType fieldType) noexcept {
     }
 }
 
-bool FieldUtil::IsFieldResultInvisible(const FieldChar*) noexcept {
-    return false;
+String FieldUtil::FetchFieldCode(FieldType fieldType) {
+    String keyword = FetchFieldCodeSafe(fieldType);
+    if (keyword.IsNull())
+        throw InvalidOperationException(
+            Format(u"Field type '{0}' is invalid or not supported.", FieldTypeToString(fieldType)));
+    return keyword;
+}
+
+String FieldUtil::FieldTypeToString(FieldType fieldType) {
+    String name = Enum::GetName(fieldType);
+    if (name.IsNull())
+        throw InvalidOperationException(Format(u"Unknown field type: {0}.", static_cast<int32_t>(fieldType)));
+    return name;
+}
+
+bool FieldUtil::IsFormField(FieldType fieldType) noexcept {
+    return fieldType == FieldType::FieldFormTextInput || fieldType == FieldType::FieldFormCheckBox ||
+           fieldType == FieldType::FieldFormDropDown;
+}
+
+bool FieldUtil::IsComputedByLayout(FieldType fieldType) noexcept {
+    switch (fieldType) {
+        case FieldType::FieldNumPages:
+        case FieldType::FieldPage:
+        case FieldType::FieldPageRef:
+        case FieldType::FieldSection:
+        case FieldType::FieldSectionPages:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool FieldUtil::RequiresLayoutDocumentOnUpdate(FieldType fieldType) noexcept {
+    return fieldType == FieldType::FieldIndex || fieldType == FieldType::FieldNoteRef ||
+           fieldType == FieldType::FieldTOA || IsComputedByLayout(fieldType);
+}
+
+bool FieldUtil::IsUpdatedWithLayoutInHeaderFooter(FieldType fieldType) noexcept {
+    return fieldType == FieldType::FieldStyleRef || fieldType == FieldType::FieldSequence ||
+           fieldType == FieldType::FieldNoteRef || IsComputedByLayout(fieldType);
+}
+
+bool FieldUtil::ProducesBookmarkAsResult(FieldType fieldType) noexcept {
+    return fieldType == FieldType::FieldSet || fieldType == FieldType::FieldAsk;
+}
+
+bool FieldUtil::IsFieldResultInvisible(FieldType fieldType) noexcept {
+    return ProducesBookmarkAsResult(fieldType);
+}
+
+bool FieldUtil::HasConstantFieldResultVisibility(FieldType fieldType) noexcept {
+    return fieldType != FieldType::FieldNone && fieldType != FieldType::FieldRefNoKeyword;
+}
+
+bool FieldUtil::AlwaysConsidersLocale(FieldType fieldType) noexcept {
+    switch (fieldType) {
+        case FieldType::FieldCreateDate:
+        case FieldType::FieldSaveDate:
+        case FieldType::FieldPrintDate:
+        case FieldType::FieldDate:
+        case FieldType::FieldTime:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool FieldUtil::DisableResultSpellChecking(FieldType fieldType) noexcept {
+    return fieldType == FieldType::FieldMergeField || fieldType == FieldType::FieldFormTextInput;
+}
+
+bool FieldUtil::PreserveEscapingBackslashesInResult(FieldType fieldType) noexcept {
+    return fieldType == FieldType::FieldIf;
+}
+
+bool FieldUtil::PreserveDoubleQuotesInResult(FieldType fieldType) noexcept {
+    return fieldType == FieldType::FieldQuote || fieldType == FieldType::FieldShape;
+}
+
+bool FieldUtil::RequiresUpdateFieldsInResult(FieldType fieldType) noexcept {
+    switch (fieldType) {
+        case FieldType::FieldTOC:
+        case FieldType::FieldInclude:
+        case FieldType::FieldImport:
+        case FieldType::FieldIncludePicture:
+        case FieldType::FieldIncludeText:
+        case FieldType::FieldFormTextInput:
+        case FieldType::FieldAutoText:
+        case FieldType::FieldHyperlink:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool FieldUtil::IsImageFieldResult(FieldType fieldType) noexcept {
+    return fieldType == FieldType::FieldImport || fieldType == FieldType::FieldIncludePicture;
+}
+
+bool FieldUtil::CanHavePrivateData(FieldType fieldType) noexcept {
+    return fieldType == FieldType::FieldPrivate || fieldType == FieldType::FieldAddin;
+}
+
+bool FieldUtil::RetainOriginalFormatting(Field& field) {
+    switch (field.Type()) {
+        case FieldType::FieldNone:
+        case FieldType::FieldRefNoKeyword:
+        case FieldType::FieldRef:
+        case FieldType::FieldIf:
+        case FieldType::FieldQuote:
+        case FieldType::FieldInclude:
+        case FieldType::FieldImport:
+        case FieldType::FieldIncludePicture:
+        case FieldType::FieldIncludeText:
+        case FieldType::FieldDatabase:
+        case FieldType::FieldAutoText:
+        case FieldType::FieldShape:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool FieldUtil::GetEffectiveFieldLocked(Field& field) {
+    const FieldType type = field.Type();
+    if ((type == FieldType::FieldNumPages || type == FieldType::FieldPage) && field.IsInHeaderFooter())
+        return false;
+    return field.IsLocked();
+}
+
+bool FieldUtil::IsFieldResultInvisible(Field& field) {
+    const FieldType type = field.Type();
+    if (HasConstantFieldResultVisibility(type))
+        return IsFieldResultInvisible(type);
+    return !FieldUnknown::IsBookmarkRef(field.Start(), field.FieldCodeEnd());
+}
+
+bool FieldUtil::IsFieldResultInvisible(const FieldChar* fieldChar) {
+    if (!fieldChar)
+        return false;
+    const FieldType type = fieldChar->FieldType();
+    if (HasConstantFieldResultVisibility(type))
+        return IsFieldResultInvisible(type);
+    // The text collector asks for every nested unknown field: a bounded search keeps that linear.
+    constexpr int32_t kMaxSearchNodes = 4096;
+    FieldBundle bundle;
+    if (!FieldBundle::TryGetFieldBundle(const_cast<FieldChar&>(*fieldChar), kMaxSearchNodes, bundle))
+        return false;
+    return !FieldUnknown::IsBookmarkRef(bundle.Start(), bundle.FieldCodeEnd());
+}
+
+bool FieldUtil::IsDynamicBookmark(const BookmarkStart* bookmarkStart) {
+    if (!bookmarkStart)
+        return false;
+    const Node* node = bookmarkStart->PreviousSibling();
+    while (node &&
+           (node->NodeType() == NodeType::BookmarkStart || node->NodeType() == NodeType::BookmarkEnd ||
+            node->NodeType() == NodeType::CommentRangeStart || node->NodeType() == NodeType::CommentRangeEnd))
+        node = node->PreviousSibling();
+    if (!node || node->NodeType() != NodeType::FieldSeparator)
+        return false;
+    return ProducesBookmarkAsResult(static_cast<const FieldChar*>(node)->FieldType());
+}
+
+int32_t FieldUtil::GetFieldResultRemovalNodeJoinMode(Field&) {
+    return 2;
+}
+
+int32_t FieldUtil::GetFieldOldResultRemovalNodeJoinMode(Field& field) {
+    FieldSeparator* separator = field.Separator();
+    if (!separator)
+        return 0;
+    const FieldType type = field.Type();
+    if (type != FieldType::FieldIncludeText && type != FieldType::FieldInclude)
+        return 0;
+    return separator->GetAncestor(NodeType::Section) != field.End()->GetAncestor(NodeType::Section) ? 1 : 0;
+}
+
+Ref<Bookmark> FieldUtil::GetCachedBookmark(Field& field, const String& name) {
+    // FIXME: the update engine's bookmark cache while the field updates.
+    DocumentBase* document = field.Document();
+    if (!document || name.IsNull())
+        return nullptr;
+    return document->Range()->Bookmarks()->Item(name);
+}
+
+namespace {
+
+// The innermost node at the first or last edge of `node`.
+Node* ExtractFirstLastNode(Node* node, bool first) {
+    while (node && node->IsComposite() && node->NodeType() != NodeType::Table) {
+        auto* composite = static_cast<CompositeNode*>(node);
+        if (NodeUtil::IsInlineLevelNode(node))
+            return node;
+        if (!composite->HasChildNodes()) {
+            if (node->NodeType() != NodeType::Paragraph)
+                return node;
+            composite->AppendChild(MakeRef<Run>(node->Document(), String(u"")));
+        }
+        node = first ? composite->FirstChild() : composite->LastChild();
+    }
+    return node;
+}
+
+bool IsRegularFile(const String& path) {
+    struct stat info {};
+    return ::stat(path.ToUtf8().c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+}  // namespace
+
+NodeRange FieldUtil::BuildFieldResultNodeRange(Node* first, Node* last) {
+    Node* from = ExtractFirstLastNode(first, true);
+    Node* to = ExtractFirstLastNode(last, false);
+    if (!from || !to)
+        return NodeRange();
+    return NodeRange(from, true, to, true);
+}
+
+Ref<Stream> FieldUtil::OpenStream(const String& path) {
+    if (path.IsNull() || path.IsEmpty())
+        return nullptr;
+    if (IsUriHttpOrHttps(path)) {
+        std::optional<ParsedUri> parsed = UriParser::Parse(path);
+        return Common::WebRequestHelper::OpenStreamFromUri(parsed->AbsoluteUri(), 100000);
+    }
+    String local = GetLocalPathSafely(path);
+    if (local.IsNull())
+        local = path;
+    // Only a regular file: a FIFO or a device could block the open or never end.
+    if (!IsRegularFile(local))
+        return nullptr;
+    return FileStream::Open(local, FileMode::Open, FileAccess::Read);
+}
+
+Ref<Stream> FieldUtil::OpenStream(const String& path, Loading::IResourceLoadingCallback* callback) {
+    if (!callback)
+        return OpenStream(path);
+    Ref<Loading::ResourceLoadingArgs> args =
+        MakeRef<Loading::ResourceLoadingArgs>(String(u""), path, Loading::ResourceType::Document);
+    switch (callback->ResourceLoading(*args)) {
+        case Loading::ResourceLoadingAction::Default:
+            return OpenStream(path);
+        case Loading::ResourceLoadingAction::Skip:
+            return nullptr;
+        case Loading::ResourceLoadingAction::UserProvided: {
+            Array<uint8_t> data = args->GetData();
+            if (data.IsNull())
+                data = Array<uint8_t>(0);
+            return MemoryStream::Create(data, false);
+        }
+        default:
+            throw ArgumentOutOfRangeException();
+    }
+}
+
+String FieldUtil::GetLocalPathSafely(const String& uri) {
+    if (uri.IsNull())
+        return String();
+    std::optional<ParsedUri> parsed = UriParser::Parse(uri);
+    if (!parsed || !parsed->IsAbsolute())
+        return uri;
+    if (parsed->Scheme != String(u"file"))
+        return String();
+    return UriUtil::UnescapeHref(parsed->Path);
+}
+
+bool FieldUtil::IsUriHttpOrHttps(const String& uri) {
+    if (uri.IsNull())
+        return false;
+    std::optional<ParsedUri> parsed = UriParser::Parse(uri);
+    return parsed && parsed->IsAbsolute() &&
+           (parsed->Scheme == String(u"http") || parsed->Scheme == String(u"https"));
 }
 
 }  // namespace Quiren::Tarnel::Fields
@@ -273,7 +567,12 @@ bool NodeTextCollector::FieldEndHasSeparator(const Node* fieldEnd) noexcept {
 }
 
 bool NodeTextCollector::IsFieldResultInvisible(const Node* fieldChar) noexcept {
-    return Fields::FieldUtil::IsFieldResultInvisible(dynamic_cast<const Fields::FieldChar*>(fieldChar));
+    try {
+        return Fields::FieldUtil::IsFieldResultInvisible(dynamic_cast<const Fields::FieldChar*>(fieldChar));
+    } catch (...) {
+        // A broken field shows whatever stands between its characters.
+        return false;
+    }
 }
 
 Fields::FieldStart* Node::AsFieldStart() {
@@ -286,10 +585,6 @@ Fields::FieldSeparator* Node::AsFieldSeparator() {
 
 Fields::FieldEnd* Node::AsFieldEnd() {
     return As<Fields::FieldEnd>(this);
-}
-
-Fields::FormField* Node::AsFormField() {
-    return As<Fields::FormField>(this);
 }
 
 }  // namespace Quiren::Tarnel

@@ -3,7 +3,7 @@
 #include "base/core/Exceptions.h"
 #include "drawing/shapes/ShapeBase.h"
 #include "fields/core/Field.h"
-#include "fields/core/FieldCodeHyperlink.h"
+#include "fields/reference/FieldCodeHyperlink.h"
 #include "model/nodes/Inline.h"
 #include "model/nodes/SpecialChar.h"
 

@@ -57,14 +57,6 @@ void Range::Delete() {
         node_->Remove();
 }
 
-Fields::FormFieldCollection* Range::FormFields() {
-    ThrowNotSupported(u"FormFields");
-}
-
-Fields::FieldCollection* Range::Fields() {
-    ThrowNotSupported(u"Fields");
-}
-
 Markup::StructuredDocumentTagCollection* Range::StructuredDocumentTags() {
     ThrowNotSupported(u"StructuredDocumentTags");
 }

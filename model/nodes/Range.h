@@ -42,10 +42,13 @@ public:
     // Removes the node's children, then the node from its parent.
     void Delete();
 
-    // FIXME: each of these belongs to the field engine, content controls, revisions, find and
-    // replace, or the document builder; until they exist they raise NotSupportedException.
+    // The form fields and the fields below the node, live; the same collection on every call.
+    // Defined with the collections, above this folder.
     [[nodiscard]] Fields::FormFieldCollection* FormFields();
     [[nodiscard]] Fields::FieldCollection* Fields();
+
+    // FIXME: each of these belongs to the field update engine, content controls, revisions, find
+    // and replace, or the document builder; until they exist they raise NotSupportedException.
     [[nodiscard]] Markup::StructuredDocumentTagCollection* StructuredDocumentTags();
     [[nodiscard]] Revisions::RevisionCollection* Revisions();
     int32_t Replace(const String& pattern, const String& replacement);
@@ -74,6 +77,9 @@ public:
 private:
     Ref<Tarnel::Node> node_;
     Ref<BookmarkCollection> bookmarks_;
+    // The field and form-field collections, held as objects: this folder knows them by name only.
+    Ref<Object> fields_;
+    Ref<Object> formFields_;
 };
 
 }  // namespace Quiren::Tarnel

@@ -385,60 +385,22 @@ Quiren.Tarnel.Drawing.Ole.Forms2OleControlCollection Quiren.Tarnel.Drawing.Ole.M
 Quiren.Tarnel.Drawing.Ole.OleControl Quiren.Tarnel.Drawing.Ole.OptionButtonControl
 Quiren.Tarnel.Drawing.Ole.TextBoxControl Quiren.Tarnel.Drawing.Ole.Forms2OleControlType
 Quiren.Tarnel.Fields.BarcodeParameters Quiren.Tarnel.Fields.ComparisonEvaluationResult
-Quiren.Tarnel.Fields.ComparisonExpression Quiren.Tarnel.Fields.DropDownItemCollection
-Quiren.Tarnel.Fields.Field Quiren.Tarnel.Fields.FieldAddIn Quiren.Tarnel.Fields.FieldAddressBlock
-Quiren.Tarnel.Fields.FieldAdvance Quiren.Tarnel.Fields.FieldArgumentBuilder
-Quiren.Tarnel.Fields.FieldAsk Quiren.Tarnel.Fields.FieldAuthor Quiren.Tarnel.Fields.FieldAutoNum
-Quiren.Tarnel.Fields.FieldAutoNumLgl Quiren.Tarnel.Fields.FieldAutoNumOut
-Quiren.Tarnel.Fields.FieldAutoText Quiren.Tarnel.Fields.FieldAutoTextList
-Quiren.Tarnel.Fields.FieldBarcode Quiren.Tarnel.Fields.FieldBibliography
-Quiren.Tarnel.Fields.FieldBidiOutline Quiren.Tarnel.Fields.FieldBuilder
-Quiren.Tarnel.Fields.FieldChar Quiren.Tarnel.Fields.FieldCitation
-Quiren.Tarnel.Fields.FieldCollection Quiren.Tarnel.Fields.FieldComments
-Quiren.Tarnel.Fields.FieldCompare Quiren.Tarnel.Fields.FieldCreateDate
-Quiren.Tarnel.Fields.FieldData Quiren.Tarnel.Fields.FieldDatabase
+Quiren.Tarnel.Fields.ComparisonExpression
+Quiren.Tarnel.Fields.FieldArgumentBuilder
+Quiren.Tarnel.Fields.FieldBuilder
+Quiren.Tarnel.Fields.FieldChar
 Quiren.Tarnel.Fields.FieldDatabaseDataRow Quiren.Tarnel.Fields.FieldDatabaseDataTable
-Quiren.Tarnel.Fields.FieldDate Quiren.Tarnel.Fields.FieldDde Quiren.Tarnel.Fields.FieldDdeAuto
-Quiren.Tarnel.Fields.FieldDisplayBarcode Quiren.Tarnel.Fields.FieldDocProperty
-Quiren.Tarnel.Fields.FieldDocVariable Quiren.Tarnel.Fields.FieldEditTime
-Quiren.Tarnel.Fields.FieldEmbed Quiren.Tarnel.Fields.FieldEQ Quiren.Tarnel.Fields.FieldFileName
-Quiren.Tarnel.Fields.FieldFileSize Quiren.Tarnel.Fields.FieldFillIn
-Quiren.Tarnel.Fields.FieldFootnoteRef Quiren.Tarnel.Fields.FieldFormat
-Quiren.Tarnel.Fields.FieldFormCheckBox Quiren.Tarnel.Fields.FieldFormDropDown
-Quiren.Tarnel.Fields.FieldFormText Quiren.Tarnel.Fields.FieldFormula
-Quiren.Tarnel.Fields.FieldGlossary Quiren.Tarnel.Fields.FieldGoToButton
-Quiren.Tarnel.Fields.FieldGreetingLine Quiren.Tarnel.Fields.FieldHyperlink
-Quiren.Tarnel.Fields.FieldIf Quiren.Tarnel.Fields.FieldImport Quiren.Tarnel.Fields.FieldInclude
-Quiren.Tarnel.Fields.FieldIncludePicture Quiren.Tarnel.Fields.FieldIncludeText
-Quiren.Tarnel.Fields.FieldIndex Quiren.Tarnel.Fields.FieldInfo Quiren.Tarnel.Fields.FieldKeywords
-Quiren.Tarnel.Fields.FieldLastSavedBy Quiren.Tarnel.Fields.FieldLink
-Quiren.Tarnel.Fields.FieldListNum Quiren.Tarnel.Fields.FieldMacroButton
-Quiren.Tarnel.Fields.FieldMergeBarcode Quiren.Tarnel.Fields.FieldMergeField
-Quiren.Tarnel.Fields.FieldMergeRec Quiren.Tarnel.Fields.FieldMergeSeq Quiren.Tarnel.Fields.FieldNext
-Quiren.Tarnel.Fields.FieldNextIf Quiren.Tarnel.Fields.FieldNoteRef
-Quiren.Tarnel.Fields.FieldNumChars Quiren.Tarnel.Fields.FieldNumPages
-Quiren.Tarnel.Fields.FieldNumWords Quiren.Tarnel.Fields.FieldOcx Quiren.Tarnel.Fields.FieldOptions
-Quiren.Tarnel.Fields.FieldPage Quiren.Tarnel.Fields.FieldPageRef Quiren.Tarnel.Fields.FieldPrint
-Quiren.Tarnel.Fields.FieldPrintDate Quiren.Tarnel.Fields.FieldPrivate
-Quiren.Tarnel.Fields.FieldQuote Quiren.Tarnel.Fields.FieldRD Quiren.Tarnel.Fields.FieldRef
-Quiren.Tarnel.Fields.FieldRevNum Quiren.Tarnel.Fields.FieldSaveDate
-Quiren.Tarnel.Fields.FieldSection Quiren.Tarnel.Fields.FieldSectionPages
-Quiren.Tarnel.Fields.FieldSeq Quiren.Tarnel.Fields.FieldSet Quiren.Tarnel.Fields.FieldShape
-Quiren.Tarnel.Fields.FieldSkipIf Quiren.Tarnel.Fields.FieldStyleRef
-Quiren.Tarnel.Fields.FieldSubject Quiren.Tarnel.Fields.FieldSymbol Quiren.Tarnel.Fields.FieldTA
-Quiren.Tarnel.Fields.FieldTC Quiren.Tarnel.Fields.FieldTemplate Quiren.Tarnel.Fields.FieldTime
-Quiren.Tarnel.Fields.FieldTitle Quiren.Tarnel.Fields.FieldToa Quiren.Tarnel.Fields.FieldToc
-Quiren.Tarnel.Fields.FieldUnknown Quiren.Tarnel.Fields.FieldUpdatingProgressArgs
-Quiren.Tarnel.Fields.FieldUserAddress Quiren.Tarnel.Fields.FieldUserInitials
-Quiren.Tarnel.Fields.FieldUserName Quiren.Tarnel.Fields.FieldXE
-Quiren.Tarnel.Fields.FormFieldCollection Quiren.Tarnel.Fields.GeneralFormatCollection
+Quiren.Tarnel.Fields.FieldFormat
+Quiren.Tarnel.Fields.FieldOptions
+Quiren.Tarnel.Fields.FieldUpdatingProgressArgs
+Quiren.Tarnel.Fields.GeneralFormatCollection
 Quiren.Tarnel.Fields.MergeFieldImageDimension Quiren.Tarnel.Fields.ToaCategories
 Quiren.Tarnel.Fields.UserInformation Quiren.Tarnel.Fields.IBibliographyStylesProvider
 Quiren.Tarnel.Fields.IComparisonExpressionEvaluator Quiren.Tarnel.Fields.IFieldDatabaseProvider
 Quiren.Tarnel.Fields.IFieldResultFormatter Quiren.Tarnel.Fields.IFieldUpdateCultureProvider
 Quiren.Tarnel.Fields.IFieldUpdatingCallback Quiren.Tarnel.Fields.IFieldUpdatingProgressCallback
 Quiren.Tarnel.Fields.IFieldUserPromptRespondent Quiren.Tarnel.Fields.FieldIfComparisonResult
-Quiren.Tarnel.Fields.FieldIndexFormat Quiren.Tarnel.Fields.FieldType
+Quiren.Tarnel.Fields.FieldIndexFormat
 Quiren.Tarnel.Fields.FieldUpdateCultureSource Quiren.Tarnel.Fields.GeneralFormat
 Quiren.Tarnel.Fields.MergeFieldImageDimensionUnit
 Quiren.Tarnel.Fonts.FontEmbeddingLicensingRights

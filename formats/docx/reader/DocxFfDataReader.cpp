@@ -1,6 +1,6 @@
 #include "formats/docx/reader/DocxFfDataReader.h"
 
-#include "fields/FormFieldPr.h"
+#include "fields/reference/FormFieldPr.h"
 #include "formats/wordml/DocxEnum.h"
 #include "formats/wordml/NrxXmlReader.h"
 
@@ -26,6 +26,12 @@ void ReadOwnText(NrxXmlReader& xml, bool& own, String& text) {
     xml.MoveToElement();
 }
 
+// An absent value reads as the empty text: the record refuses null.
+String ValOrEmpty(NrxXmlReader& xml) {
+    String value = xml.ReadVal();
+    return value.IsNull() ? String(u"") : value;
+}
+
 }  // namespace
 
 void DocxFfDataReader::Read(NrxXmlReader& xml, Saving::OoxmlComplianceInfo* compliance) {
@@ -34,15 +40,15 @@ void DocxFfDataReader::Read(NrxXmlReader& xml, Saving::OoxmlComplianceInfo* comp
     while (xml.ReadChild(elementName)) {
         const String local = xml.LocalName();
         if (local == u"name") {
-            formFieldPr->SetName(xml.ReadVal());
+            formFieldPr->SetName(ValOrEmpty(xml));
         } else if (local == u"enabled") {
             formFieldPr->SetEnabled(xml.ReadBoolVal());
         } else if (local == u"calcOnExit") {
             formFieldPr->SetCalcOnExit(xml.ReadBoolVal());
         } else if (local == u"entryMacro") {
-            formFieldPr->SetEntryMacro(xml.ReadVal());
+            formFieldPr->SetEntryMacro(ValOrEmpty(xml));
         } else if (local == u"exitMacro") {
-            formFieldPr->SetExitMacro(xml.ReadVal());
+            formFieldPr->SetExitMacro(ValOrEmpty(xml));
         } else if (local == u"helpText" || local == u"statusText") {
             const bool help = local == u"helpText";
             bool own = false;
@@ -50,10 +56,10 @@ void DocxFfDataReader::Read(NrxXmlReader& xml, Saving::OoxmlComplianceInfo* comp
             ReadOwnText(xml, own, text);
             if (help) {
                 formFieldPr->SetOwnHelpText(own);
-                formFieldPr->SetHelpText(text);
+                formFieldPr->SetHelpText(text.IsNull() ? String(u"") : text);
             } else {
                 formFieldPr->SetOwnStatusText(own);
-                formFieldPr->SetStatusText(text);
+                formFieldPr->SetStatusText(text.IsNull() ? String(u"") : text);
             }
         } else if (local == u"textInput") {
             ReadTextInput(xml, *formFieldPr);
@@ -81,11 +87,11 @@ void DocxFfDataReader::ReadTextInput(NrxXmlReader& xml, Fields::FormFieldPr& for
             formFieldPr.SetTextInputType(static_cast<Fields::TextFormFieldType>(
                 WordML::DocxEnum::DocxToTextFormFieldType(xml.ReadVal())));
         } else if (local == u"default") {
-            formFieldPr.SetTextInputDefault(xml.ReadVal());
+            formFieldPr.SetTextInputDefault(ValOrEmpty(xml));
         } else if (local == u"maxLength") {
             formFieldPr.SetTextInputMaxLength(xml.ReadIntVal());
         } else if (local == u"format") {
-            formFieldPr.SetTextInputFormat(xml.ReadVal());
+            formFieldPr.SetTextInputFormat(ValOrEmpty(xml));
         } else {
             xml.IgnoreElement();
             continue;
@@ -126,7 +132,9 @@ void DocxFfDataReader::ReadDropDownList(NrxXmlReader& xml, Fields::FormFieldPr& 
             formFieldPr.SetDropDownResult(xml.ReadIntVal());
         } else if (local == u"listEntry") {
             const String value = xml.ReadVal();
-            formFieldPr.DropDownItems().push_back(value.IsNull() ? String(u"") : value);
+            // Items past the drop-down's limit are dropped, like the editor drops them.
+            if (formFieldPr.DropDownItems().Count() < Fields::DropDownItemCollection::kMaxItems)
+                formFieldPr.DropDownItems().Add(value.IsNull() ? String(u"") : value);
         } else {
             xml.IgnoreElement();
             continue;

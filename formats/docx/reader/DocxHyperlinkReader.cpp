@@ -1,7 +1,7 @@
 #include "formats/docx/reader/DocxHyperlinkReader.h"
 
 #include "drawing/shapes/ShapeBase.h"
-#include "fields/core/FieldCodeHyperlink.h"
+#include "fields/reference/FieldCodeHyperlink.h"
 #include "fields/core/FieldEnd.h"
 #include "fields/core/FieldSeparator.h"
 #include "fields/core/FieldStart.h"

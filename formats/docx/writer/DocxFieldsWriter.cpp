@@ -6,7 +6,7 @@
 #include "base/core/Format.h"
 #include "fields/core/FieldChar.h"
 #include "fields/core/FieldStart.h"
-#include "fields/core/FormField.h"
+#include "fields/reference/FormField.h"
 #include "formats/docx/writer/DocxDocumentWriter.h"
 #include "formats/docx/writer/DocxRunWriter.h"
 #include "formats/wordml/DocxBuilder.h"

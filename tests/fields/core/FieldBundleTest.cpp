@@ -4,34 +4,23 @@
 
 #include "base/core/Exceptions.h"
 #include "fields/core/Field.h"
-#include "model/nodes/NodeTestUtil.h"
+#include "fields/core/FieldTestDocument.h"
 #include "model/nodes/NodeTextCollector.h"
 
 namespace Quiren::Tarnel::Fields {
 namespace {
 
-// Field characters appended to the small document's paragraph.
-struct Fields : Testing::SmallDocument {
-    FieldStart* Start(FieldType type = FieldType::FieldNone) {
-        return paragraph->AppendChildForLoad(MakeRef<FieldStart>(doc.Get(), type));
-    }
-    FieldSeparator* Separator(FieldType type = FieldType::FieldNone) {
-        return paragraph->AppendChildForLoad(MakeRef<FieldSeparator>(doc.Get(), type));
-    }
-    FieldEnd* End(FieldType type = FieldType::FieldNone, bool hasSeparator = true) {
-        return paragraph->AppendChildForLoad(MakeRef<FieldEnd>(doc.Get(), type, hasSeparator));
-    }
-};
+using Fields = Testing::FieldTestDocument;
 
 TEST(FieldBundleTest, FindsItsFieldFromEachCharacterPastNestedFields) {
     Fields f;
     FieldStart* start = f.Start();
     f.AddRun(u" QUOTE ");
-    FieldStart* innerStart = f.Start();
+    FieldStart* innerStart = f.Start(FieldType::FieldPage);
     f.AddRun(u"PAGE");
-    FieldSeparator* innerSeparator = f.Separator();
+    FieldSeparator* innerSeparator = f.Separator(FieldType::FieldPage);
     f.AddRun(u"7");
-    FieldEnd* innerEnd = f.End();
+    FieldEnd* innerEnd = f.End(FieldType::FieldPage);
     FieldSeparator* separator = f.Separator();
     f.AddRun(u"result");
     FieldEnd* end = f.End();

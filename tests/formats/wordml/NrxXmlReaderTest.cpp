@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/core/Exceptions.h"
-#include "fields/FormFieldPr.h"
+#include "fields/reference/FormFieldPr.h"
 #include "model/formatting/Border.h"
 #include "model/formatting/RunPr.h"
 #include "model/formatting/Shading.h"

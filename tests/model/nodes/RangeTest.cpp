@@ -63,13 +63,11 @@ TEST(RangeTest, MembersOfLaterSubsystemsAreNotSupportedYet) {
     RangeDocument d;
     Ref<Range> range = d.paragraph->Range();
     try {
-        static_cast<void>(range->Fields());
+        static_cast<void>(range->StructuredDocumentTags());
         ADD_FAILURE();
     } catch (const NotSupportedException& e) {
-        EXPECT_EQ(e.Message(), u"Range.Fields is not supported yet.");
+        EXPECT_EQ(e.Message(), u"Range.StructuredDocumentTags is not supported yet.");
     }
-    EXPECT_THROW(static_cast<void>(range->FormFields()), NotSupportedException);
-    EXPECT_THROW(static_cast<void>(range->StructuredDocumentTags()), NotSupportedException);
     EXPECT_THROW(static_cast<void>(range->Revisions()), NotSupportedException);
     EXPECT_THROW(range->Replace(u"a", u"b"), NotSupportedException);
     EXPECT_THROW(range->UpdateFields(), NotSupportedException);

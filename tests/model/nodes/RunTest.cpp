@@ -6,7 +6,7 @@
 #include "fields/core/FieldEnd.h"
 #include "fields/core/FieldSeparator.h"
 #include "fields/core/FieldStart.h"
-#include "fields/core/FormField.h"
+#include "fields/reference/FormField.h"
 #include "model/formatting/MathStyle.h"
 #include "model/nodes/AbsolutePositionTab.h"
 #include "model/nodes/NodeTestUtil.h"

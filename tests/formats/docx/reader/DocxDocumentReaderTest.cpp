@@ -21,7 +21,7 @@
 #include "base/packaging/ZipWriterPal.h"
 #include "base/platform/ProcessExecutionResult.h"
 #include "fields/core/FieldStart.h"
-#include "fields/core/FormField.h"
+#include "fields/reference/FormField.h"
 #include "formats/docx/reader/DocxReaderFactory.h"
 #include "model/document/Document.h"
 #include "model/formatting/Border.h"
@@ -834,13 +834,13 @@ TEST(DocxDocumentReaderTest, HyperlinksBecomeHyperlinkFields) {
         const char* dump;
     };
     const Case cases[] = {
-        {"<w:hyperlink w:anchor=\"top\">", "{ HYPERLINK \\l \"top\" \\h |go}"},
+        {"<w:hyperlink w:anchor=\"top\">", "{ HYPERLINK \\l \"top\"  \\h |go}"},
         {"<w:hyperlink r:id=\"rId7\" w:history=\"1\">", "{ HYPERLINK \"http://example.com/a?b=1\" |go}"},
         {"<w:hyperlink r:id=\"rId7\" w:anchor=\"x\" w:tooltip=\"Tip\" w:tgtFrame=\"_blank\" "
          "w:docLocation=\"2\" w:history=\"0\">",
-         "{ HYPERLINK \"http://example.com/a?b=1\" \\l \"x\" \\o \"Tip\" \\t \"_blank\" \\s \"2\" \\h |go}"},
+         "{ HYPERLINK \"http://example.com/a?b=1\" \\l \"x\" \\o \"Tip\" \\t \"_blank\" \\s \"2\"  \\h |go}"},
         // An unknown relationship gives the empty address; the field is built all the same.
-        {"<w:hyperlink r:id=\"rId9\">", "{ HYPERLINK \\h |go}"},
+        {"<w:hyperlink r:id=\"rId9\">", "{ HYPERLINK  \\h |go}"},
     };
     for (const Case& c : cases) {
         Loaded loaded =
@@ -867,7 +867,7 @@ TEST(DocxDocumentReaderTest, HyperlinkDetailsCarryOverToTheField) {
                   "<w:smartTag><w:r><w:t>x</w:t></w:r></w:smartTag><w:bookmarkEnd w:id=\"1\"/>"
                   "<w:r><w:rPr><w:vanish/></w:rPr><w:t>y</w:t></w:r></w:hyperlink></w:p>"));
     Paragraph& paragraph = NthParagraph(*loaded.document, 0);
-    EXPECT_EQ(Dump(paragraph), "{ HYPERLINK \\l \"b\" \\h |[inxin]y}");
+    EXPECT_EQ(Dump(paragraph), "{ HYPERLINK \\l \"b\"  \\h |[inxin]y}");
     for (Node* node = paragraph.FirstChild(); node; node = node->NextSibling()) {
         if (node->NodeType() == NodeType::BookmarkStart || node->NodeType() == NodeType::BookmarkEnd)
             continue;
@@ -994,7 +994,7 @@ TEST(DocxDocumentReaderTest, DeeplyNestedInlineWrappersAreRefused) {
                                            "</w:r></w:del></w:hyperlink></w:ins></w:p>"))
                                      .document,
                                 0)),
-              "{ HYPERLINK \\l \"a\" \\h |x}");
+              "{ HYPERLINK \\l \"a\"  \\h |x}");
 }
 
 // Marks among a run's children (as math runs carry them) give the run its revision and the

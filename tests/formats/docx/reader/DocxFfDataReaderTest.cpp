@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/core/Exceptions.h"
-#include "fields/FormFieldPr.h"
+#include "fields/reference/FormFieldPr.h"
 #include "formats/wordml/NrxTestUtil.h"
 #include "model/document/Document.h"
 #include "model/warnings/WarningInfoCollection.h"
@@ -95,7 +95,8 @@ TEST(DocxFfDataReaderTest, DropDownItemsInOrder) {
     FfDataRead read = ReadFfData(
         u"<w:ddList><w:result w:val=\"2\"/><w:listEntry w:val=\"one\"/><w:listEntry w:val=\"\"/>"
         u"<w:listEntry w:val=\"three\"/><w:default w:val=\"1\"/></w:ddList><w:name w:val=\"late\"/>");
-    EXPECT_EQ(read.pr->DropDownItems(), (std::vector<String>{u"one", u"", u"three"}));
+    EXPECT_EQ(std::vector<String>(read.pr->DropDownItems().begin(), read.pr->DropDownItems().end()),
+              (std::vector<String>{u"one", u"", u"three"}));
     EXPECT_TRUE(read.pr->HasDropDownResult());
     EXPECT_EQ(read.pr->DropDownResult(), 2);
     EXPECT_EQ(read.pr->DropDownDefault(), 1);

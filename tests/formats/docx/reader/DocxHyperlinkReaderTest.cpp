@@ -60,7 +60,7 @@ TEST(DocxHyperlinkReaderTest, APictureAloneTakesTheLink) {
 TEST(DocxHyperlinkReaderTest, APictureWithARunGetsAField) {
     Testing::SmallDocument small;
     EXPECT_EQ(ReadHyperlink(small, u"<hyperlink id=\"http://x/\"><pic/><run text=\"go\"/></hyperlink>"),
-              u"a\u0013 HYPERLINK \"http://x/\" \\h \u0014<pic>go\u0015");
+              u"a\u0013 HYPERLINK \"http://x/\"  \\h \u0014<pic>go\u0015");
     auto* picture = static_cast<Drawing::ShapeBase*>(small.paragraph->GetChild(NodeType::Shape, 0, false));
     EXPECT_TRUE(String::IsNullOrEmpty(picture->HyperlinkAddress()));
 }

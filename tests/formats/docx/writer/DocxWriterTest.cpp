@@ -17,7 +17,7 @@
 #include "fields/core/FieldEnd.h"
 #include "fields/core/FieldSeparator.h"
 #include "fields/core/FieldStart.h"
-#include "fields/core/FormField.h"
+#include "fields/reference/FormField.h"
 #include "formats/docx/writer/OpcPartsComparer.h"
 #include "model/document/Document.h"
 #include "model/formatting/Border.h"
@@ -388,10 +388,11 @@ TEST(DocxWriterTest, CommentsStayOutOfTheParagraph) {
     paragraph->AppendChild(MakeRef<Tarnel::Run>(doc.Get(), String(u"after")));
     const std::string xml = DocumentXmlOf(*doc);
     // Only the reference run stands in the paragraph; the content goes to the comments entry.
-    EXPECT_NE(xml.find("<w:p><w:r><w:t>before</w:t></w:r><w:r><w:rPr><w:rStyle w:val=\"CommentReference\"/></w:rPr>"
-                       "<w:commentReference w:id=\"0\"/></w:r>"
-                       "<w:r><w:t>after</w:t></w:r></w:p>"),
-              std::string::npos)
+    EXPECT_NE(
+        xml.find("<w:p><w:r><w:t>before</w:t></w:r><w:r><w:rPr><w:rStyle w:val=\"CommentReference\"/></w:rPr>"
+                 "<w:commentReference w:id=\"0\"/></w:r>"
+                 "<w:r><w:t>after</w:t></w:r></w:p>"),
+        std::string::npos)
         << xml;
     EXPECT_EQ(xml.find("inside"), std::string::npos);
 }
@@ -626,7 +627,8 @@ TEST(DocxWriterTest, FormFieldsWriteTheirSettings) {
 
 TEST(DocxWriterTest, EmptyDropDownItemsAreLeftOutWithAWarning) {
     auto list = MakeRef<Fields::FormFieldPr>();
-    list->DropDownItems() = {u"a", u"", u"b"};
+    for (const String& item : std::vector<String>{u"a", u"", u"b"})
+        list->DropDownItems().Add(item);
     list->SetDropDownResult(1);
     list->SetDropDownDefault(2);
     Ref<Document> doc = WithFormField(Fields::FieldType::FieldFormDropDown, u" FORMDROPDOWN ", list);
@@ -654,7 +656,8 @@ TEST(DocxWriterTest, ReadFormFieldsWriteTheSameSettingsBack) {
     list->SetName(u"Pick");
     list->SetCalcOnExit(true);
     list->SetDropDownDefault(2);
-    list->DropDownItems() = {u"x", u"y", u"z"};
+    for (const String& item : std::vector<String>{u"x", u"y", u"z"})
+        list->DropDownItems().Add(item);
     const ByteArray saved =
         Save(*WithFormField(Fields::FieldType::FieldFormDropDown, u" FORMDROPDOWN ", list),
              Options(SaveFormat::Docx));
@@ -665,7 +668,8 @@ TEST(DocxWriterTest, ReadFormFieldsWriteTheSameSettingsBack) {
     EXPECT_EQ(formField->Name(), u"Pick");
     EXPECT_TRUE(formField->CalculateOnExit());
     EXPECT_EQ(formField->FormFieldPr()->DropDownDefault(), 2);
-    EXPECT_EQ(formField->FormFieldPr()->DropDownItems(), (std::vector<String>{u"x", u"y", u"z"}));
+    const auto& items = formField->FormFieldPr()->DropDownItems();
+    EXPECT_EQ(std::vector<String>(items.begin(), items.end()), (std::vector<String>{u"x", u"y", u"z"}));
     EXPECT_EQ(MainPart(Save(*loaded, Options(SaveFormat::Docx))), MainPart(saved));
 }
 
@@ -676,7 +680,8 @@ TEST(DocxWriterTest, LibreOfficeReadsTheFormFieldSettings) {
         GTEST_SKIP() << "no soffice";
     auto list = MakeRef<Fields::FormFieldPr>();
     list->SetName(u"Pick");
-    list->DropDownItems() = {u"alpha", u"", u"beta"};
+    for (const String& item : std::vector<String>{u"alpha", u"", u"beta"})
+        list->DropDownItems().Add(item);
     list->SetDropDownResult(1);
     Ref<Document> doc = WithFormField(Fields::FieldType::FieldFormDropDown, u" FORMDROPDOWN ", list);
     ScratchFolder folder;

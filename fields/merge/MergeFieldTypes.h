@@ -1,0 +1,9 @@
+// Start-up registration of the field classes of this folder with the field factory; the module
+// entry and the test main functions call it once.
+#pragma once
+
+namespace Quiren::Tarnel::Fields {
+
+void RegisterMergeFieldTypes();
+
+}  // namespace Quiren::Tarnel::Fields
