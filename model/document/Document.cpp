@@ -5,6 +5,8 @@
 #include "base/platform/SystemPal.h"
 #include "base/util/ArgumentUtil.h"
 #include "model/buildingblocks/GlossaryDocument.h"
+#include "model/fonts/FontSettings.h"
+#include "model/fonts/provider/DocumentFontProvider.h"
 #include "model/loading/LoadOptions.h"
 #include "model/markup/CustomPartCollection.h"
 #include "model/markup/CustomXmlPartCollection.h"
@@ -110,7 +112,18 @@ Ref<Document> Document::Clone() const {
     if (glossaryDocument_)
         copy->SetGlossaryDocument(
             StaticCast<BuildingBlocks::GlossaryDocument>(glossaryDocument_->Clone(true)));
+    copy->fontSettings_ = fontSettings_;
     return copy;
+}
+
+void Document::SetFontSettings(Ref<Fonts::FontSettings> value) noexcept {
+    fontSettings_ = std::move(value);
+}
+
+Fonts::DocumentFontProvider* Document::FontProvider() {
+    if (!fontProvider_)
+        fontProvider_ = MakeRef<Fonts::DocumentFontProvider>(this);
+    return fontProvider_.Get();
 }
 
 void Document::LoadBlank() {

@@ -20,6 +20,7 @@
 #include "model/document/IDocumentReader.h"
 #include "model/document/ProgressProcessors.h"
 #include "model/document/ReaderFactory.h"
+#include "model/fonts/FontSettings.h"
 #include "model/loading/IResourceLoadingCallback.h"
 #include "model/loading/LoadOptions.h"
 #include "model/loading/ResourceLoadingArgs.h"
@@ -176,7 +177,8 @@ Ref<Stream> Document::LoadRound(Stream& stream, Loading::LoadOptions& loadOption
     if (loadOptions.ResourceLoadingCallback())
         SetResourceLoadingCallback(
             Ref<Loading::IResourceLoadingCallback>(loadOptions.ResourceLoadingCallback()));
-    // FIXME: take the options' font settings once the document keeps font settings.
+    if (loadOptions.FontSettings())
+        SetFontSettings(Ref<Fonts::FontSettings>(loadOptions.FontSettings()));
     if (loadOptions.ProgressCallback() && !ProgressSupport::IsLoadingProgressSupported(format)) {
         Warn(WarningType::Hint, WarningSource::Unknown,
              Format(u"Loading progress is not supported for the '{0}' format.", Enum::GetName(format)));
