@@ -142,6 +142,10 @@ TEST(FontInfoCollectionTest, WholeEmbeddedFontsReplaceSubsetsButNotTheOtherWay) 
               nullptr);
     EmbeddedFont* regular = font.FindEmbeddedFont(EmbeddedFontFormat::OpenType, EmbeddedFontStyle::Regular);
     EXPECT_EQ(regular->GetAsOpenType().Get(), regular);
+    EmbeddedFont* eot =
+        font.FindEmbeddedFont(EmbeddedFontFormat::EmbeddedOpenType, EmbeddedFontStyle::Italic);
+    EXPECT_EQ(eot->GetAsEot(u"F").Get(), eot);
+    EXPECT_EQ(regular->GetAsEot(u"F"), nullptr);
 }
 
 TEST(FontInfoCollectionTest, CopiesWithAndWithoutEmbeddedFonts) {

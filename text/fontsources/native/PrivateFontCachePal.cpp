@@ -132,6 +132,8 @@ NativeFont FontPal::ToNativeFont(const DrFont& font, PrivateFontCachePal& cache)
     cairo_matrix_init_scale(&size, font.SizePoints(), font.SizePoints());
     cairo_matrix_init_identity(&identity);
     cairo_font_options_t* options = cairo_font_options_create();
+    // Advances as the face gives them, not rounded to whole device units: layout measured them so.
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
     cairo_scaled_font_t* scaled = cairo_scaled_font_create(face, &size, &identity, options);
     cairo_font_options_destroy(options);
     return NativeFont(scaled, font.IsSimulateBold());

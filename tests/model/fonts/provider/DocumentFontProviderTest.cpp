@@ -63,6 +63,9 @@ TEST_F(DocumentFontProviderTest, TableSubstitutionIsReportedOncePerDocument) {
     EXPECT_EQ(warning->Reason(), FontSubstitutionReason::TableSubstitutionRule);
     EXPECT_FALSE(warning->RequestedBold());
     EXPECT_EQ(warning->ResolvedFont()->FontFamilyName(), u"Liberation Sans");
+    ASSERT_NE(warning->ResolvedFont()->EmbeddingLicensingRights(), nullptr);
+    EXPECT_EQ(warning->ResolvedFont()->EmbeddingLicensingRights()->EmbeddingUsagePermissions(),
+              FontEmbeddingUsagePermissions::Installable);
 }
 
 TEST_F(DocumentFontProviderTest, EachRuleNamesItsReason) {

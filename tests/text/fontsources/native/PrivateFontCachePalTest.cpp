@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include "drawing/paths/DrPathMeasure.h"
 #include "tests/text/fonts/FontTestFiles.h"
 #include "text/fonts/sfnt/TTFontBuilder.h"
 #include "text/fontsources/data/MemoryFontData.h"
@@ -64,10 +65,12 @@ TEST(PrivateFontCachePalTest, TypefacesDrawTheFacesOwnOutlinesAndAdvances) {
     cairo_destroy(cr);
     Ink ink = InkOf(surface);
     cairo_surface_destroy(surface);
+    const Drawing::RectangleF box =
+        Drawing::DrPathBoundingBoxCalculator::Calculate(*FontPal::GetGlyphOutlines(*font, u"H")[u'H']);
     EXPECT_NEAR(ink.bottom, 119, 1);
-    EXPECT_NEAR(120 - ink.top, face->CapHeight * 100.0 / face->EmHeight, 2);
-    EXPECT_GT(ink.left, 10);
-    EXPECT_LT(ink.right, 10 + expected);
+    EXPECT_NEAR(ink.top, 120 + box.Y, 1.5);
+    EXPECT_NEAR(ink.left, 10 + box.X, 1.5);
+    EXPECT_NEAR(ink.right, 10 + box.Right(), 1.5);
 }
 
 TEST(PrivateFontCachePalTest, SimulatedBoldIsMarkedAndDisposeReleasesEveryTypeface) {
