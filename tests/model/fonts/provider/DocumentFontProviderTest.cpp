@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "base/core/Exceptions.h"
+#include "base/core/MemoryStream.h"
 #include "model/document/Document.h"
 #include "model/fonts/FontInfoCollection.h"
 #include "model/fonts/FontSettings.h"
 #include "model/fonts/FontSubstitutionWarningInfo.h"
+#include "model/loading/LoadOptions.h"
+#include "model/saving/SaveOutputParameters.h"
 #include "tests/text/fontsources/FontSourcesTestUtil.h"
 
 namespace Quiren::Tarnel::Fonts {
@@ -146,6 +149,19 @@ TEST_F(DocumentFontProviderTest, SettingsAreAskedAnewAtEachRequest) {
     EXPECT_EQ(provider.GetTTFont(u"DejaVu Sans", 0), nullptr);
     document_->SetFontSettings(nullptr);
     EXPECT_EQ(document_->EffectiveFontSettings(), FontSettings::DefaultInstance());
+}
+
+TEST_F(DocumentFontProviderTest, LoadOptionsHandTheirSettingsToTheDocumentAndClonesKeepThem) {
+    auto saved = MemoryStream::Create();
+    document_->Save(saved.Get(), SaveFormat::Docx);
+    saved->SetPosition(0);
+    auto options = MakeRef<Loading::LoadOptions>();
+    options->SetFontSettings(settings_);
+    auto loaded = MakeRef<Document>(saved.Get(), options.Get());
+    EXPECT_EQ(loaded->FontSettings(), settings_.Get());
+    EXPECT_EQ(loaded->Clone()->FontSettings(), settings_.Get());
+    saved->SetPosition(0);
+    EXPECT_EQ(MakeRef<Document>(saved.Get())->FontSettings(), nullptr);
 }
 
 TEST_F(DocumentFontProviderTest, FontsAtASizeAndFallbackFaces) {
