@@ -133,8 +133,9 @@ void Document::LoadBlank() {
     int32_t lcid = Common::SystemPal::GetCurrentCulture()->LCID();
     if (lcid != kInvariantLcid)
         FirstSection()->SetPaperSizeByLanguage(lcid);
-    // FIXME: switch off embedding system fonts in the settings and the font table once they carry
-    // the switch.
+    // A new document embeds no system fonts; the post-load tasks hand this to the font table.
+    if (Settings::DocPr* docPr = DocPr())
+        docPr->SetEmbedSystemFonts(false);
     originalLoadFormat_ = LoadFormat::Auto;
     originalFileName_ = String();
     auto options = MakeRef<Loading::LoadOptions>();

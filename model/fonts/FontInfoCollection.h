@@ -62,6 +62,13 @@ public:
     void SetEmbedSystemFonts(bool value) noexcept { embedSystemFonts_ = value; }
     [[nodiscard]] bool SaveSubsetFonts() const noexcept { return saveSubsetFonts_; }
     void SetSaveSubsetFonts(bool value) noexcept { saveSubsetFonts_ = value; }
+    // The three options at once, as the document settings hold them after a load.
+    void UpdateEmbedFontOptions(bool embedTrueTypeFonts, bool embedSystemFonts,
+                                bool saveSubsetFonts) noexcept {
+        embedTrueTypeFonts_ = embedTrueTypeFonts;
+        embedSystemFonts_ = embedSystemFonts;
+        saveSubsetFonts_ = saveSubsetFonts;
+    }
 
 private:
     [[nodiscard]] static std::u16string KeyOf(const String& name) {

@@ -83,3 +83,19 @@ test('a font-table entry without embedded fonts has no licence to state', () => 
   }
   assert.strictEqual(typeof FontEmbeddingLicensingRights, 'function');
 });
+
+test('the embedding options of a file survive a load and a save', () => {
+  const doc = new Document();
+  assert.strictEqual(doc.fontInfos.embedSystemFonts, false);
+  doc.fontInfos.embedTrueTypeFonts = true;
+  doc.fontInfos.saveSubsetFonts = true;
+  const save = (d) => {
+    const chunks = [];
+    d.save({ write: (c) => chunks.push(Buffer.from(c)), end() {} }, lib.Quiren.Tarnel.SaveFormat.Docx);
+    return Buffer.concat(chunks);
+  };
+  const again = new Document(save(doc));
+  assert.strictEqual(again.fontInfos.embedTrueTypeFonts, true);
+  assert.strictEqual(again.fontInfos.saveSubsetFonts, true);
+  assert.strictEqual(new Document(save(again)).fontInfos.embedTrueTypeFonts, true);
+});
