@@ -49,16 +49,21 @@ cairo_status_t UnicodeToGlyph(cairo_scaled_font_t* scaledFont, unsigned long uni
     PrivateFontCachePal::Entry* entry = EntryOf(scaledFont);
     if (!entry || !entry->face->Glyphs)
         return CAIRO_STATUS_USER_FONT_ERROR;
-    // Code points beyond Unicode map to the missing glyph like any absent one.
+    // Code points beyond Unicode map to the missing glyph like any absent one; a face without
+    // one draws glyph 0.
     const auto code = unicode <= 0x10FFFF ? static_cast<int32_t>(unicode) : -1;
-    const int32_t id = entry->face->Glyphs->CharCodeToGlyphId(code);
-    *glyph = id >= 0 ? static_cast<unsigned long>(id) : 0;
+    const Fonts::TTGlyph* found = nullptr;
+    try {
+        found = entry->face->Glyphs->FetchGlyphByCharCode(code);
+    } catch (...) {
+        return CAIRO_STATUS_USER_FONT_ERROR;  // nothing may leave into the library's C code
+    }
+    *glyph = found && found->GlyphIndex() >= 0 ? static_cast<unsigned long>(found->GlyphIndex()) : 0;
     return CAIRO_STATUS_SUCCESS;
 }
 
-cairo_status_t RenderGlyph(cairo_scaled_font_t* scaledFont, unsigned long glyph, cairo_t* cr,
-                           cairo_text_extents_t* extents) {
-    PrivateFontCachePal::Entry* entry = EntryOf(scaledFont);
+cairo_status_t DrawGlyph(PrivateFontCachePal::Entry* entry, unsigned long glyph, cairo_t* cr,
+                         cairo_text_extents_t* extents) {
     if (!entry || glyph > 0xFFFF)
         return CAIRO_STATUS_USER_FONT_ERROR;
     const Fonts::TTFont& face = *entry->face;
@@ -74,6 +79,8 @@ cairo_status_t RenderGlyph(cairo_scaled_font_t* scaledFont, unsigned long glyph,
         return CAIRO_STATUS_SUCCESS;
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     for (const std::vector<Drawing::PointF>& polygon : Detail::MergedContours(*outline->second)) {
+        if (polygon.empty())
+            continue;
         cairo_move_to(cr, polygon[0].X / em, polygon[0].Y / em);
         for (size_t i = 1; i < polygon.size(); ++i)
             cairo_line_to(cr, polygon[i].X / em, polygon[i].Y / em);
@@ -81,6 +88,17 @@ cairo_status_t RenderGlyph(cairo_scaled_font_t* scaledFont, unsigned long glyph,
     }
     cairo_fill(cr);
     return CAIRO_STATUS_SUCCESS;
+}
+
+// Called from the raster library's C code: nothing may leave it as an exception. A face whose data
+// cannot be read again draws the glyph as an error of the font, which the library reports.
+cairo_status_t RenderGlyph(cairo_scaled_font_t* scaledFont, unsigned long glyph, cairo_t* cr,
+                           cairo_text_extents_t* extents) {
+    try {
+        return DrawGlyph(EntryOf(scaledFont), glyph, cr, extents);
+    } catch (...) {
+        return CAIRO_STATUS_USER_FONT_ERROR;
+    }
 }
 
 }  // namespace

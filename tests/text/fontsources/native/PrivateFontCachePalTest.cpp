@@ -89,5 +89,27 @@ TEST(PrivateFontCachePalTest, SimulatedBoldIsMarkedAndDisposeReleasesEveryTypefa
     cache.Dispose();
 }
 
+TEST(PrivateFontCachePalTest, FailuresStayInsideTheRasterLibrary) {
+    Testing::ScratchFolder folder;
+    const std::string copy = Testing::CopyFontInto(folder, Testing::kDejaVuSans);
+    Ref<Fonts::TTFont> face =
+        Fonts::TTFontBuilder::Read(MakeRef<PhysicalFontData>(MakeRef<FileFontData>(String::FromUtf8(copy))));
+    PrivateFontCachePal cache;
+    NativeFont native = FontPal::ToNativeFont(*MakeRef<DrFont>(20.0f, 0, face), cache);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 64, 64);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_scaled_font(cr, native.Get());
+    // A private-use code point the face lacks draws the missing glyph.
+    cairo_move_to(cr, 4, 40);
+    cairo_show_text(cr, "\xEE\x80\x80");
+    EXPECT_EQ(cairo_status(cr), CAIRO_STATUS_SUCCESS);
+    // Outlines are read from the file when drawn: once it is gone, drawing fails as the font's error.
+    std::filesystem::remove(copy);
+    cairo_show_text(cr, "Q");
+    EXPECT_NE(cairo_status(cr), CAIRO_STATUS_SUCCESS);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+}
+
 }  // namespace
 }  // namespace Quiren
