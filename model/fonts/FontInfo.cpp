@@ -109,6 +109,31 @@ bool FontInfo::HasEmbeddedFontsByFormat(EmbeddedFontFormat format) const {
     return GetEmbeddedFontsCount(format) > 0;
 }
 
+std::array<Ref<EmbeddedFont>, 4> FontInfo::GetEmbeddedFonts(EmbeddedFontFormat format) const {
+    (void)EmbeddedFontCollection::SlotOf(format, EmbeddedFontStyle::Regular);
+    return embeddedFonts_ ? embeddedFonts_->GetFonts(format) : std::array<Ref<EmbeddedFont>, 4>{};
+}
+
+std::optional<std::array<Ref<EmbeddedFont>, 4>> FontInfo::GetEmbeddedFonts() const {
+    for (EmbeddedFontFormat format : {EmbeddedFontFormat::OpenType, EmbeddedFontFormat::EmbeddedOpenType}) {
+        if (HasEmbeddedFontsByFormat(format))
+            return GetEmbeddedFonts(format);
+    }
+    return std::nullopt;
+}
+
+EmbeddedFont* FontInfo::GetEmbeddedFontWithData(int32_t fontStyle) const {
+    if (!embeddedFonts_)
+        return nullptr;
+    const EmbeddedFontStyle style = EmbeddedFontCollection::StyleOf(fontStyle);
+    for (EmbeddedFontFormat format : {EmbeddedFontFormat::OpenType, EmbeddedFontFormat::EmbeddedOpenType}) {
+        EmbeddedFont* font = embeddedFonts_->Get(format, style);
+        if (font && font->HasData())
+            return font;
+    }
+    return nullptr;
+}
+
 bool FontInfo::HasEmbeddedFonts() const noexcept {
     return embeddedFonts_ && !embeddedFonts_->IsEmpty();
 }

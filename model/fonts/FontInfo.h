@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "base/core/Array.h"
@@ -90,6 +91,17 @@ public:
     // The file of the font in that slot, or null.
     [[nodiscard]] Array<uint8_t> GetEmbeddedFont(EmbeddedFontFormat format, EmbeddedFontStyle style) const;
     [[nodiscard]] bool HasEmbeddedFontsByFormat(EmbeddedFontFormat format) const;
+    // The four slots of a format, by style (all null without embedded fonts).
+    [[nodiscard]] std::array<Ref<EmbeddedFont>, 4> GetEmbeddedFonts(EmbeddedFontFormat format) const;
+    // The OpenType slots when any is filled, else the Embedded OpenType ones when any is, else
+    // nothing.
+    [[nodiscard]] std::optional<std::array<Ref<EmbeddedFont>, 4>> GetEmbeddedFonts() const;
+    // The font of the style of `FontStyle` bits with data: the OpenType one, else the Embedded
+    // OpenType one; null when neither has data.
+    [[nodiscard]] EmbeddedFont* GetEmbeddedFontWithData(int32_t fontStyle) const;
+    [[nodiscard]] bool HasEmbeddedFontsByStyle(int32_t fontStyle) const {
+        return GetEmbeddedFontWithData(fontStyle) != nullptr;
+    }
     [[nodiscard]] int32_t GetEmbeddedFontsCount(EmbeddedFontFormat format) const;
     [[nodiscard]] bool HasEmbeddedFonts() const noexcept;
     void RemoveEmbeddedFonts() noexcept;

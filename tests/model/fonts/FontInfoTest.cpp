@@ -146,6 +146,16 @@ TEST(FontInfoCollectionTest, WholeEmbeddedFontsReplaceSubsetsButNotTheOtherWay) 
         font.FindEmbeddedFont(EmbeddedFontFormat::EmbeddedOpenType, EmbeddedFontStyle::Italic);
     EXPECT_EQ(eot->GetAsEot(u"F").Get(), eot);
     EXPECT_EQ(regular->GetAsEot(u"F"), nullptr);
+
+    // By style: OpenType first, then Embedded OpenType; by format: OpenType when it has any.
+    EXPECT_EQ(font.GetEmbeddedFontWithData(0), regular);
+    EXPECT_EQ(font.GetEmbeddedFontWithData(2), eot);
+    EXPECT_FALSE(font.HasEmbeddedFontsByStyle(3));
+    ASSERT_TRUE(font.GetEmbeddedFonts().has_value());
+    EXPECT_EQ((*font.GetEmbeddedFonts())[0].Get(), regular);
+    EXPECT_EQ((*font.GetEmbeddedFonts())[2], nullptr);
+    EXPECT_EQ(font.GetEmbeddedFonts(EmbeddedFontFormat::EmbeddedOpenType)[2].Get(), eot);
+    EXPECT_FALSE(FontInfo(u"Bare").GetEmbeddedFonts().has_value());
 }
 
 TEST(FontInfoCollectionTest, CopiesWithAndWithoutEmbeddedFonts) {
