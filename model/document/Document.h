@@ -35,6 +35,10 @@ class Stream;
 namespace Quiren::Tarnel::BuildingBlocks {
 class GlossaryDocument;
 }
+namespace Quiren::Tarnel::Fonts {
+class DocumentFontProvider;
+class FontSettings;
+}  // namespace Quiren::Tarnel::Fonts
 
 namespace Quiren::Tarnel::Markup {
 class CustomPartCollection;
@@ -199,6 +203,12 @@ public:
         return glossaryDocument_;
     }
     void SetGlossaryDocument(Ref<BuildingBlocks::GlossaryDocument> value);
+
+    // The font settings of this document, or null for the default instance; stored as given.
+    [[nodiscard]] Fonts::FontSettings* FontSettings() const noexcept override { return fontSettings_.Get(); }
+    void SetFontSettings(Ref<Fonts::FontSettings> value) noexcept;
+    // The provider every font request of layout and rendering goes to; made on first use and kept.
+    [[nodiscard]] Fonts::DocumentFontProvider* FontProvider();
 
     // The first, respectively last, Section child, or null.
     [[nodiscard]] Section* FirstSection() const noexcept;
@@ -400,6 +410,8 @@ private:
     Ref<Saving::OoxmlComplianceInfo> complianceInfo_;
     Ref<Revisions::EditSession> editSession_;
     Ref<Themes::Theme> theme_;
+    Ref<Fonts::FontSettings> fontSettings_;
+    Ref<Fonts::DocumentFontProvider> fontProvider_;
     int32_t suspendAllRevisions_ = 0;
     bool isTrackingRevisions_ = false;
     int32_t suspendMoveRevisions_ = 0;

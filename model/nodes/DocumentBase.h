@@ -34,7 +34,8 @@ class UniqueIdManager;
 class VariableCollection;
 namespace Fonts {
 class FontInfoCollection;
-}
+class FontSettings;
+}  // namespace Fonts
 namespace Lists {
 class ListCollection;
 }
@@ -101,6 +102,12 @@ public:
     [[nodiscard]] virtual Tarnel::RevisionsView ReadRevisionsView() const noexcept {
         return Tarnel::RevisionsView::Original;
     }
+
+    // The font settings the document keeps of its own, or null (a main document keeps them).
+    [[nodiscard]] virtual Fonts::FontSettings* FontSettings() const noexcept { return nullptr; }
+    // The font settings the document's fonts are looked up in: its own, else the default instance
+    // of the calling thread. Never null.
+    [[nodiscard]] Fonts::FontSettings* EffectiveFontSettings() const;
 
     // The owned tables.
     [[nodiscard]] Tarnel::NullNode* NullNode() const noexcept { return nullNode_.Get(); }

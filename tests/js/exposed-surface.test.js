@@ -403,7 +403,6 @@ Quiren.Tarnel.Fields.IFieldUserPromptRespondent Quiren.Tarnel.Fields.FieldIfComp
 Quiren.Tarnel.Fields.FieldIndexFormat
 Quiren.Tarnel.Fields.FieldUpdateCultureSource Quiren.Tarnel.Fields.GeneralFormat
 Quiren.Tarnel.Fields.MergeFieldImageDimensionUnit
-Quiren.Tarnel.Fonts.FontEmbeddingLicensingRights
 Quiren.Tarnel.Layout.LayoutCollector
 Quiren.Tarnel.Layout.LayoutEnumerator Quiren.Tarnel.Layout.LayoutOptions
 Quiren.Tarnel.Layout.PageLayoutCallbackArgs Quiren.Tarnel.Layout.RevisionOptions
