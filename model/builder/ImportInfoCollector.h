@@ -10,15 +10,15 @@
 #include <vector>
 
 #include "base/core/Object.h"
+#include "model/nodes/Body.h"
 #include "model/nodes/INodeCloningListener.h"
+#include "model/nodes/Run.h"
 
 namespace Quiren::Tarnel {
 
-class Body;
 class DocumentBase;
 class Node;
 class Paragraph;
-class Run;
 
 class ImportInfoCollector final : public Object, public INodeCloningListener {
 public:

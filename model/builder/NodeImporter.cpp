@@ -523,8 +523,12 @@ void NodeImporter::ImportSdtRangeStart(const Markup::StructuredDocumentTagRangeS
 // the importer's life, so a comment and its range markers, and a reply and its parent, stay paired.
 void NodeImporter::ImportAnnotationIds(const INodeWithAnnotationId& src, INodeWithAnnotationId& copy) {
     copy.SetIdInternal(MappedAnnotationId(src.IdInternal()));
-    if (src.ParentIdInternal() != -1)
-        copy.SetParentIdInternal(MappedAnnotationId(src.ParentIdInternal()));
+    if (src.ParentIdInternal() == -1)
+        return;
+    // A reply whose parent was not imported by this importer names no parent: an id taken for it
+    // here would point at nothing, or at an unrelated comment imported later.
+    const auto parent = context_->ImportedCommentIds().find(src.ParentIdInternal());
+    copy.SetParentIdInternal(parent != context_->ImportedCommentIds().end() ? parent->second : -1);
 }
 
 int32_t NodeImporter::MappedAnnotationId(int32_t srcId) {

@@ -304,6 +304,18 @@ TEST(NodeImporterTest, AnnotationIdsAreRenumberedConsistently) {
     EXPECT_EQ(reply->ParentId(), 5);
 }
 
+TEST(NodeImporterTest, AReplyWithoutItsParentNamesNoParent) {
+    auto source = MakeRef<Document>();
+    auto reply = MakeRef<Comment>(source.Get(), 9);
+    reply->SetParentId(5);
+    FirstParagraphOf(*source)->AppendChild(reply);
+    auto target = MakeRef<Document>();
+    NodeImporter importer(source.Get(), target.Get(), ImportFormatMode::UseDestinationStyles, nullptr);
+    Ref<Node> copy = importer.ImportNode(reply.Get(), true);
+    EXPECT_EQ(static_cast<Comment*>(copy.Get())->ParentId(), -1);
+    EXPECT_EQ(importer.Context().ImportedCommentIds().count(5), 0u);
+}
+
 // Content-control ids are registered in the destination; a range end takes the id its start got.
 TEST(NodeImporterTest, ContentControlIdsAreRegisteredInTheDestination) {
     auto source = MakeRef<Document>();
