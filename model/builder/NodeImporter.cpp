@@ -8,6 +8,8 @@
 #include "drawing/shapes/GroupShape.h"
 #include "drawing/shapes/Shape.h"
 #include "drawing/shapes/ShapeBase.h"
+#include "model/buildingblocks/BuildingBlock.h"
+#include "model/buildingblocks/GlossaryDocument.h"
 #include "model/document/Document.h"
 #include "model/fonts/FontInfo.h"
 #include "model/fonts/FontInfoCollection.h"
@@ -20,6 +22,8 @@
 #include "model/lists/List.h"
 #include "model/lists/ListCollection.h"
 #include "model/lists/ListLevel.h"
+#include "model/markup/CustomXmlPart.h"
+#include "model/markup/CustomXmlPartCollection.h"
 #include "model/markup/StructuredDocumentTag.h"
 #include "model/markup/StructuredDocumentTagRangeEnd.h"
 #include "model/markup/StructuredDocumentTagRangeStart.h"
@@ -361,7 +365,7 @@ void NodeImporter::ImportNodeWithoutChildren(Node* srcNode, Node* copy) {
                 Themes::ThemeColorUpdater::Update(static_cast<Tables::Cell*>(copy));
             return;
         case NodeType::BookmarkStart:
-            if (importFormatOptions_->RenameDuplicateBookmarks())
+            if (importFormatOptions_->RenameDuplicateBookmarks() && !IsWithinImportingBuildingBlock(*srcNode))
                 RenameBookmarkStart(*copy);
             return;
         case NodeType::BookmarkEnd:
@@ -408,11 +412,83 @@ void NodeImporter::ImportStructuredDocumentTag(Markup::StructuredDocumentTag& sr
     if (src.EndCharacterRunPr()->Count() > 0)
         ImportStyleReference(*src.EndCharacterRunPr(), *copy.EndCharacterRunPr(), RunPr::kIstd);
     Node* parent = src.ParentNode();
-    if (!isFormattingDifference_ || !parent || parent->NodeType() != NodeType::Paragraph ||
-        !CanApplyFormattingDifference(static_cast<Paragraph*>(parent)))
+    if (isFormattingDifference_ && parent && parent->NodeType() == NodeType::Paragraph &&
+        CanApplyFormattingDifference(static_cast<Paragraph*>(parent))) {
+        calculator_->ApplyToRunPr(src, *src.ContentsRunPr(), *copy.ContentsRunPr());
+        calculator_->ApplyToRunPr(src, *src.EndCharacterRunPr(), *copy.EndCharacterRunPr());
+    }
+    ImportPlaceholderIfNeeded(src, copy);
+    HandleCustomXmlParts(copy);
+}
+
+// The placeholder a copied control names comes along into the destination's glossary, unless the
+// glossary has it (same GUID) or it is one of the predefined placeholders every glossary can make.
+// A placeholder's own controls do not bring placeholders in turn, so a block naming itself cannot
+// loop.
+void NodeImporter::ImportPlaceholderIfNeeded(const Markup::StructuredDocumentTag& src,
+                                             Markup::StructuredDocumentTag& copy) {
+    if (!importPlaceholders_ || srcDoc_ == dstDoc_)
         return;
-    calculator_->ApplyToRunPr(src, *src.ContentsRunPr(), *copy.ContentsRunPr());
-    calculator_->ApplyToRunPr(src, *src.EndCharacterRunPr(), *copy.EndCharacterRunPr());
+    BuildingBlocks::BuildingBlock* placeholder = src.Placeholder();
+    if (!placeholder)
+        return;
+    BuildingBlocks::GlossaryDocument* glossary =
+        dynamic_cast<BuildingBlocks::GlossaryDocument*>(dstDoc_.Get());
+    if (!glossary) {
+        auto* main = dynamic_cast<Document*>(dstDoc_.Get());
+        if (!main)
+            return;
+        if (!main->GlossaryDocument())
+            main->SetGlossaryDocument(MakeRef<BuildingBlocks::GlossaryDocument>());
+        glossary = main->GlossaryDocument();
+    }
+    if (!IsImportPlaceholder(*glossary, *placeholder))
+        return;
+    NodeImporter importer(placeholder->Document(), glossary, importFormatMode_, importFormatOptions_.Get());
+    importer.importPlaceholders_ = false;
+    glossary->AppendChild(importer.ImportNode(placeholder, true).Get());
+    (void)copy;
+}
+
+bool NodeImporter::IsImportPlaceholder(const BuildingBlocks::GlossaryDocument& glossary,
+                                       const BuildingBlocks::BuildingBlock& placeholder) const {
+    if (placeholder.Document() == &glossary)
+        return false;
+    if (placeholder.Type() != BuildingBlocks::BuildingBlockType::StructuredDocumentTagPlaceholderText)
+        return true;
+    for (Node* node = glossary.FirstChild(); node; node = node->NextSibling())
+        if (node->NodeType() == NodeType::BuildingBlock &&
+            static_cast<BuildingBlocks::BuildingBlock*>(node)->Guid() == placeholder.Guid())
+            return false;
+    static constexpr std::u16string_view kPredefined[] = {
+        u"DefaultPlaceholder_22675703", u"DefaultPlaceholder_22675704", u"DefaultPlaceholder_22675705",
+        u"DefaultPlaceholder_22675706"};
+    for (std::u16string_view name : kPredefined)
+        if (placeholder.Name().View() == name)
+            return false;
+    return true;
+}
+
+// A control bound to a custom XML part the destination lacks brings a copy of the source's part.
+// FIXME: the binding is to be redirected instead to the one destination part in which its XPath
+// finds a node, once the custom XML XPath helper exists.
+void NodeImporter::HandleCustomXmlParts(Markup::StructuredDocumentTag& copy) {
+    Markup::XmlMapping* mapping = copy.XmlMapping();
+    if (!mapping || mapping->IsEmpty() || String::IsNullOrEmpty(mapping->StoreItemId()))
+        return;
+    auto mainOf = [](DocumentBase* document) -> Document* {
+        if (auto* main = dynamic_cast<Document*>(document))
+            return main;
+        auto* glossary = dynamic_cast<BuildingBlocks::GlossaryDocument*>(document);
+        return glossary ? glossary->MainDocument() : nullptr;
+    };
+    Document* dstMain = mainOf(dstDoc_.Get());
+    Document* srcMain = mainOf(srcDoc_.Get());
+    if (!dstMain || !srcMain || dstMain == srcMain ||
+        dstMain->CustomXmlParts()->GetById(mapping->StoreItemId()))
+        return;
+    if (Ref<Markup::CustomXmlPart> part = srcMain->CustomXmlParts()->GetById(mapping->StoreItemId()))
+        dstMain->CustomXmlParts()->Add(part->Clone());
 }
 
 bool NodeImporter::CanApplyFormattingDifference(const Paragraph* srcParagraph) const {
@@ -443,6 +519,23 @@ bool NodeImporter::CanApplyFormattingDifference(const Paragraph* srcParagraph) c
             continue;
         return n->NodeType() == NodeType::Shape && static_cast<Drawing::ShapeBase*>(n)->IsTextBox();
     }
+    return false;
+}
+
+// A building block imported as a whole keeps its bookmark names: they are unique within the
+// block, not within the destination's text.
+bool NodeImporter::IsWithinImportingBuildingBlock(const Node& srcStart) const {
+    if (!dynamic_cast<const BuildingBlocks::GlossaryDocument*>(srcStart.Document()))
+        return false;
+    const Node* block = srcStart.GetAncestor(NodeType::BuildingBlock);
+    const Node* topmost = context_->TopmostNode();
+    if (!block || !topmost)
+        return false;
+    if (block == topmost)
+        return isNodeImport_;
+    for (const Node* n = block->ParentNode(); n; n = n->ParentNode())
+        if (n == topmost)
+            return true;
     return false;
 }
 

@@ -14,9 +14,9 @@
 // The walk copies node by node from an explicit stack, so deep nesting cannot exhaust the call
 // stack; each copy is fixed up after its children, so a container sees them fixed.
 //
-// FIXME: custom XML bindings, glossary placeholders and DrawingML theme colours of imported
-// shapes are carried over as they are; bookmarks of building blocks imported whole are renamed
-// like any other.
+// FIXME: DrawingML fallbacks, chart theme overrides and theme colours of imported DrawingML shapes
+// are carried over as they are, and custom XML bindings are not redirected to a destination part
+// their XPath finds (see HandleCustomXmlParts).
 #pragma once
 
 #include <cstdint>
@@ -51,6 +51,10 @@ namespace Markup {
 class StructuredDocumentTag;
 class StructuredDocumentTagRangeStart;
 }  // namespace Markup
+namespace BuildingBlocks {
+class BuildingBlock;
+class GlossaryDocument;
+}  // namespace BuildingBlocks
 namespace Drawing {
 class Shape;
 class ShapeBase;
@@ -104,6 +108,11 @@ private:
     void ImportNodeWithoutChildren(Node* srcNode, Node* copy);
     void ImportInline(Node& srcNode, Node& copy);
     void ImportStructuredDocumentTag(Markup::StructuredDocumentTag& src, Markup::StructuredDocumentTag& copy);
+    void ImportPlaceholderIfNeeded(const Markup::StructuredDocumentTag& src,
+                                   Markup::StructuredDocumentTag& copy);
+    [[nodiscard]] bool IsImportPlaceholder(const BuildingBlocks::GlossaryDocument& glossary,
+                                           const BuildingBlocks::BuildingBlock& placeholder) const;
+    void HandleCustomXmlParts(Markup::StructuredDocumentTag& copy);
     // Shapes: ids are renumbered at the end of each call, z-orders stacked above the destination's.
     void ImportShapeBase(Drawing::ShapeBase& src, Drawing::ShapeBase& copy);
     void CollectTextBoxes(Drawing::ShapeBase& copy);
@@ -133,6 +142,7 @@ private:
     // Bookmarks: a copied name the destination uses becomes "{name}_{n}"; a clashing "_GoBack"
     // goes instead.
     void RenameBookmarkStart(Node& copy);
+    [[nodiscard]] bool IsWithinImportingBuildingBlock(const Node& srcStart) const;
     void RenameBookmarkEnd(Node& copy);
     [[nodiscard]] std::unordered_set<std::u16string>& BookmarkNames();
     void RemoveGoBackBookmarks();
@@ -154,6 +164,8 @@ private:
     // formatting.
     bool isNodeImport_ = false;
     bool isFormattingDifference_ = false;
+    // Placeholders of copied controls come along (not for the importer that brings a placeholder).
+    bool importPlaceholders_ = true;
     // Shapes of the current call: copied VML shapes by their source id (in the order met),
     // DrawingML chain heads by text-box id, and the chains' continuations by the head's id.
     std::vector<std::pair<int32_t, Ref<Drawing::Shape>>> vmlShapes_;

@@ -8,7 +8,11 @@
 
 #include "drawing/shapes/GroupShape.h"
 #include "drawing/shapes/Shape.h"
+#include "model/buildingblocks/BuildingBlock.h"
+#include "model/buildingblocks/GlossaryDocument.h"
 #include "model/formatting/ParagraphFormat.h"
+#include "model/markup/CustomXmlPart.h"
+#include "model/markup/CustomXmlPartCollection.h"
 
 #include "base/core/Exceptions.h"
 #include "model/document/Document.h"
@@ -702,6 +706,80 @@ TEST(NodeImporterTest, RenamedBookmarksCountOnFromTheLastName) {
         EXPECT_EQ(static_cast<BookmarkStart*>(static_cast<CompositeNode*>(copy.Get())->FirstChild())->Name(),
                   String(std::u16string_view(expected)));
     }
+}
+
+// A control's placeholder comes along into the destination's glossary (made when missing), once;
+// the predefined placeholders do not.
+TEST(NodeImporterTest, PlaceholdersOfControlsComeAlongOnce) {
+    for (const char16_t* name : {u"Hint", u"DefaultPlaceholder_22675703"}) {
+        SCOPED_TRACE(String(std::u16string_view(name)).ToUtf8());
+        auto source = MakeRef<Document>();
+        auto glossary = MakeRef<BuildingBlocks::GlossaryDocument>();
+        source->SetGlossaryDocument(glossary);
+        auto block = MakeRef<BuildingBlocks::BuildingBlock>(glossary.Get());
+        block->SetName(String(std::u16string_view(name)));
+        block->SetType(BuildingBlocks::BuildingBlockType::StructuredDocumentTagPlaceholderText);
+        block->SetGuid(Guid::NewGuid());
+        glossary->AppendChild(block);
+        auto control = MakeRef<Markup::StructuredDocumentTag>(source.Get(), Markup::MarkupLevel::Block);
+        control->SetPlaceholderNameCore(String(std::u16string_view(name)));
+        source->FirstSection()->Body()->AppendChild(control);
+        auto target = MakeRef<Document>();
+        NodeImporter importer(source.Get(), target.Get(), ImportFormatMode::UseDestinationStyles);
+        (void)importer.ImportNode(control.Get(), true);
+        (void)importer.ImportNode(control.Get(), true);
+        const bool predefined = name[0] == u'D';
+        const int32_t blocks = target->GlossaryDocument() ? target->GlossaryDocument()->Count() : 0;
+        EXPECT_EQ(blocks, predefined ? 0 : 1);
+    }
+}
+
+// A control bound to a custom XML part the destination lacks brings a copy of the part.
+TEST(NodeImporterTest, BoundControlsBringTheirCustomXmlPart) {
+    auto source = MakeRef<Document>();
+    auto part = MakeRef<Markup::CustomXmlPart>();
+    part->SetId(u"{11111111-2222-3333-4444-555555555555}");
+    source->CustomXmlParts()->Add(part);
+    auto control = MakeRef<Markup::StructuredDocumentTag>(source.Get(), Markup::MarkupLevel::Block);
+    control->XmlMapping()->SetMapping(part->Id(), u"/r", u"");
+    source->FirstSection()->Body()->AppendChild(control);
+    auto target = MakeRef<Document>();
+    NodeImporter importer(source.Get(), target.Get(), ImportFormatMode::UseDestinationStyles);
+    (void)importer.ImportNode(control.Get(), true);
+    (void)importer.ImportNode(control.Get(), true);
+    ASSERT_EQ(target->CustomXmlParts()->Count(), 1);
+    EXPECT_EQ(target->CustomXmlParts()->Item(0)->Id(), part->Id());
+    EXPECT_NE(target->CustomXmlParts()->Item(0).Get(), part.Get());
+}
+
+// Bookmarks of a building block imported whole keep their names; imported on their own they are
+// renamed like any other.
+TEST(NodeImporterTest, BookmarksOfAWholeBuildingBlockKeepTheirNames) {
+    auto source = MakeRef<BuildingBlocks::GlossaryDocument>();
+    auto block = MakeRef<BuildingBlocks::BuildingBlock>(source.Get());
+    source->AppendChild(block);
+    auto section = MakeRef<Section>(source.Get());
+    block->AppendChild(section);
+    auto body = MakeRef<Body>(source.Get());
+    section->AppendChild(body);
+    auto paragraph = MakeRef<Paragraph>(source.Get());
+    body->AppendChild(paragraph);
+    paragraph->AppendChild(MakeRef<BookmarkStart>(source.Get(), String(u"Intro")));
+    paragraph->AppendChild(MakeRef<BookmarkEnd>(source.Get(), String(u"Intro")));
+    auto target = MakeRef<BuildingBlocks::GlossaryDocument>();
+    auto existing = MakeRef<BuildingBlocks::BuildingBlock>(target.Get());
+    target->AppendChild(existing);
+    Ref<Node> taken = NodeImporter(source.Get(), target.Get(), ImportFormatMode::UseDestinationStyles)
+                          .ImportNode(block.Get(), true);
+    existing->AppendChild(StaticCast<BuildingBlocks::BuildingBlock>(taken)->FirstChild());
+    NodeImporter importer(source.Get(), target.Get(), ImportFormatMode::UseDestinationStyles);
+    Ref<Node> whole = importer.ImportNode(block.Get(), true);
+    EXPECT_EQ(
+        static_cast<BookmarkStart*>(whole->NextPreOrderOfType(whole.Get(), NodeType::BookmarkStart))->Name(),
+        u"Intro");
+    Ref<Node> alone = importer.ImportNode(paragraph.Get(), true);
+    EXPECT_EQ(static_cast<BookmarkStart*>(static_cast<Paragraph*>(alone.Get())->FirstChild())->Name(),
+              u"Intro_0");
 }
 
 TEST(NodeImporterTest, OptionsOfAnImportWithoutOptionsUseExistingLists) {
