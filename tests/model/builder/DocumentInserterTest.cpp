@@ -15,9 +15,11 @@
 #include "model/lists/List.h"
 #include "model/lists/ListCollection.h"
 #include "model/lists/ListEnums.h"
+#include "model/markup/StructuredDocumentTag.h"
 #include "model/nodes/Body.h"
 #include "model/nodes/BookmarkStart.h"
 #include "model/nodes/HeaderFooter.h"
+#include "model/nodes/NodeCollection.h"
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Run.h"
 #include "model/nodes/Section.h"
@@ -38,6 +40,24 @@ Ref<Document> DocumentOf(std::initializer_list<const char16_t*> paragraphs) {
         first = false;
     }
     return doc;
+}
+
+// A document of two sections: `first`, then `second` after a section break of `start`.
+Ref<Document> TwoSections(const char16_t* first, const char16_t* second, SectionStart start) {
+    auto doc = DocumentOf({first});
+    DocumentBuilder builder(doc.Get());
+    builder.MoveToDocumentEnd();
+    builder.InsertSection(start);
+    builder.Write(String(std::u16string_view(second)));
+    return doc;
+}
+
+void WriteOneCellTable(DocumentBuilder& builder, const char16_t* text) {
+    builder.StartTable();
+    builder.InsertCell();
+    builder.Write(String(std::u16string_view(text)));
+    builder.EndRow();
+    builder.EndTable();
 }
 
 std::vector<std::string> ParagraphTexts(Document& doc) {
@@ -81,17 +101,9 @@ TEST(DocumentInserterTest, InlineModeJoinsTheLastInsertedParagraphAndTheRest) {
 TEST(DocumentInserterTest, SeveralSectionsCannotGoIntoACell) {
     auto target = MakeRef<Document>();
     DocumentBuilder builder(target.Get());
-    builder.StartTable();
-    builder.InsertCell();
-    builder.Write(u"cell");
-    builder.EndRow();
-    builder.EndTable();
+    WriteOneCellTable(builder, u"cell");
     builder.MoveTo(target->FirstSection()->Body()->GetChild(NodeType::Run, 0, true));
-    auto source = DocumentOf({u"a"});
-    DocumentBuilder sourceBuilder(source.Get());
-    sourceBuilder.MoveToDocumentEnd();
-    sourceBuilder.InsertSection(SectionStart::NewPage);
-    sourceBuilder.Write(u"b");
+    auto source = TwoSections(u"a", u"b", SectionStart::NewPage);
     const std::vector<std::string> before = ParagraphTexts(*target);
     try {
         (void)DocumentInserter::InsertDocument(&builder, source.Get(), ImportFormatMode::UseDestinationStyles,
@@ -115,11 +127,7 @@ TEST(DocumentInserterTest, EarlierSectionsGoBeforeTheCursorSection) {
     auto target = DocumentOf({u"before", u"Cursor"});
     DocumentBuilder builder(target.Get());
     builder.MoveTo(target->LastSection()->Body()->LastParagraph()->FirstChild());
-    auto source = DocumentOf({u"s1"});
-    DocumentBuilder sourceBuilder(source.Get());
-    sourceBuilder.MoveToDocumentEnd();
-    sourceBuilder.InsertSection(SectionStart::Continuous);
-    sourceBuilder.Write(u"s2");
+    auto source = TwoSections(u"s1", u"s2", SectionStart::Continuous);
     (void)DocumentInserter::InsertDocument(&builder, source.Get(), ImportFormatMode::UseDestinationStyles,
                                            nullptr);
     ASSERT_EQ(target->Sections()->Count(), 2);
@@ -154,11 +162,7 @@ TEST(DocumentInserterTest, AppendedContinuousSectionStartsANewPageUnlessAskedOth
 TEST(DocumentInserterTest, CollectorReportsTheImportedBody) {
     auto source = MakeRef<Document>();
     DocumentBuilder builder(source.Get());
-    builder.StartTable();
-    builder.InsertCell();
-    builder.Write(u"c");
-    builder.EndRow();
-    builder.EndTable();
+    WriteOneCellTable(builder, u"c");
     Body* body = source->FirstSection()->Body();
     body->PrependChild(MakeRef<BookmarkStart>(source.Get(), String(u"mark")));
     Lists::List* list = source->Lists()->Add(Lists::ListTemplate::NumberDefault);
@@ -179,6 +183,95 @@ TEST(DocumentInserterTest, CollectorReportsTheImportedBody) {
     EXPECT_EQ(collector->FirstRun()->Text(), u"c");
     EXPECT_EQ(collector->ImportedParagraphs().size(), 2u);
     EXPECT_FALSE(collector->IsLastNodeSdt());
+}
+
+// An empty last section is replaced by the imported one, which takes over its column settings.
+TEST(DocumentInserterTest, AnEmptyLastSectionIsReplaced) {
+    auto target = MakeRef<Document>();
+    target->FirstSection()->SectPr()->SetAttr(SectPr::kColumnsCount, AttrValue::FromInt32(3));
+    DocumentBuilder builder(target.Get());
+    auto source = DocumentOf({u"only"});
+    (void)DocumentInserter::InsertDocument(&builder, source.Get(), ImportFormatMode::UseDestinationStyles,
+                                           nullptr);
+    ASSERT_EQ(target->Sections()->Count(), 1);
+    EXPECT_EQ(target->FirstSection()->SectPr()->GetDirectAttr(SectPr::kColumnsCount).AsInt32(), 3);
+    EXPECT_EQ(target->FirstSection()->Body()->GetText().ToUtf8(), "only\r\f");
+}
+
+// Inside an inline content control the document becomes runs: cells part by tabs, paragraphs run
+// together, sections by a space.
+TEST(DocumentInserterTest, InsideAnInlineControlTheDocumentBecomesRuns) {
+    auto target = MakeRef<Document>();
+    DocumentBuilder builder(target.Get());
+    auto control = MakeRef<Markup::StructuredDocumentTag>(target.Get(), Markup::MarkupLevel::Inline);
+    target->FirstSection()->Body()->FirstParagraph()->AppendChild(control);
+    Tarnel::Run* end = control->AppendChild(MakeRef<Tarnel::Run>(target.Get(), String(u"]")));
+    builder.MoveTo(end);
+    auto source = TwoSections(u"p1", u"p2", SectionStart::Continuous);
+    DocumentBuilder sourceBuilder(source.Get());
+    sourceBuilder.MoveToDocumentEnd();
+    sourceBuilder.StartTable();
+    sourceBuilder.InsertCell();
+    sourceBuilder.Write(u"A");
+    sourceBuilder.InsertCell();
+    sourceBuilder.Write(u"B");
+    sourceBuilder.EndRow();
+    sourceBuilder.EndTable();
+    (void)DocumentInserter::InsertDocument(&builder, source.Get(), ImportFormatMode::KeepSourceFormatting,
+                                           nullptr);
+    EXPECT_EQ(control->GetText().ToUtf8(), "p1 p2A\tB]");
+    EXPECT_EQ(target->FirstSection()->Body()->GetChildNodes(NodeType::Paragraph, true)->Count(), 1);
+}
+
+// With sentence spacing adjusted, inserted text that starts with a letter is parted from the word
+// before it by a space run formatted as that word; nothing is added after white space.
+TEST(DocumentInserterTest, AdjustedSpacingSeparatesWords) {
+    for (const char16_t* before : {u"word", u"word "}) {
+        auto target = MakeRef<Document>();
+        DocumentBuilder builder(target.Get());
+        builder.SetBold(true);
+        builder.Write(String(std::u16string_view(before)));
+        auto source = DocumentOf({u"next"});
+        auto options = MakeRef<ImportFormatOptions>();
+        options->SetAdjustSentenceAndWordSpacing(true);
+        (void)DocumentInserter::InsertDocument(&builder, source.Get(), ImportFormatMode::UseDestinationStyles,
+                                               options.Get());
+        Paragraph* first = target->FirstSection()->Body()->FirstParagraph();
+        EXPECT_EQ(first->GetText().ToUtf8(), "word next\r");
+        auto* second = static_cast<Tarnel::Run*>(first->GetChild(NodeType::Run, 1, false));
+        if (before[4] == u' ') {
+            EXPECT_EQ(second->Text(), u"next");
+            continue;
+        }
+        EXPECT_EQ(second->Text(), u" ");
+        EXPECT_TRUE(second->Font()->Bold());
+    }
+}
+
+// Merged pasted lists: one inserted list paragraph after a list item continues the destination's
+// list, and a plain Normal paragraph takes the List Paragraph style.
+TEST(DocumentInserterTest, MergedPastedListsContinueTheListBeforeTheCursor) {
+    auto target = MakeRef<Document>();
+    Lists::List* list = target->Lists()->Add(Lists::ListTemplate::NumberDefault);
+    DocumentBuilder builder(target.Get());
+    builder.CurrentParagraph()->ParaPr()->SetListId(list->ListId());
+    builder.Write(u"item");
+    auto source = DocumentOf({u"pasted"});
+    auto options = MakeRef<ImportFormatOptions>();
+    options->SetMergePastedLists(true);
+    builder.MoveToDocumentEnd();
+    builder.InsertParagraph();
+    builder.CurrentParagraph()->ParaPr()->SetListId(list->ListId());
+    Tarnel::Run* rest = builder.InsertRun(u"rest");
+    builder.MoveTo(rest);
+    (void)DocumentInserter::InsertDocument(&builder, source.Get(), ImportFormatMode::UseDestinationStyles,
+                                           options.Get());
+    Paragraph* pasted = nullptr;
+    for (Node* node = target.Get(); node; node = node->NextPreOrder(target.Get()))
+        if (node->NodeType() == NodeType::Paragraph && node->GetText().StartsWith(u"pasted"))
+            pasted = static_cast<Paragraph*>(node);
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_EQ(pasted->FetchParaAttr(ParaPr::kListId).AsInt32(), list->ListId());
 }
 
 }  // namespace
