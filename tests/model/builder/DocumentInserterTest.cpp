@@ -69,33 +69,30 @@ std::vector<std::string> ParagraphTexts(Document& doc) {
 }
 
 // The text before the cursor joins the first inserted paragraph; the text after it stays a
-// paragraph of its own after the last inserted one.
+// paragraph of its own after the last inserted one, or joins it in inline mode.
 TEST(DocumentInserterTest, OneSectionGoesBetweenTheHalvesOfTheCursorParagraph) {
-    auto target = MakeRef<Document>();
-    DocumentBuilder builder(target.Get());
-    builder.Write(u"Head");
-    Tarnel::Run* tail = builder.InsertRun(u"Tail");
-    builder.MoveTo(tail);
-    auto source = DocumentOf({u"one", u"two"});
-    Node* first = DocumentInserter::InsertDocument(&builder, source.Get(),
-                                                   ImportFormatMode::KeepSourceFormatting, nullptr);
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->GetText().ToUtf8(), "Headone\r");
-    EXPECT_EQ(ParagraphTexts(*target), (std::vector<std::string>{"Headone\r", "two\r", "Tail\f"}));
-}
-
-TEST(DocumentInserterTest, InlineModeJoinsTheLastInsertedParagraphAndTheRest) {
-    auto target = MakeRef<Document>();
-    DocumentBuilder builder(target.Get());
-    builder.Write(u"Head");
-    Tarnel::Run* tail = builder.InsertRun(u"Tail");
-    builder.MoveTo(tail);
-    auto source = DocumentOf({u"one", u"two"});
-    auto options = MakeRef<ImportFormatOptions>();
-    options->SetInlineMode(true);
-    (void)DocumentInserter::InsertDocument(&builder, source.Get(), ImportFormatMode::UseDestinationStyles,
-                                           options.Get());
-    EXPECT_EQ(ParagraphTexts(*target), (std::vector<std::string>{"Headone\r", "twoTail\f"}));
+    struct Case {
+        ImportFormatMode mode;
+        bool inlineMode;
+        std::vector<std::string> expected;
+    };
+    for (const Case& c :
+         {Case{ImportFormatMode::KeepSourceFormatting, false, {"Headone\r", "two\r", "Tail\f"}},
+          Case{ImportFormatMode::UseDestinationStyles, true, {"Headone\r", "twoTail\f"}}}) {
+        SCOPED_TRACE(c.inlineMode);
+        auto target = MakeRef<Document>();
+        DocumentBuilder builder(target.Get());
+        builder.Write(u"Head");
+        Tarnel::Run* tail = builder.InsertRun(u"Tail");
+        builder.MoveTo(tail);
+        auto source = DocumentOf({u"one", u"two"});
+        auto options = MakeRef<ImportFormatOptions>();
+        options->SetInlineMode(c.inlineMode);
+        Node* first = DocumentInserter::InsertDocument(&builder, source.Get(), c.mode, options.Get());
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->GetText().ToUtf8(), "Headone\r");
+        EXPECT_EQ(ParagraphTexts(*target), c.expected);
+    }
 }
 
 TEST(DocumentInserterTest, SeveralSectionsCannotGoIntoACell) {
