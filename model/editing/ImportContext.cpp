@@ -82,12 +82,7 @@ void ImportContext::ComputeThemeDifferences() {
                          dynamic_cast<const Document*>(dstDoc_) != nullptr;
     if (!anyMain || srcTheme == dstTheme || !srcTheme || !dstTheme)
         return;
-    using Themes::ThemeFontCore;
-    static constexpr ThemeFontCore kFonts[] = {ThemeFontCore::MinorAscii,    ThemeFontCore::MinorHAnsi,
-                                               ThemeFontCore::MinorEastAsia, ThemeFontCore::MinorBidi,
-                                               ThemeFontCore::MajorAscii,    ThemeFontCore::MajorHAnsi,
-                                               ThemeFontCore::MajorEastAsia, ThemeFontCore::MajorBidi};
-    for (ThemeFontCore font : kFonts) {
+    for (Themes::ThemeFontCore font : Themes::Theme::kThemeFonts) {
         String srcName = srcTheme->GetFontName(font);
         String dstName = dstTheme->GetFontName(font);
         if (srcName.IsNull() != dstName.IsNull() || srcName.View() != dstName.View())
