@@ -17,6 +17,7 @@
 #include "model/nodes/Inline.h"
 #include "model/nodes/Node.h"
 #include "model/nodes/Paragraph.h"
+#include "model/rw/FormatRevisionUtil.h"
 #include "model/styles/Style.h"
 #include "model/styles/StyleCollection.h"
 #include "model/styles/TableStyle.h"
@@ -327,8 +328,7 @@ void FormattingDifferenceCalculator::Apply(const Paragraph& source, Paragraph& c
             formerCopy->Clear();
             GetParaPrDiff(source, true)->ExpandTo(formerCopy);
         }
-        // FIXME: the tracked change is to be turned into a positive difference once the revision
-        // utilities take imported paragraphs.
+        FormatRevisionUtil::ConvertToPositiveDifference(copy);
     } else {
         Ref<ParaPr> diff = GetParaPrDiff(source, false);
         if (DiffHasRevisions(*copy.ParaPr()))

@@ -782,6 +782,25 @@ TEST(NodeImporterTest, BookmarksOfAWholeBuildingBlockKeepTheirNames) {
               u"Intro_0");
 }
 
+// A tracked paragraph change under kept source formatting keeps the change: the copy names the
+// destination's style for the paragraph's style and still records its former formatting.
+TEST(NodeImporterTest, KeepSourceFormattingKeepsTrackedParagraphChanges) {
+    auto source = MakeRef<Document>();
+    Style* heading = source->Styles()->GetByName(u"Heading 1", true);
+    heading->Font()->SetSize(27);
+    Paragraph* paragraph = AddStyledParagraph(*source, heading, u"changed");
+    Ref<ParaPr> former = ParaPr::Create();
+    former->SetAttr(ParaPr::kLeftIndent, AttrValue::FromInt32(360));
+    paragraph->ParaPr()->SetFormatRevision(MakeRef<FormatRevision>(former, String(u"author")));
+    auto target = MakeRef<Document>();
+    NodeImporter importer(source.Get(), target.Get(), ImportFormatMode::KeepSourceFormatting);
+    Ref<Node> copy = importer.ImportNode(paragraph, true);
+    auto* imported = static_cast<Paragraph*>(copy.Get());
+    EXPECT_EQ(ImportedStyleName(*target, imported), u"Heading 1");
+    ASSERT_NE(imported->ParaPr()->FormatRevision(), nullptr);
+    EXPECT_NE(imported->ParaPr()->FormatRevision()->RevPr(), nullptr);
+}
+
 TEST(NodeImporterTest, OptionsOfAnImportWithoutOptionsUseExistingLists) {
     auto doc = MakeRef<Document>();
     NodeImporter bare(doc.Get(), doc.Get(), ImportFormatMode::UseDestinationStyles);
