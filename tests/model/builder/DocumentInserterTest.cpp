@@ -10,6 +10,7 @@
 #include "model/builder/ImportInfoCollector.h"
 #include "model/builder/NodeImporter.h"
 #include "model/document/Document.h"
+#include "model/formatting/Font.h"
 #include "model/formatting/ParaPr.h"
 #include "model/formatting/SectPr.h"
 #include "model/lists/List.h"
@@ -24,6 +25,8 @@
 #include "model/nodes/Run.h"
 #include "model/nodes/Section.h"
 #include "model/nodes/SectionCollection.h"
+#include "model/styles/Style.h"
+#include "model/styles/StyleCollection.h"
 #include "model/tables/Table.h"
 
 namespace Quiren::Tarnel {
@@ -153,6 +156,36 @@ TEST(DocumentInserterTest, AppendedContinuousSectionStartsANewPageUnlessAskedOth
     auto target = DocumentOf({u"x"});
     EXPECT_THROW(target->AppendDocument(nullptr, ImportFormatMode::UseDestinationStyles),
                  ArgumentNullException);
+}
+
+// Appending with kept source formatting writes the source look into body text; headers and footers
+// keep the destination's styles unless asked otherwise.
+TEST(DocumentInserterTest, KeptSourceFormattingLeavesHeadersToTheDestinationStyles) {
+    for (bool ignoreHeaderFooter : {true, false}) {
+        SCOPED_TRACE(ignoreHeaderFooter);
+        auto source = MakeRef<Document>();
+        Style* heading = source->Styles()->GetByName(u"Heading 1", true);
+        heading->Font()->SetSize(27);
+        DocumentBuilder builder(source.Get());
+        builder.CurrentParagraph()->ParaPr()->SetIstd(heading->Istd());
+        builder.Write(u"body");
+        builder.MoveToHeaderFooter(HeaderFooterType::HeaderPrimary);
+        builder.CurrentParagraph()->ParaPr()->SetIstd(heading->Istd());
+        builder.Write(u"header");
+        auto target = MakeRef<Document>();
+        target->Styles()->GetByName(u"Heading 1", true)->Font()->SetSize(11);
+        auto options = MakeRef<ImportFormatOptions>();
+        options->SetIgnoreHeaderFooter(ignoreHeaderFooter);
+        target->AppendDocument(source.Get(), ImportFormatMode::KeepSourceFormatting, options.Get());
+        Section* appended = target->LastSection();
+        Paragraph* body = appended->Body()->FirstParagraph();
+        auto* header = static_cast<Paragraph*>(
+            static_cast<CompositeNode*>(appended->GetChild(NodeType::HeaderFooter, 0, false))->FirstChild());
+        EXPECT_FALSE(body->ParaPr()->ContainsKey(ParaPr::kIstd));
+        EXPECT_DOUBLE_EQ(static_cast<Tarnel::Run*>(body->FirstChild())->Font()->Size(), 27);
+        EXPECT_EQ(header->ParaPr()->ContainsKey(ParaPr::kIstd), ignoreHeaderFooter);
+        EXPECT_EQ(static_cast<Tarnel::Run*>(header->FirstChild())->Font()->Size() == 27, !ignoreHeaderFooter);
+    }
 }
 
 // What the collector reports about an imported section.
