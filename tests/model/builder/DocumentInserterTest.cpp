@@ -188,6 +188,26 @@ TEST(DocumentInserterTest, KeptSourceFormattingLeavesHeadersToTheDestinationStyl
     }
 }
 
+// Without smart style behaviour an inserted paragraph numbered by its style keeps the numbering of
+// the style's list, translated into the destination; what the style gives is not repeated.
+TEST(DocumentInserterTest, StyleNumberingIsTranslatedWithoutSmartStyleBehavior) {
+    auto source = MakeRef<Document>();
+    Lists::List* list = source->Lists()->Add(Lists::ListTemplate::NumberDefault);
+    Style* numbered = source->Styles()->Add(StyleType::Paragraph, u"Numbered");
+    numbered->ParaPr()->SetListId(list->ListId());
+    DocumentBuilder sourceBuilder(source.Get());
+    sourceBuilder.CurrentParagraph()->ParaPr()->SetIstd(numbered->Istd());
+    sourceBuilder.Write(u"first");
+    auto target = MakeRef<Document>();
+    DocumentBuilder builder(target.Get());
+    (void)DocumentInserter::InsertDocument(&builder, source.Get(), ImportFormatMode::UseDestinationStyles,
+                                           nullptr);
+    Paragraph* inserted = target->FirstSection()->Body()->FirstParagraph();
+    ASSERT_EQ(inserted->GetText().ToUtf8(), "first\r");
+    EXPECT_FALSE(inserted->ParaPr()->ContainsKey(ParaPr::kListId));
+    EXPECT_NE(target->Lists()->GetListByListId(inserted->FetchParaAttr(ParaPr::kListId).AsInt32()), nullptr);
+}
+
 // What the collector reports about an imported section.
 TEST(DocumentInserterTest, CollectorReportsTheImportedBody) {
     auto source = MakeRef<Document>();
