@@ -208,6 +208,23 @@ TEST(DocumentInserterTest, StyleNumberingIsTranslatedWithoutSmartStyleBehavior) 
     EXPECT_NE(target->Lists()->GetListByListId(inserted->FetchParaAttr(ParaPr::kListId).AsInt32()), nullptr);
 }
 
+// Several sections cannot go inside a block content control until the control can become a range.
+TEST(DocumentInserterTest, SeveralSectionsInsideAControlAreNotSupported) {
+    auto target = MakeRef<Document>();
+    auto control = MakeRef<Markup::StructuredDocumentTag>(target.Get(), Markup::MarkupLevel::Block);
+    target->FirstSection()->Body()->PrependChild(control);
+    auto paragraph = MakeRef<Paragraph>(target.Get());
+    control->AppendChild(paragraph);
+    Tarnel::Run* run = paragraph->AppendChild(MakeRef<Tarnel::Run>(target.Get(), String(u"in")));
+    DocumentBuilder builder(target.Get());
+    builder.MoveTo(run);
+    auto source = TwoSections(u"a", u"b", SectionStart::NewPage);
+    EXPECT_THROW((void)DocumentInserter::InsertDocument(&builder, source.Get(),
+                                                        ImportFormatMode::UseDestinationStyles, nullptr),
+                 NotSupportedException);
+    EXPECT_EQ(paragraph->GetText().ToUtf8(), "in\r");
+}
+
 // What the collector reports about an imported section.
 TEST(DocumentInserterTest, CollectorReportsTheImportedBody) {
     auto source = MakeRef<Document>();
