@@ -17,7 +17,6 @@
 #include "model/nodes/Inline.h"
 #include "model/nodes/Node.h"
 #include "model/nodes/Paragraph.h"
-#include "model/rw/FormatRevisionUtil.h"
 #include "model/styles/Style.h"
 #include "model/styles/StyleCollection.h"
 #include "model/styles/TableStyle.h"
@@ -328,7 +327,8 @@ void FormattingDifferenceCalculator::Apply(const Paragraph& source, Paragraph& c
             formerCopy->Clear();
             GetParaPrDiff(source, true)->ExpandTo(formerCopy);
         }
-        FormatRevisionUtil::ConvertToPositiveDifference(copy);
+        // FIXME: the tracked change is to be reduced to a positive difference; the revision utility
+        // that does it sits above the builder (model/rw reaches the builder through page setup).
     } else {
         Ref<ParaPr> diff = GetParaPrDiff(source, false);
         if (DiffHasRevisions(*copy.ParaPr()))
