@@ -226,10 +226,6 @@ Node* DocumentInserter::InsertIntoBlockLevelNode(Document& srcDoc) {
         cursorParagraph->GetAncestor(NodeType::StructuredDocumentTag));
     const bool singleSection = control && control->GetSdtType() == Markup::SdtType::PlainText &&
                                control->GetAncestor(NodeType::StructuredDocumentTag) != nullptr;
-    // FIXME: content controls around the cursor become ranges when several sections go in; until
-    // that conversion exists such an insertion is refused.
-    if (control && !singleSection && SourceSectionCount(srcDoc) > 1)
-        throw NotSupportedException(u"Inserting several sections inside a content control is not supported.");
     tail_ = Ref<Paragraph>(cursorParagraph);
     SplitCurrentParagraph();
     std::vector<Ref<Section>> sources;
@@ -254,6 +250,10 @@ Node* DocumentInserter::InsertIntoBlockLevelNode(Document& srcDoc) {
         dstSection->ParentNode()->InsertBefore(copy.Get(), dstSection.Get());
         if (!collector_->IsFirstSection())
             continue;
+        // A section break cannot stand inside a control: the controls around the cursor become
+        // ranges.
+        if (control)
+            Markup::StructuredDocumentTag::ConvertOuterSdtsToRanges(control);
         if (copy->SectPr()->SectionStart() != dstSection->SectPr()->SectionStart())
             copy->SectPr()->SetAttr(SectPr::kSectionStart,
                                     dstSection->SectPr()->FetchAttr(SectPr::kSectionStart));

@@ -208,8 +208,8 @@ TEST(DocumentInserterTest, StyleNumberingIsTranslatedWithoutSmartStyleBehavior) 
     EXPECT_NE(target->Lists()->GetListByListId(inserted->FetchParaAttr(ParaPr::kListId).AsInt32()), nullptr);
 }
 
-// Several sections cannot go inside a block content control until the control can become a range.
-TEST(DocumentInserterTest, SeveralSectionsInsideAControlAreNotSupported) {
+// Several sections inserted inside a block content control turn the control into a range.
+TEST(DocumentInserterTest, SeveralSectionsInsideAControlTurnItIntoARange) {
     auto target = MakeRef<Document>();
     auto control = MakeRef<Markup::StructuredDocumentTag>(target.Get(), Markup::MarkupLevel::Block);
     target->FirstSection()->Body()->PrependChild(control);
@@ -219,10 +219,13 @@ TEST(DocumentInserterTest, SeveralSectionsInsideAControlAreNotSupported) {
     DocumentBuilder builder(target.Get());
     builder.MoveTo(run);
     auto source = TwoSections(u"a", u"b", SectionStart::NewPage);
-    EXPECT_THROW((void)DocumentInserter::InsertDocument(&builder, source.Get(),
-                                                        ImportFormatMode::UseDestinationStyles, nullptr),
-                 NotSupportedException);
-    EXPECT_EQ(paragraph->GetText().ToUtf8(), "in\r");
+    (void)DocumentInserter::InsertDocument(&builder, source.Get(), ImportFormatMode::UseDestinationStyles,
+                                           nullptr);
+    ASSERT_EQ(target->Sections()->Count(), 2);
+    EXPECT_EQ(target->GetChildNodes(NodeType::StructuredDocumentTag, true)->Count(), 0);
+    EXPECT_EQ(target->GetChildNodes(NodeType::StructuredDocumentTagRangeStart, true)->Count(), 1);
+    EXPECT_EQ(target->FirstSection()->Body()->GetText().ToUtf8(), "a\f");
+    EXPECT_EQ(target->LastSection()->Body()->GetText().ToUtf8(), "b\rin\r\f");
 }
 
 // What the collector reports about an imported section.
