@@ -723,6 +723,15 @@ def make(target, folder, cache):
             write(folder, f"comments{i}.txt", text(xml))
         for i, xml in enumerate(DOCX_GLOSSARIES):
             write(folder, f"glossary{i}.txt", text(xml))
+    elif target == "node_import":
+        for i, xml in enumerate(DOCX_BODIES):
+            write(folder, f"{i}.txt", text(xml))
+        write(folder, "lists.txt", text("<w:p><w:pPr><w:pStyle w:val='Heading1'/><w:numPr><w:ilvl w:val='0'/>"
+                                        "<w:numId w:val='7'/></w:numPr></w:pPr><w:r><w:t>x</w:t></w:r></w:p>"
+                                        "<w:p><w:pPr><w:ind w:left='900'/><w:numPr><w:numId w:val='1'/></w:numPr>"
+                                        "</w:pPr></w:p><w:sectPr/><w:p/><w:bookmarkStart w:id='1' w:name='_GoBack'/>"
+                                        "<w:bookmarkEnd w:id='1'/>"))
+        write(folder, "deep.txt", text("<w:tbl><w:tr><w:tc>" * 60 + "<w:p/>" + "</w:tc></w:tr></w:tbl>" * 60))
     elif target == "docx_settings":
         for i, xml in enumerate(DOCX_SETTINGS):
             write(folder, f"{i}.txt", text(xml))

@@ -115,6 +115,13 @@ public:
     // A deep copy: the tree, the tables, the settings and the document-level data.
     [[nodiscard]] Ref<Document> Clone() const;
     using Node::Clone;
+    // Appends copies of every section of `srcDoc`, its styles and lists translated as the mode
+    // says (null options: the defaults); the first appended section starts a new page unless the
+    // options say otherwise. ArgumentNullException ("srcDoc") for null. Defined with the document
+    // inserter.
+    void AppendDocument(Document* srcDoc, ImportFormatMode importFormatMode);
+    void AppendDocument(Document* srcDoc, ImportFormatMode importFormatMode,
+                        ImportFormatOptions* importFormatOptions);
 
     // Saving. The file-name forms take the options from the format or from the file name's
     // extension ("Invalid save format requested." when it names none) and create a missing

@@ -53,7 +53,7 @@ const FULL_ORDER = [...READ_ONLY, ...READ_WRITE, ...METHODS];
 const MISSING = new Set(`
 hasRevisions watermark digitalSignatures bibliography pageCount revisions layoutOptions fieldOptions
 backgroundShape pageColor
-appendDocument acceptAllRevisions updateWordCount updateFields unlinkFields normalizeFieldTypes
+acceptAllRevisions updateWordCount updateFields unlinkFields normalizeFieldTypes
 expandTableStylesToDirectFormatting cleanup removeExternalSchemaReferences startTrackRevisions stopTrackRevisions
 compare updatePageLayout getPageInfo updateThumbnail extractPages removeBlankPages
 `.split(/\s+/).filter(Boolean));
