@@ -6,6 +6,7 @@
 #include "model/document/BuiltInStyles.h"
 #include "formats/BuiltInFormats.h"
 #include "model/formatting/pagesetup/PageBorderArt.h"
+#include "model/revisions/RevisionTracker.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
@@ -13,5 +14,6 @@ int main(int argc, char** argv) {
     Quiren::Tarnel::PageBorderArtRepository::RegisterResources();
     Quiren::Tarnel::BuiltInStyles::RegisterResources();
     Quiren::Tarnel::RegisterBuiltInFormats();
+    Quiren::Tarnel::Revisions::RegisterRevisionTracking();
     return RUN_ALL_TESTS();
 }

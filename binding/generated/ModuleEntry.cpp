@@ -6,6 +6,7 @@
 #include "model/document/BuiltInStyles.h"
 #include "formats/BuiltInFormats.h"
 #include "model/formatting/pagesetup/PageBorderArt.h"
+#include "model/revisions/RevisionTracker.h"
 #include "module/Registrations.h"
 
 extern "C" __attribute__((visibility("default"))) napi_value napi_register_module_v1(
@@ -16,6 +17,7 @@ extern "C" __attribute__((visibility("default"))) napi_value napi_register_modul
         Quiren::Tarnel::PageBorderArtRepository::RegisterResources();
         Quiren::Tarnel::BuiltInStyles::RegisterResources();
         Quiren::Tarnel::RegisterBuiltInFormats();
+        Quiren::Tarnel::Revisions::RegisterRevisionTracking();
         return Quiren::NodeJs::JsModuleStartup::RegisterModule(
             env, exports, &Quiren::NodeJs::GeneratedModule::ModuleRegistration::RegisterWrappedTypes);
     } catch (...) {

@@ -4,7 +4,7 @@
 #include "model/nodes/DocumentBase.h"
 #include "model/nodes/UniqueIdManager.h"
 #include "model/nodes/WordUtil.h"
-#include "model/revisions/EditRevision.h"
+#include "model/revisions/records/EditRevision.h"
 
 namespace Quiren::Tarnel {
 

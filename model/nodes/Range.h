@@ -42,12 +42,14 @@ public:
     // Removes the node's children, then the node from its parent.
     void Delete();
 
-    // FIXME: each of these belongs to the field engine, content controls, revisions, find and
-    // replace, or the document builder; until they exist they raise NotSupportedException.
+    // The revisions of the node's subtree, made on first use and kept. Defined with the revisions
+    // engine, which sits above the node tree.
+    [[nodiscard]] Revisions::RevisionCollection* Revisions();
+    // FIXME: each of these belongs to the field engine, content controls, find and replace, or the
+    // document builder; until they exist they raise NotSupportedException.
     [[nodiscard]] Fields::FormFieldCollection* FormFields();
     [[nodiscard]] Fields::FieldCollection* Fields();
     [[nodiscard]] Markup::StructuredDocumentTagCollection* StructuredDocumentTags();
-    [[nodiscard]] Revisions::RevisionCollection* Revisions();
     int32_t Replace(const String& pattern, const String& replacement);
     int32_t Replace(const String& pattern, const String& replacement, Replacing::FindReplaceOptions* options);
     void UpdateFields();
@@ -74,6 +76,7 @@ public:
 private:
     Ref<Tarnel::Node> node_;
     Ref<BookmarkCollection> bookmarks_;
+    Ref<Object> revisions_;  // a RevisionCollection
 };
 
 }  // namespace Quiren::Tarnel

@@ -7,7 +7,7 @@
 #include "formats/wordml/NrxTestUtil.h"
 #include "model/formatting/Border.h"
 #include "model/formatting/FormatRevision.h"
-#include "model/revisions/EditRevision.h"
+#include "model/revisions/records/EditRevision.h"
 #include "model/tables/properties/CellPr.h"
 #include "model/tables/properties/PreferredWidth.h"
 

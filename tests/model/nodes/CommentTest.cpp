@@ -18,6 +18,7 @@
 #include "model/nodes/SpecialChar.h"
 #include "model/styles/Style.h"
 #include "model/styles/StyleCollection.h"
+#include "model/revisions/records/EditRevision.h"
 
 namespace Quiren::Tarnel {
 namespace {
@@ -265,8 +266,8 @@ TEST(CommentTest, SetTextWritesOneCommentTextParagraph) {
 TEST(CommentTest, MoveMarksAndReactionsLiveWithTheComment) {
     SmallDocument d;
     auto comment = MakeRef<Comment>(d.doc.Get());
-    comment->SetMoveFromRevision(MakeRef<Object>());
-    comment->SetMoveToRevision(MakeRef<Object>());
+    comment->SetMoveFromRevision(MakeRef<Revisions::MoveRevision>(Revisions::MoveRevision::kMoveTo));
+    comment->SetMoveToRevision(MakeRef<Revisions::MoveRevision>(Revisions::MoveRevision::kMoveTo));
     EXPECT_NE(comment->RunPr()->MoveFromRevision(), nullptr);
     comment->RemoveMoveRevisions();
     EXPECT_EQ(comment->MoveFromRevision(), nullptr);

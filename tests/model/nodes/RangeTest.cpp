@@ -70,7 +70,6 @@ TEST(RangeTest, MembersOfLaterSubsystemsAreNotSupportedYet) {
     }
     EXPECT_THROW(static_cast<void>(range->FormFields()), NotSupportedException);
     EXPECT_THROW(static_cast<void>(range->StructuredDocumentTags()), NotSupportedException);
-    EXPECT_THROW(static_cast<void>(range->Revisions()), NotSupportedException);
     EXPECT_THROW(range->Replace(u"a", u"b"), NotSupportedException);
     EXPECT_THROW(range->UpdateFields(), NotSupportedException);
     EXPECT_THROW(range->UnlinkFields(), NotSupportedException);

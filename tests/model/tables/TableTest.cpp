@@ -26,6 +26,7 @@
 #include "model/tables/properties/PreferredWidth.h"
 #include "model/tables/properties/TableGridAttr.h"
 #include "tests/model/tables/TableFixture.h"
+#include "model/revisions/records/EditRevision.h"
 
 namespace Quiren::Tarnel::Tables {
 namespace {
@@ -417,11 +418,11 @@ TEST(TableTest, RevisionsLiveInThePropertySets) {
     EXPECT_FALSE(table->HasRevision());
     Row* row = table->LastRow();
     Revisions::ITrackableNode& tracked = *row;
-    tracked.SetInsertRevision(MakeRef<Object>());
+    tracked.SetInsertRevision(MakeRef<Revisions::EditRevision>(Revisions::EditRevision::kInsert));
     EXPECT_TRUE(row->TablePr()->HasInsertRevision());
     EXPECT_TRUE(table->HasRevision());
     Revisions::IMoveTrackableNode& moved = *row->FirstCell();
-    moved.SetMoveToRevision(MakeRef<Object>());
+    moved.SetMoveToRevision(MakeRef<Revisions::MoveRevision>(Revisions::MoveRevision::kMoveTo));
     EXPECT_TRUE(row->FirstCell()->CellPr()->HasMoveToRevision());
     moved.RemoveMoveRevisions();
     EXPECT_FALSE(row->FirstCell()->CellPr()->HasMoveToRevision());
