@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "base/platform/CultureServicesPal.h"
-#include "model/document/BuiltInStyles.h"
 #include "formats/BuiltInFormats.h"
+#include "model/document/BuiltInStyles.h"
 #include "model/formatting/pagesetup/PageBorderArt.h"
 #include "model/revisions/RevisionTracker.h"
 

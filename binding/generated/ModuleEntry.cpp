@@ -3,8 +3,8 @@
 
 #include "base/platform/CultureServicesPal.h"
 #include "binding/marshal/CustomConverterModuleInitializer.h"
-#include "model/document/BuiltInStyles.h"
 #include "formats/BuiltInFormats.h"
+#include "model/document/BuiltInStyles.h"
 #include "model/formatting/pagesetup/PageBorderArt.h"
 #include "model/revisions/RevisionTracker.h"
 #include "module/Registrations.h"

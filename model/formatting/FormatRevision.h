@@ -14,7 +14,8 @@ class FormatRevision final : public Revisions::RevisionBase, public IComplexAttr
 public:
     // Null attributes raise ArgumentNullException ("revPr"), then a null author ("author"); an
     // empty author is fine. The date is stored as given (the smallest date: none known).
-    FormatRevision(Ref<AttrCollection> revPr, const String& author, Quiren::DateTime dateTime = Quiren::DateTime())
+    FormatRevision(Ref<AttrCollection> revPr, const String& author,
+                   Quiren::DateTime dateTime = Quiren::DateTime())
         : RevisionBase(author, dateTime), revPr_(std::move(revPr)) {
         if (!revPr_)
             throw ArgumentNullException(u"revPr");

@@ -15,9 +15,7 @@ namespace Quiren::Tarnel {
 
 class Style;
 
-class Inline : public Node,
-               public IRunAttrSource,
-               public Revisions::ITrackableNode {
+class Inline : public Node, public IRunAttrSource, public Revisions::ITrackableNode {
 public:
     [[nodiscard]] Tarnel::RunPr* RunPr() const noexcept { return runPr_.Get(); }
     // ArgumentNullException ("value") for null.
@@ -61,14 +59,30 @@ public:
     DocumentBase* FacadeDocument() const noexcept override { return Document(); }
 
     // ITrackableNode, IMoveTrackableNode: the revisions kept in the run formatting.
-    [[nodiscard]] Revisions::EditRevision* InsertRevision() const override { return runPr_->InsertRevision(); }
-    void SetInsertRevision(Ref<Revisions::EditRevision> value) override { runPr_->SetInsertRevision(std::move(value)); }
-    [[nodiscard]] Revisions::EditRevision* DeleteRevision() const override { return runPr_->DeleteRevision(); }
-    void SetDeleteRevision(Ref<Revisions::EditRevision> value) override { runPr_->SetDeleteRevision(std::move(value)); }
-    [[nodiscard]] Revisions::MoveRevision* MoveFromRevision() const override { return runPr_->MoveFromRevision(); }
-    void SetMoveFromRevision(Ref<Revisions::MoveRevision> value) override { runPr_->SetMoveFromRevision(std::move(value)); }
-    [[nodiscard]] Revisions::MoveRevision* MoveToRevision() const override { return runPr_->MoveToRevision(); }
-    void SetMoveToRevision(Ref<Revisions::MoveRevision> value) override { runPr_->SetMoveToRevision(std::move(value)); }
+    [[nodiscard]] Revisions::EditRevision* InsertRevision() const override {
+        return runPr_->InsertRevision();
+    }
+    void SetInsertRevision(Ref<Revisions::EditRevision> value) override {
+        runPr_->SetInsertRevision(std::move(value));
+    }
+    [[nodiscard]] Revisions::EditRevision* DeleteRevision() const override {
+        return runPr_->DeleteRevision();
+    }
+    void SetDeleteRevision(Ref<Revisions::EditRevision> value) override {
+        runPr_->SetDeleteRevision(std::move(value));
+    }
+    [[nodiscard]] Revisions::MoveRevision* MoveFromRevision() const override {
+        return runPr_->MoveFromRevision();
+    }
+    void SetMoveFromRevision(Ref<Revisions::MoveRevision> value) override {
+        runPr_->SetMoveFromRevision(std::move(value));
+    }
+    [[nodiscard]] Revisions::MoveRevision* MoveToRevision() const override {
+        return runPr_->MoveToRevision();
+    }
+    void SetMoveToRevision(Ref<Revisions::MoveRevision> value) override {
+        runPr_->SetMoveToRevision(std::move(value));
+    }
     void RemoveMoveRevisions() override;
 
 protected:

@@ -91,14 +91,30 @@ public:
     [[nodiscard]] Ref<Tarnel::RunPr> GetExpandedRunPr(int32_t flags) const;
 
     // The revisions kept in the run formatting.
-    [[nodiscard]] Revisions::EditRevision* InsertRevision() const override { return runPr_->InsertRevision(); }
-    void SetInsertRevision(Ref<Revisions::EditRevision> value) override { runPr_->SetInsertRevision(std::move(value)); }
-    [[nodiscard]] Revisions::EditRevision* DeleteRevision() const override { return runPr_->DeleteRevision(); }
-    void SetDeleteRevision(Ref<Revisions::EditRevision> value) override { runPr_->SetDeleteRevision(std::move(value)); }
-    [[nodiscard]] Revisions::MoveRevision* MoveFromRevision() const override { return runPr_->MoveFromRevision(); }
-    void SetMoveFromRevision(Ref<Revisions::MoveRevision> value) override { runPr_->SetMoveFromRevision(std::move(value)); }
-    [[nodiscard]] Revisions::MoveRevision* MoveToRevision() const override { return runPr_->MoveToRevision(); }
-    void SetMoveToRevision(Ref<Revisions::MoveRevision> value) override { runPr_->SetMoveToRevision(std::move(value)); }
+    [[nodiscard]] Revisions::EditRevision* InsertRevision() const override {
+        return runPr_->InsertRevision();
+    }
+    void SetInsertRevision(Ref<Revisions::EditRevision> value) override {
+        runPr_->SetInsertRevision(std::move(value));
+    }
+    [[nodiscard]] Revisions::EditRevision* DeleteRevision() const override {
+        return runPr_->DeleteRevision();
+    }
+    void SetDeleteRevision(Ref<Revisions::EditRevision> value) override {
+        runPr_->SetDeleteRevision(std::move(value));
+    }
+    [[nodiscard]] Revisions::MoveRevision* MoveFromRevision() const override {
+        return runPr_->MoveFromRevision();
+    }
+    void SetMoveFromRevision(Ref<Revisions::MoveRevision> value) override {
+        runPr_->SetMoveFromRevision(std::move(value));
+    }
+    [[nodiscard]] Revisions::MoveRevision* MoveToRevision() const override {
+        return runPr_->MoveToRevision();
+    }
+    void SetMoveToRevision(Ref<Revisions::MoveRevision> value) override {
+        runPr_->SetMoveToRevision(std::move(value));
+    }
     void RemoveMoveRevisions() override;
 
     // IRunAttrSource:

@@ -155,16 +155,30 @@ public:
     [[nodiscard]] bool IsFormatRevision() const { return paraPr_->HasFormatRevision(); }
     [[nodiscard]] bool HasRevisions() const;
     // ITrackableNode, IMoveTrackableNode:
-    [[nodiscard]] Revisions::EditRevision* InsertRevision() const override { return breakRunPr_->InsertRevision(); }
-    void SetInsertRevision(Ref<Revisions::EditRevision> value) override { breakRunPr_->SetInsertRevision(std::move(value)); }
-    [[nodiscard]] Revisions::EditRevision* DeleteRevision() const override { return breakRunPr_->DeleteRevision(); }
-    void SetDeleteRevision(Ref<Revisions::EditRevision> value) override { breakRunPr_->SetDeleteRevision(std::move(value)); }
-    [[nodiscard]] Revisions::MoveRevision* MoveFromRevision() const override { return breakRunPr_->MoveFromRevision(); }
+    [[nodiscard]] Revisions::EditRevision* InsertRevision() const override {
+        return breakRunPr_->InsertRevision();
+    }
+    void SetInsertRevision(Ref<Revisions::EditRevision> value) override {
+        breakRunPr_->SetInsertRevision(std::move(value));
+    }
+    [[nodiscard]] Revisions::EditRevision* DeleteRevision() const override {
+        return breakRunPr_->DeleteRevision();
+    }
+    void SetDeleteRevision(Ref<Revisions::EditRevision> value) override {
+        breakRunPr_->SetDeleteRevision(std::move(value));
+    }
+    [[nodiscard]] Revisions::MoveRevision* MoveFromRevision() const override {
+        return breakRunPr_->MoveFromRevision();
+    }
     void SetMoveFromRevision(Ref<Revisions::MoveRevision> value) override {
         breakRunPr_->SetMoveFromRevision(std::move(value));
     }
-    [[nodiscard]] Revisions::MoveRevision* MoveToRevision() const override { return breakRunPr_->MoveToRevision(); }
-    void SetMoveToRevision(Ref<Revisions::MoveRevision> value) override { breakRunPr_->SetMoveToRevision(std::move(value)); }
+    [[nodiscard]] Revisions::MoveRevision* MoveToRevision() const override {
+        return breakRunPr_->MoveToRevision();
+    }
+    void SetMoveToRevision(Ref<Revisions::MoveRevision> value) override {
+        breakRunPr_->SetMoveToRevision(std::move(value));
+    }
     void RemoveMoveRevisions() override;
 
     // Where the paragraph stands; parents are seen through smart tags and content controls.

@@ -44,8 +44,8 @@ std::vector<Node*> LevelNodes(CompositeNode* container) {
 }
 
 // A container whose parts of the lower kind are all scheduled counts as scheduled.
-void FillMissingDeletingNodes(const RevisionHandlingContext::NodeList& lower, RevisionHandlingContext& context,
-                              NodeType lowerType, NodeType upperType) {
+void FillMissingDeletingNodes(const RevisionHandlingContext::NodeList& lower,
+                              RevisionHandlingContext& context, NodeType lowerType, NodeType upperType) {
     std::vector<Ref<Node>> items = lower.Items();
     CompositeNode* previous = nullptr;
     for (const Ref<Node>& node : items) {
@@ -103,7 +103,8 @@ public:
             } else if (child->NodeType() == NodeType::BookmarkEnd) {
                 const String& name = static_cast<BookmarkEnd*>(child)->Name();
                 for (auto& entry : map_)
-                    if (!entry.second && SameName(static_cast<BookmarkStart*>(entry.first.Get())->Name(), name)) {
+                    if (!entry.second &&
+                        SameName(static_cast<BookmarkStart*>(entry.first.Get())->Name(), name)) {
                         entry.second = child;
                         break;
                     }
@@ -172,11 +173,17 @@ void DeleteBookmarksOnDeletingText(DocumentBase* document, const RevisionHandlin
             starts.emplace_back(static_cast<BookmarkStart*>(node));
     if (starts.empty())
         return;
-    BookmarkCache cache(document);
+    // The cache follows the removals through the document's callbacks; it is detached on every
+    // way out.
+    auto cache = MakeRef<BookmarkCache>(document);
+    struct Detach {
+        BookmarkCache& cache;
+        ~Detach() { cache.Clear(); }
+    } detach{*cache};
     for (const Ref<BookmarkStart>& start : starts) {
         if (!start->ParentNode() || start->Name() == kGoBack)
             continue;
-        Ref<Bookmark> bookmark = cache.Item(start->Name());
+        Ref<Bookmark> bookmark = cache->Item(start->Name());
         if (bookmark && NeedDeleteBookmark(*bookmark, context))
             bookmark->Remove();
     }
@@ -256,7 +263,8 @@ private:
 
 }  // namespace
 
-void BookmarkDeleter::DeleteBookmarksFromDeletingNodes(DocumentBase* document, const RevisionHandlingContext& context) {
+void BookmarkDeleter::DeleteBookmarksFromDeletingNodes(DocumentBase* document,
+                                                       const RevisionHandlingContext& context) {
     std::unique_ptr<RevisionHandlingContext> completed = context.Clone();
     FillMissingDeletingNodes(completed->DelayedParagraphs, *completed, NodeType::Paragraph, NodeType::Cell);
     FillMissingDeletingNodes(completed->DelayedCells, *completed, NodeType::Cell, NodeType::Row);

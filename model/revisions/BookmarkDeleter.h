@@ -17,7 +17,8 @@ class BookmarkDeleter {
 public:
     BookmarkDeleter() = delete;
 
-    static void DeleteBookmarksFromDeletingNodes(DocumentBase* document, const RevisionHandlingContext& context);
+    static void DeleteBookmarksFromDeletingNodes(DocumentBase* document,
+                                                 const RevisionHandlingContext& context);
 };
 
 }  // namespace Quiren::Tarnel::Revisions

@@ -58,13 +58,15 @@ void Revision::SetDateTime(Quiren::DateTime value) {
 
 Node* Revision::ParentNode() const {
     if (!parentNode_)
-        throw InvalidOperationException(u"Can not access ParentNode for a style revision. Use ParentStyle instead.");
+        throw InvalidOperationException(
+            u"Can not access ParentNode for a style revision. Use ParentStyle instead.");
     return parentNode_.Get();
 }
 
 Style* Revision::ParentStyle() const {
     if (!parentStyle_)
-        throw InvalidOperationException(u"Can not access ParentStyle for a node revision. Use ParentNode instead.");
+        throw InvalidOperationException(
+            u"Can not access ParentStyle for a node revision. Use ParentNode instead.");
     return parentStyle_.Get();
 }
 

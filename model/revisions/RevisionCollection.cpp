@@ -79,8 +79,8 @@ void RevisionCollection::EnsureFresh() {
         Collect();
 }
 
-void RevisionCollection::Add(std::vector<OwnedPtr<Revision>>& list, RevisionBase* record, Node* node, Style* style,
-                             Tarnel::RevisionType type) {
+void RevisionCollection::Add(std::vector<OwnedPtr<Revision>>& list, RevisionBase* record, Node* node,
+                             Style* style, Tarnel::RevisionType type) {
     list.emplace_back(new Revision(record, node, style, this, type));
     if (&list != &hiddenRevisions_)
         ++changeCount_;
@@ -118,8 +118,8 @@ void RevisionCollection::AddNodeRevisions(Node* node) {
 }
 
 void RevisionCollection::AddStyleRevisions(Style* style, bool withHidden) {
-    for (WordAttrCollection* attributes :
-         {static_cast<WordAttrCollection*>(style->RunPr()), static_cast<WordAttrCollection*>(style->ParaPr())}) {
+    for (WordAttrCollection* attributes : {static_cast<WordAttrCollection*>(style->RunPr()),
+                                           static_cast<WordAttrCollection*>(style->ParaPr())}) {
         FormatRevision* format = attributes ? attributes->FormatRevision() : nullptr;
         if (!format)
             continue;
@@ -287,7 +287,8 @@ bool RevisionCollection::Enumerator::MoveNext() {
         current_ = nullptr;
         return false;
     }
-    current_ = index_ < nodes ? owner_->nodeRevisions_[index_].Get() : owner_->styleRevisions_[index_ - nodes].Get();
+    current_ =
+        index_ < nodes ? owner_->nodeRevisions_[index_].Get() : owner_->styleRevisions_[index_ - nodes].Get();
     ++index_;
     return true;
 }

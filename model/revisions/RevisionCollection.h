@@ -11,6 +11,7 @@
 #include "base/core/OwnedObject.h"
 #include "model/nodes/NodeMatcher.h"
 #include "model/nodes/NodeRange.h"
+#include "model/revisions/records/RevisionType.h"
 
 namespace Quiren::Tarnel {
 class DocumentBase;

@@ -21,7 +21,8 @@ void RevisionHandlingContext::NodeList::Clear() noexcept {
     set_.clear();
 }
 
-RevisionHandlingContext::RevisionHandlingContext(const std::vector<Ref<Revision>>* allRevisions, bool isAcceptance)
+RevisionHandlingContext::RevisionHandlingContext(const std::vector<Ref<Revision>>* allRevisions,
+                                                 bool isAcceptance)
     : allRevisions_(allRevisions), isAcceptance_(isAcceptance) {}
 
 RevisionHandlingContext::RevisionHandlingContext(bool isAcceptance, Tarnel::RevisionType revisionType)

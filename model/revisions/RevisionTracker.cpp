@@ -192,8 +192,7 @@ void MarkMoved(Node* root, int32_t direction) {
     while (node) {
         CompositeNode* parent = node->ParentNode();
         Node* next = nullptr;
-        const bool isNoteChild = node != root && parent &&
-                                 (parent->NodeType() == NodeType::Footnote);
+        const bool isNoteChild = node != root && parent && (parent->NodeType() == NodeType::Footnote);
         if (isNoteChild) {
             if (direction == MoveRevision::kMoveTo)
                 RevisionTracker::MarkInserted(node);
@@ -256,7 +255,8 @@ bool TrackMoving(Node* node, CompositeNode* oldParent, Node* oldNextSibling) {
         if (fromEnd == prevOld && copy)
             InsertMoveRangeNode(fromEnd, copy.Get(), true);
     } else {
-        RevisionTracker::CreateMoveRanges(node, node, copy.Get(), copy.Get(), session ? session->Author() : String(u""),
+        RevisionTracker::CreateMoveRanges(node, node, copy.Get(), copy.Get(),
+                                          session ? session->Author() : String(u""),
                                           session ? session->DateTime() : Quiren::DateTime::Now());
     }
     return true;
@@ -371,8 +371,8 @@ void RevisionTracker::CreateMoveRanges(Node* toStart, Node* toEnd, Node* fromSta
     const String name = NewMoveName();
     const int32_t fromId = document->GetNextAnnotationId();
     if (fromStart && fromEnd) {
-        InsertMoveRangeNode(MakeRef<MoveFromRangeStart>(document, fromId, author, name, date).Get(), fromStart,
-                            false);
+        InsertMoveRangeNode(MakeRef<MoveFromRangeStart>(document, fromId, author, name, date).Get(),
+                            fromStart, false);
         InsertMoveRangeNode(MakeRef<MoveFromRangeEnd>(document, fromId).Get(), fromEnd, true);
     }
     const int32_t toId = document->GetNextAnnotationId();

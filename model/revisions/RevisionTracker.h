@@ -34,8 +34,8 @@ public:
     // Wraps [toStart, toEnd] in a new moved-to range and [fromStart, fromEnd] in a moved-from range
     // of the same random name ("move" and 16 uppercase hexadecimal digits). The moved-from pair
     // takes the lower annotation id. Null from nodes insert no moved-from markers.
-    static void CreateMoveRanges(Node* toStart, Node* toEnd, Node* fromStart, Node* fromEnd, const String& author,
-                                 Quiren::DateTime date);
+    static void CreateMoveRanges(Node* toStart, Node* toEnd, Node* fromStart, Node* fromEnd,
+                                 const String& author, Quiren::DateTime date);
     // Marks every trackable node of the subtree inserted (deleted) by the document's session;
     // marking inserted also clears move records.
     static void MarkInserted(Node* node);

@@ -52,7 +52,8 @@ void RevisionUtil::ProcessNextUnmovedNodes(RevisionHandlingContext& context) {
     for (Node* node = current->NextPreOrder(nullptr); node && node != end; node = node->NextPreOrder(nullptr))
         if (!visit(node))
             return;
-    for (Node* node = start->NextPreOrder(nullptr); node && node != current; node = node->NextPreOrder(nullptr))
+    for (Node* node = start->NextPreOrder(nullptr); node && node != current;
+         node = node->NextPreOrder(nullptr))
         if (!visit(node))
             return;
 }

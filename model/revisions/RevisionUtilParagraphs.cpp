@@ -34,7 +34,8 @@ std::vector<Ref<Node>> ChildrenOf(const CompositeNode* node, const Node* stopAt 
 }
 
 // A revision of the type whose parent node is the cell's last paragraph.
-bool HasCellRevision(const Tables::Cell* cell, const std::vector<Ref<Revision>>& revisions, RevisionType type) {
+bool HasCellRevision(const Tables::Cell* cell, const std::vector<Ref<Revision>>& revisions,
+                     RevisionType type) {
     const Paragraph* last = cell->LastParagraph();
     if (!last)
         return false;
@@ -82,7 +83,8 @@ void MoveNextNonSdtAnnotations(Paragraph* paragraph, CompositeNode* target) {
     for (Node* next = paragraph->NextSibling(); next && NodeUtil::IsCrossStructureAnnotation(next);
          next = next->NextSibling()) {
         const NodeType type = next->NodeType();
-        if (type != NodeType::StructuredDocumentTagRangeStart && type != NodeType::StructuredDocumentTagRangeEnd)
+        if (type != NodeType::StructuredDocumentTagRangeStart &&
+            type != NodeType::StructuredDocumentTagRangeEnd)
             markers.emplace_back(next);
     }
     MoveToBeginning(markers, target);

@@ -9,19 +9,27 @@ namespace Quiren::Tarnel::Tables {
 class TrackedByAttrs : public Revisions::ITrackableNode {
 public:
     // ITrackableNode, IMoveTrackableNode:
-    [[nodiscard]] Revisions::EditRevision* InsertRevision() const override { return TrackingAttrs().InsertRevision(); }
+    [[nodiscard]] Revisions::EditRevision* InsertRevision() const override {
+        return TrackingAttrs().InsertRevision();
+    }
     void SetInsertRevision(Ref<Revisions::EditRevision> value) override {
         TrackingAttrs().SetInsertRevision(std::move(value));
     }
-    [[nodiscard]] Revisions::EditRevision* DeleteRevision() const override { return TrackingAttrs().DeleteRevision(); }
+    [[nodiscard]] Revisions::EditRevision* DeleteRevision() const override {
+        return TrackingAttrs().DeleteRevision();
+    }
     void SetDeleteRevision(Ref<Revisions::EditRevision> value) override {
         TrackingAttrs().SetDeleteRevision(std::move(value));
     }
-    [[nodiscard]] Revisions::MoveRevision* MoveFromRevision() const override { return TrackingAttrs().MoveFromRevision(); }
+    [[nodiscard]] Revisions::MoveRevision* MoveFromRevision() const override {
+        return TrackingAttrs().MoveFromRevision();
+    }
     void SetMoveFromRevision(Ref<Revisions::MoveRevision> value) override {
         TrackingAttrs().SetMoveFromRevision(std::move(value));
     }
-    [[nodiscard]] Revisions::MoveRevision* MoveToRevision() const override { return TrackingAttrs().MoveToRevision(); }
+    [[nodiscard]] Revisions::MoveRevision* MoveToRevision() const override {
+        return TrackingAttrs().MoveToRevision();
+    }
     void SetMoveToRevision(Ref<Revisions::MoveRevision> value) override {
         TrackingAttrs().SetMoveToRevision(std::move(value));
     }

@@ -23,11 +23,11 @@
 #include "model/nodes/NodeCollection.h"
 #include "model/nodes/NodeTestUtil.h"
 #include "model/nodes/Run.h"
+#include "model/revisions/records/EditRevision.h"
 #include "model/revisions/records/ParagraphNumberRevision.h"
 #include "model/tables/Row.h"
 #include "model/tables/Table.h"
 #include "model/warnings/WarningInfoCollection.h"
-#include "model/revisions/records/EditRevision.h"
 
 namespace Quiren::Tarnel::WordML {
 namespace {

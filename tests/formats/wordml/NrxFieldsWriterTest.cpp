@@ -107,7 +107,8 @@ TEST(NrxFieldsWriterTest, HyperlinksThatStayFieldCharacters) {
         SCOPED_TRACE("a tracked insertion in the code");
         Document doc;
         doc.Start(FieldType::FieldHyperlink);
-        doc.AddRun(u" HYPERLINK \"http://x/\"")->SetInsertRevision(MakeRef<Revisions::EditRevision>(Revisions::EditRevision::kInsert));
+        doc.AddRun(u" HYPERLINK \"http://x/\"")
+            ->SetInsertRevision(MakeRef<Revisions::EditRevision>(Revisions::EditRevision::kInsert));
         doc.Separator(FieldType::FieldHyperlink);
         doc.AddRun(u"r");
         doc.End(FieldType::FieldHyperlink);

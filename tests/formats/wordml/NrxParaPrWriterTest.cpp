@@ -154,10 +154,11 @@ TEST(NrxParaPrWriterTest, AFormatChangeWritesTheCurrentPropertiesThenTheFormerOn
     // The outer element is left open for the caller.
     context.Builder().WriteElement(u"w:rPr", u"");
     context.Builder().EndElement();
-    EXPECT_EQ(context.Inside(),
-              "<w:pPr><w:ind w:left=\"100\" /><w:jc w:val=\"right\" />"
-              "<w:pPrChange w:id=\"42\" w:author=\"Ann\"><w:pPr><w:jc w:val=\"center\" /></w:pPr></w:pPrChange>"
-              "<w:rPr /></w:pPr>");
+    EXPECT_EQ(
+        context.Inside(),
+        "<w:pPr><w:ind w:left=\"100\" /><w:jc w:val=\"right\" />"
+        "<w:pPrChange w:id=\"42\" w:author=\"Ann\"><w:pPr><w:jc w:val=\"center\" /></w:pPr></w:pPrChange>"
+        "<w:rPr /></w:pPr>");
 }
 
 TEST(NrxParaPrWriterTest, FramesWriteOnlyWhatMakesThemFrames) {

@@ -16,9 +16,9 @@
 #include "model/nodes/NodeTestUtil.h"
 #include "model/nodes/PersonCollectionInternal.h"
 #include "model/nodes/SpecialChar.h"
+#include "model/revisions/records/EditRevision.h"
 #include "model/styles/Style.h"
 #include "model/styles/StyleCollection.h"
-#include "model/revisions/records/EditRevision.h"
 
 namespace Quiren::Tarnel {
 namespace {

@@ -11,11 +11,11 @@
 #include "model/nodes/HtmlBlock.h"
 #include "model/nodes/NodeTestUtil.h"
 #include "model/nodes/SmartTag.h"
+#include "model/revisions/records/EditRevision.h"
 #include "model/styles/StyleCollection.h"
 #include "model/tables/Cell.h"
 #include "model/tables/Row.h"
 #include "model/tables/Table.h"
-#include "model/revisions/records/EditRevision.h"
 
 namespace Quiren::Tarnel {
 namespace {

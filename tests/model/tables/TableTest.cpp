@@ -12,6 +12,7 @@
 #include "model/nodes/Footnote.h"
 #include "model/nodes/ParagraphCollection.h"
 #include "model/nodes/Story.h"
+#include "model/revisions/records/EditRevision.h"
 #include "model/settings/DocPr.h"
 #include "model/styles/StyleCollection.h"
 #include "model/styles/TableStyle.h"
@@ -26,7 +27,6 @@
 #include "model/tables/properties/PreferredWidth.h"
 #include "model/tables/properties/TableGridAttr.h"
 #include "tests/model/tables/TableFixture.h"
-#include "model/revisions/records/EditRevision.h"
 
 namespace Quiren::Tarnel::Tables {
 namespace {

@@ -388,10 +388,11 @@ TEST(DocxWriterTest, CommentsStayOutOfTheParagraph) {
     paragraph->AppendChild(MakeRef<Tarnel::Run>(doc.Get(), String(u"after")));
     const std::string xml = DocumentXmlOf(*doc);
     // Only the reference run stands in the paragraph; the content goes to the comments entry.
-    EXPECT_NE(xml.find("<w:p><w:r><w:t>before</w:t></w:r><w:r><w:rPr><w:rStyle w:val=\"CommentReference\"/></w:rPr>"
-                       "<w:commentReference w:id=\"0\"/></w:r>"
-                       "<w:r><w:t>after</w:t></w:r></w:p>"),
-              std::string::npos)
+    EXPECT_NE(
+        xml.find("<w:p><w:r><w:t>before</w:t></w:r><w:r><w:rPr><w:rStyle w:val=\"CommentReference\"/></w:rPr>"
+                 "<w:commentReference w:id=\"0\"/></w:r>"
+                 "<w:r><w:t>after</w:t></w:r></w:p>"),
+        std::string::npos)
         << xml;
     EXPECT_EQ(xml.find("inside"), std::string::npos);
 }
