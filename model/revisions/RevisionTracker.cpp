@@ -351,13 +351,16 @@ bool RevisionTracker::TrackDeletion(Node* root) {
     }
     if (removeForReal.count(root))
         return false;
+    DocumentBase* document = root->Document();
     if (!removeForReal.empty()) {
         std::vector<Ref<Node>> doomed(removeForReal.begin(), removeForReal.end());
-        SuspendTrackRevisionsDocument suspend(root->Document());
+        SuspendTrackRevisionsDocument suspend(document);
         for (const Ref<Node>& n : doomed)
             if (n->ParentNode())
                 n->Remove();
     }
+    // The tree kept its shape, but its revisions changed: live collections must collect again.
+    document->MarkChanged();
     return true;
 }
 

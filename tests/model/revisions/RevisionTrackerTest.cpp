@@ -60,7 +60,10 @@ TEST(RevisionTrackerTest, RemovingOwnInsertionRemovesItAndOtherContentStaysDelet
     paragraph->AppendChild(own.Get());
     own->Remove();
     EXPECT_EQ(own->ParentNode(), nullptr);
+    EXPECT_EQ(d.Revisions().Count(), 0);
     plain->Remove();
+    // Marking in place leaves the tree as it was; the collection still sees the deletion.
+    EXPECT_EQ(d.Revisions().Count(), 1);
     EXPECT_EQ(plain->ParentNode(), paragraph);
     ASSERT_NE(plain->DeleteRevision(), nullptr);
     EXPECT_EQ(plain->DeleteRevision()->Author(), u"A");
@@ -166,6 +169,28 @@ TEST(RevisionTrackerTest, DeepTreesAreMarkedWithoutRecursion) {
     outer->Remove();
     EXPECT_EQ(outer->ParentNode(), paragraph);
     EXPECT_EQ(level->FirstChild(), nullptr);
+}
+
+TEST(RevisionTrackerTest, SettlingATrackedMoveLeavesNoMoveRanges) {
+    for (bool accept : {true, false}) {
+        SCOPED_TRACE(accept ? "accepted" : "rejected");
+        RevisionDocument d;
+        Paragraph* first = d.AddParagraph({u"first"});
+        d.AddParagraph({u"second"});
+        Paragraph* third = d.AddParagraph({u"third"});
+        d.doc->StartTrackRevisions(String(u"A"), Testing::kRevisionDate);
+        d.body->InsertAfter(first, third);
+        d.doc->StopTrackRevisions();
+        EXPECT_EQ(d.Revisions().Count(), 4);
+        if (accept)
+            d.doc->AcceptAllRevisions();
+        else
+            d.Revisions().RejectAll();
+        EXPECT_EQ(d.Text(), accept ? u"second\rthird\rfirst" : u"first\rsecond\rthird");
+        for (Node* node = d.body->FirstChild(); node; node = node->NextSibling())
+            EXPECT_EQ(node->NodeType(), NodeType::Paragraph);
+        EXPECT_EQ(d.Revisions().Count(), 0);
+    }
 }
 
 }  // namespace
