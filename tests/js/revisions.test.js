@@ -100,3 +100,28 @@ test('LibreOffice judges the text after accepting and after rejecting every revi
   for (const name of ['accepted', 'rejected'])
     assert.ok(!fs.readFileSync(path.join(flat, `${name}.fodt`), 'utf8').includes('text:changed-region'), name);
 });
+
+test('edits tracked here reach LibreOffice as its own tracked changes', (t) => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'quiren-tracked-'));
+  t.after(() => fs.rmSync(dir, { recursive: true, force: true }));
+  const doc = new Document();
+  const paragraph = doc.firstSection.body.firstParagraph;
+  paragraph.appendChild(new Run(doc, 'kept '));
+  paragraph.appendChild(new Run(doc, 'removed '));
+  doc.startTrackRevisions('Tracy', new Date(Date.UTC(2024, 4, 6)));
+  paragraph.lastChild.remove();
+  paragraph.appendChild(new Run(doc, 'added'));
+  assert.deepStrictEqual([...doc.revisions].map((r) => r.revisionType), [RevisionType.Deletion, RevisionType.Insertion]);
+  const saved = path.join(dir, 'tracked.docx');
+  doc.save(saved, SaveFormat.Docx);
+  const profile = `-env:UserInstallation=file://${path.join(dir, 'profile')}`;
+  if (!tool(t, 'soffice', [profile, '--headless', '--convert-to', 'fodt', '--outdir', dir, saved])) return;
+  const flat = fs.readFileSync(path.join(dir, 'tracked.fodt'), 'utf8');
+  assert.strictEqual((flat.match(/<text:changed-region/g) || []).length, 2);
+  assert.match(flat, /<text:deletion>[\s\S]*Tracy[\s\S]*removed/);
+  assert.match(flat, /<text:insertion>[\s\S]*Tracy/);
+  // Loaded back, the same two revisions are there.
+  const back = new Document(saved);
+  assert.deepStrictEqual([...back.revisions].map((r) => [r.revisionType, r.author]),
+    [[RevisionType.Deletion, 'Tracy'], [RevisionType.Insertion, 'Tracy']]);
+});
