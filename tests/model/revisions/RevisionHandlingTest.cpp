@@ -13,6 +13,7 @@
 #include "model/nodes/BookmarkCache.h"
 #include "model/nodes/BookmarkEnd.h"
 #include "model/nodes/BookmarkStart.h"
+#include "model/nodes/SmartTag.h"
 #include "model/revisions/RevisionTestUtil.h"
 #include "model/tables/RowCollection.h"
 #include "model/tables/properties/TablePr.h"
@@ -203,6 +204,35 @@ TEST(RevisionHandlingTest, BookmarksOfWhollyDeletedContentGoButTheLastEditPositi
     EXPECT_EQ(cache->Item(String(u"inside")), nullptr);
     EXPECT_NE(cache->Item(String(u"_GoBack")), nullptr);
     cache->Clear();
+}
+
+TEST(RevisionHandlingTest, SectionFormatChangesAndEmptiedSmartTags) {
+    for (bool accept : {true, false}) {
+        SCOPED_TRACE(accept ? "accepted" : "rejected");
+        RevisionDocument d;
+        Paragraph* paragraph = d.AddParagraph({u"a"});
+        d.section->SectPr()->SetPageWidth(11000);
+        Ref<SectPr> changed = AttrCollection::Clone(*d.section->SectPr());
+        changed->SetPageWidth(15000);
+        d.section->SectPr()->SetFormatRevision(MakeRef<FormatRevision>(changed, String(u"Carol")));
+        auto tag = MakeRef<Markup::SmartTag>(d.doc.Get());
+        paragraph->AppendChildForLoad(tag);
+        auto* inner = tag->AppendChildForLoad(MakeRef<Tarnel::Run>(d.doc.Get(), String(u"t")));
+        if (accept)
+            inner->SetDeleteRevision(Deleted());
+        else
+            inner->SetInsertRevision(Inserted());
+        d.doc->MarkChanged();
+        ASSERT_EQ(d.Revisions().Count(), 2);
+        if (accept)
+            d.Revisions().AcceptAll();
+        else
+            d.Revisions().RejectAll();
+        EXPECT_EQ(d.section->SectPr()->PageWidth(), accept ? 15000 : 11000);
+        EXPECT_EQ(d.section->SectPr()->FormatRevision(), nullptr);
+        EXPECT_EQ(tag->ParentNode(), nullptr);
+        EXPECT_EQ(d.Text(), u"a");
+    }
 }
 
 }  // namespace
