@@ -4,6 +4,7 @@
 #include "model/nodes/CompositeNode.h"
 #include "model/nodes/MoveRange.h"
 #include "model/nodes/NodeUtil.h"
+#include "model/revisions/Revision.h"
 #include "model/revisions/RevisionUtil.h"
 #include "model/revisions/records/ITrackableNode.h"
 
@@ -82,6 +83,19 @@ bool RevisionHandlingContext::HasPreservedTrackables(Node* node, bool skipMarkup
             return true;
     }
     return false;
+}
+
+bool RevisionHandlingContext::HasWorkRevision(const Node* node, Tarnel::RevisionType type) {
+    if (!allRevisions_)
+        return false;
+    if (!workTypesBuilt_) {
+        workTypesBuilt_ = true;
+        for (const Ref<Revision>& revision : *allRevisions_)
+            if (const Node* parent = revision->ParentNodeOrNull())
+                workTypes_[parent] |= 1u << static_cast<uint32_t>(revision->RevisionType());
+    }
+    const auto found = workTypes_.find(node);
+    return found != workTypes_.end() && (found->second & (1u << static_cast<uint32_t>(type))) != 0;
 }
 
 std::unique_ptr<RevisionHandlingContext> RevisionHandlingContext::Clone() const {

@@ -5,7 +5,9 @@
 // it, so a node listed several times in a work list is scheduled once and looked up in O(1).
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -62,6 +64,9 @@ public:
     // Some descendant of the composite, in pre-order, is a trackable node not scheduled for removal
     // (markup nodes not counted when skipMarkup).
     [[nodiscard]] bool HasPreservedTrackables(Node* node, bool skipMarkup) const;
+    // Whether the work list holds a revision of the type whose parent node is the node (false for a
+    // single revision). The lookup table is built once, on first use.
+    [[nodiscard]] bool HasWorkRevision(const Node* node, Tarnel::RevisionType type);
     // A bulk copy with the same work list and copies of the lists (the nodes shared).
     [[nodiscard]] std::unique_ptr<RevisionHandlingContext> Clone() const;
 
@@ -82,6 +87,9 @@ private:
     Tarnel::RevisionType revisionType_ = Tarnel::RevisionType::Insertion;
     Ref<Node> currentNode_;
     Ref<MoveRange> currentMoveRange_;
+    // Per parent node, one bit per revision type of the work list.
+    std::unordered_map<const Node*, uint32_t> workTypes_;
+    bool workTypesBuilt_ = false;
 };
 
 }  // namespace Quiren::Tarnel::Revisions

@@ -33,28 +33,22 @@ std::vector<Ref<Node>> ChildrenOf(const CompositeNode* node, const Node* stopAt 
     return children;
 }
 
-// A revision of the type whose parent node is the cell's last paragraph.
-bool HasCellRevision(const Tables::Cell* cell, const std::vector<Ref<Revision>>& revisions,
-                     RevisionType type) {
+// A revision of the type in the work list whose parent node is the cell's last paragraph.
+bool HasCellRevision(const Tables::Cell* cell, RevisionHandlingContext& context, RevisionType type) {
     const Paragraph* last = cell->LastParagraph();
-    if (!last)
-        return false;
-    for (const Ref<Revision>& revision : revisions)
-        if (revision->RevisionType() == type && revision->ParentNodeOrNull() == last)
-            return true;
-    return false;
+    return last && context.HasWorkRevision(last, type);
 }
 
-// No cell left, or (with revisions) only inserted cells and no deleted one.
-bool IsRowEmpty(const Tables::Row* row, const std::vector<Ref<Revision>>* revisions) {
+// No cell left, or (when accepting) only inserted cells and no deleted one.
+bool IsRowEmpty(const Tables::Row* row, RevisionHandlingContext& context) {
     for (Node* child = row->FirstChild(); child; child = child->NextSibling()) {
         const auto* cell = dynamic_cast<const Tables::Cell*>(child);
         if (!cell)
             continue;
-        if (!revisions)
+        if (!context.IsAcceptance() || !context.AllRevisions())
             return false;
-        if (!HasCellRevision(cell, *revisions, RevisionType::Insertion) ||
-            HasCellRevision(cell, *revisions, RevisionType::Deletion))
+        if (!HasCellRevision(cell, context, RevisionType::Insertion) ||
+            HasCellRevision(cell, context, RevisionType::Deletion))
             return false;
     }
     return true;
@@ -67,8 +61,7 @@ void DeleteLastParaFromCell(Paragraph* paragraph, RevisionHandlingContext& conte
     Ref<Tables::Row> row(cell->ParentRow());
     Ref<Tables::Table> table(cell->ParentTable());
     cell->Remove();
-    const std::vector<Ref<Revision>>* revisions = context.IsAcceptance() ? context.AllRevisions() : nullptr;
-    if (row && row->ParentNode() && IsRowEmpty(row.Get(), revisions))
+    if (row && row->ParentNode() && IsRowEmpty(row.Get(), context))
         row->Remove();
     if (table && table->ParentNode() && !table->FirstRow())
         table->Remove();

@@ -185,6 +185,18 @@ TEST(RevisionHandlingTest, DeletedParagraphMarksJoinParagraphsCellsAndSections) 
         EXPECT_EQ(keepSingle->ParentNode(), nullptr);
         EXPECT_EQ(d.body->Count(), 3);
     }
+    {
+        SCOPED_TRACE("a row left with only inserted cells goes when accepting");
+        RevisionDocument d;
+        d.AddParagraph({u"above"});
+        Ref<Tables::Table> table(d.AddTable(1, 2));
+        d.AddParagraph({u"below"});
+        table->FirstRow()->FirstCell()->LastParagraph()->SetDeleteRevision(Deleted());
+        table->FirstRow()->LastCell()->LastParagraph()->SetInsertRevision(Inserted());
+        d.Revisions().AcceptAll();
+        EXPECT_EQ(table->ParentNode(), nullptr);
+        EXPECT_EQ(d.body->Count(), 2);
+    }
 }
 
 TEST(RevisionHandlingTest, BookmarksOfWhollyDeletedContentGoButTheLastEditPositionStays) {
