@@ -1,7 +1,10 @@
 // Move ranges while accepting and rejecting: the unrevised nodes that a handled move leaves inside
 // its range, and the removal of ranges that no longer hold moved content.
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "model/nodes/MoveRangeEnd.h"
 #include "model/nodes/MoveRangeStart.h"
 
 #include "model/nodes/CompositeNode.h"
@@ -36,8 +39,7 @@ void RevisionUtil::ProcessNextUnmovedNodes(RevisionHandlingContext& context) {
     Ref<MoveRange> keep(range);
     Node* start = range->Start();
     Node* end = range->End();
-    if (!current->IsAncestorNode(start) && !Node::IsAbove(start, current))
-        return;
+    // The range was found from the current node, so its start lies before the node or inside it.
     // Walks on from the current node to the end marker, then round from the start marker back to
     // the current node; each step stops at the first node that still carries the move.
     const auto visit = [&](Node* node) {
@@ -59,17 +61,39 @@ void RevisionUtil::ProcessNextUnmovedNodes(RevisionHandlingContext& context) {
 }
 
 void RevisionUtil::DeleteMoveRanges(DocumentBase* document) {
-    for (NodeType type : {NodeType::MoveFromRangeStart, NodeType::MoveToRangeStart}) {
-        std::vector<Ref<MoveRangeStart>> starts;
-        for (Node* node = document->NextPreOrder(document); node; node = node->NextPreOrder(document))
-            if (node->NodeType() == type)
-                starts.emplace_back(static_cast<MoveRangeStart*>(node));
-        for (const Ref<MoveRangeStart>& start : starts) {
-            if (start->IsRemoved())
+    struct Kind {
+        NodeType start;
+        NodeType end;
+        bool isMoveTo;
+    };
+    for (const Kind kind : {Kind{NodeType::MoveFromRangeStart, NodeType::MoveFromRangeEnd, false},
+                            Kind{NodeType::MoveToRangeStart, NodeType::MoveToRangeEnd, true}}) {
+        // One walk numbers the nodes, counts the moved ones and finds the markers of the kind;
+        // ends are matched to starts by id. Each range is then tested in constant time, so many
+        // (or overlapping) ranges cost no more than one walk.
+        std::vector<std::pair<Ref<MoveRangeStart>, size_t>> starts;
+        std::unordered_map<int32_t, std::pair<Ref<Node>, size_t>> ends;
+        std::vector<uint32_t> movedBefore{0};  // moved nodes among the first i nodes
+        for (Node* node = document->NextPreOrder(document); node; node = node->NextPreOrder(document)) {
+            const size_t index = movedBefore.size() - 1;
+            movedBefore.push_back(movedBefore.back() + (HasMoveRevision(node, kind.isMoveTo) ? 1u : 0u));
+            if (node->NodeType() == kind.start)
+                starts.emplace_back(static_cast<MoveRangeStart*>(node), index);
+            else if (node->NodeType() == kind.end)
+                ends.emplace(static_cast<MoveRangeEnd*>(node)->Id(), std::make_pair(Ref<Node>(node), index));
+        }
+        for (const auto& [start, startIndex] : starts) {
+            const auto found = ends.find(start->Id());
+            if (found == ends.end())
                 continue;
-            auto range = MakeRef<MoveRange>(start.Get());
-            if (range->IsDefined() && range->IsEmpty())
-                range->Remove();
+            const auto& [end, endIndex] = found->second;
+            // Empty: the end follows the start and nothing between them carries the move.
+            if (endIndex <= startIndex || movedBefore[endIndex] != movedBefore[startIndex + 1])
+                continue;
+            if (end->ParentNode())
+                end->Remove();
+            if (start->ParentNode())
+                start->Remove();
         }
     }
 }

@@ -13,6 +13,8 @@
 #include "model/nodes/BookmarkCache.h"
 #include "model/nodes/BookmarkEnd.h"
 #include "model/nodes/BookmarkStart.h"
+#include "model/nodes/MoveFromRangeEnd.h"
+#include "model/nodes/MoveFromRangeStart.h"
 #include "model/nodes/SmartTag.h"
 #include "model/revisions/RevisionTestUtil.h"
 #include "model/tables/RowCollection.h"
@@ -245,6 +247,25 @@ TEST(RevisionHandlingTest, SectionFormatChangesAndEmptiedSmartTags) {
         EXPECT_EQ(tag->ParentNode(), nullptr);
         EXPECT_EQ(d.Text(), u"a");
     }
+}
+
+TEST(RevisionHandlingTest, EmptiedMoveRangesGoAndRangesWithoutAnEndStay) {
+    RevisionDocument d;
+    Paragraph* paragraph = d.AddParagraph({u"a", u"b"});
+    auto* moved = static_cast<Tarnel::Run*>(paragraph->LastChild());
+    paragraph->InsertBefore(
+        MakeRef<MoveFromRangeStart>(d.doc.Get(), 1, String(u"A"), String(u"m"), Testing::kRevisionDate).Get(),
+        moved);
+    paragraph->AppendChild(MakeRef<MoveFromRangeEnd>(d.doc.Get(), 1).Get());
+    paragraph->AppendChild(
+        MakeRef<MoveFromRangeStart>(d.doc.Get(), 2, String(u"A"), String(u"open"), Testing::kRevisionDate)
+            .Get());
+    moved->SetMoveFromRevision(
+        MakeRef<MoveRevision>(MoveRevision::kMoveFrom, String(u"A"), Testing::kRevisionDate));
+    d.Revisions().AcceptAll();
+    ASSERT_EQ(paragraph->Count(), 2);
+    EXPECT_EQ(paragraph->FirstChild()->NodeType(), NodeType::Run);
+    EXPECT_EQ(paragraph->LastChild()->NodeType(), NodeType::MoveFromRangeStart);
 }
 
 }  // namespace
