@@ -47,6 +47,9 @@ class FootnoteSeparatorCollection;
 namespace Revisions {
 class EditSession;
 }
+namespace Markup {
+class SdtPlaceholderManager;
+}
 namespace Settings {
 class DocPr;
 }
@@ -114,6 +117,9 @@ public:
     [[nodiscard]] HtmlBlockCollection* HtmlBlocks() const noexcept { return htmlBlocks_.Get(); }
     // Built on first use and kept.
     [[nodiscard]] UniqueIdManager& SdtIdManager();
+    // The placeholders of content controls; built on first use and kept, never copied by Clone.
+    // Defined with the manager (model/markup), which sits above the node tree.
+    [[nodiscard]] Markup::SdtPlaceholderManager& SdtPlaceholderManager();
 
     // Node-changing notifications and the tree-change counter.
     [[nodiscard]] INodeChangingCallback* NodeChangingCallback() const noexcept {
@@ -254,6 +260,7 @@ private:
     NodeOwner<Tarnel::NullNode> nullNode_;
     NodeChangingCallbackChain chain_;
     std::unique_ptr<UniqueIdManager> sdtIdManager_;
+    Ref<Object> sdtPlaceholderManager_;  // a Markup::SdtPlaceholderManager; holds no node
     OwnedPtr<Fonts::FontInfoCollection> fontInfos_;
     OwnedPtr<StyleCollection> styles_;
     // The list table; made and copied by the list model (model/lists/DocumentLists.cpp).

@@ -4,7 +4,7 @@
 // removed.
 #include <vector>
 
-#include "fields/core/ExternalDocumentModifier.h"
+#include "fields/update/ExternalDocumentModifier.h"
 #include "formats/docx/reader/DocxDocumentReader.h"
 #include "model/builder/NodeImporter.h"
 #include "model/document/Document.h"

@@ -272,7 +272,7 @@ bool DocxSdtReader::ReadSdtPrChild(NrxDocumentReaderBase& reader, StructuredDocu
             sdt.SetIsTemporary(xml.ReadBoolVal());
         } else if (name == u"appearance") {
             MarkExtensions(reader);
-            sdt.SetAppearance(static_cast<Markup::SdtAppearance>(
+            sdt.SetAppearanceInternal(static_cast<Markup::SdtAppearance>(
                 WordML::DocxEnum::DocxToSdtAppearance(xml.ReadAttribute(u"val", String(u"")))));
         } else if (name == u"bibliography") {
             sdt.SetControlProperties(MakeRef<Markup::SdtBibliography>());
@@ -374,8 +374,11 @@ void DocxSdtReader::ReadList(NrxXmlReader& xml, StructuredDocumentTag& sdt, bool
         if (xml.LocalName() == u"listItem") {
             const String displayText = xml.ReadAttribute(u"displayText", String(u""));
             const String value = xml.ReadAttribute(u"value", String(u""));
-            items.Add(value.IsEmpty() ? MakeRef<Markup::SdtListItem>(displayText)
-                                      : MakeRef<Markup::SdtListItem>(displayText, value));
+            auto item = MakeRef<Markup::SdtListItem>();
+            item->SetDisplayText(displayText);
+            if (!value.IsEmpty())
+                item->SetValueInternal(value);
+            items.Add(item);
         }
         xml.IgnoreElementNoWarn();
     }
@@ -383,7 +386,7 @@ void DocxSdtReader::ReadList(NrxXmlReader& xml, StructuredDocumentTag& sdt, bool
     if (lastValue.IsEmpty())
         return;
     if (const int32_t index = items.IndexOfItemValue(lastValue); index >= 0)
-        items.SetSelectedValueInternal(Ref<Markup::SdtListItem>(items.Item(index)));
+        items.SetSelectedValueInternal(items.Item(index));
 }
 
 void DocxSdtReader::ReadDate(NrxXmlReader& xml, StructuredDocumentTag& sdt) {

@@ -1,4 +1,4 @@
-#include "fields/core/ExternalDocumentModifier.h"
+#include "fields/update/ExternalDocumentModifier.h"
 
 #include "model/nodes/DocumentBase.h"
 #include "model/nodes/Node.h"

@@ -1,4 +1,4 @@
-#include "fields/core/ExternalDocumentModifier.h"
+#include "fields/update/ExternalDocumentModifier.h"
 
 #include <gtest/gtest.h>
 
