@@ -229,6 +229,15 @@ bool Document::IsTrackRevisionsEnabled() const {
     return suspendAllRevisions_ == 0 && isTrackingRevisions_;
 }
 
+void Document::StartTrackRevisions(const String& author) {
+    StartTrackRevisions(author, DateTime::Now());
+}
+
+void Document::StartTrackRevisions(const String& author, Quiren::DateTime dateTime) {
+    editSession_ = MakeRef<Revisions::EditSession>(author, dateTime);
+    isTrackingRevisions_ = true;
+}
+
 void Document::SetEditSession(Ref<Revisions::EditSession> value) noexcept {
     editSession_ = std::move(value);
 }

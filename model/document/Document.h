@@ -22,7 +22,7 @@
 #include "model/loading/LoadFormat.h"
 #include "model/nodes/DocumentBase.h"
 #include "model/nodes/DocumentVisitor.h"
-#include "model/revisions/EditSession.h"
+#include "model/revisions/records/EditSession.h"
 #include "model/saving/OoxmlCompliance.h"
 #include "model/saving/SaveFormat.h"
 #include "model/settings/ProtectionType.h"
@@ -46,6 +46,9 @@ class CustomXmlPartCollection;
 }  // namespace Quiren::Tarnel::Markup
 namespace Quiren::Tarnel::Framesets {
 class Frameset;
+}
+namespace Quiren::Tarnel::Revisions {
+class RevisionCollection;
 }
 namespace Quiren::Tarnel::WebExtensions {
 class TaskPaneCollection;
@@ -198,11 +201,22 @@ public:
     // recording on.
     [[nodiscard]] bool TrackRevisions() const noexcept;
     void SetTrackRevisions(bool value) noexcept;
-    // FIXME: internal until starting and stopping revision tracking exists; the tests set it.
-    void SetIsTrackingRevisions(bool value) noexcept { isTrackingRevisions_ = value; }
+    // Turns recording of edits on, in a new edit session of the author at the date (the local
+    // time now when none is given). The author is not checked.
+    void StartTrackRevisions(const String& author);
+    void StartTrackRevisions(const String& author, Quiren::DateTime dateTime);
+    // Turns recording off; the session stays.
+    void StopTrackRevisions() noexcept { isTrackingRevisions_ = false; }
     // The session edits are recorded in; null until set.
     [[nodiscard]] Revisions::EditSession* EditSession() const noexcept { return editSession_.Get(); }
     void SetEditSession(Ref<Revisions::EditSession> value) noexcept;
+
+    // The live collection of the document's revisions, made on first use and kept. Defined with
+    // the revisions engine, like the two members below.
+    [[nodiscard]] Revisions::RevisionCollection* Revisions();
+    // Whether the collection counts any revision (empty format changes do not count).
+    [[nodiscard]] bool HasRevisions();
+    void AcceptAllRevisions();
 
     // The glossary document this document keeps, or null. Setting one makes this document its
     // main document; the previous one is let go.
@@ -405,6 +419,7 @@ private:
 
     BuildingBlocks::GlossaryDocument* glossaryDocument_ = nullptr;  // kept, see SetGlossaryDocument
     OwnedPtr<OwnedObject> sections_;                                // a SectionCollection
+    OwnedPtr<OwnedObject> revisions_;                               // a RevisionCollection
     OwnedPtr<OwnedObject> footnoteOptions_;                         // a FootnoteOptions
     OwnedPtr<OwnedObject> endnoteOptions_;                          // an EndnoteOptions
     OwnedPtr<OwnedObject> builtInProperties_;                       // a BuiltInDocumentProperties

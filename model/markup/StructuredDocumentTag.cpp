@@ -17,7 +17,7 @@
 #include "model/nodes/Run.h"
 #include "model/nodes/UniqueIdManager.h"
 #include "model/nodes/WordUtil.h"
-#include "model/revisions/EditRevision.h"
+#include "model/revisions/records/EditRevision.h"
 #include "model/styles/Style.h"
 #include "model/styles/StyleCollection.h"
 

@@ -14,7 +14,7 @@
 #include "model/nodes/RunCollection.h"
 #include "model/nodes/UniqueIdManager.h"
 #include "model/nodes/VariableCollection.h"
-#include "model/revisions/SuspendTrackRevisionsDocument.h"
+#include "model/revisions/records/SuspendTrackRevisionsDocument.h"
 #include "model/settings/DocPr.h"
 #include "model/styles/StyleCollection.h"
 #include "model/tables/properties/TablePr.h"

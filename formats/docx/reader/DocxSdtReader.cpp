@@ -15,7 +15,7 @@
 #include "formats/wordml/SdtLockType.h"
 #include "model/markup/StructuredDocumentTag.h"
 #include "model/nodes/NodeUtil.h"
-#include "model/revisions/EditRevision.h"
+#include "model/revisions/records/EditRevision.h"
 
 namespace Quiren::Tarnel::Docx {
 
@@ -168,13 +168,13 @@ void DocxSdtReader::ApplyCustomXmlRevision(NrxDocumentReaderBase& reader, Struct
     Revisions::EditRevision* revision = reader.CurrentCustomXmlRevision();
     if (!revision)
         return;
-    Ref<Object> copy = revision->DeepCloneComplexAttr();
+    Ref<Revisions::EditRevision> copy = revision->Clone();
     RunPr& runPr = *sdt.ContentsRunPr();
-    if (dynamic_cast<Revisions::MoveRevision*>(revision)) {
+    if (auto move = DynamicCast<Revisions::MoveRevision>(copy)) {
         if (revision->Type() == kMoveFrom)
-            runPr.SetMoveFromRevision(std::move(copy));
+            runPr.SetMoveFromRevision(std::move(move));
         else
-            runPr.SetMoveToRevision(std::move(copy));
+            runPr.SetMoveToRevision(std::move(move));
     } else if (revision->Type() == Revisions::EditRevision::kDelete) {
         runPr.SetDeleteRevision(std::move(copy));
     } else {

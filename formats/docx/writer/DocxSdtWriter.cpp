@@ -13,7 +13,7 @@
 #include "formats/wordml/NrxXmlUtil.h"
 #include "model/document/SaveInfo.h"
 #include "model/markup/StructuredDocumentTag.h"
-#include "model/revisions/EditRevision.h"
+#include "model/revisions/records/EditRevision.h"
 #include "model/saving/OoxmlCompliance.h"
 
 namespace Quiren::Tarnel::Docx {
