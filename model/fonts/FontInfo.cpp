@@ -1,8 +1,11 @@
 #include "model/fonts/FontInfo.h"
 
 #include "base/core/Exceptions.h"
+#include "base/core/MemoryStream.h"
 #include "model/fonts/FontSignature.h"
 #include "text/fonts/sfnt/FontUnicodeRanges.h"
+#include "text/fonts/sfnt/TTFont.h"
+#include "text/fonts/subsetting/FontSubset.h"
 #include "text/fontsources/FontSubstitutionInfo.h"
 #include "text/fontsources/data/FontUtil.h"
 
@@ -88,6 +91,25 @@ void FontInfo::AddEmbeddedFont(Ref<EmbeddedFont> font) {
     auto fonts = embeddedFonts_ ? embeddedFonts_ : MakeRef<EmbeddedFontCollection>();
     fonts->Add(std::move(font));
     embeddedFonts_ = std::move(fonts);
+}
+
+void FontInfo::AddEmbeddedFont(const Ref<Quiren::Fonts::TTFont>& font) {
+    if (!font)
+        throw ArgumentNullException(u"font");
+    const IFontData* data = font->Data();
+    if (!data)
+        throw ArgumentException(u"The font has no file data to embed.", u"font");
+    AddEmbeddedFont(data->GetFontBytes(), EmbeddedFontFormat::OpenType,
+                    static_cast<EmbeddedFontStyle>(font->Style & 3), false);
+}
+
+void FontInfo::AddEmbeddedFont(Quiren::Fonts::FontSubsetBase* subset) {
+    if (!subset)
+        throw ArgumentNullException(u"subset");
+    Ref<MemoryStream> bytes = MemoryStream::Create();
+    subset->WriteToStream(bytes.Get());
+    AddEmbeddedFont(bytes->ToArray(), EmbeddedFontFormat::OpenType,
+                    static_cast<EmbeddedFontStyle>(subset->Style & 3), !subset->IsFullFontEmbedded());
 }
 
 EmbeddedFont* FontInfo::FindEmbeddedFont(EmbeddedFontFormat format, EmbeddedFontStyle style) const {

@@ -19,8 +19,10 @@
 namespace Quiren {
 class FontSubstitutionInfo;
 namespace Fonts {
+class FontSubsetBase;
+class TTFont;
 class FontUnicodeRanges;
-}
+}  // namespace Fonts
 }  // namespace Quiren
 
 namespace Quiren::Tarnel::Fonts {
@@ -86,6 +88,12 @@ public:
     void AddEmbeddedFont(const Array<uint8_t>& data, EmbeddedFontFormat format, EmbeddedFontStyle style,
                          bool isSubsetted);
     void AddEmbeddedFont(Ref<EmbeddedFont> font);
+    // The font's whole file as an OpenType font of the font's own style, not subsetted. A font
+    // without file data raises ArgumentException.
+    void AddEmbeddedFont(const Ref<Quiren::Fonts::TTFont>& font);
+    // The subset written out as an OpenType font of the subset's style; subsetted unless the subset
+    // holds the whole font.
+    void AddEmbeddedFont(Quiren::Fonts::FontSubsetBase* subset);
     // The font in that slot, or null.
     [[nodiscard]] EmbeddedFont* FindEmbeddedFont(EmbeddedFontFormat format, EmbeddedFontStyle style) const;
     // The file of the font in that slot, or null.

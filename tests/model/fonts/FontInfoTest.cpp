@@ -6,6 +6,9 @@
 #include "model/fonts/FontInfoCollection.h"
 #include "model/fonts/FontSignature.h"
 #include "tests/text/fonts/FontTestFiles.h"
+#include "text/fonts/sfnt/TTFontBuilder.h"
+#include "text/fonts/subsetting/FontSubset.h"
+#include "text/fontsources/data/MemoryFontData.h"
 
 namespace Quiren::Tarnel::Fonts {
 namespace {
@@ -274,6 +277,34 @@ TEST(FontInfoTest, EmbeddedFilesParseOnceAndDamagedOnesAreNoFont) {
     EXPECT_EQ(font.GetEmbeddedFontsCount(EmbeddedFontFormat::OpenType), 2);
     EXPECT_EQ(font.GetEmbeddedFontAsOpenType(EmbeddedFontStyle::Bold).Length(),
               font.GetEmbeddedFont(EmbeddedFontFormat::OpenType, EmbeddedFontStyle::Bold).Length());
+}
+
+TEST(FontInfoTest, WholeFontsAndSubsetsAreEmbeddedAsOpenTypeOfTheirStyle) {
+    Ref<Quiren::Fonts::TTFont> regular = Quiren::Fonts::TTFontBuilder::Read(
+        MakeRef<PhysicalFontData>(MakeRef<FileFontData>(String::FromUtf8(Testing::kDejaVuSans))));
+    FontInfo font(u"DejaVu Sans");
+    font.AddEmbeddedFont(regular);
+    const EmbeddedFont* whole =
+        font.FindEmbeddedFont(EmbeddedFontFormat::OpenType, EmbeddedFontStyle::Regular);
+    ASSERT_NE(whole, nullptr);
+    EXPECT_FALSE(whole->IsSubsetted());
+    EXPECT_EQ(whole->Data().Length(), Testing::ReadFile(Testing::kDejaVuSans).Length());
+
+    Ref<Quiren::Fonts::FontSubsetBase> subset = Quiren::Fonts::FontSubsetBase::Create(regular, false);
+    subset->AddText(u"Hi");
+    subset->Style = 1;
+    font.AddEmbeddedFont(subset.Get());
+    const EmbeddedFont* bold = font.FindEmbeddedFont(EmbeddedFontFormat::OpenType, EmbeddedFontStyle::Bold);
+    ASSERT_NE(bold, nullptr);
+    EXPECT_TRUE(bold->IsSubsetted());
+    EXPECT_LT(bold->Data().Length(), whole->Data().Length());
+    // The subset is a font of its own again.
+    ASSERT_NE(font.GetEmbeddedFontParsed(1), nullptr);
+    EXPECT_EQ(font.GetEmbeddedFontParsed(1)->FamilyName, u"DejaVu Sans");
+
+    EXPECT_THROW(font.AddEmbeddedFont(Ref<Quiren::Fonts::TTFont>()), ArgumentNullException);
+    EXPECT_THROW(font.AddEmbeddedFont(static_cast<Quiren::Fonts::FontSubsetBase*>(nullptr)),
+                 ArgumentNullException);
 }
 
 TEST(FontInfoTest, LicensingRightsFollowTheEmbeddingFlags) {
