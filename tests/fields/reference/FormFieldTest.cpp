@@ -170,6 +170,22 @@ TEST(FormFieldTest, RenamingRenamesTheBookmark) {
     EXPECT_EQ(text, text->Field()->Start()->FormField());
 }
 
+TEST(FormFieldTest, AFieldStartFindsTheFormFieldOfItsOwnCodeOnly) {
+    Testing::SmallDocument d;
+    auto add = [&](Ref<Node> node) { return d.paragraph->AppendChildForLoad(std::move(node)); };
+    auto* outer = add(MakeRef<FieldStart>(d.doc.Get(), FieldType::FieldFormTextInput));
+    d.AddRun(u" FORMTEXT ");
+    auto* inner = add(MakeRef<FieldStart>(d.doc.Get(), FieldType::FieldFormTextInput));
+    d.AddRun(u" FORMTEXT ");
+    auto* nested = add(MakeRef<FormField>(d.doc.Get()));
+    add(MakeRef<FieldEnd>(d.doc.Get(), FieldType::FieldFormTextInput, false));
+    add(MakeRef<FieldSeparator>(d.doc.Get(), FieldType::FieldFormTextInput));
+    add(MakeRef<FieldEnd>(d.doc.Get(), FieldType::FieldFormTextInput, true));
+    EXPECT_EQ(nullptr, static_cast<FieldStart*>(outer)->FormField());
+    EXPECT_EQ(nested, static_cast<FieldStart*>(inner)->FormField());
+    static_assert(FieldStart::kMaxFormFieldSearchNodes == 1024);
+}
+
 TEST(FormFieldTest, CollectionFindsByNameAndClearKeepsBookmarks) {
     FormFieldNodesDocument d;
     d.Add(FieldType::FieldFormTextInput, u" FORMTEXT ", u"MyField", u"a");
