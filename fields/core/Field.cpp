@@ -3,6 +3,7 @@
 #include "base/core/Exceptions.h"
 #include "fields/core/FieldCharCounter.h"
 #include "fields/core/FieldFactory.h"
+#include "fields/core/FieldFormat.h"
 #include "fields/core/FieldUpdateAction.h"
 #include "fields/core/FieldUtil.h"
 #include "model/formatting/resolution/InlineHelper.h"

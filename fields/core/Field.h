@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "base/core/Object.h"
+#include "base/core/OwnedObject.h"
 #include "fields/core/FieldBundle.h"
 #include "fields/core/FieldCode.h"
 #include "model/nodes/NodeRange.h"
@@ -21,6 +22,7 @@ class Section;
 
 namespace Quiren::Tarnel::Fields {
 
+class FieldFormat;
 class FieldResultApplier;
 class FieldUpdateAction;
 
@@ -105,6 +107,9 @@ public:
     [[nodiscard]] String DisplayResult();
     // Empty without separator; with `resultMode` nested fields give their results only.
     [[nodiscard]] String GetResult(bool resultMode);
+
+    // The field's format switches; made on first use, owned by the field.
+    [[nodiscard]] FieldFormat* Format();
 
     // Update, unlink, remove -------------------------------------------------------------------
     // InvalidOperationException "The field is being updated already." while the field updates.
@@ -223,6 +228,7 @@ protected:
 private:
     FieldBundle bundle_;
     Ref<FieldCode> fieldCodeCache_;
+    OwnedPtr<OwnedObject> format_;  // a FieldFormat, known here by name only
 };
 
 }  // namespace Quiren::Tarnel::Fields

@@ -42,6 +42,11 @@ test('the range lists the fields of a loaded document and casts them to their cl
   assert.strictEqual(text.type, FieldType.FieldFormTextInput);
   assert.strictEqual(text.asFieldFormText().type, 70);
   assert.strictEqual([...fields].length, 2);
+  const formats = link.format.generalFormats;
+  assert.strictEqual(formats.count, 0);
+  formats.add(lib.Quiren.Tarnel.Fields.GeneralFormat.MergeFormat);
+  assert.strictEqual(formats.at(0), lib.Quiren.Tarnel.Fields.GeneralFormat.MergeFormat);
+  assert.match(link.getFieldCode(), /\\\* MERGEFORMAT/);
 });
 
 test('the form field of a loaded document is found by its name in any case', (t) => {

@@ -8,6 +8,7 @@
 #include "fields/core/FieldCollection.h"
 #include "fields/core/FieldExtractor.h"
 #include "fields/core/FieldFactory.h"
+#include "fields/core/FieldFormat.h"
 #include "fields/core/FieldUnknown.h"
 #include "fields/core/FieldUpdateAction.h"
 #include "fields/core/FieldUtil.h"
@@ -182,6 +183,34 @@ TEST(FieldTest, MergeFormatKeepsTheOldResultForItsFormatting) {
     EXPECT_FALSE(f.AddField(FieldType::FieldSymbol, u" SYMBOL 65 \\* MERGEFORMAT ", u"")
                      ->GetField()
                      ->NeedStoreOldResultNodes());
+}
+
+TEST(FieldTest, FormatListsAndChangesTheFormatSwitches) {
+    FieldCharsDocument f;
+    Ref<Field> field =
+        f.AddField(FieldType::FieldPage, u" PAGE \\* roman \\* MERGEFORMAT \\* ", u"i")->GetField();
+    GeneralFormatCollection* formats = field->Format()->GeneralFormats();
+    EXPECT_EQ(formats, field->Format()->GeneralFormats());
+    ASSERT_EQ(2, formats->Count());
+    EXPECT_EQ(GeneralFormat::LowercaseRoman, formats->Item(0));
+    EXPECT_EQ(GeneralFormat::MergeFormat, formats->Item(1));
+    EXPECT_EQ(GeneralFormat::None, formats->Item(2));
+    EXPECT_TRUE(formats->HasFormat(GeneralFormat::MergeFormat));
+    formats->Remove(GeneralFormat::LowercaseRoman);
+    ASSERT_EQ(1, formats->Count());
+    EXPECT_EQ(GeneralFormat::MergeFormat, formats->Item(0));
+    formats->Add(GeneralFormat::Upper);
+    EXPECT_EQ(GeneralFormat::Upper, formats->Item(1));
+    EXPECT_THROW(formats->RemoveAt(5), ArgumentOutOfRangeException);
+    EXPECT_EQ(String(), field->Format()->NumericFormat());
+    field->Format()->SetDateTimeFormat(u"d MMMM");
+    EXPECT_EQ(String(u"d MMMM"), field->Format()->DateTimeFormat());
+
+    EXPECT_EQ(GeneralFormat::UppercaseAlphabetic, GeneralFormatUtil::StringToGeneralFormat(u"ALPHABETIC"));
+    EXPECT_EQ(GeneralFormat::LowercaseAlphabetic, GeneralFormatUtil::StringToGeneralFormat(u"aLPHABETIC"));
+    EXPECT_EQ(GeneralFormat::CardText, GeneralFormatUtil::StringToGeneralFormat(u"cardtext"));
+    EXPECT_EQ(GeneralFormat::None, GeneralFormatUtil::StringToGeneralFormat(u"nothing"));
+    EXPECT_EQ(String(u"MERGEFORMAT"), GeneralFormatUtil::GeneralFormatToString(GeneralFormat::MergeFormat));
 }
 
 TEST(FieldTest, TypesOfCodesAndTheFactorysClasses) {
