@@ -26,6 +26,15 @@ XML = [
     b'<?xml version="1.0" encoding="windows-1252"?><a>\xe9</a>',
 ]
 
+FIELD_CODES = [
+    ' HYPERLINK "http://a/b c" \\l "bm" \\o "tip \\"q\\"" \\h ',
+    'HYPERLINK \\n \\t frame "x" \\x \\L two',
+    ' MERGEFIELD  Name \\* Upper \\# 0 \\@ "d MMMM"',
+    'QUOTE \x13 REF bm \x14r s\x15 "a\x07b" \x13PAGE\x15 tail',
+    'X "open\rquote \x13 A \x14\x13 B \x14in\x15\x15 \\lname',
+    '=\\# 0 \x15\x14 "\\\\"',
+]
+
 TEXTS = {
     "utf8.txt": "Grüße, мир, 世界 — 1 < 2 & 3".encode("utf-8"),
     "utf8bom.txt": b"\xef\xbb\xbf" + "bom text".encode("utf-8"),
@@ -950,6 +959,10 @@ def make(target, folder, cache):
             for name in strings.keys():
                 strings[name].compile()
                 write(folder, name + ".t2", strings[name].bytecode)
+    elif target == "field_code":
+        # U+0013/U+0014/U+0015: nested field characters; CR: a paragraph; U+0007: a run boundary.
+        for i, code in enumerate(FIELD_CODES):
+            write(folder, f"{i}.txt", text(code))
     elif target == "css_color":
         for i, color in enumerate(COLORS):
             write(folder, f"{i}.txt", text(color))

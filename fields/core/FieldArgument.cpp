@@ -1,11 +1,19 @@
 #include "fields/core/FieldArgument.h"
 
+#include "fields/core/FieldBundle.h"
 #include "fields/core/FieldCodeParser.h"
 #include "fields/core/FieldEnd.h"
 #include "fields/core/FieldTokenDecoder.h"
 #include "fields/core/FieldUtil.h"
 
 namespace Quiren::Tarnel::Fields {
+
+namespace {
+
+// The bundle search is linear in the nodes it passes; -1 asks for no bound.
+constexpr int32_t kUnboundedSearch = -1;
+
+}  // namespace
 
 String FieldArgument::Text() {
     if (text_.IsNull())
@@ -39,7 +47,10 @@ void FieldArgument::InvalidateText() {
     auto* end = dynamic_cast<FieldEnd*>(range_.Start().Node());
     if (!end || !end->HasSeparator())
         return;
-    // FIXME: the nested field's result range, once the field object gives it.
+    // The argument stood on a nested field's end: it becomes that field's result.
+    FieldBundle bundle;
+    if (FieldBundle::TryGetFieldBundle(*end, kUnboundedSearch, bundle) && bundle.Separator())
+        range_ = NodeRange(bundle.Separator(), false, end, false);
 }
 
 }  // namespace Quiren::Tarnel::Fields

@@ -235,28 +235,30 @@ double FieldCode::GetSwitchArgumentAsDouble(const String& name) const {
     return std::isnan(value) ? -1 : value;
 }
 
-void FieldCode::SetLanguageId(int32_t value) {
+Font* FieldCode::LanguageFont() const {
     auto* node = dynamic_cast<Inline*>(languageNode_.Get());
-    if (!node)
-        return;
-    languageId_ = value;
-    node->Font()->SetLocaleId(value);
+    return node ? node->Font() : nullptr;
+}
+
+void FieldCode::SetLanguageId(int32_t value) {
+    if (Font* font = LanguageFont()) {
+        languageId_ = value;
+        font->SetLocaleId(value);
+    }
 }
 
 void FieldCode::SetLanguageIdBi(int32_t value) {
-    auto* node = dynamic_cast<Inline*>(languageNode_.Get());
-    if (!node)
-        return;
-    languageIdBi_ = value;
-    node->Font()->SetLocaleIdBi(value);
+    if (Font* font = LanguageFont()) {
+        languageIdBi_ = value;
+        font->SetLocaleIdBi(value);
+    }
 }
 
 void FieldCode::SetBidi(bool value) {
-    auto* node = dynamic_cast<Inline*>(languageNode_.Get());
-    if (!node)
-        return;
-    bidi_ = value;
-    node->Font()->SetBidi(value);
+    if (Font* font = LanguageFont()) {
+        bidi_ = value;
+        font->SetBidi(value);
+    }
 }
 
 }  // namespace Quiren::Tarnel::Fields

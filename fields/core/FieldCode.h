@@ -17,6 +17,10 @@
 #include "fields/core/FieldType.h"
 #include "fields/core/IFieldCodeTokenInfoProvider.h"
 
+namespace Quiren::Tarnel {
+class Font;
+}
+
 namespace Quiren::Tarnel::Fields {
 
 class Field;
@@ -117,6 +121,8 @@ private:
     void AddArgument(Ref<FieldArgument> argument);
     [[nodiscard]] bool IgnoreSymbolicQuotesArgument(const FieldSwitch* pendingSwitch) const;
     void CheckChangeable() const;
+    // The font of the language node, or null.
+    [[nodiscard]] Font* LanguageFont() const;
     void InitializeUpdate();
     void FinalizeUpdate();
 

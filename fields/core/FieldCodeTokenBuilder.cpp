@@ -6,12 +6,15 @@
 namespace Quiren::Tarnel::Fields {
 
 void FieldCodeTokenBuilder::Append(char16_t c, Ref<Tarnel::RunPr> runPr) {
-    if (!text_) {
+    if (!text_)
         text_ = std::make_unique<StringBuilder>();
-        richText_ = std::make_unique<RichStringBuilder>();
+    if (!runPr) {
+        if (!emptyRunPr_)
+            emptyRunPr_ = Tarnel::RunPr::Create();
+        runPr = emptyRunPr_;
     }
     text_->Append(c);
-    richText_->Append(c, std::move(runPr));
+    runPrs_.push_back(std::move(runPr));
 }
 
 void FieldCodeTokenBuilder::AppendToken(const IFieldCodeTokenizer& tokenizer) {
@@ -51,22 +54,19 @@ void FieldCodeTokenBuilder::MergeWith(FieldCodeTokenBuilder& other) {
         startPosition_ = other.startPosition_;
     endPosition_ = other.endPosition_;
     if (other.text_ && other.text_->Length() > 0) {
-        if (!text_) {
+        if (!text_)
             text_ = std::make_unique<StringBuilder>();
-            richText_ = std::make_unique<RichStringBuilder>();
-        }
         text_->Append(other.text_->View());
-        for (int32_t i = 0; i < other.richText_->Length(); ++i)
-            richText_->Append(static_cast<Common::IChar*>(other.richText_->At(i)));
+        runPrs_.insert(runPrs_.end(), other.runPrs_.begin(), other.runPrs_.end());
     }
     other.Clear();
 }
 
 void FieldCodeTokenBuilder::Clear() {
-    if (text_) {
+    if (text_)
         text_->Clear();
-        richText_->Clear();
-    }
+    runPrs_.clear();
+    emptyRunPr_ = nullptr;
     startPosition_ = DocumentPosition();
     endPosition_ = DocumentPosition();
     completeFieldStart_ = DocumentPosition();
@@ -74,9 +74,9 @@ void FieldCodeTokenBuilder::Clear() {
 }
 
 Ref<RichString> FieldCodeTokenBuilder::RichText() const {
-    if (!richText_)
+    if (runPrs_.empty())
         return Ref<RichString>(RichString::Empty());
-    return richText_->ToRichString();
+    return MakeRef<RichString>(text_->ToString(), runPrs_);
 }
 
 }  // namespace Quiren::Tarnel::Fields

@@ -5,10 +5,11 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "base/core/StringBuilder.h"
 #include "fields/core/IFieldCodeTokenizer.h"
-#include "fields/core/RichStringBuilder.h"
+#include "model/formatting/RunPr.h"
 #include "model/nodes/NodeRange.h"
 
 namespace Quiren::Tarnel::Fields {
@@ -48,7 +49,10 @@ private:
     DocumentPosition startPosition_;
     DocumentPosition endPosition_;
     std::unique_ptr<StringBuilder> text_;
-    std::unique_ptr<RichStringBuilder> richText_;
+    // The formatting of each character of text_ (the rich text is made from both on request).
+    std::vector<Ref<Tarnel::RunPr>> runPrs_;
+    // Shared by the characters that come from no run in one token.
+    Ref<Tarnel::RunPr> emptyRunPr_;
     DocumentPosition completeFieldStart_;
     DocumentPosition completeFieldEnd_;
 };

@@ -199,7 +199,7 @@ bool NodeRangeFieldCodeTokenizer::Classify() {
     const NodeType type = node->NodeType();
     if (IsFieldChar(type))
         return ClassifyFieldChar();
-    if (!rangeHidden_ && IsHiddenOrDeletedInline(node))
+    if (!rangeHidden_ && IsCurrentNodeHidden())
         return false;
     if (lockCount_ > 0 || IsSkipped(type))
         return false;
@@ -219,6 +219,15 @@ bool NodeRangeFieldCodeTokenizer::Classify() {
             kind_ = FieldCodeTokenKind::OtherNode;
             return true;
     }
+}
+
+bool NodeRangeFieldCodeTokenizer::IsCurrentNodeHidden() {
+    // Resolving the hidden attribute walks styles: once per node, not per character.
+    if (hiddenNode_ != node_.Get()) {
+        hiddenNode_ = node_.Get();
+        hidden_ = IsHiddenOrDeletedInline(hiddenNode_);
+    }
+    return hidden_;
 }
 
 bool NodeRangeFieldCodeTokenizer::ClassifyFieldChar() {

@@ -80,6 +80,7 @@ private:
     // Whether the position yields a token; sets kind_.
     bool Classify();
     bool ClassifyFieldChar();
+    bool IsCurrentNodeHidden();
     bool IsEnterable(const Node* node) const;
     [[nodiscard]] bool IsInQuotes() const { return strategy_ && strategy_->IsInDoubleQuotes(); }
 
@@ -97,6 +98,8 @@ private:
     int32_t depth_ = 0;
     bool eof_ = false;
     bool rangeHidden_ = false;
+    const Node* hiddenNode_ = nullptr;  // not owned: only compared with the current node
+    bool hidden_ = false;
 };
 
 }  // namespace Quiren::Tarnel::Fields

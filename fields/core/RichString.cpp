@@ -16,6 +16,24 @@ void CheckRange(int32_t startIndex, int32_t length, int32_t size) {
 
 }  // namespace
 
+RichString::RichString(const String& text, std::vector<Ref<Tarnel::RunPr>> runPrs)
+    : pendingRunPrs_(std::move(runPrs)),
+      length_(text.Length()),
+      plainText_(text.IsNull() ? String(u"") : text) {
+    if (static_cast<int32_t>(pendingRunPrs_.size()) != length_)
+        throw ArgumentException(u"The text and its formatting differ in length.");
+}
+
+void RichString::EnsureChars() const {
+    if (static_cast<int32_t>(chars_.size()) == length_)
+        return;
+    chars_.reserve(static_cast<size_t>(length_));
+    for (int32_t i = 0; i < length_; ++i)
+        chars_.push_back(MakeRef<RichChar>(plainText_[i], std::move(pendingRunPrs_[static_cast<size_t>(i)])));
+    pendingRunPrs_.clear();
+    pendingRunPrs_.shrink_to_fit();
+}
+
 RichString* RichString::Empty() {
     static RichString* empty = [] {
         auto* s = new RichString(std::vector<Ref<RichChar>>());
@@ -43,6 +61,7 @@ Ref<RichString> RichString::CreateFromString(const String& text, Ref<Tarnel::Run
 RichChar* RichString::At(int32_t index) const {
     if (index < 0 || index >= Length())
         throw IndexOutOfRangeException();
+    EnsureChars();
     return chars_[static_cast<size_t>(index)].Get();
 }
 
@@ -52,29 +71,26 @@ int32_t RichString::IndexOf(std::u16string_view text, int32_t startIndex) const 
 
 Ref<RichString> RichString::Substring(int32_t startIndex, int32_t length) const {
     CheckRange(startIndex, length, Length());
+    EnsureChars();
     return MakeRef<RichString>(
         std::vector<Ref<RichChar>>(chars_.begin() + startIndex, chars_.begin() + startIndex + length));
 }
 
-Ref<RichString> RichString::ToUpperInternal() const {
+Ref<RichString> RichString::MapCase(bool upper) const {
+    EnsureChars();
     std::vector<Ref<RichChar>> chars;
     chars.reserve(chars_.size());
-    for (const auto& c : chars_)
-        chars.push_back(Ref<RichChar>(static_cast<RichChar*>(c->ToUpper().Get())));
-    return MakeRef<RichString>(std::move(chars));
-}
-
-Ref<RichString> RichString::ToLowerInternal() const {
-    std::vector<Ref<RichChar>> chars;
-    chars.reserve(chars_.size());
-    for (const auto& c : chars_)
-        chars.push_back(Ref<RichChar>(static_cast<RichChar*>(c->ToLower().Get())));
+    for (const auto& c : chars_) {
+        Ref<Common::IChar> mapped = upper ? c->ToUpper() : c->ToLower();
+        chars.push_back(Ref<RichChar>(static_cast<RichChar*>(mapped.Get())));
+    }
     return MakeRef<RichString>(std::move(chars));
 }
 
 Ref<RichString> RichString::Trim() const {
-    if (chars_.empty())
+    if (length_ == 0)
         return Ref<RichString>(const_cast<RichString*>(this));
+    EnsureChars();
     int32_t first = 0;
     int32_t last = Length() - 1;
     while (first <= last && IsWhiteSpace(chars_[static_cast<size_t>(first)]->Character()))
@@ -87,6 +103,7 @@ Ref<RichString> RichString::Trim() const {
 }
 
 Ref<RichString> RichString::TrimFormat(std::span<const int32_t> keys) const {
+    EnsureChars();
     std::vector<Ref<RichChar>> chars;
     chars.reserve(chars_.size());
     for (const auto& c : chars_) {
@@ -107,6 +124,7 @@ void RichString::BuildChunks() const {
     if (chunksBuilt_)
         return;
     chunksBuilt_ = true;
+    EnsureChars();
     if (chars_.empty()) {
         chunks_.push_back(RichStringChunk{String(u""), nullptr});
         return;

@@ -26,7 +26,12 @@ struct RichStringChunk {
 
 class RichString final : public Common::IString {
 public:
-    explicit RichString(std::vector<Ref<RichChar>> chars) noexcept : chars_(std::move(chars)) {}
+    explicit RichString(std::vector<Ref<RichChar>> chars) noexcept
+        : chars_(std::move(chars)), length_(static_cast<int32_t>(chars_.size())) {}
+    // Character i is text[i] formatted with runPrs[i] (null: a new empty RunPr); the character
+    // objects are made on first use, so strings that are only read as text cost no object per
+    // character. The sizes must agree.
+    RichString(const String& text, std::vector<Ref<Tarnel::RunPr>> runPrs);
 
     // The shared empty string (immortal).
     [[nodiscard]] static RichString* Empty();
@@ -38,13 +43,16 @@ public:
 
     // An index outside 0..Length-1 raises IndexOutOfRangeException.
     [[nodiscard]] RichChar* At(int32_t index) const;
-    [[nodiscard]] const std::vector<Ref<RichChar>>& Chars() const noexcept { return chars_; }
+    [[nodiscard]] const std::vector<Ref<RichChar>>& Chars() const {
+        EnsureChars();
+        return chars_;
+    }
     // Ordinal search in the plain text from `startIndex`; -1 when absent.
     [[nodiscard]] int32_t IndexOf(std::u16string_view text, int32_t startIndex) const;
     // A range outside the string raises IndexOutOfRangeException.
     [[nodiscard]] Ref<RichString> Substring(int32_t startIndex, int32_t length) const;
-    [[nodiscard]] Ref<RichString> ToUpperInternal() const;
-    [[nodiscard]] Ref<RichString> ToLowerInternal() const;
+    [[nodiscard]] Ref<RichString> ToUpperInternal() const { return MapCase(true); }
+    [[nodiscard]] Ref<RichString> ToLowerInternal() const { return MapCase(false); }
     // Without leading and trailing white space; an empty string is returned itself, one of white
     // space only gives Empty. Formatting is not looked at.
     [[nodiscard]] Ref<RichString> Trim() const;
@@ -56,7 +64,7 @@ public:
     [[nodiscard]] std::vector<RichStringChunk> ToChunks() const;
 
     // IString:
-    [[nodiscard]] int32_t Length() const override { return static_cast<int32_t>(chars_.size()); }
+    [[nodiscard]] int32_t Length() const override { return length_; }
     [[nodiscard]] Common::IChar* Item(int32_t index) const override { return At(index); }
     [[nodiscard]] int32_t IndexOf(std::u16string_view text) const override { return IndexOf(text, 0); }
     [[nodiscard]] Ref<Common::IString> Replace(std::u16string_view oldText,
@@ -66,8 +74,12 @@ public:
 
 private:
     void BuildChunks() const;
+    void EnsureChars() const;
+    [[nodiscard]] Ref<RichString> MapCase(bool upper) const;
 
-    std::vector<Ref<RichChar>> chars_;
+    mutable std::vector<Ref<RichChar>> chars_;
+    mutable std::vector<Ref<Tarnel::RunPr>> pendingRunPrs_;  // until the characters are made
+    int32_t length_ = 0;
     mutable String plainText_;  // null until built
     mutable std::vector<RichStringChunk> chunks_;
     mutable bool chunksBuilt_ = false;

@@ -1,6 +1,12 @@
 #include "fields/reference/FieldHyperlink.h"
 
 #include "base/core/Format.h"
+#include "fields/core/FieldEnd.h"
+#include "fields/core/FieldSeparator.h"
+#include "fields/core/FieldUpdateAction.h"
+#include "model/nodes/Inline.h"
+#include "model/styles/Style.h"
+#include "model/styles/StyleIdentifier.h"
 
 namespace Quiren::Tarnel::Fields {
 
@@ -47,6 +53,33 @@ String FieldHyperlink::GetHyperlinkText() {
     if (!address.IsEmpty())
         return address;
     return subAddress.IsEmpty() ? String() : subAddress;
+}
+
+Ref<FieldUpdateAction> FieldHyperlink::UpdateCore() {
+    if (HasResult() && !IsErrorResult())
+        return MakeRef<FieldUpdateAction>(FieldUpdateAction::Kind::DoNothing, String());
+    const String text = GetHyperlinkText();
+    if (!text.IsNull())
+        return MakeRef<FieldUpdateAction>(FieldUpdateAction::Kind::ApplyResult, text);
+    return MakeRef<FieldUpdateAction>(FieldUpdateAction::Kind::InsertErrorMessage,
+                                      String(u"Error! Hyperlink reference not valid."));
+}
+
+void FieldHyperlink::BeforeUnlink() {
+    FieldSeparator* separator = Separator();
+    FieldEnd* end = End();
+    if (!separator || !end)
+        return;
+    // The result in document order, up to the end (a walk, not a recursion).
+    for (Node* node = separator->NextPreOrder(nullptr); node && node != end;
+         node = node->NextPreOrder(nullptr)) {
+        auto* inlineNode = dynamic_cast<Inline*>(node);
+        if (!inlineNode)
+            continue;
+        Style* style = inlineNode->CharacterStyle();
+        if (style && style->StyleIdentifier() == static_cast<int32_t>(StyleIdentifier::Hyperlink))
+            inlineNode->RunPr()->Remove(RunPr::kIstd);
+    }
 }
 
 }  // namespace Quiren::Tarnel::Fields

@@ -4,9 +4,11 @@
 // keeps no state: every property reads or rewrites the field's parsed code, so a string property
 // is null when its part is missing and storing null removes the part.
 //
-// FIXME: the update behaviour (result text from address and sub-address, the Hyperlink character
-// style on results and its removal on unlink) waits for the field update engine's virtual
-// operations.
+// Updating gives a field without a result (or with an error result) the text of its address and
+// sub-address; unlinking takes the Hyperlink character style off the result.
+//
+// FIXME: the result format appliers (the Hyperlink style on an updated result, the old result's
+// formatting on a directly written one) wait for the update engine's result formatting.
 #pragma once
 
 #include "base/util/URI.h"
@@ -43,6 +45,20 @@ public:
     [[nodiscard]] String GetHyperlinkText();
     // Removes `scheme` and its colon from the start of the address (exact comparison).
     [[nodiscard]] static String TrimAddressScheme(const String& address, std::u16string_view scheme);
+
+    // The result text begins with "Error!" (exact case).
+    [[nodiscard]] bool IsErrorResult() { return Result().StartsWith(u"Error!"); }
+
+    // Field:
+    // An existing result that is no error stays; otherwise the hyperlink text, or the error
+    // "Error! Hyperlink reference not valid." without address and sub-address.
+    [[nodiscard]] Ref<FieldUpdateAction> UpdateCore() override;
+    // Result runs in the Hyperlink character style lose it; other styles and direct formatting stay.
+    void BeforeUnlink() override;
+    // A result written outside an update keeps the old result's look.
+    [[nodiscard]] bool NeedStoreOldResultNodes() override {
+        return !IsUpdating() || Field::NeedStoreOldResultNodes();
+    }
 
     // IFieldCodeTokenInfoProvider: "\l", "\o", "\s", "\t" take an argument; "\h", "\m", "\n" are
     // flags; anything else is no switch of this field.

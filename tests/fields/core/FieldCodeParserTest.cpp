@@ -9,6 +9,7 @@
 #include "fields/core/FieldCode.h"
 #include "fields/core/NodeRangeFieldCodeTokenizer.h"
 #include "fields/core/TextFieldCodeTokenizer.h"
+#include "model/nodes/BookmarkStart.h"
 #include "model/nodes/NodeTestUtil.h"
 
 namespace Quiren::Tarnel::Fields {
@@ -182,6 +183,9 @@ TEST(FieldCodeParserTest, NestedFieldYieldsStartResultCharactersAndEnd) {
     EXPECT_EQ(code->Arguments()[0]->Text(), String(u"r s"));
     EXPECT_TRUE(code->Arguments()[0]->IsSingleFieldResult());
     EXPECT_FALSE(code->Arguments()[0]->CompleteFieldRange().IsVoid());
+    // Read again from the nodes: still the result, literally.
+    code->Arguments()[0]->InvalidateText();
+    EXPECT_EQ(code->Arguments()[0]->Text(), String(u"r s"));
     EXPECT_EQ(code->Arguments()[1]->Text(), String(u"x"));
 }
 
@@ -272,6 +276,72 @@ TEST(FieldCodeParserTest, LanguagesComeFromTheFirstTextCharacter) {
     EXPECT_EQ(empty->FieldType(), String(u""));
     EXPECT_EQ(empty->LanguageId(), -1);
     EXPECT_EQ(empty->LanguageNode(), nullptr);
+}
+
+TEST(FieldCodeParserTest, DeadNestedFieldsBookmarksAndTablesInTheCode) {
+    FieldDocument d;
+    FieldStart* start = d.Start();
+    d.AddRun(u" X a");
+    // An index entry has no result of its own: nothing of it is read.
+    d.Start(FieldType::FieldIndexEntry);
+    d.AddRun(u" XE \"entry\" ");
+    d.End(FieldType::FieldIndexEntry, false);
+    d.paragraph->AppendChildForLoad(MakeRef<BookmarkStart>(d.doc.Get(), String(u"bm")));
+    d.AddRun(u"b c");
+    d.Separator();
+    d.End();
+    Ref<Field> field = start->GetField();
+    FieldCode* code = field->FieldCodeCache();
+    ASSERT_EQ(code->Arguments().size(), 2u);
+    EXPECT_EQ(code->Arguments()[0]->Text(), String(u"ab"));
+    EXPECT_EQ(code->Arguments()[1]->Text(), String(u"c"));
+}
+
+TEST(FieldCodeParserTest, QuotesCarryParagraphBreaksFormattedLikeTheMark) {
+    FieldDocument d;
+    FieldStart* start = d.Start();
+    d.AddRun(u" X \"a");
+    Ref<RunPr> mark = RunPr::Create();
+    mark->SetAttr(RunPr::kBold, AttrValue::FromBoolEx(AttrBoolEx(AttrBoolEx::kTrue)));
+    d.paragraph->SetParagraphBreakRunPr(mark);
+    Paragraph* second = d.body->AppendChildForLoad(MakeRef<Paragraph>(d.doc.Get()));
+    second->AppendChildForLoad(MakeRef<Tarnel::Run>(d.doc.Get(), String(u"b\" c")));
+    second->AppendChildForLoad(MakeRef<FieldSeparator>(d.doc.Get(), FieldType::FieldNone));
+    second->AppendChildForLoad(MakeRef<FieldEnd>(d.doc.Get(), FieldType::FieldNone, true));
+    Ref<Field> field = start->GetField();
+    FieldCode* code = field->FieldCodeCache();
+    ASSERT_EQ(code->Arguments().size(), 2u);
+    FieldArgument* quoted = code->Arguments()[0].Get();
+    EXPECT_EQ(quoted->GetNormalizedText(), String(u"a\rb"));
+    EXPECT_TRUE(quoted->GetNormalizedRichText()->At(1)->RunPr()->ContainsKey(RunPr::kBold));
+    EXPECT_EQ(code->Arguments()[1]->Text(), String(u"c"));
+}
+
+TEST(FieldCodeParserTest, VerbatimArgumentKeepsInnerWhiteSpace) {
+    Ref<FieldCode> code = FieldCode::Create(u"EQ  \\f(1, 2)  \"x\" ", nullptr);
+    ASSERT_EQ(code->Arguments().size(), 1u);
+    EXPECT_EQ(code->Arguments()[0]->Text(), String(u"\\f(1, 2)  \"x\""));
+}
+
+// Codes nest as deep as documents make them: the walk keeps its own stack.
+TEST(FieldCodeParserTest, DeeplyNestedFieldsParseWithoutRecursion) {
+    constexpr int32_t kDepth = 10000;
+    FieldDocument d;
+    FieldStart* start = d.Start();
+    d.AddRun(u" X ");
+    for (int32_t i = 0; i < kDepth; ++i)
+        d.Start(FieldType::FieldQuote);
+    d.AddRun(u"deep");
+    for (int32_t i = 0; i < kDepth; ++i)
+        d.End(FieldType::FieldQuote, false);
+    d.AddRun(u" y");
+    d.Separator();
+    d.End();
+    Ref<Field> field = start->GetField();
+    FieldCode* code = field->FieldCodeCache();
+    ASSERT_EQ(code->Arguments().size(), 2u);
+    EXPECT_EQ(code->Arguments()[0]->Text(), String(u""));
+    EXPECT_EQ(code->Arguments()[1]->Text(), String(u"y"));
 }
 
 }  // namespace

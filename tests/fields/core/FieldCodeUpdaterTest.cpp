@@ -121,6 +121,23 @@ TEST(FieldCodeUpdaterTest, RefWithHyperlinkSwitchKeepsASpaceBeforeItsSeparator) 
     EXPECT_EQ(d.Code(), String(u" REF other \\h \\* MERGEFORMAT "));
 }
 
+TEST(FieldCodeUpdaterTest, IsolationGivesEachElementRunsOfItsOwn) {
+    CodeDocument d({u" X arg\\o tip", u" more"}, FieldType::FieldNone, true);
+    const String before = d.Code();
+    FieldCode* code = d.field->FieldCodeCache();
+    code->IsolateElements();
+    EXPECT_EQ(d.Code(), before);
+    FieldArgument* argument = code->Arguments()[0].Get();
+    FieldSwitch* tip = code->Switches()[0].Get();
+    EXPECT_EQ(argument->Text(), String(u"arg"));
+    EXPECT_NE(argument->Range().Start().Node(), tip->Range().Start().Node());
+    EXPECT_EQ(static_cast<Tarnel::Run*>(tip->Range().Start().Node())->GetText(), String(u"\\o"));
+    EXPECT_EQ(static_cast<Tarnel::Run*>(tip->Argument()->Range().Start().Node())->GetText(), String(u"tip"));
+    code->ParseField();
+    EXPECT_EQ(code->GetSwitchArgumentAsString(u"\\o"), String(u"tip"));
+    EXPECT_EQ(code->GetArgumentAsString(1), String(u"more"));
+}
+
 TEST(FieldCodeUpdaterTest, CodesParsedFromTextCannotChange) {
     Ref<FieldCode> code = FieldCode::Create(u"X a", nullptr);
     EXPECT_THROW(code->SetArgument(0, u"b"), InvalidOperationException);
