@@ -108,6 +108,13 @@ public:
     // Empty without separator; with `resultMode` nested fields give their results only.
     [[nodiscard]] String GetResult(bool resultMode);
 
+    // The language of the field's code: the right-to-left language when the code is marked
+    // right-to-left, else its language.
+    [[nodiscard]] int32_t LocaleId();
+    // An Arabic or Hebrew language is stored as the right-to-left language and marks the code
+    // right-to-left; any other clears the mark. ArgumentException "Not a valid LCID: " and the
+    // number for 0 or a number that names no language.
+    void SetLocaleId(int32_t value);
     // The field's format switches; made on first use, owned by the field.
     [[nodiscard]] FieldFormat* Format();
 

@@ -213,6 +213,27 @@ TEST(FieldTest, FormatListsAndChangesTheFormatSwitches) {
     EXPECT_EQ(String(u"MERGEFORMAT"), GeneralFormatUtil::GeneralFormatToString(GeneralFormat::MergeFormat));
 }
 
+TEST(FieldTest, LocaleIdIsTheCodesLanguage) {
+    FieldCharsDocument f;
+    Ref<Field> field = f.AddField(FieldType::FieldDate, u" DATE ", u"d")->GetField();
+    field->SetLocaleId(1031);
+    EXPECT_EQ(1031, field->LocaleId());
+    field->SetLocaleId(1025);
+    EXPECT_EQ(1025, field->LocaleId());
+    // Written into the code's runs: a fresh view reads it back.
+    EXPECT_EQ(1025, field->Start()->GetField()->LocaleId());
+    field->SetLocaleId(1033);
+    EXPECT_EQ(1033, field->LocaleId());
+    for (int32_t bad : {0, 0x7FFF0000}) {
+        try {
+            field->SetLocaleId(bad);
+            FAIL() << "expected ArgumentException";
+        } catch (const ArgumentException& e) {
+            EXPECT_EQ(String(u"Not a valid LCID: ") + String::FromUtf8(std::to_string(bad)), e.Message());
+        }
+    }
+}
+
 TEST(FieldTest, TypesOfCodesAndTheFactorysClasses) {
     struct Case {
         String code;
