@@ -51,7 +51,7 @@ const FULL_ORDER = [...READ_ONLY, ...READ_WRITE, ...METHODS];
 
 // Members whose library side is not built yet.
 const MISSING = new Set(`
-hasRevisions watermark digitalSignatures bibliography pageCount revisions layoutOptions fieldOptions
+hasRevisions watermark digitalSignatures bibliography pageCount revisions layoutOptions
 fontSettings backgroundShape pageColor
 appendDocument acceptAllRevisions updateWordCount updateFields unlinkFields normalizeFieldTypes
 expandTableStylesToDirectFormatting cleanup removeExternalSchemaReferences startTrackRevisions stopTrackRevisions

@@ -390,7 +390,6 @@ Quiren.Tarnel.Fields.FieldArgumentBuilder
 Quiren.Tarnel.Fields.FieldBuilder
 Quiren.Tarnel.Fields.FieldChar
 Quiren.Tarnel.Fields.FieldDatabaseDataRow Quiren.Tarnel.Fields.FieldDatabaseDataTable
-Quiren.Tarnel.Fields.FieldOptions
 Quiren.Tarnel.Fields.FieldUpdatingProgressArgs
 Quiren.Tarnel.Fields.MergeFieldImageDimension Quiren.Tarnel.Fields.ToaCategories
 Quiren.Tarnel.Fields.UserInformation Quiren.Tarnel.Fields.IBibliographyStylesProvider

@@ -55,6 +55,9 @@ test('the form field of a loaded document is found by its name in any case', (t)
   const doc = new Document(file);
   const formFields = doc.range.formFields;
   assert.strictEqual(formFields.count, 1);
+  assert.strictEqual(doc.fieldOptions.isBidiTextSupportedOnUpdate, false);
+  doc.fieldOptions.isBidiTextSupportedOnUpdate = true;
+  assert.strictEqual(doc.fieldOptions.isBidiTextSupportedOnUpdate, true);
   const formField = formFields.at('NAME1');
   assert.ok(formField instanceof FormField);
   assert.strictEqual(formField.name, 'Name1');
