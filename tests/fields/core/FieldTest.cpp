@@ -16,6 +16,7 @@
 #include "model/nodes/BookmarkEnd.h"
 #include "model/nodes/BookmarkStart.h"
 #include "model/nodes/NodeTestUtil.h"
+#include "model/nodes/NodeTextCollector.h"
 #include "model/nodes/Range.h"
 #include "model/revisions/EditRevision.h"
 
@@ -232,6 +233,23 @@ TEST(FieldTest, LocaleIdIsTheCodesLanguage) {
             EXPECT_EQ(String(u"Not a valid LCID: ") + String::FromUtf8(std::to_string(bad)), e.Message());
         }
     }
+}
+
+TEST(FieldTest, RangesOfAFieldAndOfARemovedOne) {
+    FieldCharsDocument f;
+    FieldStart* start = f.AddField(FieldType::FieldDate, u" DATE ", u"d");
+    Tarnel::Run* after = f.AddRun(u"after");
+    Ref<Field> field = start->GetField();
+    EXPECT_TRUE(field->HasResult());
+    EXPECT_EQ(String(u"d"), NodeTextCollector::GetText(field->GetFieldResultRange()));
+    EXPECT_EQ(String(u" DATE "), NodeTextCollector::GetText(field->GetFieldCodeRange()));
+    EXPECT_FALSE(field->IsRemoved());
+    EXPECT_EQ(after, field->Remove());
+    EXPECT_TRUE(field->IsRemoved());
+    EXPECT_TRUE(field->GetFieldRange().IsVoid());
+    EXPECT_TRUE(field->GetFieldResultRange().IsVoid());
+    EXPECT_EQ(nullptr, field->Remove());
+    EXPECT_EQ(String(u"after"), f.paragraph->GetText().Trim());
 }
 
 TEST(FieldTest, TypesOfCodesAndTheFactorysClasses) {
