@@ -4,6 +4,7 @@
 
 #include "base/core/Exceptions.h"
 #include "fields/core/Field.h"
+#include "fields/core/FieldTestUtil.h"
 #include "model/nodes/NodeTestUtil.h"
 #include "model/nodes/NodeTextCollector.h"
 
@@ -11,17 +12,7 @@ namespace Quiren::Tarnel::Fields {
 namespace {
 
 // Field characters appended to the small document's paragraph.
-struct Fields : Testing::SmallDocument {
-    FieldStart* Start(FieldType type = FieldType::FieldNone) {
-        return paragraph->AppendChildForLoad(MakeRef<FieldStart>(doc.Get(), type));
-    }
-    FieldSeparator* Separator(FieldType type = FieldType::FieldNone) {
-        return paragraph->AppendChildForLoad(MakeRef<FieldSeparator>(doc.Get(), type));
-    }
-    FieldEnd* End(FieldType type = FieldType::FieldNone, bool hasSeparator = true) {
-        return paragraph->AppendChildForLoad(MakeRef<FieldEnd>(doc.Get(), type, hasSeparator));
-    }
-};
+using Fields = Testing::FieldParagraph;
 
 TEST(FieldBundleTest, FindsItsFieldFromEachCharacterPastNestedFields) {
     Fields f;

@@ -7,6 +7,7 @@
 #include "base/core/Exceptions.h"
 #include "fields/core/Field.h"
 #include "fields/core/FieldCode.h"
+#include "fields/core/FieldTestUtil.h"
 #include "fields/core/NodeRangeFieldCodeTokenizer.h"
 #include "fields/core/TextFieldCodeTokenizer.h"
 #include "model/nodes/BookmarkStart.h"
@@ -31,17 +32,7 @@ public:
 
 const LinkSwitches kLink;
 
-struct FieldDocument : Testing::SmallDocument {
-    FieldStart* Start(FieldType type = FieldType::FieldNone) {
-        return paragraph->AppendChildForLoad(MakeRef<FieldStart>(doc.Get(), type));
-    }
-    FieldSeparator* Separator(FieldType type = FieldType::FieldNone) {
-        return paragraph->AppendChildForLoad(MakeRef<FieldSeparator>(doc.Get(), type));
-    }
-    FieldEnd* End(FieldType type = FieldType::FieldNone, bool hasSeparator = true) {
-        return paragraph->AppendChildForLoad(MakeRef<FieldEnd>(doc.Get(), type, hasSeparator));
-    }
-};
+using FieldDocument = Testing::FieldParagraph;
 
 TEST(FieldCodeParserTest, SplitsTextCodesIntoTypeArgumentsAndSwitches) {
     struct Case {

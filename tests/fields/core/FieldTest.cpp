@@ -9,6 +9,7 @@
 #include "fields/core/FieldExtractor.h"
 #include "fields/core/FieldFactory.h"
 #include "fields/core/FieldFormat.h"
+#include "fields/core/FieldTestUtil.h"
 #include "fields/core/FieldUnknown.h"
 #include "fields/core/FieldUpdateAction.h"
 #include "fields/core/FieldUtil.h"
@@ -24,26 +25,7 @@ namespace Quiren::Tarnel::Fields {
 namespace {
 
 // Field characters appended to the small document's paragraph.
-struct FieldCharsDocument : Testing::SmallDocument {
-    FieldStart* Start(FieldType type) {
-        return paragraph->AppendChildForLoad(MakeRef<FieldStart>(doc.Get(), type));
-    }
-    FieldSeparator* Separator(FieldType type) {
-        return paragraph->AppendChildForLoad(MakeRef<FieldSeparator>(doc.Get(), type));
-    }
-    FieldEnd* End(FieldType type, bool hasSeparator = true) {
-        return paragraph->AppendChildForLoad(MakeRef<FieldEnd>(doc.Get(), type, hasSeparator));
-    }
-    // A whole field: start, code run, separator, result run, end.
-    FieldStart* AddField(FieldType type, const String& code, const String& result) {
-        FieldStart* start = Start(type);
-        AddRun(code);
-        Separator(type);
-        AddRun(result);
-        End(type);
-        return start;
-    }
-};
+using FieldCharsDocument = Testing::FieldParagraph;
 
 TEST(FieldTest, EveryCharacterOfAFieldGivesTheSameThreeCharacters) {
     FieldCharsDocument f;
