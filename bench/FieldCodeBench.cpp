@@ -80,6 +80,34 @@ void FieldCodesFromRuns(benchmark::State& state) {
 }
 BENCHMARK(FieldCodesFromRuns)->Unit(benchmark::kMillisecond);
 
+// One code of 10^4 arguments in a single run, every argument isolated in a run of its own (what
+// any change of the code does first).
+void FieldCodeIsolation(benchmark::State& state) {
+    StringBuilder text;
+    text.Append(u" X");
+    for (int32_t i = 0; i < kCodes; ++i)
+        text.AppendFormat(u" a{0}", i);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto doc = MakeRef<Document>(false);
+        auto* section = doc->AppendChildForLoad(MakeRef<Section>(doc.Get()));
+        auto* body = section->AppendChildForLoad(MakeRef<Body>(doc.Get()));
+        Paragraph* paragraph = body->AppendChildForLoad(MakeRef<Paragraph>(doc.Get()));
+        FieldStart* start =
+            paragraph->AppendChildForLoad(MakeRef<FieldStart>(doc.Get(), FieldType::FieldNone));
+        paragraph->AppendChildForLoad(MakeRef<Run>(doc.Get(), text.ToString()));
+        paragraph->AppendChildForLoad(MakeRef<FieldSeparator>(doc.Get(), FieldType::FieldNone));
+        paragraph->AppendChildForLoad(MakeRef<FieldEnd>(doc.Get(), FieldType::FieldNone, true));
+        auto field = MakeRef<Field>(FieldBundle::GetFieldBundle(*start));
+        FieldCode* code = field->FieldCodeCache();
+        state.ResumeTiming();
+        code->IsolateElements();
+        benchmark::DoNotOptimize(paragraph->FirstChild());
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kCodes);
+}
+BENCHMARK(FieldCodeIsolation)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace Quiren::Tarnel::Fields
 

@@ -7,6 +7,7 @@
 #include "formats/BuiltInFormats.h"
 #include "model/document/BuiltInStyles.h"
 #include "model/formatting/pagesetup/PageBorderArt.h"
+#include "model/revisions/RevisionTracker.h"
 
 namespace Quiren::Fuzz {
 
@@ -16,6 +17,7 @@ void Initialize() {
     Tarnel::Fields::RegisterReferenceFieldTypes();
     Tarnel::Fields::RegisterTocFieldTypes();
     Tarnel::Fields::RegisterMergeFieldTypes();
+    Tarnel::Revisions::RegisterRevisionTracking();
     // The embedded resources the module entry registers: loads reach the built-in styles.
     Tarnel::PageBorderArtRepository::RegisterResources();
     Tarnel::BuiltInStyles::RegisterResources();

@@ -237,6 +237,16 @@ DOCX_BODIES = [
     "</w:tr></w:sdtContent></w:sdt></w:tbl><w:customXmlInsRangeStart w:id='3' w:author='A'/><w:sdt><w:sdtPr>"
     "<w:dropDownList/><w:text w:multiLine='1'/></w:sdtPr><w:sdtContent><w:p/></w:sdtContent></w:sdt>"
     "<w:customXmlInsRangeEnd w:id='3'/><w:p/>",
+    # Deleted and inserted paragraph marks, cell end marks and a section's last mark, a deleted
+    # field character and bookmarks over deleted text: accepting and rejecting join and remove.
+    "<w:p><w:pPr><w:rPr><w:del w:id='1' w:author='B'/></w:rPr></w:pPr><w:bookmarkStart w:id='1' w:name='k'/>"
+    "<w:del w:id='2' w:author='B'><w:r><w:delText>x</w:delText></w:r></w:del><w:bookmarkEnd w:id='1'/></w:p>"
+    "<w:p><w:pPr><w:rPr><w:ins w:id='3' w:author='A'/></w:rPr></w:pPr><w:r><w:rPr><w:del w:id='4'/></w:rPr>"
+    "<w:fldChar w:fldCharType='begin'/></w:r><w:r><w:instrText>PAGE</w:instrText></w:r><w:r>"
+    "<w:fldChar w:fldCharType='end'/></w:r></w:p><w:tbl><w:tr><w:trPr><w:ins w:id='5' w:author='A'/></w:trPr>"
+    "<w:tc><w:p><w:pPr><w:rPr><w:del w:id='6'/></w:rPr></w:pPr><w:r><w:t>c</w:t></w:r></w:p></w:tc><w:tc><w:tcPr>"
+    "<w:cellDel w:id='7'/></w:tcPr><w:p/></w:tc></w:tr></w:tbl><w:p><w:pPr><w:rPr><w:del w:id='8'/></w:rPr>"
+    "<w:sectPr/></w:pPr><w:r><w:t>s</w:t></w:r></w:p><w:p><w:r><w:t>end</w:t></w:r></w:p>",
     "<w:customXml w:element='e'><w:customXmlPr><w:attr w:name='n' w:val='v'/></w:customXmlPr><w:p>"
     "<w:customXml w:element='i'><w:r><w:t>a</w:t></w:r></w:customXml><w:smartTag w:uri='urn:u' "
     "w:element='place'><w:smartTagPr><w:attr w:name='b' w:val='1'/><w:attr w:name='a' w:uri='urn:a'/>"
@@ -723,6 +733,15 @@ def make(target, folder, cache):
             write(folder, f"comments{i}.txt", text(xml))
         for i, xml in enumerate(DOCX_GLOSSARIES):
             write(folder, f"glossary{i}.txt", text(xml))
+    elif target == "node_import":
+        for i, xml in enumerate(DOCX_BODIES):
+            write(folder, f"{i}.txt", text(xml))
+        write(folder, "lists.txt", text("<w:p><w:pPr><w:pStyle w:val='Heading1'/><w:numPr><w:ilvl w:val='0'/>"
+                                        "<w:numId w:val='7'/></w:numPr></w:pPr><w:r><w:t>x</w:t></w:r></w:p>"
+                                        "<w:p><w:pPr><w:ind w:left='900'/><w:numPr><w:numId w:val='1'/></w:numPr>"
+                                        "</w:pPr></w:p><w:sectPr/><w:p/><w:bookmarkStart w:id='1' w:name='_GoBack'/>"
+                                        "<w:bookmarkEnd w:id='1'/>"))
+        write(folder, "deep.txt", text("<w:tbl><w:tr><w:tc>" * 60 + "<w:p/>" + "</w:tc></w:tr></w:tbl>" * 60))
     elif target == "docx_settings":
         for i, xml in enumerate(DOCX_SETTINGS):
             write(folder, f"{i}.txt", text(xml))

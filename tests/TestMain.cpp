@@ -9,6 +9,7 @@
 #include "formats/BuiltInFormats.h"
 #include "model/document/BuiltInStyles.h"
 #include "model/formatting/pagesetup/PageBorderArt.h"
+#include "model/revisions/RevisionTracker.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
@@ -19,5 +20,6 @@ int main(int argc, char** argv) {
     Quiren::Tarnel::Fields::RegisterReferenceFieldTypes();
     Quiren::Tarnel::Fields::RegisterTocFieldTypes();
     Quiren::Tarnel::Fields::RegisterMergeFieldTypes();
+    Quiren::Tarnel::Revisions::RegisterRevisionTracking();
     return RUN_ALL_TESTS();
 }

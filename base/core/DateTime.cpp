@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ostream>
 
 #include "base/core/Exceptions.h"
@@ -134,6 +135,21 @@ DateTime DateTime::UtcNow() {
 
 DateTime DateTime::Now() {
     return UtcNow().ToLocalTime();
+}
+
+DateTime DateTime::OutputNow() {
+    const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+    if (!epoch || !*epoch)
+        return Now();
+    int64_t seconds = 0;
+    for (const char* c = epoch; *c; ++c) {
+        // Beyond 10^12 seconds the date would be past year 9999: not a valid setting.
+        if (*c < '0' || *c > '9' || seconds > 1'000'000'000'000)
+            return Now();
+        seconds = seconds * 10 + (*c - '0');
+    }
+    const int64_t ticks = UnixEpochTicks + seconds * TimeSpan::TicksPerSecond;
+    return ticks > MaxTicks ? Now() : FromTicksUnchecked(ticks, DateTimeKind::Utc);
 }
 
 DateTime DateTime::FromFileTimeUtc(int64_t fileTime) {

@@ -53,6 +53,9 @@ public:
     // The current time: UTC from the system clock, local through the time-zone data.
     static DateTime UtcNow();
     static DateTime Now();
+    // The instant written into output files as "now": SOURCE_DATE_EPOCH (decimal seconds since
+    // 1970 UTC) when it is set and valid, so that outputs can be reproduced; otherwise Now().
+    static DateTime OutputNow();
     // A FILETIME (100 ns since 1601-01-01 UTC) as a UTC date-time. Negative values and values past
     // MaxValue raise the argument-out-of-range error "Not a valid Win32 FileTime." naming "fileTime".
     static DateTime FromFileTimeUtc(int64_t fileTime);

@@ -99,14 +99,15 @@ void ZipWriterPal::AddEntry(const String& name, Stream* stream, DateTime modifie
     if (!stream)
         throw ArgumentNullException(u"stream");
     // The UTC reading is stored as if it were local time, as the packages we write have always had.
-    DateTime wallClock = modified == DateTime::MinValue() ? DateTime::Now() : modified.ToUniversalTime();
+    DateTime wallClock =
+        modified == DateTime::MinValue() ? DateTime::OutputNow() : modified.ToUniversalTime();
     AddEntryCore(name, stream, ByteArray(), false, wallClock);
 }
 
 void ZipWriterPal::AddStoredEntry(const String& name, const ByteArray& bytes) {
     if (bytes.IsNull())
         throw ArgumentNullException(u"bytes");
-    AddEntryCore(name, nullptr, bytes, true, DateTime::Now());
+    AddEntryCore(name, nullptr, bytes, true, DateTime::OutputNow());
 }
 
 void ZipWriterPal::AddEntryCore(const String& name, Stream* stream, ByteArray bytes, bool forceStored,

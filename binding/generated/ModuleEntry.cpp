@@ -9,6 +9,7 @@
 #include "formats/BuiltInFormats.h"
 #include "model/document/BuiltInStyles.h"
 #include "model/formatting/pagesetup/PageBorderArt.h"
+#include "model/revisions/RevisionTracker.h"
 #include "module/Registrations.h"
 
 extern "C" __attribute__((visibility("default"))) napi_value napi_register_module_v1(
@@ -22,6 +23,7 @@ extern "C" __attribute__((visibility("default"))) napi_value napi_register_modul
         Quiren::Tarnel::Fields::RegisterReferenceFieldTypes();
         Quiren::Tarnel::Fields::RegisterTocFieldTypes();
         Quiren::Tarnel::Fields::RegisterMergeFieldTypes();
+        Quiren::Tarnel::Revisions::RegisterRevisionTracking();
         return Quiren::NodeJs::JsModuleStartup::RegisterModule(
             env, exports, &Quiren::NodeJs::GeneratedModule::ModuleRegistration::RegisterWrappedTypes);
     } catch (...) {

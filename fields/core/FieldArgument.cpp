@@ -39,6 +39,22 @@ bool FieldArgument::IsSingleFieldResult() const noexcept {
     return FieldUtil::EndsWithFieldEnd(range_);
 }
 
+bool FieldArgument::ContainsChildFields() const noexcept {
+    if (range_.IsVoid())
+        return false;
+    const Node* last = range_.End().Node();
+    // Document order from the range's first node to its last: a walk, not a recursion.
+    for (const Node* node = range_.Start().Node(); node; node = node->NextPreOrder(nullptr)) {
+        const bool included = node != last || !range_.End().IsStart();
+        if (included && node->NodeType() == NodeType::FieldStart &&
+            (node != range_.Start().Node() || range_.Start().IsStart()))
+            return true;
+        if (node == last)
+            break;
+    }
+    return false;
+}
+
 void FieldArgument::InvalidateText() {
     text_ = String();
     richText_ = nullptr;

@@ -43,6 +43,8 @@ public:
     [[nodiscard]] Ref<RichString> GetNormalizedRichText(bool trimQuotes = true);
     // The range ends on a field end: the argument is a nested field's result.
     [[nodiscard]] bool IsSingleFieldResult() const noexcept;
+    // A field start lies in the range.
+    [[nodiscard]] bool ContainsChildFields() const noexcept;
     // Forgets the cached texts; a range standing on a nested field's end becomes that field's
     // result range.
     void InvalidateText();

@@ -76,9 +76,10 @@ public:
     // GetFieldBundle without the error: false for broken structure, and when a walk would pass more
     // than `maxNodes` nodes (callers that may ask for every field of a document bound their work).
     [[nodiscard]] static bool TryGetFieldBundle(FieldChar& fieldChar, int32_t maxNodes, FieldBundle& result);
+    // No bound on the walk.
+    static constexpr int32_t kUnlimitedNodes = -1;
 
 private:
-    static constexpr int32_t kUnlimitedNodes = -1;
     // GetFieldCode over the code's first nodes only.
     [[nodiscard]] String GetFieldCodeHead() const;
     // The text from the start up to `end`, both excluded, filtered as GetFieldCode filters.

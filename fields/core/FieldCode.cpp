@@ -10,6 +10,7 @@
 #include "fields/core/FieldCodeUpdater.h"
 #include "fields/core/FieldUtil.h"
 #include "model/nodes/Inline.h"
+#include "model/nodes/Run.h"
 
 namespace Quiren::Tarnel::Fields {
 
@@ -238,6 +239,23 @@ double FieldCode::GetSwitchArgumentAsDouble(const String& name) const {
 Font* FieldCode::LanguageFont() const {
     auto* node = dynamic_cast<Inline*>(languageNode_.Get());
     return node ? node->Font() : nullptr;
+}
+
+NodeRange FieldCode::GetArgumentRange(const FieldArgument* argument) const {
+    if (argument)
+        return argument->Range();
+    if (!field_ || !field_->Start())
+        return NodeRange();
+    auto run = MakeRef<Run>(field_->Start()->Document());
+    return NodeRange(DocumentPosition(run.Get(), 0), DocumentPosition(run.Get(), 0));
+}
+
+NodeRange FieldCode::GetArgumentRange(int32_t index) const {
+    return GetArgumentRange(GetArgument(index));
+}
+
+NodeRange FieldCode::GetSwitchArgumentRange(const String& name) const {
+    return GetArgumentRange(GetSwitchArgument(name));
 }
 
 void FieldCode::SetLanguageId(int32_t value) {

@@ -75,6 +75,10 @@ public:
     [[nodiscard]] std::optional<int32_t> GetSwitchArgumentAsInt32(const String& name) const;
     // -1 when the switch is absent or its argument is no number in the current culture.
     [[nodiscard]] double GetSwitchArgumentAsDouble(const String& name) const;
+    // The argument's nodes; for a missing one an empty range at a new empty run of the field's
+    // document that is in no tree (void for a code parsed from text).
+    [[nodiscard]] NodeRange GetArgumentRange(int32_t index) const;
+    [[nodiscard]] NodeRange GetSwitchArgumentRange(const String& name) const;
     [[nodiscard]] int32_t LanguageId() const noexcept { return languageId_; }
     [[nodiscard]] int32_t LanguageIdFarEast() const noexcept { return languageIdFarEast_; }
     [[nodiscard]] int32_t LanguageIdBi() const noexcept { return languageIdBi_; }
@@ -96,6 +100,13 @@ public:
     // removes the switch; an absent switch is appended with the text (a picture switch before
     // the first switch, any other at the end of the code).
     void SetSwitch(const String& name, const String& text, int32_t occurrence = -1);
+    // Numbers as the switch's argument: an integer in decimal, a double with 15 significant digits
+    // in the invariant culture (negative zero as 0).
+    void SetSwitch(const String& name, int32_t value);
+    void SetSwitch(const String& name, double value);
+    // The text read as an integer (-2147483648 when it is none) or a double (NaN when it is none).
+    void SetSwitchAsInt32(const String& name, const String& text);
+    void SetSwitchAsDouble(const String& name, const String& text);
     // A literal text is a text, not a flag.
     void SetSwitch(const String& name, const char16_t* text) {
         SetSwitch(name, String(std::u16string_view(text)));
@@ -117,6 +128,7 @@ private:
     // The longest backslash name a field type can know, backslash included.
     static constexpr int32_t kMaxUnknownSwitchLength = 3;
     [[nodiscard]] bool IsUnknownSwitchToken(const FieldCodeParser& parser) const;
+    [[nodiscard]] NodeRange GetArgumentRange(const FieldArgument* argument) const;
     void AddSwitch(Ref<FieldSwitch> fieldSwitch);
     void AddArgument(Ref<FieldArgument> argument);
     [[nodiscard]] bool IgnoreSymbolicQuotesArgument(const FieldSwitch* pendingSwitch) const;

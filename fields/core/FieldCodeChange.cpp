@@ -1,9 +1,17 @@
 // The changes of a parsed field code: each isolates the code's elements in runs of their own,
 // writes through the field code updater and parses the code again in place.
-#include "base/core/Exceptions.h"
-#include "fields/core/Field.h"
 #include "fields/core/FieldCode.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
+#include "base/core/Exceptions.h"
+#include "base/core/StringBuilder.h"
+#include "base/platform/FormatterPal.h"
+#include "fields/core/Field.h"
 #include "fields/core/FieldCodeUpdater.h"
+#include "model/nodes/Run.h"
 
 namespace Quiren::Tarnel::Fields {
 
@@ -25,9 +33,49 @@ std::vector<NodeRange*> CollectRanges(const std::vector<FieldCodeElement>& eleme
     return ranges;
 }
 
-void Repoint(DocumentPosition& position, const Node* splitRun, Node* head) {
-    if (position.Node() == splitRun)
-        position.SetNode(head);
+// A range bound that lies inside a run.
+struct RunCut {
+    DocumentPosition* position;
+    bool isEnd;
+};
+
+// Splits the run at every offset its cuts name, in one pass (each piece's text is copied once), and
+// re-points each cut: a start to the piece it begins, an end to the piece it closes.
+void SplitRun(Run& run, std::vector<RunCut>& cuts) {
+    const String text = run.Text();
+    const int32_t length = text.Length();
+    std::vector<int32_t> offsets;
+    for (const RunCut& cut : cuts) {
+        const int32_t offset = cut.position->Offset();
+        if (offset > 0 && offset < length)
+            offsets.push_back(offset);
+    }
+    if (offsets.empty() || !run.ParentNode())
+        return;
+    std::sort(offsets.begin(), offsets.end());
+    offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
+    std::vector<Run*> pieces;
+    pieces.reserve(offsets.size() + 1);
+    int32_t from = 0;
+    for (int32_t offset : offsets) {
+        auto piece = MakeRef<Run>(run.Document(), text.Substring(from, offset - from),
+                                  AttrCollection::Clone(*run.RunPr()));
+        run.ParentNode()->InsertBefore(piece, &run);
+        pieces.push_back(piece.Get());
+        from = offset;
+    }
+    run.SetText(text.Substring(from));
+    pieces.push_back(&run);
+    for (const RunCut& cut : cuts) {
+        const int32_t offset = std::clamp(cut.position->Offset(), 0, length);
+        auto index =
+            static_cast<size_t>(std::upper_bound(offsets.begin(), offsets.end(), offset) - offsets.begin());
+        if (cut.isEnd && index > 0 && offsets[index - 1] == offset)
+            --index;
+        const int32_t pieceStart = index == 0 ? 0 : offsets[index - 1];
+        cut.position->SetNode(pieces[index]);
+        cut.position->SetOffset(offset - pieceStart);
+    }
 }
 
 }  // namespace
@@ -46,22 +94,24 @@ void FieldCode::IsolateElements() {
             (void)argument->RichText();
         }
     }
-    // From the last range backwards: a split at a range's start only moves text of earlier
-    // ranges, whose positions are re-pointed to the run that now holds it.
-    std::vector<NodeRange*> ranges = CollectRanges(elements_);
-    for (size_t i = ranges.size(); i-- > 0;) {
-        NodeRange& range = *ranges[i];
-        if (range.IsVoid())
+    // Every bound that lies inside a run, grouped by run: each run is split once at all its bounds.
+    std::vector<Run*> runs;
+    std::unordered_map<Node*, std::vector<RunCut>> cutsByRun;
+    for (NodeRange* range : CollectRanges(elements_)) {
+        if (range->IsVoid())
             continue;
-        Node* splitRun = range.Start().Node();
-        Node* head = range.Isolate();
-        if (!head)
-            continue;
-        for (size_t j = 0; j < i; ++j) {
-            Repoint(ranges[j]->Start(), splitRun, head);
-            Repoint(ranges[j]->End(), splitRun, head);
+        for (bool isEnd : {false, true}) {
+            DocumentPosition& position = isEnd ? range->End() : range->Start();
+            if (position.Node()->NodeType() != NodeType::Run)
+                continue;
+            std::vector<RunCut>& cuts = cutsByRun[position.Node()];
+            if (cuts.empty())
+                runs.push_back(static_cast<Run*>(position.Node()));
+            cuts.push_back(RunCut{&position, isEnd});
         }
     }
+    for (Run* run : runs)
+        SplitRun(*run, cutsByRun[run]);
 }
 
 void FieldCode::InitializeUpdate() {
@@ -166,6 +216,24 @@ void FieldCode::SetSwitch(const String& name, const String& text, int32_t occurr
     if (!matched || appendAgain)
         FieldCodeUpdater::AppendSwitch(*this, name, text);
     FinalizeUpdate();
+}
+
+void FieldCode::SetSwitch(const String& name, int32_t value) {
+    StringBuilder text;
+    text.Append(value);
+    SetSwitch(name, text.ToString(), -1);
+}
+
+void FieldCode::SetSwitch(const String& name, double value) {
+    SetSwitch(name, Common::FormatterPal::DoubleToStr(value == 0 ? 0.0 : value), -1);
+}
+
+void FieldCode::SetSwitchAsInt32(const String& name, const String& text) {
+    SetSwitch(name, Common::FormatterPal::TryParseInt(text));
+}
+
+void FieldCode::SetSwitchAsDouble(const String& name, const String& text) {
+    SetSwitch(name, Common::FormatterPal::TryParseDoubleInvariant(text));
 }
 
 }  // namespace Quiren::Tarnel::Fields

@@ -7,9 +7,9 @@
 #include "model/formatting/Border.h"
 #include "model/formatting/FormatRevision.h"
 #include "model/formatting/Shading.h"
-#include "model/revisions/EditRevision.h"
-#include "model/revisions/FieldNumberRevision.h"
-#include "model/revisions/ParagraphNumberRevision.h"
+#include "model/revisions/records/EditRevision.h"
+#include "model/revisions/records/FieldNumberRevision.h"
+#include "model/revisions/records/ParagraphNumberRevision.h"
 #include "model/styles/StyleConvertUtil.h"
 #include "model/warnings/WarningInfo.h"
 
@@ -117,15 +117,8 @@ void DocxBuilder::WriteRevisionStartElement(const String& name, const EditRevisi
 }
 
 void DocxBuilder::WriteRevisionStart(const Object& revision, const String& name, int32_t id) {
-    if (const auto* edit = dynamic_cast<const EditRevision*>(&revision))
-        WriteRevisionStartCore(name, id, edit->Author(), edit->DateTime());
-    else if (const auto* number = dynamic_cast<const Revisions::ParagraphNumberRevision*>(&revision))
-        WriteRevisionStartCore(name, id, number->Author(), number->DateTime());
-    else if (const auto* field = dynamic_cast<const Revisions::FieldNumberRevision*>(&revision))
-        WriteRevisionStartCore(name, id, field->Author(), field->DateTime());
-    else if (const auto* format = dynamic_cast<const FormatRevision*>(&revision))
-        // A property change keeps no date yet, only its author.
-        WriteRevisionStartCore(name, id, format->Author(), DateTime::MinValue());
+    if (const auto* record = dynamic_cast<const Revisions::RevisionBase*>(&revision))
+        WriteRevisionStartCore(name, id, record->Author(), record->DateTime());
     else
         WriteRevisionStartCore(name, id, String(), DateTime::MinValue());
 }

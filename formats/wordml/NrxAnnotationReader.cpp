@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "base/core/StringBuilder.h"
 #include "formats/wordml/NrxAnnotation.h"
@@ -10,7 +12,7 @@
 #include "model/formatting/FormatRevision.h"
 #include "model/formatting/ParaPr.h"
 #include "model/formatting/RunPr.h"
-#include "model/revisions/ParagraphNumberRevision.h"
+#include "model/revisions/records/ParagraphNumberRevision.h"
 
 namespace Quiren::Tarnel::WordML {
 namespace {
@@ -29,13 +31,22 @@ constexpr std::array<int32_t, 6> kKeptRunKeys = {WordAttrCollection::kInsertRevi
 // What a paragraph keeps of its own through a change record: its numbering change and save id.
 constexpr std::array<int32_t, 2> kKeptParaKeys = {ParaPr::kNumberRevision, ParaPr::kRsidP};
 
-// Moves each key the current properties hold back into the target.
+// The values of the keys the properties hold, the very objects: records stay shared.
 template <size_t N>
-void MoveBack(AttrCollection& current, AttrCollection& target, const std::array<int32_t, N>& keys) {
-    for (int32_t key : keys) {
-        if (!current.ContainsKey(key))
-            continue;
-        target.SetAttr(key, current.GetDirectAttr(key));
+std::vector<std::pair<int32_t, AttrValue>> KeptValues(const AttrCollection& source,
+                                                      const std::array<int32_t, N>& keys) {
+    std::vector<std::pair<int32_t, AttrValue>> kept;
+    for (int32_t key : keys)
+        if (source.ContainsKey(key))
+            kept.emplace_back(key, source.GetDirectAttr(key));
+    return kept;
+}
+
+// Puts the kept values back into the target and takes them out of the changed properties.
+void MoveBack(const std::vector<std::pair<int32_t, AttrValue>>& kept, AttrCollection& current,
+              AttrCollection& target) {
+    for (const auto& [key, value] : kept) {
+        target.SetAttr(key, value);
         current.Remove(key);
     }
 }
@@ -45,22 +56,22 @@ void MoveBack(AttrCollection& current, AttrCollection& target, const std::array<
 void NrxAnnotationReader::ReadParaPr(NrxDocumentReaderBase& reader, ParaPr& target, RunPr& runPr,
                                      const NrxAnnotation& annotation) const {
     Ref<ParaPr> current = AttrCollection::Clone(target);
+    const auto kept = KeptValues(target, kKeptParaKeys);
     target.Clear();
     (void)paraPrReader_.Read(reader, target, runPr);
-    MoveBack(*current, target, kKeptParaKeys);
-    // FIXME: the change's date joins the record once format revisions carry one.
-    target.SetFormatRevision(MakeRef<FormatRevision>(current, annotation.Author()));
+    MoveBack(kept, *current, target);
+    target.SetFormatRevision(MakeRef<FormatRevision>(current, annotation.Author(), annotation.Date()));
 }
 
 void NrxAnnotationReader::ReadRunPr(NrxDocumentReaderBase& reader, RunPr& target,
                                     const NrxAnnotation& annotation) const {
     Ref<RunPr> current = AttrCollection::Clone(target);
+    const auto kept = KeptValues(target, kKeptRunKeys);
     target.Clear();
     runPrReader_.Read(reader, target);
     target.Remove(WordAttrCollection::kInsertRevisionKey);
-    MoveBack(*current, target, kKeptRunKeys);
-    // FIXME: the change's date joins the record once format revisions carry one.
-    target.SetFormatRevision(MakeRef<FormatRevision>(current, annotation.Author()));
+    MoveBack(kept, *current, target);
+    target.SetFormatRevision(MakeRef<FormatRevision>(current, annotation.Author(), annotation.Date()));
 }
 
 String NrxAnnotationReader::ReadOriginal(Revisions::ParagraphNumberRevision& revision,

@@ -5,7 +5,7 @@
 #include "formats/wordml/NrxXmlBuilder.h"
 #include "model/formatting/FormatRevision.h"
 #include "model/formatting/Shading.h"
-#include "model/revisions/EditRevision.h"
+#include "model/revisions/records/EditRevision.h"
 #include "model/styles/StyleConvertUtil.h"
 #include "model/tables/properties/CellPr.h"
 #include "model/tables/properties/PreferredWidth.h"

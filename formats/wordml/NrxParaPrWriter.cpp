@@ -15,7 +15,7 @@
 #include "model/formatting/TabStopCollection.h"
 #include "model/nodes/DocumentBase.h"
 #include "model/nodes/WordUtil.h"
-#include "model/revisions/ParagraphNumberRevision.h"
+#include "model/revisions/records/ParagraphNumberRevision.h"
 #include "model/styles/Style.h"
 #include "model/styles/StyleCollection.h"
 #include "model/styles/StyleConvertUtil.h"

@@ -7,7 +7,7 @@
 #include "formats/wordml/NrxXmlBuilder.h"
 #include "model/document/Document.h"
 #include "model/formatting/FormatRevision.h"
-#include "model/revisions/EditRevision.h"
+#include "model/revisions/records/EditRevision.h"
 #include "model/settings/CompatibilityOptions.h"
 #include "model/tables/properties/PreferredWidth.h"
 #include "model/tables/properties/TablePr.h"

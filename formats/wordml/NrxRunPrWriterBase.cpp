@@ -22,7 +22,7 @@
 #include "model/nodes/MathLineBreak.h"
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/WordUtil.h"
-#include "model/revisions/EditRevision.h"
+#include "model/revisions/records/EditRevision.h"
 #include "model/themes/Theme.h"
 
 namespace Quiren::Tarnel::WordML {

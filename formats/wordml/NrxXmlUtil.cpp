@@ -9,7 +9,7 @@
 #include "formats/wordml/NrxRunEnum.h"
 #include "model/formatting/AttrCollection.h"
 #include "model/formatting/ComplexFontName.h"
-#include "model/revisions/ParagraphNumberRevision.h"
+#include "model/revisions/records/ParagraphNumberRevision.h"
 #include "model/tables/properties/CellPr.h"
 
 namespace Quiren::Tarnel::WordML {

@@ -74,9 +74,9 @@ void StoryRevisionStack::Apply(WordAttrCollection& runAttrs, const Node& node) c
         return !item.IsMoveRange || node.GetAncestor(NodeType::OfficeMath) != nullptr;
     };
     if (const RevisionStackItem* item = story.PeekMoveFromRevision(); item && marksNode(*item))
-        runAttrs.SetMoveFromRevision(item->Revision);
+        runAttrs.SetMoveFromRevision(DynamicCast<MoveRevision>(item->Revision));
     if (const RevisionStackItem* item = story.PeekMoveToRevision(); item && marksNode(*item))
-        runAttrs.SetMoveToRevision(item->Revision);
+        runAttrs.SetMoveToRevision(DynamicCast<MoveRevision>(item->Revision));
 }
 
 }  // namespace Quiren::Tarnel::WordML

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/core/Object.h"
-#include "model/revisions/EditRevision.h"
+#include "model/revisions/records/EditRevision.h"
 #include "model/warnings/IWarningCallback.h"
 #include "model/warnings/WarningSource.h"
 

@@ -1,7 +1,8 @@
 // The main document part of a DOCX package as one load reads it: the input (text, see FuzzTarget.h)
 // is the content of "w:body", put into a package whose main part has an external hyperlink
 // relationship ("rId1") and an internal one ("rId2"), and loaded as DOCX; the document is then saved
-// as DOCX into memory, so that what the readers built goes through the writers too.
+// as DOCX into memory, so that what the readers built goes through the writers too. Then every
+// tracked revision is accepted in one copy and rejected in another, and both copies are saved.
 //
 // Text after a NUL character feeds the comment entries: the pieces between NULs, in order, are the
 // content of the comments, extended comments, comment ids, extensible comments and people roots.
@@ -14,6 +15,7 @@
 #include "fuzz/FuzzTarget.h"
 #include "model/document/Document.h"
 #include "model/loading/LoadOptions.h"
+#include "model/revisions/RevisionCollection.h"
 #include "model/saving/OoxmlSaveOptions.h"
 #include "model/saving/SaveOutputParameters.h"
 #include "tests/formats/docx/DocxTestPackage.h"
@@ -95,4 +97,10 @@ QUIREN_FUZZ_TARGET(docx_document) {
     auto doc = MakeRef<Document>(package.Save().Get(), options.Get());
     Ref<MemoryStream> output = MemoryStream::Create();
     doc->Save(output.Get(), MakeRef<Saving::OoxmlSaveOptions>(SaveFormat::Docx).Get());
+    Ref<Document> rejected = doc->Clone();
+    doc->Revisions()->AcceptAll();
+    rejected->Revisions()->RejectAll();
+    for (Document* settled : {doc.Get(), rejected.Get()})
+        settled->Save(MemoryStream::Create().Get(),
+                      MakeRef<Saving::OoxmlSaveOptions>(SaveFormat::Docx).Get());
 }

@@ -10,7 +10,7 @@
 #include "model/nodes/Body.h"
 #include "model/nodes/Run.h"
 #include "model/nodes/Section.h"
-#include "model/revisions/ParagraphNumberRevision.h"
+#include "model/revisions/records/ParagraphNumberRevision.h"
 #include "tests/formats/wordml/NrxTestUtil.h"
 
 using namespace Quiren;

@@ -9,6 +9,7 @@
 #include "model/builder/TableBuilder.h"
 #include "model/formatting/resolution/InlineHelper.h"
 #include "model/markup/StructuredDocumentTag.h"
+#include "model/markup/SuspendMappedCustomXmlUpdateDocument.h"
 #include "model/nodes/Body.h"
 #include "model/nodes/BookmarkEnd.h"
 #include "model/nodes/BookmarkFinder.h"
@@ -21,8 +22,8 @@
 #include "model/nodes/Run.h"
 #include "model/nodes/Section.h"
 #include "model/nodes/WordUtil.h"
-#include "model/revisions/RevisionTrackingUtil.h"
-#include "model/revisions/SuspendTrackRevisionsDocument.h"
+#include "model/revisions/records/RevisionTrackingUtil.h"
+#include "model/revisions/records/SuspendTrackRevisionsDocument.h"
 #include "model/settings/CompatibilityOptions.h"
 #include "model/styles/StyleCollection.h"
 #include "model/tables/Cell.h"
@@ -65,26 +66,22 @@ int32_t WalkLength(const Node* node) {
     return node->GetTextLength();
 }
 
-Ref<Markup::SdtControlProperties> MakeControlProperties(Markup::SdtType type) {
+// The types the builder inserts: drop-down list, combo box and date (4 to 6), picture, rich and
+// plain text and check box (10 to 13).
+bool IsBuilderSdtType(Markup::SdtType type) noexcept {
     using Markup::SdtType;
-    switch (type) {
-        case SdtType::DropDownList:
-            return MakeRef<Markup::SdtDropDownList>();
-        case SdtType::ComboBox:
-            return MakeRef<Markup::SdtComboBox>();
-        case SdtType::Date:
-            return MakeRef<Markup::SdtDate>();
-        case SdtType::Picture:
-            return MakeRef<Markup::SdtPicture>();
-        case SdtType::RichText:
-            return MakeRef<Markup::SdtText>(true);
-        case SdtType::PlainText:
-            return MakeRef<Markup::SdtText>(false);
-        case SdtType::Checkbox:
-            return MakeRef<Markup::SdtCheckBox>();
-        default:
-            return nullptr;
+    return (type >= SdtType::DropDownList && type <= SdtType::Date) ||
+           (type >= SdtType::Picture && type <= SdtType::Checkbox);
+}
+
+// The last paragraph at any depth, or null.
+Paragraph* LastDescendantParagraph(CompositeNode& root) noexcept {
+    Paragraph* last = nullptr;
+    for (Node* node = root.NextPreOrder(&root); node; node = node->NextPreOrder(&root)) {
+        if (node->NodeType() == NodeType::Paragraph)
+            last = static_cast<Paragraph*>(node);
     }
+    return last;
 }
 
 }  // namespace
@@ -1130,16 +1127,11 @@ Markup::StructuredDocumentTag* DocumentBuilder::InsertStructuredDocumentTag(Mark
     if (type == SdtType::RepeatingSection || type == SdtType::RepeatingSectionItem)
         throw InvalidOperationException(
             u"Repeating section controls can only be inserted around entire paragraphs or rows.");
-    Ref<Markup::SdtControlProperties> properties = MakeControlProperties(type);
-    if (!properties)
+    if (!IsBuilderSdtType(type))
         throw NotImplementedException(u"Structured document tag of given type cannot be inserted.");
+    // The control's constructor gives it its default content (placeholder, check box symbol).
     auto make = [&](Markup::MarkupLevel level) {
-        // FIXME: a new control's default content (an empty paragraph for a block-level control,
-        // the check box symbol) comes with the content-control nodes; until then it is empty.
-        auto sdt = MakeRef<StructuredDocumentTag>(document_.Get(), level);
-        sdt->SetControlProperties(properties);
-        sdt->UpdateId();
-        return sdt;
+        return MakeRef<StructuredDocumentTag>(document_.Get(), type, level);
     };
 
     StructuredDocumentTag* current = CurrentStructuredDocumentTag();
@@ -1149,6 +1141,7 @@ Markup::StructuredDocumentTag* DocumentBuilder::InsertStructuredDocumentTag(Mark
     // An inline current control would have to take its own paragraph into itself: skipped.
     if (current && !atSdtEnd && paragraph && paragraph->IsLastChild() && current->HasOneChildOnly() &&
         current->Level() != Markup::MarkupLevel::Inline && paragraph->ParentNode() == current) {
+        Markup::SuspendMappedCustomXmlUpdateDocument suspend(document_.Get());
         Ref<StructuredDocumentTag> keep(current);
         current->InsertPrevious(paragraph);
         current->Remove();
@@ -1163,6 +1156,9 @@ Markup::StructuredDocumentTag* DocumentBuilder::InsertStructuredDocumentTag(Mark
     }
     if (current && !IsAtEndOfParagraph() && atSdtEnd) {
         auto sdt = make(Markup::MarkupLevel::Block);
+        Paragraph* last = LastDescendantParagraph(*current);
+        if (auto* first = static_cast<Paragraph*>(sdt->GetChild(NodeType::Paragraph, 0, true)); first && last)
+            last->ParaPr()->ExpandTo(first->ParaPr());
         runPr_->CopyTo(*sdt->ContentsRunPr());
         InsertNode(sdt.Get());
         return sdt.Get();
@@ -1170,20 +1166,26 @@ Markup::StructuredDocumentTag* DocumentBuilder::InsertStructuredDocumentTag(Mark
     if (IsAtEndOfParagraph() && paragraph && paragraph->IsEmptyOrContainsOnlyCrossAnnotation()) {
         auto sdt = make(Markup::MarkupLevel::Block);
         sdt->SetIsShowingPlaceholderText(true);
-        runPr_->CopyTo(*sdt->ContentsRunPr());
         Ref<Paragraph> old(paragraph);
         Ref<Tarnel::ParaPr> formatting = GetParaPrCopy();
+        auto* first = static_cast<Paragraph*>(sdt->GetChild(NodeType::Paragraph, 0, true));
+        if (first)
+            formatting->CopyTo(*first->ParaPr());
         paragraph->InsertPrevious(sdt.Get());
+        if (first)
+            MoveTo(first);
+        else
+            MoveToStructuredDocumentTagEnd(sdt.Get());
         old->Remove();
-        MoveToStructuredDocumentTagEnd(sdt.Get());
-        // The control has no paragraph yet: the one written into it first takes the formatting of
-        // the paragraph it replaced, through the builder's own paragraph properties.
-        formatting->CopyTo(*ParaPr());
         return sdt.Get();
     }
     auto sdt = make(Markup::MarkupLevel::Inline);
     sdt->SetIsShowingPlaceholderText(true);
     runPr_->CopyTo(*sdt->ContentsRunPr());
+    if (type == SdtType::Checkbox) {
+        if (auto* symbol = static_cast<Run*>(sdt->GetChild(NodeType::Run, 0, false)))
+            runPr_->CopyTo(*symbol->RunPr());
+    }
     InsertNode(sdt.Get());
     return sdt.Get();
 }

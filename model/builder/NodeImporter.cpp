@@ -5,9 +5,15 @@
 
 #include "base/core/Exceptions.h"
 #include "base/core/Format.h"
+#include "drawing/shapes/GroupShape.h"
+#include "drawing/shapes/Shape.h"
+#include "drawing/shapes/ShapeBase.h"
+#include "model/buildingblocks/BuildingBlock.h"
+#include "model/buildingblocks/GlossaryDocument.h"
 #include "model/document/Document.h"
 #include "model/fonts/FontInfo.h"
 #include "model/fonts/FontInfoCollection.h"
+#include "model/formatting/ComplexFontName.h"
 #include "model/formatting/FormatRevision.h"
 #include "model/formatting/IComplexAttr.h"
 #include "model/formatting/ParaPr.h"
@@ -16,6 +22,8 @@
 #include "model/lists/List.h"
 #include "model/lists/ListCollection.h"
 #include "model/lists/ListLevel.h"
+#include "model/markup/CustomXmlPart.h"
+#include "model/markup/CustomXmlPartCollection.h"
 #include "model/markup/StructuredDocumentTag.h"
 #include "model/markup/StructuredDocumentTagRangeEnd.h"
 #include "model/markup/StructuredDocumentTagRangeStart.h"
@@ -42,9 +50,8 @@ namespace {
 // style, list and revision references, which differ between documents by nature. Sorted.
 constexpr std::array<int32_t, 12> kStyleComparisonIgnoredKeys = {30,   40,   50,   1000, 1120, 1580,
                                                                  1610, 1620, 1630, 1640, 4005, 4400};
-// Expansion flags: start from the class defaults (0x20) or, for paragraph formatting, from the
-// base chain without clear tab stops (0x40); 1 adds the document defaults for paragraph styles.
-constexpr int32_t kCompareRunFlags = 0x20;
+// Paragraph expansion flags: the base chain without clear tab stops (0x40); 1 adds the document
+// defaults for paragraph styles.
 constexpr int32_t kCompareParaFlags = 0x40;
 constexpr int32_t kWithDocumentDefaults = 1;
 // The bookmark that marks the last edit position.
@@ -80,13 +87,60 @@ private:
     ImportFormatMode saved_;
 };
 
+bool IsAsciiFontName(const String& text) {
+    for (char16_t c : text.View())
+        if (c > 0x7F)
+            return false;
+    return true;
+}
+
+// A plain font name with characters outside ASCII becomes the ASCII alternate name the font table
+// gives it (the first entry of that exact name with one), so that localized names compare equal.
+void ReplaceWithAsciiFontNames(RunPr& runPr, const Fonts::FontInfoCollection* fonts) {
+    if (!fonts)
+        return;
+    for (int32_t key : {230, 235, 270, 240}) {
+        const AttrValue value = runPr.GetDirectAttr(key);
+        const auto* font = value.As<ComplexFontName>();
+        if (!font || font->IsThemeFont() || IsAsciiFontName(font->Name()))
+            continue;
+        for (int32_t i = 0; i < fonts->Count(); ++i) {
+            const Fonts::FontInfo* entry = fonts->Item(i);
+            if (entry->Name().View() != font->Name().View() || entry->AltName().IsEmpty() ||
+                !IsAsciiFontName(entry->AltName()))
+                continue;
+            runPr.SetAttr(key, AttrValue::FromObject(ComplexFontName::FromName(entry->AltName())));
+            break;
+        }
+    }
+}
+
+// A document's default run formatting as the look-alike test reads it: theme fonts resolved in
+// the document's theme and non-ASCII names replaced, in a copy.
+Ref<RunPr> AdjustedDefaultRunPr(const DocumentBase& document, const Themes::Theme* theme) {
+    Ref<RunPr> defaults = AttrCollection::Clone(*document.Styles()->DefaultRunPr());
+    Themes::Theme::Apply(theme, *defaults);
+    ReplaceWithAsciiFontNames(*defaults, document.FontInfos());
+    return defaults;
+}
+
+// A style's run formatting over the class defaults and, for a paragraph style, the adjusted
+// document defaults.
+Ref<RunPr> ExpandedStyleRunPr(const Style& style, const RunPr& adjustedDefaults) {
+    Ref<RunPr> expanded = AttrCollection::Clone(RunPr::Defaults());
+    if (style.Type() == StyleType::Paragraph)
+        adjustedDefaults.ExpandTo(expanded.Get());
+    style.ExpandRunPr(*expanded, 0);
+    return expanded;
+}
+
 // Run formatting compares with theme fonts resolved in each style's own document, so that two styles
 // naming the same theme font under different themes differ.
-bool ExpandedFormattingEquals(const Style& src, const Style& dst, const ImportContext& context) {
+bool ExpandedFormattingEquals(const Style& src, const Style& dst, const ImportContext& context,
+                              const RunPr& srcDefaults, const RunPr& dstDefaults) {
     const bool paragraphStyle = src.Type() == StyleType::Paragraph;
-    const int32_t runFlags = kCompareRunFlags | (paragraphStyle ? kWithDocumentDefaults : 0);
-    Ref<RunPr> srcRunPr = src.GetExpandedRunPr(runFlags);
-    Ref<RunPr> dstRunPr = dst.GetExpandedRunPr(runFlags);
+    Ref<RunPr> srcRunPr = ExpandedStyleRunPr(src, srcDefaults);
+    Ref<RunPr> dstRunPr = ExpandedStyleRunPr(dst, dstDefaults);
     Themes::Theme::Apply(context.SrcTheme(), *srcRunPr);
     Themes::Theme::Apply(context.DstTheme(), *dstRunPr);
     if (!AttrCollection::Equals(*srcRunPr, *dstRunPr, kStyleComparisonIgnoredKeys))
@@ -166,21 +220,22 @@ NodeImporter::NodeImporter(DocumentBase* srcDoc, DocumentBase* dstDoc,
         throw ArgumentNullException(u"srcDoc");
     if (!dstDoc)
         throw ArgumentNullException(u"dstDoc");
-    context_ = std::make_unique<ImportContext>(srcDoc, dstDoc, importFormatMode);
-    context_->SetKeepSourceNumbering(importFormatOptions_->KeepSourceNumbering());
-    if (srcDoc == dstDoc)
-        return;
-    // Theme references in the imported formatting resolve as in the source when the destination
-    // has no theme of its own to resolve them against.
-    auto* srcDocument = dynamic_cast<Document*>(srcDoc);
-    auto* dstDocument = dynamic_cast<Document*>(dstDoc);
-    if (srcDocument && dstDocument && srcDocument->ThemeIfAny() && !dstDocument->ThemeIfAny())
-        dstDocument->SetTheme(srcDocument->ThemeIfAny()->Clone());
-    Fonts::FontInfoCollection* srcFonts = srcDoc->FontInfos();
-    Fonts::FontInfoCollection* dstFonts = dstDoc->FontInfos();
-    if (srcFonts && dstFonts)
-        for (int32_t i = 0; i < srcFonts->Count(); ++i)
-            (void)dstFonts->Merge(*srcFonts->Item(i));
+    if (srcDoc != dstDoc) {
+        // Theme references in the imported formatting resolve as in the source when the
+        // destination has no theme of its own to resolve them against.
+        auto* srcDocument = dynamic_cast<Document*>(srcDoc);
+        auto* dstDocument = dynamic_cast<Document*>(dstDoc);
+        if (srcDocument && dstDocument && srcDocument->ThemeIfAny() && !dstDocument->ThemeIfAny())
+            dstDocument->SetTheme(srcDocument->ThemeIfAny()->Clone());
+        Fonts::FontInfoCollection* srcFonts = srcDoc->FontInfos();
+        Fonts::FontInfoCollection* dstFonts = dstDoc->FontInfos();
+        if (srcFonts && dstFonts)
+            for (int32_t i = 0; i < srcFonts->Count(); ++i)
+                (void)dstFonts->Merge(*srcFonts->Item(i));
+    }
+    context_ = std::make_unique<ImportContext>(srcDoc, dstDoc, importFormatMode, importFormatOptions_.Get());
+    calculator_ = std::make_unique<FormattingDifferenceCalculator>(
+        *context_, [this](const ParaPr& src, ParaPr& dst) { ImportList(src, dst); });
 }
 
 NodeImporter::~NodeImporter() = default;
@@ -191,14 +246,17 @@ Ref<Node> NodeImporter::ImportNode(Node* srcNode, bool isImportChildren,
         throw ArgumentNullException(u"srcNode");
     if (srcNode->Document() != srcDoc_.Get())
         throw ArgumentException(u"The node does not belong to the source document.", u"srcNode");
-    styleMode_ = StyleMode(srcNode);
+    context_->SetTopmostNode(srcNode);
+    SetFormattingDifferenceFlag();
+    isNodeImport_ = true;
     MappedCustomXmlUpdateSuspension suspension(*dstDoc_);
     Ref<Node> copy = ImportNodeCore(srcNode, isImportChildren, cloningListener);
-    RemoveGoBackBookmarks();
+    FinishCall();
     return copy;
 }
 
-void NodeImporter::ImportAndAppendChildren(CompositeNode* srcContainer, CompositeNode* dstContainer) {
+void NodeImporter::ImportAndAppendChildren(CompositeNode* srcContainer, CompositeNode* dstContainer,
+                                           INodeCloningListener* cloningListener) {
     if (!srcContainer)
         throw ArgumentNullException(u"srcContainer");
     if (srcContainer->Document() != srcDoc_.Get())
@@ -207,41 +265,88 @@ void NodeImporter::ImportAndAppendChildren(CompositeNode* srcContainer, Composit
         throw ArgumentNullException(u"dstContainer");
     if (dstContainer->Document() != dstDoc_.Get())
         throw ArgumentException(u"dstContainer should belong to the destination document.");
-    styleMode_ = StyleMode(srcContainer);
+    context_->SetTopmostNode(srcContainer);
+    SetFormattingDifferenceFlag();
+    isNodeImport_ = false;
     for (Ref<Node> child(srcContainer->FirstChild()); child; child = child->NextSibling())
-        dstContainer->AppendChild(ImportNodeCore(child.Get(), true, nullptr).Get());
+        dstContainer->AppendChild(ImportNodeCore(child.Get(), true, cloningListener).Get());
+    FinishCall();
+}
+
+void NodeImporter::SetFormattingDifferenceFlag() {
+    isFormattingDifference_ = importFormatMode_ == Tarnel::ImportFormatMode::KeepSourceFormatting &&
+                              !importFormatOptions_->ForceCopyStyles() &&
+                              !CanPreserveSourceStyles(context_->TopmostNode());
+}
+
+// The shape working sets are emptied even when the call failed half-way, so a later call starts
+// clean; the renumbering itself only runs after a complete copy.
+void NodeImporter::FinishCall() {
+    struct Clear {
+        NodeImporter& importer;
+        ~Clear() {
+            importer.vmlShapes_.clear();
+            importer.vmlShapeIndex_.clear();
+            importer.textBoxHeads_.clear();
+            importer.linkedTextBoxes_.clear();
+        }
+    } clear{*this};
+    UpdateShapes();
     RemoveGoBackBookmarks();
 }
 
+// Copies node by node: each source node is cloned alone, its children are imported into the clone
+// from an explicit stack, and the clone is fixed up once its children are in.
 Ref<Node> NodeImporter::ImportNodeCore(Node* srcNode, bool isImportChildren,
                                        INodeCloningListener* cloningListener) {
-    Ref<Node> copy = srcNode->Clone(isImportChildren, cloningListener);
-    dstDoc_->AdoptDetachedNode(copy.Get());
-    FixUpSubtree(srcNode, copy.Get(), isImportChildren);
-    return copy;
-}
-
-// The copy has the shape of the source, so one pre-order walk over both pairs each node with its
-// copy without recursion.
-void NodeImporter::FixUpSubtree(Node* srcRoot, Node* copyRoot, bool isImportChildren) {
-    Node* src = srcRoot;
-    Node* copy = copyRoot;
-    while (src && copy) {
-        if (src->NodeType() != copy->NodeType())
-            return;
-        FixUpNode(src, copy);
-        if (!isImportChildren)
-            return;
-        src = src->NextPreOrder(srcRoot);
-        copy = copy->NextPreOrder(copyRoot);
+    if (!srcNode)
+        throw ArgumentNullException(u"srcNode");
+    struct Frame {
+        Node* source;
+        Ref<Node> copy;
+        Ref<Node> nextChild;
+    };
+    auto cloneAlone = [&](Node* source) {
+        Ref<Node> copy = source->Clone(false, cloningListener);
+        dstDoc_->AdoptDetachedNode(copy.Get());
+        return copy;
+    };
+    auto firstChildOf = [&](Node* source) -> Ref<Node> {
+        return isImportChildren && source->IsComposite()
+                   ? Ref<Node>(static_cast<CompositeNode*>(source)->FirstChild())
+                   : Ref<Node>();
+    };
+    std::vector<Frame> stack;
+    stack.push_back(Frame{srcNode, cloneAlone(srcNode), firstChildOf(srcNode)});
+    while (true) {
+        Frame& frame = stack.back();
+        if (frame.nextChild) {
+            Ref<Node> child = frame.nextChild;
+            frame.nextChild = Ref<Node>(child->NextSibling());
+            Ref<Node> childCopy = cloneAlone(child.Get());
+            Ref<Node> grandChild = firstChildOf(child.Get());
+            stack.push_back(Frame{child.Get(), std::move(childCopy), std::move(grandChild)});
+            continue;
+        }
+        ImportNodeWithoutChildren(frame.source, frame.copy.Get());
+        Ref<Node> done = std::move(frame.copy);
+        stack.pop_back();
+        if (stack.empty())
+            return done;
+        static_cast<CompositeNode*>(stack.back().copy.Get())->AppendChildForLoad(done.Get());
     }
 }
 
-void NodeImporter::FixUpNode(Node* srcNode, Node* copy) {
+void NodeImporter::ImportNodeWithoutChildren(Node* srcNode, Node* copy) {
     if (auto* annotated = dynamic_cast<INodeWithAnnotationId*>(copy))
-        ImportAnnotationIds(dynamic_cast<const INodeWithAnnotationId&>(*srcNode), *annotated);
-    if (auto* inlineNode = dynamic_cast<Inline*>(srcNode)) {
-        ImportStyleReference(*inlineNode->RunPr(), *static_cast<Inline*>(copy)->RunPr(), RunPr::kIstd);
+        if (auto* srcAnnotated = dynamic_cast<const INodeWithAnnotationId*>(srcNode))
+            ImportAnnotationIds(*srcAnnotated, *annotated);
+    if (auto* shape = dynamic_cast<Drawing::ShapeBase*>(srcNode)) {
+        ImportShapeBase(*shape, static_cast<Drawing::ShapeBase&>(*copy));
+        return;
+    }
+    if (dynamic_cast<Inline*>(srcNode)) {
+        ImportInline(*srcNode, *copy);
         return;
     }
     switch (srcNode->NodeType()) {
@@ -260,7 +365,7 @@ void NodeImporter::FixUpNode(Node* srcNode, Node* copy) {
                 Themes::ThemeColorUpdater::Update(static_cast<Tables::Cell*>(copy));
             return;
         case NodeType::BookmarkStart:
-            if (importFormatOptions_->RenameDuplicateBookmarks())
+            if (importFormatOptions_->RenameDuplicateBookmarks() && !IsWithinImportingBuildingBlock(*srcNode))
                 RenameBookmarkStart(*copy);
             return;
         case NodeType::BookmarkEnd:
@@ -278,24 +383,160 @@ void NodeImporter::FixUpNode(Node* srcNode, Node* copy) {
                 end->SetIdInternal(mapped->second);
             return;
         }
-        case NodeType::StructuredDocumentTag: {
-            auto* srcTag = static_cast<Markup::StructuredDocumentTag*>(srcNode);
-            auto* copyTag = static_cast<Markup::StructuredDocumentTag*>(copy);
-            // The copy's id, drawn in the source, is registered here (a fresh one when taken).
-            if (copyTag->Id() != -1) {
-                copyTag->SetId(copyTag->Id());
-                context_->ImportedSdtIds().try_emplace(srcTag->Id(), copyTag->Id());
-            }
-            if (srcTag->ContentsRunPr()->Count() > 0)
-                ImportStyleReference(*srcTag->ContentsRunPr(), *copyTag->ContentsRunPr(), RunPr::kIstd);
-            if (srcTag->EndCharacterRunPr()->Count() > 0)
-                ImportStyleReference(*srcTag->EndCharacterRunPr(), *copyTag->EndCharacterRunPr(),
-                                     RunPr::kIstd);
+        case NodeType::StructuredDocumentTag:
+            ImportStructuredDocumentTag(*static_cast<Markup::StructuredDocumentTag*>(srcNode),
+                                        *static_cast<Markup::StructuredDocumentTag*>(copy));
             return;
-        }
         default:
             return;
     }
+}
+
+void NodeImporter::ImportInline(Node& srcNode, Node& copy) {
+    auto& srcInline = static_cast<Inline&>(srcNode);
+    auto& copyInline = static_cast<Inline&>(copy);
+    ImportStyleReference(*srcInline.RunPr(), *copyInline.RunPr(), RunPr::kIstd);
+    if (isFormattingDifference_ && CanApplyFormattingDifference(srcInline.ParentParagraph()))
+        calculator_->Apply(srcInline, copyInline);
+}
+
+void NodeImporter::ImportStructuredDocumentTag(Markup::StructuredDocumentTag& src,
+                                               Markup::StructuredDocumentTag& copy) {
+    // The copy's id, drawn in the source, is registered here (a fresh one when taken).
+    if (copy.Id() != -1) {
+        copy.SetId(copy.Id());
+        context_->ImportedSdtIds().try_emplace(src.Id(), copy.Id());
+    }
+    if (src.ContentsRunPr()->Count() > 0)
+        ImportStyleReference(*src.ContentsRunPr(), *copy.ContentsRunPr(), RunPr::kIstd);
+    if (src.EndCharacterRunPr()->Count() > 0)
+        ImportStyleReference(*src.EndCharacterRunPr(), *copy.EndCharacterRunPr(), RunPr::kIstd);
+    Node* parent = src.ParentNode();
+    if (isFormattingDifference_ && parent && parent->NodeType() == NodeType::Paragraph &&
+        CanApplyFormattingDifference(static_cast<Paragraph*>(parent))) {
+        calculator_->ApplyToRunPr(src, *src.ContentsRunPr(), *copy.ContentsRunPr());
+        calculator_->ApplyToRunPr(src, *src.EndCharacterRunPr(), *copy.EndCharacterRunPr());
+    }
+    ImportPlaceholderIfNeeded(src, copy);
+    HandleCustomXmlParts(copy);
+}
+
+// The placeholder a copied control names comes along into the destination's glossary, unless the
+// glossary has it (same GUID) or it is one of the predefined placeholders every glossary can make.
+// A placeholder's own controls do not bring placeholders in turn, so a block naming itself cannot
+// loop.
+void NodeImporter::ImportPlaceholderIfNeeded(const Markup::StructuredDocumentTag& src,
+                                             Markup::StructuredDocumentTag& copy) {
+    if (!importPlaceholders_ || srcDoc_ == dstDoc_)
+        return;
+    BuildingBlocks::BuildingBlock* placeholder = src.Placeholder();
+    if (!placeholder)
+        return;
+    BuildingBlocks::GlossaryDocument* glossary =
+        dynamic_cast<BuildingBlocks::GlossaryDocument*>(dstDoc_.Get());
+    if (!glossary) {
+        auto* main = dynamic_cast<Document*>(dstDoc_.Get());
+        if (!main)
+            return;
+        if (!main->GlossaryDocument())
+            main->SetGlossaryDocument(MakeRef<BuildingBlocks::GlossaryDocument>());
+        glossary = main->GlossaryDocument();
+    }
+    if (!IsImportPlaceholder(*glossary, *placeholder))
+        return;
+    NodeImporter importer(placeholder->Document(), glossary, importFormatMode_, importFormatOptions_.Get());
+    importer.importPlaceholders_ = false;
+    glossary->AppendChild(importer.ImportNode(placeholder, true).Get());
+    (void)copy;
+}
+
+bool NodeImporter::IsImportPlaceholder(const BuildingBlocks::GlossaryDocument& glossary,
+                                       const BuildingBlocks::BuildingBlock& placeholder) const {
+    if (placeholder.Document() == &glossary)
+        return false;
+    if (placeholder.Type() != BuildingBlocks::BuildingBlockType::StructuredDocumentTagPlaceholderText)
+        return true;
+    for (Node* node = glossary.FirstChild(); node; node = node->NextSibling())
+        if (node->NodeType() == NodeType::BuildingBlock &&
+            static_cast<BuildingBlocks::BuildingBlock*>(node)->Guid() == placeholder.Guid())
+            return false;
+    static constexpr std::u16string_view kPredefined[] = {
+        u"DefaultPlaceholder_22675703", u"DefaultPlaceholder_22675704", u"DefaultPlaceholder_22675705",
+        u"DefaultPlaceholder_22675706"};
+    for (std::u16string_view name : kPredefined)
+        if (placeholder.Name().View() == name)
+            return false;
+    return true;
+}
+
+// A control bound to a custom XML part the destination lacks brings a copy of the source's part.
+// FIXME: the binding is to be redirected instead to the one destination part in which its XPath
+// finds a node, once the custom XML XPath helper exists.
+void NodeImporter::HandleCustomXmlParts(Markup::StructuredDocumentTag& copy) {
+    Markup::XmlMapping* mapping = copy.XmlMapping();
+    if (!mapping || mapping->IsEmpty() || String::IsNullOrEmpty(mapping->StoreItemId()))
+        return;
+    auto mainOf = [](DocumentBase* document) -> Document* {
+        if (auto* main = dynamic_cast<Document*>(document))
+            return main;
+        auto* glossary = dynamic_cast<BuildingBlocks::GlossaryDocument*>(document);
+        return glossary ? glossary->MainDocument() : nullptr;
+    };
+    Document* dstMain = mainOf(dstDoc_.Get());
+    Document* srcMain = mainOf(srcDoc_.Get());
+    if (!dstMain || !srcMain || dstMain == srcMain ||
+        dstMain->CustomXmlParts()->GetById(mapping->StoreItemId()))
+        return;
+    if (Ref<Markup::CustomXmlPart> part = srcMain->CustomXmlParts()->GetById(mapping->StoreItemId()))
+        dstMain->CustomXmlParts()->Add(part->Clone());
+}
+
+bool NodeImporter::CanApplyFormattingDifference(const Paragraph* srcParagraph) const {
+    if (!srcParagraph || dynamic_cast<const Document*>(srcParagraph->Document()) == nullptr)
+        return false;
+    Node* topmost = context_->TopmostNode();
+    const bool wholeStories =
+        topmost && (topmost->NodeType() == NodeType::Document || topmost->NodeType() == NodeType::Section);
+    if (wholeStories && importFormatOptions_->IgnoreHeaderFooter() &&
+        srcParagraph->GetAncestor(NodeType::HeaderFooter) != nullptr)
+        return false;
+    Node* parent = srcParagraph->ParentNode();
+    if (!parent)
+        return true;
+    bool parentWithin = false;
+    for (Node* n = parent; n && !parentWithin; n = n->ParentNode())
+        parentWithin = n == topmost;
+    if (!parentWithin)
+        return true;
+    if (parent->NodeType() == NodeType::Footnote || parent->NodeType() == NodeType::Comment)
+        return false;
+    if (!srcParagraph->IsInShape())
+        return true;
+    if (importFormatOptions_->IgnoreTextBoxes())
+        return false;
+    for (Node* n = parent; n; n = n->ParentNode()) {
+        if (NodeUtil::IsMarkupNode(n))
+            continue;
+        return n->NodeType() == NodeType::Shape && static_cast<Drawing::ShapeBase*>(n)->IsTextBox();
+    }
+    return false;
+}
+
+// A building block imported as a whole keeps its bookmark names: they are unique within the
+// block, not within the destination's text.
+bool NodeImporter::IsWithinImportingBuildingBlock(const Node& srcStart) const {
+    if (!dynamic_cast<const BuildingBlocks::GlossaryDocument*>(srcStart.Document()))
+        return false;
+    const Node* block = srcStart.GetAncestor(NodeType::BuildingBlock);
+    const Node* topmost = context_->TopmostNode();
+    if (!block || !topmost)
+        return false;
+    if (block == topmost)
+        return isNodeImport_;
+    for (const Node* n = block->ParentNode(); n; n = n->ParentNode())
+        if (n == topmost)
+            return true;
+    return false;
 }
 
 std::unordered_set<std::u16string>& NodeImporter::BookmarkNames() {
@@ -375,8 +616,12 @@ void NodeImporter::ImportSdtRangeStart(const Markup::StructuredDocumentTagRangeS
 // the importer's life, so a comment and its range markers, and a reply and its parent, stay paired.
 void NodeImporter::ImportAnnotationIds(const INodeWithAnnotationId& src, INodeWithAnnotationId& copy) {
     copy.SetIdInternal(MappedAnnotationId(src.IdInternal()));
-    if (src.ParentIdInternal() != -1)
-        copy.SetParentIdInternal(MappedAnnotationId(src.ParentIdInternal()));
+    if (src.ParentIdInternal() == -1)
+        return;
+    // A reply whose parent was not imported by this importer names no parent: an id taken for it
+    // here would point at nothing, or at an unrelated comment imported later.
+    const auto parent = context_->ImportedCommentIds().find(src.ParentIdInternal());
+    copy.SetParentIdInternal(parent != context_->ImportedCommentIds().end() ? parent->second : -1);
 }
 
 int32_t NodeImporter::MappedAnnotationId(int32_t srcId) {
@@ -418,12 +663,13 @@ void NodeImporter::ImportParagraph(const Paragraph& srcParagraph, Paragraph& cop
         !copyPr.ContainsKey(ParaPr::kFrameRelativeHorizontalPosition))
         copyPr.SetAttr(ParaPr::kFrameRelativeHorizontalPosition,
                        srcParagraph.FetchInheritedParaAttr(ParaPr::kFrameRelativeHorizontalPosition));
-    if (styleMode_ != Tarnel::ImportFormatMode::UseDestinationStyles || srcDoc_ == dstDoc_)
-        return;
     // The paragraph mark drops what only repeated its source style, so that the destination
     // style shows through.
-    if (const Style* srcStyle = srcDoc_->Styles()->GetByIstd(srcParagraph.ParaPr()->Istd()))
-        copy.ParagraphBreakRunPr()->RemoveEquals(*srcStyle->RunPr());
+    if (importFormatMode_ == Tarnel::ImportFormatMode::UseDestinationStyles && srcDoc_ != dstDoc_)
+        if (const Style* srcStyle = srcDoc_->Styles()->GetByIstd(srcParagraph.ParaPr()->Istd()))
+            copy.ParagraphBreakRunPr()->RemoveEquals(*srcStyle->RunPr());
+    if (isFormattingDifference_ && CanApplyFormattingDifference(&srcParagraph))
+        calculator_->Apply(srcParagraph, copy);
 }
 
 // A tracked style change names built-in styles on both sides; those the destination lacks come
@@ -463,7 +709,12 @@ void NodeImporter::ImportStyleReference(const AttrCollection& src, AttrCollectio
     const Style* mapped = nullptr;
     if (Style* srcStyle = srcDoc_->Styles()->GetByIstd(src.FetchAttr(key).AsInt32());
         srcStyle && !StyleIndex::IsNonModifiable(static_cast<StyleIdentifier>(srcStyle->StyleIdentifier()))) {
-        ImportModeRestorer mode(*context_, styleMode_);
+        // Kept source formatting maps to the destination's styles here; the look is kept either
+        // because they look the same or by the formatting difference.
+        const bool mapToDestination = importFormatMode_ == Tarnel::ImportFormatMode::KeepSourceFormatting &&
+                                      !importFormatOptions_->ForceCopyStyles();
+        ImportModeRestorer mode(
+            *context_, mapToDestination ? Tarnel::ImportFormatMode::UseDestinationStyles : importFormatMode_);
         mapped = dstDoc_->Styles()->ImportStyle(*context_, srcStyle);
     }
     if (mapped && mapped->StyleIdentifier() != static_cast<int32_t>(StyleIdentifier::Normal))
@@ -517,28 +768,31 @@ std::optional<int32_t> NodeImporter::NonReusableListDefId(const Paragraph& srcPa
     return list ? std::optional<int32_t>(list->ListDefId()) : std::nullopt;
 }
 
-Tarnel::ImportFormatMode NodeImporter::StyleMode(Node* topmostNode) const {
-    if (importFormatMode_ != Tarnel::ImportFormatMode::KeepSourceFormatting ||
-        importFormatOptions_->ForceCopyStyles())
-        return importFormatMode_;
-    return CanPreserveSourceStyles(topmostNode) ? Tarnel::ImportFormatMode::UseDestinationStyles
-                                                : Tarnel::ImportFormatMode::KeepSourceFormatting;
-}
-
 // Whether every style the node and its descendants use looks the same in the destination (or
-// will arrive unchanged), so that the destination's styles can stand for the source's.
+// will arrive unchanged), so that the destination's styles can stand for the source's. The
+// documents' default run formatting takes part with theme fonts resolved and non-ASCII font names
+// replaced by their ASCII alternates; it is adjusted in copies, so the documents are not touched.
 bool NodeImporter::CanPreserveSourceStyles(Node* srcNode) const {
+    if (!srcNode)
+        return true;
     std::set<int32_t> used;
     if (dynamic_cast<Inline*>(srcNode))
         used.insert(StyleCollection::kNormalIstd);
+    auto addBoth = [&used](const AttrCollection& attrs, int32_t key) {
+        used.insert(attrs.FetchAttr(key).AsInt32());
+        if (const AttrCollection* former = RevisedAttrs(attrs); former && former->ContainsKey(key))
+            used.insert(former->GetDirectAttr(key).AsInt32());
+    };
     for (Node* node = srcNode; node; node = node->NextPreOrder(srcNode)) {
         if (auto* inlineNode = dynamic_cast<Inline*>(node))
-            used.insert(inlineNode->RunPr()->Istd());
+            addBoth(*inlineNode->RunPr(), RunPr::kIstd);
         else if (auto* paragraph = dynamic_cast<Paragraph*>(node))
-            used.insert(paragraph->ParaPr()->Istd());
+            addBoth(*paragraph->ParaPr(), ParaPr::kIstd);
     }
     StyleCollection* srcStyles = srcDoc_->Styles();
     StyleCollection* dstStyles = dstDoc_->Styles();
+    const Ref<RunPr> srcDefaults = AdjustedDefaultRunPr(*srcDoc_, context_->SrcTheme());
+    const Ref<RunPr> dstDefaults = AdjustedDefaultRunPr(*dstDoc_, context_->DstTheme());
     for (int32_t istd : used) {
         const Style* srcStyle = srcStyles->GetByIstd(istd);
         if (!srcStyle || srcStyle->Collection() == dstStyles ||
@@ -550,10 +804,30 @@ bool NodeImporter::CanPreserveSourceStyles(Node* srcNode) const {
                 return false;
             continue;
         }
-        if (!ExpandedFormattingEquals(*srcStyle, *match, *context_))
+        if (!ExpandedFormattingEquals(*srcStyle, *match, *context_, *srcDefaults, *dstDefaults))
+            return false;
+        if (srcStyle->Type() != StyleType::Character && !AreListsEqual(*srcStyle, *match))
             return false;
     }
     return true;
+}
+
+// The lists two otherwise equal styles name: equal when both or neither name one, when the list
+// ids differ without kept source numbering, when the destination may reuse the source's list
+// definition, or when the lists are equal.
+bool NodeImporter::AreListsEqual(const Style& srcStyle, const Style& dstStyle) const {
+    const Lists::List* a =
+        srcDoc_->Lists()->GetListByListId(srcStyle.ParaPr()->FetchAttr(ParaPr::kListId).AsInt32());
+    const Lists::List* b =
+        dstDoc_->Lists()->GetListByListId(dstStyle.ParaPr()->FetchAttr(ParaPr::kListId).AsInt32());
+    if (!a || !b)
+        return !a && !b;
+    if (a->ListId() != b->ListId() && !context_->KeepSourceNumbering())
+        return true;
+    if (dstDoc_->Lists()->GetListDefByListDefId(a->ListDefId()) &&
+        context_->CanReuseListDefId(a->ListDefId()))
+        return true;
+    return a->Equals(b);
 }
 
 // Declared with DocumentBase, which knows no importer.

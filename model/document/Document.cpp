@@ -5,6 +5,8 @@
 #include "base/platform/SystemPal.h"
 #include "base/util/ArgumentUtil.h"
 #include "model/buildingblocks/GlossaryDocument.h"
+#include "model/fonts/FontSettings.h"
+#include "model/fonts/provider/DocumentFontProvider.h"
 #include "model/loading/LoadOptions.h"
 #include "model/markup/CustomPartCollection.h"
 #include "model/markup/CustomXmlPartCollection.h"
@@ -110,7 +112,18 @@ Ref<Document> Document::Clone() const {
     if (glossaryDocument_)
         copy->SetGlossaryDocument(
             StaticCast<BuildingBlocks::GlossaryDocument>(glossaryDocument_->Clone(true)));
+    copy->fontSettings_ = fontSettings_;
     return copy;
+}
+
+void Document::SetFontSettings(Ref<Fonts::FontSettings> value) noexcept {
+    fontSettings_ = std::move(value);
+}
+
+Fonts::DocumentFontProvider* Document::FontProvider() {
+    if (!fontProvider_)
+        fontProvider_ = MakeRef<Fonts::DocumentFontProvider>(this);
+    return fontProvider_.Get();
 }
 
 void Document::LoadBlank() {
@@ -120,8 +133,9 @@ void Document::LoadBlank() {
     int32_t lcid = Common::SystemPal::GetCurrentCulture()->LCID();
     if (lcid != kInvariantLcid)
         FirstSection()->SetPaperSizeByLanguage(lcid);
-    // FIXME: switch off embedding system fonts in the settings and the font table once they carry
-    // the switch.
+    // A new document embeds no system fonts; the post-load tasks hand this to the font table.
+    if (Settings::DocPr* docPr = DocPr())
+        docPr->SetEmbedSystemFonts(false);
     originalLoadFormat_ = LoadFormat::Auto;
     originalFileName_ = String();
     auto options = MakeRef<Loading::LoadOptions>();
@@ -213,6 +227,15 @@ void Document::ResumeTrackRevisions(int32_t kind) {
 
 bool Document::IsTrackRevisionsEnabled() const {
     return suspendAllRevisions_ == 0 && isTrackingRevisions_;
+}
+
+void Document::StartTrackRevisions(const String& author) {
+    StartTrackRevisions(author, DateTime::Now());
+}
+
+void Document::StartTrackRevisions(const String& author, Quiren::DateTime dateTime) {
+    editSession_ = MakeRef<Revisions::EditSession>(author, dateTime);
+    isTrackingRevisions_ = true;
 }
 
 void Document::SetEditSession(Ref<Revisions::EditSession> value) noexcept {

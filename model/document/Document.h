@@ -22,7 +22,7 @@
 #include "model/loading/LoadFormat.h"
 #include "model/nodes/DocumentBase.h"
 #include "model/nodes/DocumentVisitor.h"
-#include "model/revisions/EditSession.h"
+#include "model/revisions/records/EditSession.h"
 #include "model/saving/OoxmlCompliance.h"
 #include "model/saving/SaveFormat.h"
 #include "model/settings/ProtectionType.h"
@@ -35,6 +35,10 @@ class Stream;
 namespace Quiren::Tarnel::BuildingBlocks {
 class GlossaryDocument;
 }
+namespace Quiren::Tarnel::Fonts {
+class DocumentFontProvider;
+class FontSettings;
+}  // namespace Quiren::Tarnel::Fonts
 
 namespace Quiren::Tarnel::Markup {
 class CustomPartCollection;
@@ -42,6 +46,9 @@ class CustomXmlPartCollection;
 }  // namespace Quiren::Tarnel::Markup
 namespace Quiren::Tarnel::Framesets {
 class Frameset;
+}
+namespace Quiren::Tarnel::Revisions {
+class RevisionCollection;
 }
 namespace Quiren::Tarnel::WebExtensions {
 class TaskPaneCollection;
@@ -115,6 +122,13 @@ public:
     // A deep copy: the tree, the tables, the settings and the document-level data.
     [[nodiscard]] Ref<Document> Clone() const;
     using Node::Clone;
+    // Appends copies of every section of `srcDoc`, its styles and lists translated as the mode
+    // says (null options: the defaults); the first appended section starts a new page unless the
+    // options say otherwise. ArgumentNullException ("srcDoc") for null. Defined with the document
+    // inserter.
+    void AppendDocument(Document* srcDoc, ImportFormatMode importFormatMode);
+    void AppendDocument(Document* srcDoc, ImportFormatMode importFormatMode,
+                        ImportFormatOptions* importFormatOptions);
 
     // Saving. The file-name forms take the options from the format or from the file name's
     // extension ("Invalid save format requested." when it names none) and create a missing
@@ -191,11 +205,22 @@ public:
     // recording on.
     [[nodiscard]] bool TrackRevisions() const noexcept;
     void SetTrackRevisions(bool value) noexcept;
-    // FIXME: internal until starting and stopping revision tracking exists; the tests set it.
-    void SetIsTrackingRevisions(bool value) noexcept { isTrackingRevisions_ = value; }
+    // Turns recording of edits on, in a new edit session of the author at the date (the local
+    // time now when none is given). The author is not checked.
+    void StartTrackRevisions(const String& author);
+    void StartTrackRevisions(const String& author, Quiren::DateTime dateTime);
+    // Turns recording off; the session stays.
+    void StopTrackRevisions() noexcept { isTrackingRevisions_ = false; }
     // The session edits are recorded in; null until set.
     [[nodiscard]] Revisions::EditSession* EditSession() const noexcept { return editSession_.Get(); }
     void SetEditSession(Ref<Revisions::EditSession> value) noexcept;
+
+    // The live collection of the document's revisions, made on first use and kept. Defined with
+    // the revisions engine, like the two members below.
+    [[nodiscard]] Revisions::RevisionCollection* Revisions();
+    // Whether the collection counts any revision (empty format changes do not count).
+    [[nodiscard]] bool HasRevisions();
+    void AcceptAllRevisions();
 
     // The glossary document this document keeps, or null. Setting one makes this document its
     // main document; the previous one is let go.
@@ -203,6 +228,12 @@ public:
         return glossaryDocument_;
     }
     void SetGlossaryDocument(Ref<BuildingBlocks::GlossaryDocument> value);
+
+    // The font settings of this document, or null for the default instance; stored as given.
+    [[nodiscard]] Fonts::FontSettings* FontSettings() const noexcept override { return fontSettings_.Get(); }
+    void SetFontSettings(Ref<Fonts::FontSettings> value) noexcept;
+    // The provider every font request of layout and rendering goes to; made on first use and kept.
+    [[nodiscard]] Fonts::DocumentFontProvider* FontProvider();
 
     // The first, respectively last, Section child, or null.
     [[nodiscard]] Section* FirstSection() const noexcept;
@@ -395,6 +426,7 @@ private:
 
     BuildingBlocks::GlossaryDocument* glossaryDocument_ = nullptr;  // kept, see SetGlossaryDocument
     OwnedPtr<OwnedObject> sections_;                                // a SectionCollection
+    OwnedPtr<OwnedObject> revisions_;                               // a RevisionCollection
     OwnedPtr<OwnedObject> footnoteOptions_;                         // a FootnoteOptions
     OwnedPtr<OwnedObject> endnoteOptions_;                          // an EndnoteOptions
     OwnedPtr<OwnedObject> fieldOptions_;                            // a Fields::FieldOptions
@@ -408,6 +440,8 @@ private:
     Ref<Saving::OoxmlComplianceInfo> complianceInfo_;
     Ref<Revisions::EditSession> editSession_;
     Ref<Themes::Theme> theme_;
+    Ref<Fonts::FontSettings> fontSettings_;
+    Ref<Fonts::DocumentFontProvider> fontProvider_;
     int32_t suspendAllRevisions_ = 0;
     bool isTrackingRevisions_ = false;
     int32_t suspendMoveRevisions_ = 0;

@@ -20,10 +20,13 @@
 #include "model/document/IDocumentReader.h"
 #include "model/document/ProgressProcessors.h"
 #include "model/document/ReaderFactory.h"
+#include "model/fonts/FontInfoCollection.h"
+#include "model/fonts/FontSettings.h"
 #include "model/loading/IResourceLoadingCallback.h"
 #include "model/loading/LoadOptions.h"
 #include "model/loading/ResourceLoadingArgs.h"
 #include "model/saving/FileFormatUtil.h"
+#include "model/settings/DocPr.h"
 
 namespace Quiren::Tarnel {
 
@@ -176,7 +179,8 @@ Ref<Stream> Document::LoadRound(Stream& stream, Loading::LoadOptions& loadOption
     if (loadOptions.ResourceLoadingCallback())
         SetResourceLoadingCallback(
             Ref<Loading::IResourceLoadingCallback>(loadOptions.ResourceLoadingCallback()));
-    // FIXME: take the options' font settings once the document keeps font settings.
+    if (loadOptions.FontSettings())
+        SetFontSettings(Ref<Fonts::FontSettings>(loadOptions.FontSettings()));
     if (loadOptions.ProgressCallback() && !ProgressSupport::IsLoadingProgressSupported(format)) {
         Warn(WarningType::Hint, WarningSource::Unknown,
              Format(u"Loading progress is not supported for the '{0}' format.", Enum::GetName(format)));
@@ -206,6 +210,11 @@ void Document::PostLoadTasks(Loading::LoadOptions& loadOptions) {
     // FIXME: the post-load pass (skipping field repair for the blank document) and, when the
     // options ask, the update of dirty fields, once the validation and field engines exist.
     PostLoadingProgressProcessor(*this, &loadOptions).Execute(true);
+    // The font table steers embedding on save from here on; the save hands its options back to
+    // the settings, so a table left at its defaults would drop what the file asked for.
+    if (Settings::DocPr* docPr = DocPr())
+        FontInfos()->UpdateEmbedFontOptions(docPr->EmbedTrueTypeFonts(), docPr->EmbedSystemFonts(),
+                                            docPr->SaveSubsetFonts());
 }
 
 String Document::MapFileName(const String& name) const {

@@ -5,6 +5,8 @@
 
 #include "base/core/Exceptions.h"
 #include "model/document/Document.h"
+#include "model/formatting/ComplexFontName.h"
+#include "model/formatting/RunPr.h"
 #include "model/nodes/DocumentBase.h"
 #include "model/styles/StyleCollection.h"
 #include "model/styles/StyleIndex.h"
@@ -38,21 +40,78 @@ bool IsRecorded(int32_t istd) noexcept {
 
 ImportContext::ImportContext(DocumentBase* srcDoc, DocumentBase* dstDoc,
                              Tarnel::ImportFormatMode importFormatMode)
+    : ImportContext(srcDoc, dstDoc, importFormatMode, nullptr, nullptr) {}
+
+ImportContext::ImportContext(DocumentBase* srcDoc, DocumentBase* dstDoc,
+                             Tarnel::ImportFormatMode importFormatMode,
+                             Tarnel::ImportFormatOptions* importFormatOptions,
+                             Collections::IntToIntBidirectionalMap* importedIstds)
     : srcDoc_(srcDoc),
       dstDoc_(dstDoc),
       srcStyles_(srcDoc ? srcDoc->Styles() : nullptr),
       dstStyles_(dstDoc ? dstDoc->Styles() : nullptr),
-      importFormatMode_(importFormatMode) {}
+      importFormatMode_(importFormatMode),
+      importFormatOptions_(importFormatOptions) {
+    if (!importFormatOptions_) {
+        importFormatOptions_ = MakeRef<Tarnel::ImportFormatOptions>();
+        importFormatOptions_->SetUseExistingLists(true);
+    }
+    if (importedIstds)
+        importedIstds_ = importedIstds;
+    ComputeThemeDifferences();
+}
 
 ImportContext::ImportContext(StyleCollection* srcStyles, StyleCollection* dstStyles)
     : srcDoc_(srcStyles ? srcStyles->Document() : nullptr),
       dstDoc_(dstStyles ? dstStyles->Document() : nullptr),
       srcStyles_(srcStyles),
       dstStyles_(dstStyles),
-      importFormatMode_(Tarnel::ImportFormatMode::KeepSourceFormatting) {}
+      importFormatMode_(Tarnel::ImportFormatMode::KeepSourceFormatting),
+      importFormatOptions_(MakeRef<Tarnel::ImportFormatOptions>()) {
+    importFormatOptions_->SetUseExistingLists(true);
+    ComputeThemeDifferences();
+}
+
+// Fonts are compared only where a main document takes part (a glossary document has no theme of
+// its own); colours always.
+void ImportContext::ComputeThemeDifferences() {
+    const Themes::Theme* srcTheme = SrcTheme();
+    const Themes::Theme* dstTheme = DstTheme();
+    themeColorsDifferent_ = !Themes::Theme::ThemeColorsEquals(srcTheme, dstTheme);
+    const bool anyMain = dynamic_cast<const Document*>(srcDoc_) != nullptr ||
+                         dynamic_cast<const Document*>(dstDoc_) != nullptr;
+    if (!anyMain || srcTheme == dstTheme || !srcTheme || !dstTheme)
+        return;
+    for (Themes::ThemeFontCore font : Themes::Theme::kThemeFonts) {
+        String srcName = srcTheme->GetFontName(font);
+        String dstName = dstTheme->GetFontName(font);
+        if (srcName.IsNull() != dstName.IsNull() || srcName.View() != dstName.View())
+            themeFontDifferences_.emplace(font, std::move(srcName));
+    }
+}
+
+void ImportContext::ApplyThemeDifference(RunPr& runPr) const {
+    if (IsThemeFontsDifferent()) {
+        // ASCII, complex script, far East, other.
+        for (int32_t key : {230, 270, 235, 240}) {
+            const AttrValue value = runPr.GetDirectAttr(key);
+            const auto* font = value.As<ComplexFontName>();
+            if (!font || !font->IsThemeFont())
+                continue;
+            const auto found = themeFontDifferences_.find(font->ThemeFontCore());
+            if (found != themeFontDifferences_.end() && !String::IsNullOrEmpty(found->second))
+                runPr.SetAttr(key, AttrValue::FromObject(ComplexFontName::FromName(found->second)));
+        }
+    }
+    if (!themeColorsDifferent_)
+        return;
+    if (!runPr.ContainsKey(RunPr::kColor))
+        Themes::ThemeColorUpdater::Update(&runPr, DstTheme());
+    runPr.Remove(RunPr::kThemeColor);
+}
 
 bool ImportContext::IsImported(const Style* style) const {
-    return style && IsRecorded(importedIstds_.TryGetValueDirect(style->Istd()));
+    return style && IsRecorded(importedIstds_->TryGetValueDirect(style->Istd()));
 }
 
 const Themes::Theme* ImportContext::SrcTheme() const {
@@ -61,14 +120,6 @@ const Themes::Theme* ImportContext::SrcTheme() const {
 
 const Themes::Theme* ImportContext::DstTheme() const {
     return EffectiveTheme(dstDoc_);
-}
-
-bool ImportContext::IsThemeFontsDifferent() const {
-    return !Themes::Theme::ThemeFontsEquals(SrcTheme(), DstTheme());
-}
-
-bool ImportContext::IsThemeColorsDifferent() const {
-    return !Themes::Theme::ThemeColorsEquals(SrcTheme(), DstTheme());
 }
 
 // The import members of StyleCollection are declared with it: the context sits above the style

@@ -8,4 +8,10 @@ Ref<EmbeddedFont> EmbeddedFont::GetAsOpenType() {
     return Ref<EmbeddedFont>(this);
 }
 
+Ref<EmbeddedFont> EmbeddedFont::GetAsEot(const String&) {
+    if (!HasData() || format_ != EmbeddedFontFormat::EmbeddedOpenType)
+        return nullptr;
+    return Ref<EmbeddedFont>(this);
+}
+
 }  // namespace Quiren::Tarnel::Fonts

@@ -3,6 +3,7 @@
 
 #include "base/core/Array.h"
 #include "base/core/Object.h"
+#include "base/core/String.h"
 #include "model/fonts/EmbeddedFontFormat.h"
 #include "model/fonts/EmbeddedFontStyle.h"
 
@@ -26,6 +27,9 @@ public:
     // This font when it is OpenType with data; null without data.
     // FIXME: an Embedded OpenType file answers null until its conversion exists.
     [[nodiscard]] Ref<EmbeddedFont> GetAsOpenType();
+    // This font when it is Embedded OpenType with data; null without data.
+    // FIXME: an OpenType file answers null until its compression to Embedded OpenType exists.
+    [[nodiscard]] Ref<EmbeddedFont> GetAsEot(const String& fontName);
 
 private:
     Array<uint8_t> data_;

@@ -1,6 +1,8 @@
 #include "model/fonts/FontInfo.h"
 
 #include "base/core/Exceptions.h"
+#include "model/fonts/FontSignature.h"
+#include "text/fonts/sfnt/FontUnicodeRanges.h"
 #include "text/fontsources/FontSubstitutionInfo.h"
 #include "text/fontsources/data/FontUtil.h"
 
@@ -75,16 +77,6 @@ void FontInfo::SetSig(const Array<uint8_t>& value) {
     sig_ = value;
 }
 
-int32_t FontInfo::SlotOf(EmbeddedFontFormat format, EmbeddedFontStyle style) {
-    const auto formatIndex = static_cast<int32_t>(format);
-    const auto styleIndex = static_cast<int32_t>(style);
-    if (formatIndex < 0 || formatIndex > 1)
-        throw ArgumentOutOfRangeException(u"format");
-    if (styleIndex < 0 || styleIndex >= kStyleCount)
-        throw ArgumentOutOfRangeException(u"style");
-    return formatIndex * kStyleCount + styleIndex;
-}
-
 void FontInfo::AddEmbeddedFont(const Array<uint8_t>& data, EmbeddedFontFormat format, EmbeddedFontStyle style,
                                bool isSubsetted) {
     AddEmbeddedFont(MakeRef<EmbeddedFont>(data, format, style, isSubsetted));
@@ -93,12 +85,14 @@ void FontInfo::AddEmbeddedFont(const Array<uint8_t>& data, EmbeddedFontFormat fo
 void FontInfo::AddEmbeddedFont(Ref<EmbeddedFont> font) {
     if (!font)
         throw ArgumentNullException(u"font");
-    const int32_t slot = SlotOf(font->Format(), font->Style());
-    embeddedFonts_[slot] = std::move(font);
+    auto fonts = embeddedFonts_ ? embeddedFonts_ : MakeRef<EmbeddedFontCollection>();
+    fonts->Add(std::move(font));
+    embeddedFonts_ = std::move(fonts);
 }
 
 EmbeddedFont* FontInfo::FindEmbeddedFont(EmbeddedFontFormat format, EmbeddedFontStyle style) const {
-    return embeddedFonts_[SlotOf(format, style)].Get();
+    (void)EmbeddedFontCollection::SlotOf(format, style);
+    return embeddedFonts_ ? embeddedFonts_->Get(format, style) : nullptr;
 }
 
 Array<uint8_t> FontInfo::GetEmbeddedFont(EmbeddedFontFormat format, EmbeddedFontStyle style) const {
@@ -106,24 +100,75 @@ Array<uint8_t> FontInfo::GetEmbeddedFont(EmbeddedFontFormat format, EmbeddedFont
     return font ? font->Data() : Array<uint8_t>();
 }
 
+int32_t FontInfo::GetEmbeddedFontsCount(EmbeddedFontFormat format) const {
+    (void)EmbeddedFontCollection::SlotOf(format, EmbeddedFontStyle::Regular);
+    return embeddedFonts_ ? embeddedFonts_->Count(format) : 0;
+}
+
 bool FontInfo::HasEmbeddedFontsByFormat(EmbeddedFontFormat format) const {
-    const int32_t first = SlotOf(format, EmbeddedFontStyle::Regular);
-    for (int32_t slot = first; slot < first + kStyleCount; ++slot)
-        if (embeddedFonts_[slot])
-            return true;
-    return false;
+    return GetEmbeddedFontsCount(format) > 0;
+}
+
+std::array<Ref<EmbeddedFont>, 4> FontInfo::GetEmbeddedFonts(EmbeddedFontFormat format) const {
+    (void)EmbeddedFontCollection::SlotOf(format, EmbeddedFontStyle::Regular);
+    return embeddedFonts_ ? embeddedFonts_->GetFonts(format) : std::array<Ref<EmbeddedFont>, 4>{};
+}
+
+std::optional<std::array<Ref<EmbeddedFont>, 4>> FontInfo::GetEmbeddedFonts() const {
+    for (EmbeddedFontFormat format : {EmbeddedFontFormat::OpenType, EmbeddedFontFormat::EmbeddedOpenType}) {
+        if (HasEmbeddedFontsByFormat(format))
+            return GetEmbeddedFonts(format);
+    }
+    return std::nullopt;
+}
+
+EmbeddedFont* FontInfo::GetEmbeddedFontWithData(int32_t fontStyle) const {
+    if (!embeddedFonts_)
+        return nullptr;
+    const EmbeddedFontStyle style = EmbeddedFontCollection::StyleOf(fontStyle);
+    for (EmbeddedFontFormat format : {EmbeddedFontFormat::OpenType, EmbeddedFontFormat::EmbeddedOpenType}) {
+        EmbeddedFont* font = embeddedFonts_->Get(format, style);
+        if (font && font->HasData())
+            return font;
+    }
+    return nullptr;
 }
 
 bool FontInfo::HasEmbeddedFonts() const noexcept {
-    for (const Ref<EmbeddedFont>& font : embeddedFonts_)
-        if (font)
-            return true;
-    return false;
+    return embeddedFonts_ && !embeddedFonts_->IsEmpty();
 }
 
 void FontInfo::RemoveEmbeddedFonts() noexcept {
-    for (Ref<EmbeddedFont>& font : embeddedFonts_)
-        font = nullptr;
+    embeddedFonts_ = nullptr;
+}
+
+Array<uint8_t> FontInfo::GetEmbeddedFontAsOpenType(EmbeddedFontStyle style) const {
+    return embeddedFonts_ ? embeddedFonts_->GetOpenTypeData(style) : Array<uint8_t>();
+}
+
+Ref<Quiren::Fonts::TTFont> FontInfo::GetEmbeddedFontParsed(int32_t fontStyle) const {
+    return embeddedFonts_ ? embeddedFonts_->GetTtFont(EmbeddedFontCollection::StyleOf(fontStyle)) : nullptr;
+}
+
+Ref<Quiren::Fonts::TTFont> FontInfo::GetEmbeddedFontParsedAnyStyle() const {
+    return embeddedFonts_ ? embeddedFonts_->GetTtFontAnyStyle() : nullptr;
+}
+
+Ref<FontEmbeddingLicensingRights> FontInfo::EmbeddingLicensingRights() const {
+    if (!embeddedFonts_)
+        return nullptr;
+    for (int32_t style = 0; style < EmbeddedFontCollection::kStyleCount; ++style) {
+        Ref<Quiren::Fonts::TTFont> font = embeddedFonts_->GetTtFont(static_cast<EmbeddedFontStyle>(style));
+        if (font)
+            return MakeRef<FontEmbeddingLicensingRights>(font->FsType ? font->FsType->Value() : 0);
+    }
+    return nullptr;
+}
+
+Ref<Quiren::Fonts::FontUnicodeRanges> FontInfo::GetUnicodeRanges() const {
+    if (!sig_.IsNull() && sig_.Length() == kSigLength)
+        return MakeRef<Quiren::Fonts::FontUnicodeRanges>(sig_, 0);
+    return Ref<Quiren::Fonts::FontUnicodeRanges>(&Quiren::Fonts::FontUnicodeRanges::Empty());
 }
 
 Ref<FontInfo> FontInfo::Clone() const {
@@ -135,7 +180,7 @@ Ref<FontInfo> FontInfo::Clone() const {
     copy->pitch_ = pitch_;
     copy->isTrueType_ = isTrueType_;
     copy->weight_ = weight_;
-    copy->embeddedFonts_ = embeddedFonts_;
+    copy->embeddedFonts_ = embeddedFonts_ ? embeddedFonts_->Clone() : nullptr;
     copy->panose_ = panose_.Clone();
     copy->sig_ = sig_.Clone();
     return copy;
@@ -143,12 +188,11 @@ Ref<FontInfo> FontInfo::Clone() const {
 
 void FontInfo::Merge(const FontInfo& other) {
     MergeAttributes(other);
-    for (int32_t slot = 0; slot < kSlotCount; ++slot) {
-        const Ref<EmbeddedFont>& theirs = other.embeddedFonts_[slot];
-        Ref<EmbeddedFont>& ours = embeddedFonts_[slot];
-        if (theirs && (!ours || (ours->IsSubsetted() && !theirs->IsSubsetted())))
-            ours = theirs;
-    }
+    if (!other.embeddedFonts_ || other.embeddedFonts_->IsEmpty())
+        return;
+    if (!embeddedFonts_)
+        embeddedFonts_ = MakeRef<EmbeddedFontCollection>();
+    embeddedFonts_->Merge(*other.embeddedFonts_);
 }
 
 void FontInfo::MergeAttributes(const FontInfo& other) {
@@ -169,6 +213,10 @@ void FontInfo::MergeAttributes(const FontInfo& other) {
         panose_ = other.panose_.Clone();
     if (sig_.IsNull())
         sig_ = other.sig_.Clone();
+    FontSignature signature(sig_);
+    signature.AddCharset(other.Charset());
+    signature.AddCharset(charset_);
+    sig_ = signature.Sig();
 }
 
 Ref<Quiren::FontSubstitutionInfo> FontInfo::GetSubstitutionInfo() const {

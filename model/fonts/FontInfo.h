@@ -4,18 +4,24 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "base/core/Array.h"
 #include "base/core/Object.h"
 #include "base/core/String.h"
 #include "model/fonts/EmbeddedFont.h"
+#include "model/fonts/EmbeddedFontCollection.h"
+#include "model/fonts/FontEmbeddingLicensingRights.h"
 #include "model/fonts/FontFamily.h"
 #include "model/fonts/FontPitch.h"
 
 namespace Quiren {
 class FontSubstitutionInfo;
+namespace Fonts {
+class FontUnicodeRanges;
 }
+}  // namespace Quiren
 
 namespace Quiren::Tarnel::Fonts {
 
@@ -85,8 +91,32 @@ public:
     // The file of the font in that slot, or null.
     [[nodiscard]] Array<uint8_t> GetEmbeddedFont(EmbeddedFontFormat format, EmbeddedFontStyle style) const;
     [[nodiscard]] bool HasEmbeddedFontsByFormat(EmbeddedFontFormat format) const;
+    // The four slots of a format, by style (all null without embedded fonts).
+    [[nodiscard]] std::array<Ref<EmbeddedFont>, 4> GetEmbeddedFonts(EmbeddedFontFormat format) const;
+    // The OpenType slots when any is filled, else the Embedded OpenType ones when any is, else
+    // nothing.
+    [[nodiscard]] std::optional<std::array<Ref<EmbeddedFont>, 4>> GetEmbeddedFonts() const;
+    // The font of the style of `FontStyle` bits with data: the OpenType one, else the Embedded
+    // OpenType one; null when neither has data.
+    [[nodiscard]] EmbeddedFont* GetEmbeddedFontWithData(int32_t fontStyle) const;
+    [[nodiscard]] bool HasEmbeddedFontsByStyle(int32_t fontStyle) const {
+        return GetEmbeddedFontWithData(fontStyle) != nullptr;
+    }
+    [[nodiscard]] int32_t GetEmbeddedFontsCount(EmbeddedFontFormat format) const;
     [[nodiscard]] bool HasEmbeddedFonts() const noexcept;
     void RemoveEmbeddedFonts() noexcept;
+    // The OpenType file of the style (the OpenType one, else the embedded OpenType one converted),
+    // or null.
+    [[nodiscard]] Array<uint8_t> GetEmbeddedFontAsOpenType(EmbeddedFontStyle style) const;
+    // The font parsed from the embedded file of the style of `FontStyle` bits, or null; a file
+    // that does not parse is no font.
+    [[nodiscard]] Ref<Quiren::Fonts::TTFont> GetEmbeddedFontParsed(int32_t fontStyle) const;
+    // The first parsed embedded font in the order regular, bold, italic, bold italic, or null.
+    [[nodiscard]] Ref<Quiren::Fonts::TTFont> GetEmbeddedFontParsedAnyStyle() const;
+    // The embedding rights of the first embedded font that parses, in style order; null when none.
+    [[nodiscard]] Ref<FontEmbeddingLicensingRights> EmbeddingLicensingRights() const;
+    // The Unicode ranges of the signature, or empty ranges without one.
+    [[nodiscard]] Ref<Quiren::Fonts::FontUnicodeRanges> GetUnicodeRanges() const;
 
     // A copy with its own PANOSE and signature arrays, sharing the (immutable) embedded fonts.
     [[nodiscard]] Ref<FontInfo> Clone() const;
@@ -97,13 +127,10 @@ public:
     [[nodiscard]] Ref<Quiren::FontSubstitutionInfo> GetSubstitutionInfo() const;
     // Fills what this entry lacks from `other` (see MergeAttributes), then takes each embedded font
     // of `other` whose slot here is empty, or holds a subset where `other` has the whole font.
+    // Afterwards the entry always has a signature, with the code pages of both charsets.
     void Merge(const FontInfo& other);
 
 private:
-    static constexpr int32_t kStyleCount = 4;
-    static constexpr int32_t kSlotCount = 2 * kStyleCount;
-
-    [[nodiscard]] static int32_t SlotOf(EmbeddedFontFormat format, EmbeddedFontStyle style);
     // Pitch, family and weight where this one's is 0; the alternate name where empty; the charset
     // (with its IANA name) where undefined or 0 without IANA name; PANOSE and signature where none.
     // TrueType only when both are.
@@ -119,8 +146,8 @@ private:
     int32_t weight_ = 0;
     Array<uint8_t> panose_;
     Array<uint8_t> sig_;
-    // By format, then style.
-    std::array<Ref<EmbeddedFont>, kSlotCount> embeddedFonts_;
+    // Null until a font is added or merged in.
+    Ref<EmbeddedFontCollection> embeddedFonts_;
 };
 
 }  // namespace Quiren::Tarnel::Fonts

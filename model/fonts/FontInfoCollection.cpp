@@ -1,6 +1,10 @@
 #include "model/fonts/FontInfoCollection.h"
 
+#include <algorithm>
+#include <set>
+
 #include "base/core/Exceptions.h"
+#include "base/util/StringUtil.h"
 
 namespace Quiren::Tarnel::Fonts {
 
@@ -12,6 +16,8 @@ void FontInfoCollection::CopyInto(FontInfoCollection& copy) const {
         copy.fonts_.push_back(font->Clone());
     copy.indexByName_ = indexByName_;
     copy.indexByAltName_ = indexByAltName_;
+    for (const Ref<FontInfo>& font : fonts_)
+        copy.codeNames_.push_back(font->Name());
 }
 
 FontInfoCollection* FontInfoCollection::Clone(const Object* newOwner) const {
@@ -68,6 +74,7 @@ void FontInfoCollection::Add(Ref<FontInfo> fontInfo) {
 }
 
 int32_t FontInfoCollection::Merge(const FontInfo& fontInfo) {
+    codeNames_.push_back(fontInfo.Name());
     size_t index = 0;
     std::u16string key = KeyOf(fontInfo.Name());
     if (const auto it = indexByName_.find(key); it != indexByName_.end()) {
@@ -85,10 +92,61 @@ int32_t FontInfoCollection::Merge(const FontInfo& fontInfo) {
     return static_cast<int32_t>(index);
 }
 
+void FontInfoCollection::Merge(const FontInfoCollection& other) {
+    if (&other == this)
+        return;
+    for (const Ref<FontInfo>& font : other.fonts_)
+        Merge(*font);
+}
+
+int32_t FontInfoCollection::NameToCode(const String& name) {
+    if (!name.IsNull()) {
+        if (const auto it = indexByName_.find(KeyOf(name)); it != indexByName_.end())
+            return static_cast<int32_t>(it->second);
+    }
+    return Merge(FontInfo(name.IsNull() ? String(u"") : name));
+}
+
+String FontInfoCollection::CodeToName(int32_t code) {
+    if (fonts_.empty())
+        Merge(FontInfo(u"Times New Roman"));
+    if (code < 0 || static_cast<size_t>(code) >= codeNames_.size())
+        code = 0;
+    return codeNames_[static_cast<size_t>(code)];
+}
+
+void FontInfoCollection::UpdateToUsedFonts(const std::vector<String>& names) {
+    std::vector<String> sorted(names);
+    std::stable_sort(sorted.begin(), sorted.end(), [](const String& a, const String& b) {
+        return StringUtil::CompareStringSort(a, b) < 0;
+    });
+    std::set<size_t> used;
+    std::vector<String> added;
+    for (const String& name : sorted) {
+        if (name.IsNull())
+            continue;
+        std::u16string key = KeyOf(name);
+        auto it = indexByName_.find(key);
+        if (it == indexByName_.end())
+            it = indexByAltName_.find(key);
+        if (it != indexByName_.end() && it != indexByAltName_.end())
+            used.insert(it->second);
+        else
+            added.push_back(name);
+    }
+    std::vector<Ref<FontInfo>> old = std::move(fonts_);
+    Clear();
+    for (size_t index : used)
+        Merge(*old[index]);
+    for (const String& name : added)
+        Merge(FontInfo(name));
+}
+
 void FontInfoCollection::Clear() noexcept {
     fonts_.clear();
     indexByName_.clear();
     indexByAltName_.clear();
+    codeNames_.clear();
 }
 
 bool FontInfoCollection::HasEmbeddedFonts() const noexcept {

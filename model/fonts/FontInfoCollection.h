@@ -38,7 +38,18 @@ public:
     // copy is appended, unless the name is empty. Returns the entry's position (0 when nothing was
     // added).
     int32_t Merge(const FontInfo& fontInfo);
-    // Removes every entry; the embedding settings stay.
+    // Merge of every entry of `other`, in its order.
+    void Merge(const FontInfoCollection& other);
+    // The position of the entry of that name, adding a bare entry when there is none.
+    int32_t NameToCode(const String& name);
+    // The name recorded by the code-th Merge (so the n-th name of a file's font table even when
+    // names repeat). An empty table first gains "Times New Roman"; a negative code or one past
+    // the recorded names reads as 0.
+    [[nodiscard]] String CodeToName(int32_t code);
+    // Keeps the entries whose name or alternate name is among `names`, in their old order, then
+    // adds a bare entry for each name found in neither, in sorted order.
+    void UpdateToUsedFonts(const std::vector<String>& names);
+    // Removes every entry and recorded name; the embedding settings stay.
     void Clear() noexcept;
     [[nodiscard]] bool HasEmbeddedFonts() const noexcept;
     void RemoveEmbeddedFonts() noexcept;
@@ -51,6 +62,13 @@ public:
     void SetEmbedSystemFonts(bool value) noexcept { embedSystemFonts_ = value; }
     [[nodiscard]] bool SaveSubsetFonts() const noexcept { return saveSubsetFonts_; }
     void SetSaveSubsetFonts(bool value) noexcept { saveSubsetFonts_ = value; }
+    // The three options at once, as the document settings hold them after a load.
+    void UpdateEmbedFontOptions(bool embedTrueTypeFonts, bool embedSystemFonts,
+                                bool saveSubsetFonts) noexcept {
+        embedTrueTypeFonts_ = embedTrueTypeFonts;
+        embedSystemFonts_ = embedSystemFonts;
+        saveSubsetFonts_ = saveSubsetFonts;
+    }
 
 private:
     [[nodiscard]] static std::u16string KeyOf(const String& name) {
@@ -63,6 +81,8 @@ private:
     // Upper-cased names to positions in `fonts_`, so a lookup per symbol read stays cheap.
     std::unordered_map<std::u16string, size_t> indexByName_;
     std::unordered_map<std::u16string, size_t> indexByAltName_;
+    // One name per Merge, in call order: the font codes of a file's table.
+    std::vector<String> codeNames_;
     bool embedTrueTypeFonts_ = false;
     bool embedSystemFonts_ = false;
     bool saveSubsetFonts_ = false;

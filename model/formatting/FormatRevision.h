@@ -1,39 +1,41 @@
 // A tracked format change: the attributes as they are after the change, stored under key 10010
-// of the collection whose own entries are the attributes before it. The revision model extends
-// this record (date, edit session) when it arrives.
+// of the collection whose own entries are the attributes before it, with who made it and when.
 #pragma once
 
 #include "base/core/Exceptions.h"
 #include "base/core/String.h"
 #include "model/formatting/AttrCollection.h"
 #include "model/formatting/IComplexAttr.h"
+#include "model/formatting/RevisionBase.h"
 
 namespace Quiren::Tarnel {
 
-class FormatRevision final : public Object, public IComplexAttr {
+class FormatRevision final : public Revisions::RevisionBase, public IComplexAttr {
 public:
-    // Null attributes raise ArgumentNullException ("revPr"), a null author ("author").
-    FormatRevision(Ref<AttrCollection> revPr, const String& author)
-        : revPr_(std::move(revPr)), author_(author) {
+    // Null attributes raise ArgumentNullException ("revPr"), then a null author ("author"); an
+    // empty author is fine. The date is stored as given (the smallest date: none known).
+    FormatRevision(Ref<AttrCollection> revPr, const String& author,
+                   Quiren::DateTime dateTime = Quiren::DateTime())
+        : RevisionBase(author, dateTime), revPr_(std::move(revPr)) {
         if (!revPr_)
             throw ArgumentNullException(u"revPr");
-        if (author_.IsNull())
+        if (author.IsNull())
             throw ArgumentNullException(u"author");
     }
 
-    // The attributes after the change; a collection of the same class as its owner.
+    // The attributes after the change; a collection of the same class as its owner. The setter
+    // takes null without complaint.
     [[nodiscard]] AttrCollection* RevPr() const noexcept { return revPr_.Get(); }
-    [[nodiscard]] const String& Author() const noexcept { return author_; }
+    void SetRevPr(Ref<AttrCollection> value) noexcept { revPr_ = std::move(value); }
 
-    // IComplexAttr:
+    // IComplexAttr: the copy gets a deep clone of the attributes.
     [[nodiscard]] bool IsInheritedComplexAttr() const override { return false; }
     [[nodiscard]] Ref<Object> DeepCloneComplexAttr() const override {
-        return MakeRef<FormatRevision>(revPr_->CloneCore(), author_);
+        return MakeRef<FormatRevision>(revPr_->CloneCore(), Author(), DateTime());
     }
 
 private:
     Ref<AttrCollection> revPr_;
-    String author_;
 };
 
 }  // namespace Quiren::Tarnel

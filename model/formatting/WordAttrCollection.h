@@ -16,6 +16,10 @@
 namespace Quiren::Tarnel {
 
 class FormatRevision;
+namespace Revisions {
+class EditRevision;
+class MoveRevision;
+}  // namespace Revisions
 
 class WordAttrCollection : public AttrCollection {
 public:
@@ -67,31 +71,31 @@ public:
     // The revision slots. A value of another class raises InvalidCastException.
     [[nodiscard]] Tarnel::FormatRevision* FormatRevision() const;
     void SetFormatRevision(Ref<Tarnel::FormatRevision> value);
-    // FIXME: typed as their revision classes once the revision model exists.
-    [[nodiscard]] Object* DeleteRevision() const { return GetDirectAttr(kDeleteRevisionKey).GetObject(); }
-    [[nodiscard]] Object* InsertRevision() const { return GetDirectAttr(kInsertRevisionKey).GetObject(); }
-    [[nodiscard]] Object* MoveFromRevision() const { return GetDirectAttr(kMoveFromRevisionKey).GetObject(); }
-    [[nodiscard]] Object* MoveToRevision() const { return GetDirectAttr(kMoveToRevisionKey).GetObject(); }
-    void SetDeleteRevision(Ref<Object> value) {
-        SetAttr(kDeleteRevisionKey, AttrValue::FromObject(std::move(value)));
-    }
-    void SetInsertRevision(Ref<Object> value) {
-        SetAttr(kInsertRevisionKey, AttrValue::FromObject(std::move(value)));
-    }
-    void SetMoveFromRevision(Ref<Object> value) {
-        SetAttr(kMoveFromRevisionKey, AttrValue::FromObject(std::move(value)));
-    }
-    void SetMoveToRevision(Ref<Object> value) {
-        SetAttr(kMoveToRevisionKey, AttrValue::FromObject(std::move(value)));
-    }
+    // The edit and move records. Defined with the records, which sit above this folder; a value
+    // of another class reads as null.
+    [[nodiscard]] Revisions::EditRevision* DeleteRevision() const;
+    [[nodiscard]] Revisions::EditRevision* InsertRevision() const;
+    [[nodiscard]] Revisions::MoveRevision* MoveFromRevision() const;
+    [[nodiscard]] Revisions::MoveRevision* MoveToRevision() const;
+    void SetDeleteRevision(Ref<Revisions::EditRevision> value);
+    void SetInsertRevision(Ref<Revisions::EditRevision> value);
+    void SetMoveFromRevision(Ref<Revisions::MoveRevision> value);
+    void SetMoveToRevision(Ref<Revisions::MoveRevision> value);
 
     // A format change whose attributes are not empty.
     [[nodiscard]] bool HasFormatRevision() const;
     [[nodiscard]] bool HasEmptyFormatRevision() const;
-    [[nodiscard]] bool HasDeleteRevision() const { return DeleteRevision() != nullptr; }
-    [[nodiscard]] bool HasInsertRevision() const { return InsertRevision() != nullptr; }
-    [[nodiscard]] bool HasMoveFromRevision() const { return MoveFromRevision() != nullptr; }
-    [[nodiscard]] bool HasMoveToRevision() const { return MoveToRevision() != nullptr; }
+    [[nodiscard]] bool HasDeleteRevision() const { return HasObject(kDeleteRevisionKey); }
+    [[nodiscard]] bool HasInsertRevision() const { return HasObject(kInsertRevisionKey); }
+    [[nodiscard]] bool HasMoveFromRevision() const { return HasObject(kMoveFromRevisionKey); }
+    [[nodiscard]] bool HasMoveToRevision() const { return HasObject(kMoveToRevisionKey); }
+    // Removes the deletion, insertion, move-from and move-to records.
+    void RemoveEditRevisions() {
+        Remove(kDeleteRevisionKey);
+        Remove(kInsertRevisionKey);
+        Remove(kMoveFromRevisionKey);
+        Remove(kMoveToRevisionKey);
+    }
     [[nodiscard]] bool HasRevisions() const {
         return HasFormatRevision() || HasInsertRevision() || HasDeleteRevision() || HasMoveFromRevision() ||
                HasMoveToRevision();
@@ -116,6 +120,7 @@ protected:
     WordAttrCollection(const WordAttrCollection& other) : AttrCollection(other) {}
 
 private:
+    [[nodiscard]] bool HasObject(int32_t key) const { return GetDirectAttr(key).GetObject() != nullptr; }
     [[nodiscard]] Ref<AttrCollection> GetSourceAttrsCore(bool accepted, bool revisionOnly) const;
 };
 

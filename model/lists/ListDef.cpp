@@ -7,8 +7,8 @@
 #include "model/lists/List.h"
 #include "model/lists/ListCollection.h"
 #include "model/nodes/DocumentBase.h"
-#include "model/revisions/EditSession.h"
-#include "model/revisions/ParagraphNumberRevision.h"
+#include "model/revisions/records/EditSession.h"
+#include "model/revisions/records/ParagraphNumberRevision.h"
 #include "model/styles/Style.h"
 #include "model/styles/StyleCollection.h"
 

@@ -183,7 +183,7 @@ void MarkupResolver::Resolve() {
         if (it->control->ParentNode())
             continue;
         if (it->control->Level() == MarkupLevel::Inline && inlineResolver_.BlockInside(it->control.Get()))
-            it->control->SetLevel(MarkupLevel::Block);
+            it->control->SetLevelUnchecked(MarkupLevel::Block);
         if (it->empty && it->start == it->end)
             PlaceEmpty(*it);
         else

@@ -79,15 +79,27 @@ public:
 
     // DateTime::MinValue() when none is set.
     [[nodiscard]] DateTime FullDate() const noexcept { return fullDate_; }
-    void SetFullDate(DateTime value) noexcept { fullDate_ = value; }
+    // A different date marks the shown content as out of date.
+    void SetFullDate(DateTime value) noexcept {
+        if (value != fullDate_)
+            needToUpdateContent_ = true;
+        fullDate_ = value;
+    }
     [[nodiscard]] bool HasFullDate() const noexcept { return fullDate_ != DateTime::MinValue(); }
     [[nodiscard]] const String& DateFormat() const noexcept { return dateFormat_; }
-    void SetDateFormat(const String& value) { dateFormat_ = value.IsNull() ? String(u"") : value; }
-    // -1 for none; a new locale marks the shown content as out of date.
+    // Null counts as empty; a different format marks the shown content as out of date.
+    void SetDateFormat(const String& value) {
+        const String format = value.IsNull() ? String(u"") : value;
+        if (format != dateFormat_)
+            needToUpdateContent_ = true;
+        dateFormat_ = format;
+    }
+    // -1 for none; a different locale marks the shown content as out of date.
     [[nodiscard]] int32_t Lid() const noexcept { return lid_; }
     void SetLid(int32_t value) noexcept {
+        if (value != lid_)
+            needToUpdateContent_ = true;
         lid_ = value;
-        needToUpdateContent_ = true;
     }
     [[nodiscard]] SdtDateStorageFormat StoreMappedDataAs() const noexcept { return storeMappedDataAs_; }
     void SetStoreMappedDataAs(SdtDateStorageFormat value) noexcept { storeMappedDataAs_ = value; }

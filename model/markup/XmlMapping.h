@@ -31,6 +31,18 @@ public:
     [[nodiscard]] bool IsDocx15Extension(SdtType type) const noexcept;
     // Clears everything.
     void Delete();
+    // The text of the bound XML node; null when the mapping does not resolve.
+    // FIXME: bound values are read once the document keeps its custom XML parts; null until then.
+    [[nodiscard]] String GetValue() const { return String(); }
+    // Writes the text of the bound XML node; false when the mapping does not resolve.
+    // FIXME: written once the document keeps its custom XML parts; nothing is written until then.
+    bool SetValue(const String& value) {
+        (void)value;
+        return false;
+    }
+    // Brings the owning control's content in line with the bound value.
+    // FIXME: comes with bound content updates; does nothing until then.
+    void UpdateContent() noexcept {}
     [[nodiscard]] Ref<XmlMapping> Clone() const;
 
 private:

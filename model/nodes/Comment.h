@@ -16,7 +16,7 @@
 #include "model/nodes/INodeWithAnnotationId.h"
 #include "model/nodes/InlineStory.h"
 #include "model/nodes/NodeClass.h"
-#include "model/revisions/ITrackableNode.h"
+#include "model/revisions/records/ITrackableNode.h"
 
 namespace Quiren::Tarnel {
 
@@ -103,10 +103,18 @@ public:
     void SetParentIdInternal(int32_t value) noexcept override { parentId_ = value; }
 
     // IMoveTrackableNode: the move marks of the comment's own formatting.
-    [[nodiscard]] Object* MoveFromRevision() const override { return RunPr()->MoveFromRevision(); }
-    void SetMoveFromRevision(Ref<Object> value) override { RunPr()->SetMoveFromRevision(std::move(value)); }
-    [[nodiscard]] Object* MoveToRevision() const override { return RunPr()->MoveToRevision(); }
-    void SetMoveToRevision(Ref<Object> value) override { RunPr()->SetMoveToRevision(std::move(value)); }
+    [[nodiscard]] Revisions::MoveRevision* MoveFromRevision() const override {
+        return RunPr()->MoveFromRevision();
+    }
+    void SetMoveFromRevision(Ref<Revisions::MoveRevision> value) override {
+        RunPr()->SetMoveFromRevision(std::move(value));
+    }
+    [[nodiscard]] Revisions::MoveRevision* MoveToRevision() const override {
+        return RunPr()->MoveToRevision();
+    }
+    void SetMoveToRevision(Ref<Revisions::MoveRevision> value) override {
+        RunPr()->SetMoveToRevision(std::move(value));
+    }
     void RemoveMoveRevisions() override;
 
     // InlineStory:

@@ -17,6 +17,7 @@
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Run.h"
 #include "model/nodes/SmartTag.h"
+#include "model/revisions/records/RevisionTrackingUtil.h"
 
 namespace Quiren::Tarnel {
 
@@ -305,6 +306,7 @@ Node* CompositeNode::Insert(Node* newChild, Node* refChild, bool isAfter) {
     Ref<Node> keepReference(refChild);
     Ref<CompositeNode> self(this);
     CompositeNode* oldParent = newChild->parent_;
+    Ref<Node> oldNextSibling(newChild->next_);
     if (oldParent) {
         document->SuspendTrackRevisions(0);
         try {
@@ -340,8 +342,8 @@ Node* CompositeNode::Insert(Node* newChild, Node* refChild, bool isAfter) {
     newChild->SetParent(this);
     if (args)
         document->AfterEvent(*args);
-    // FIXME: hand the insertion to revision tracking once it exists (the document never reports
-    // tracking enabled until then).
+    if (document->IsTrackRevisionsEnabled())
+        Revisions::RevisionTrackingUtil::TrackInsertion(newChild, oldParent, oldNextSibling.Get());
     return newChild;
 }
 
@@ -355,8 +357,10 @@ Ref<Node> CompositeNode::RemoveChildCore(Node* oldChild, bool isInternal) {
     DocumentBase* document = Document();
     if (!document)
         throw InvalidOperationException();
+    // A tracked removal marks the node deleted and keeps it where it is.
+    if (document->IsTrackRevisionsEnabled() && Revisions::RevisionTrackingUtil::TrackDeletion(oldChild))
+        return keep;
     Ref<NodeChangingArgs> args = document->InternalEvent(oldChild, this, nullptr, NodeChangingAction::Remove);
-    // FIXME: with revision tracking enabled, the tracker may keep the node as a deleted revision.
     if (args)
         document->BeforeEvent(*args);
     // A callback may already have taken the node away: then there is nothing left to unlink.
@@ -374,6 +378,17 @@ Ref<Node> CompositeNode::RemoveChildCore(Node* oldChild, bool isInternal) {
 
 void CompositeNode::RemoveAllChildren() {
     Ref<CompositeNode> self(this);
+    DocumentBase* document = Document();
+    if (document && document->IsTrackRevisionsEnabled()) {
+        // Tracked removals may leave children in place: walk a snapshot, once each.
+        std::vector<Ref<Node>> children;
+        for (Node* child = firstChild_; child; child = child->next_)
+            children.emplace_back(child);
+        for (const Ref<Node>& child : children)
+            if (child->parent_ == this)
+                RemoveChild(child.Get());
+        return;
+    }
     while (Node* child = firstChild_)
         RemoveChild(child);
 }

@@ -2,6 +2,7 @@
 
 #include "base/core/Exceptions.h"
 #include "model/fonts/FontInfoCollection.h"
+#include "model/fonts/FontSettings.h"
 #include "model/nodes/Comment.h"
 #include "model/nodes/FootnoteSeparatorCollection.h"
 #include "model/nodes/HtmlBlock.h"
@@ -13,7 +14,7 @@
 #include "model/nodes/RunCollection.h"
 #include "model/nodes/UniqueIdManager.h"
 #include "model/nodes/VariableCollection.h"
-#include "model/revisions/SuspendTrackRevisionsDocument.h"
+#include "model/revisions/records/SuspendTrackRevisionsDocument.h"
 #include "model/settings/DocPr.h"
 #include "model/styles/StyleCollection.h"
 #include "model/tables/properties/TablePr.h"
@@ -109,6 +110,11 @@ Ref<Node> DocumentBase::Clone(bool isCloneChildren, INodeCloningListener* clonin
     // FIXME: import the background shape and carry the content-control ids across once those
     // exist.
     return copyNode;
+}
+
+Fonts::FontSettings* DocumentBase::EffectiveFontSettings() const {
+    Fonts::FontSettings* own = FontSettings();
+    return own ? own : Fonts::FontSettings::DefaultInstance();
 }
 
 void DocumentBase::Warn(WarningType warningType, WarningSource warningSource, const String& description) {

@@ -34,7 +34,8 @@ class UniqueIdManager;
 class VariableCollection;
 namespace Fonts {
 class FontInfoCollection;
-}
+class FontSettings;
+}  // namespace Fonts
 namespace Lists {
 class ListCollection;
 }
@@ -46,6 +47,9 @@ class FootnoteSeparatorCollection;
 }
 namespace Revisions {
 class EditSession;
+}
+namespace Markup {
+class SdtPlaceholderManager;
 }
 namespace Settings {
 class DocPr;
@@ -99,6 +103,12 @@ public:
         return Tarnel::RevisionsView::Original;
     }
 
+    // The font settings the document keeps of its own, or null (a main document keeps them).
+    [[nodiscard]] virtual Fonts::FontSettings* FontSettings() const noexcept { return nullptr; }
+    // The font settings the document's fonts are looked up in: its own, else the default instance
+    // of the calling thread. Never null.
+    [[nodiscard]] Fonts::FontSettings* EffectiveFontSettings() const;
+
     // The owned tables.
     [[nodiscard]] Tarnel::NullNode* NullNode() const noexcept { return nullNode_.Get(); }
     [[nodiscard]] Fonts::FontInfoCollection* FontInfos() const noexcept { return fontInfos_.Get(); }
@@ -114,6 +124,9 @@ public:
     [[nodiscard]] HtmlBlockCollection* HtmlBlocks() const noexcept { return htmlBlocks_.Get(); }
     // Built on first use and kept.
     [[nodiscard]] UniqueIdManager& SdtIdManager();
+    // The placeholders of content controls; built on first use and kept, never copied by Clone.
+    // Defined with the manager (model/markup), which sits above the node tree.
+    [[nodiscard]] Markup::SdtPlaceholderManager& SdtPlaceholderManager();
 
     // Node-changing notifications and the tree-change counter.
     [[nodiscard]] INodeChangingCallback* NodeChangingCallback() const noexcept {
@@ -254,6 +267,7 @@ private:
     NodeOwner<Tarnel::NullNode> nullNode_;
     NodeChangingCallbackChain chain_;
     std::unique_ptr<UniqueIdManager> sdtIdManager_;
+    Ref<Object> sdtPlaceholderManager_;  // a Markup::SdtPlaceholderManager; holds no node
     OwnedPtr<Fonts::FontInfoCollection> fontInfos_;
     OwnedPtr<StyleCollection> styles_;
     // The list table; made and copied by the list model (model/lists/DocumentLists.cpp).

@@ -9,7 +9,7 @@
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Run.h"
 #include "model/nodes/Section.h"
-#include "model/revisions/SuspendTrackRevisionsDocument.h"
+#include "model/revisions/records/SuspendTrackRevisionsDocument.h"
 
 namespace Quiren::Tarnel {
 

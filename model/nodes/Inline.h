@@ -9,16 +9,13 @@
 #include "model/formatting/RunPr.h"
 #include "model/nodes/DocumentVisitor.h"
 #include "model/nodes/Node.h"
-#include "model/revisions/ITrackableNode.h"
+#include "model/revisions/records/ITrackableNode.h"
 
 namespace Quiren::Tarnel {
 
 class Style;
 
-class Inline : public Node,
-               public IRunAttrSource,
-               public Revisions::ITrackableNode,
-               public Revisions::IMoveTrackableNode {
+class Inline : public Node, public IRunAttrSource, public Revisions::ITrackableNode {
 public:
     [[nodiscard]] Tarnel::RunPr* RunPr() const noexcept { return runPr_.Get(); }
     // ArgumentNullException ("value") for null.
@@ -62,14 +59,30 @@ public:
     DocumentBase* FacadeDocument() const noexcept override { return Document(); }
 
     // ITrackableNode, IMoveTrackableNode: the revisions kept in the run formatting.
-    [[nodiscard]] Object* InsertRevision() const override { return runPr_->InsertRevision(); }
-    void SetInsertRevision(Ref<Object> value) override { runPr_->SetInsertRevision(std::move(value)); }
-    [[nodiscard]] Object* DeleteRevision() const override { return runPr_->DeleteRevision(); }
-    void SetDeleteRevision(Ref<Object> value) override { runPr_->SetDeleteRevision(std::move(value)); }
-    [[nodiscard]] Object* MoveFromRevision() const override { return runPr_->MoveFromRevision(); }
-    void SetMoveFromRevision(Ref<Object> value) override { runPr_->SetMoveFromRevision(std::move(value)); }
-    [[nodiscard]] Object* MoveToRevision() const override { return runPr_->MoveToRevision(); }
-    void SetMoveToRevision(Ref<Object> value) override { runPr_->SetMoveToRevision(std::move(value)); }
+    [[nodiscard]] Revisions::EditRevision* InsertRevision() const override {
+        return runPr_->InsertRevision();
+    }
+    void SetInsertRevision(Ref<Revisions::EditRevision> value) override {
+        runPr_->SetInsertRevision(std::move(value));
+    }
+    [[nodiscard]] Revisions::EditRevision* DeleteRevision() const override {
+        return runPr_->DeleteRevision();
+    }
+    void SetDeleteRevision(Ref<Revisions::EditRevision> value) override {
+        runPr_->SetDeleteRevision(std::move(value));
+    }
+    [[nodiscard]] Revisions::MoveRevision* MoveFromRevision() const override {
+        return runPr_->MoveFromRevision();
+    }
+    void SetMoveFromRevision(Ref<Revisions::MoveRevision> value) override {
+        runPr_->SetMoveFromRevision(std::move(value));
+    }
+    [[nodiscard]] Revisions::MoveRevision* MoveToRevision() const override {
+        return runPr_->MoveToRevision();
+    }
+    void SetMoveToRevision(Ref<Revisions::MoveRevision> value) override {
+        runPr_->SetMoveToRevision(std::move(value));
+    }
     void RemoveMoveRevisions() override;
 
 protected:

@@ -7,7 +7,7 @@
 #include "model/nodes/MoveFromRangeStart.h"
 #include "model/nodes/MoveToRangeEnd.h"
 #include "model/nodes/MoveToRangeStart.h"
-#include "model/revisions/ITrackableNode.h"
+#include "model/revisions/records/ITrackableNode.h"
 
 namespace Quiren::Tarnel {
 

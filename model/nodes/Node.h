@@ -258,6 +258,19 @@ protected:
     void OnFirstReference() noexcept override;
     void OnLastRelease() noexcept override;
 
+    // Held by a constructor that builds content under the new node: references taken and given
+    // back on the node meanwhile must not free it before its creator holds it.
+    class ConstructionGuard {
+    public:
+        explicit ConstructionGuard(Node& node) noexcept : node_(node) { ++node_.internalRefs_; }
+        ~ConstructionGuard() { --node_.internalRefs_; }
+        ConstructionGuard(const ConstructionGuard&) = delete;
+        ConstructionGuard& operator=(const ConstructionGuard&) = delete;
+
+    private:
+        Node& node_;
+    };
+
 private:
     friend class CompositeNode;
     friend class DocumentBase;

@@ -6,8 +6,8 @@
 #include "model/nodes/HeaderFooter.h"
 #include "model/nodes/NodeUtil.h"
 #include "model/nodes/Section.h"
-#include "model/revisions/RevisionTrackingUtil.h"
-#include "model/revisions/SuspendTrackRevisionsDocument.h"
+#include "model/revisions/records/RevisionTrackingUtil.h"
+#include "model/revisions/records/SuspendTrackRevisionsDocument.h"
 
 namespace Quiren::Tarnel {
 

@@ -11,7 +11,7 @@
 #include "model/nodes/CompositeNode.h"
 #include "model/nodes/MathObject.h"
 #include "model/nodes/NodeClass.h"
-#include "model/revisions/ITrackableNode.h"
+#include "model/revisions/records/ITrackableNode.h"
 
 namespace Quiren {
 class Encoding;
@@ -23,8 +23,7 @@ class OfficeMath
     : public CompositeNodeOf<OfficeMath, CompositeNode, NodeType::OfficeMath,
                              &DocumentVisitor::VisitOfficeMathStart, &DocumentVisitor::VisitOfficeMathEnd>,
       public IRunAttrSource,
-      public Revisions::ITrackableNode,
-      public Revisions::IMoveTrackableNode {
+      public Revisions::ITrackableNode {
 public:
     // An equation line (OMath) with empty formatting.
     explicit OfficeMath(DocumentBase* document);
@@ -92,14 +91,30 @@ public:
     [[nodiscard]] Ref<Tarnel::RunPr> GetExpandedRunPr(int32_t flags) const;
 
     // The revisions kept in the run formatting.
-    [[nodiscard]] Object* InsertRevision() const override { return runPr_->InsertRevision(); }
-    void SetInsertRevision(Ref<Object> value) override { runPr_->SetInsertRevision(std::move(value)); }
-    [[nodiscard]] Object* DeleteRevision() const override { return runPr_->DeleteRevision(); }
-    void SetDeleteRevision(Ref<Object> value) override { runPr_->SetDeleteRevision(std::move(value)); }
-    [[nodiscard]] Object* MoveFromRevision() const override { return runPr_->MoveFromRevision(); }
-    void SetMoveFromRevision(Ref<Object> value) override { runPr_->SetMoveFromRevision(std::move(value)); }
-    [[nodiscard]] Object* MoveToRevision() const override { return runPr_->MoveToRevision(); }
-    void SetMoveToRevision(Ref<Object> value) override { runPr_->SetMoveToRevision(std::move(value)); }
+    [[nodiscard]] Revisions::EditRevision* InsertRevision() const override {
+        return runPr_->InsertRevision();
+    }
+    void SetInsertRevision(Ref<Revisions::EditRevision> value) override {
+        runPr_->SetInsertRevision(std::move(value));
+    }
+    [[nodiscard]] Revisions::EditRevision* DeleteRevision() const override {
+        return runPr_->DeleteRevision();
+    }
+    void SetDeleteRevision(Ref<Revisions::EditRevision> value) override {
+        runPr_->SetDeleteRevision(std::move(value));
+    }
+    [[nodiscard]] Revisions::MoveRevision* MoveFromRevision() const override {
+        return runPr_->MoveFromRevision();
+    }
+    void SetMoveFromRevision(Ref<Revisions::MoveRevision> value) override {
+        runPr_->SetMoveFromRevision(std::move(value));
+    }
+    [[nodiscard]] Revisions::MoveRevision* MoveToRevision() const override {
+        return runPr_->MoveToRevision();
+    }
+    void SetMoveToRevision(Ref<Revisions::MoveRevision> value) override {
+        runPr_->SetMoveToRevision(std::move(value));
+    }
     void RemoveMoveRevisions() override;
 
     // IRunAttrSource:

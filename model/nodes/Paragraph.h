@@ -17,7 +17,7 @@
 #include "model/formatting/RunPr.h"
 #include "model/nodes/CompositeNode.h"
 #include "model/nodes/NodeClass.h"
-#include "model/revisions/ITrackableNode.h"
+#include "model/revisions/records/ITrackableNode.h"
 
 namespace Quiren::Tarnel {
 
@@ -40,8 +40,7 @@ class Paragraph
                              &DocumentVisitor::VisitParagraphStart, &DocumentVisitor::VisitParagraphEnd>,
       public IParaAttrSource,
       public IRunAttrSource,
-      public Revisions::ITrackableNode,
-      public Revisions::IMoveTrackableNode {
+      public Revisions::ITrackableNode {
 public:
     // Empty paragraph and paragraph-mark formatting.
     explicit Paragraph(DocumentBase* document);
@@ -156,16 +155,30 @@ public:
     [[nodiscard]] bool IsFormatRevision() const { return paraPr_->HasFormatRevision(); }
     [[nodiscard]] bool HasRevisions() const;
     // ITrackableNode, IMoveTrackableNode:
-    [[nodiscard]] Object* InsertRevision() const override { return breakRunPr_->InsertRevision(); }
-    void SetInsertRevision(Ref<Object> value) override { breakRunPr_->SetInsertRevision(std::move(value)); }
-    [[nodiscard]] Object* DeleteRevision() const override { return breakRunPr_->DeleteRevision(); }
-    void SetDeleteRevision(Ref<Object> value) override { breakRunPr_->SetDeleteRevision(std::move(value)); }
-    [[nodiscard]] Object* MoveFromRevision() const override { return breakRunPr_->MoveFromRevision(); }
-    void SetMoveFromRevision(Ref<Object> value) override {
+    [[nodiscard]] Revisions::EditRevision* InsertRevision() const override {
+        return breakRunPr_->InsertRevision();
+    }
+    void SetInsertRevision(Ref<Revisions::EditRevision> value) override {
+        breakRunPr_->SetInsertRevision(std::move(value));
+    }
+    [[nodiscard]] Revisions::EditRevision* DeleteRevision() const override {
+        return breakRunPr_->DeleteRevision();
+    }
+    void SetDeleteRevision(Ref<Revisions::EditRevision> value) override {
+        breakRunPr_->SetDeleteRevision(std::move(value));
+    }
+    [[nodiscard]] Revisions::MoveRevision* MoveFromRevision() const override {
+        return breakRunPr_->MoveFromRevision();
+    }
+    void SetMoveFromRevision(Ref<Revisions::MoveRevision> value) override {
         breakRunPr_->SetMoveFromRevision(std::move(value));
     }
-    [[nodiscard]] Object* MoveToRevision() const override { return breakRunPr_->MoveToRevision(); }
-    void SetMoveToRevision(Ref<Object> value) override { breakRunPr_->SetMoveToRevision(std::move(value)); }
+    [[nodiscard]] Revisions::MoveRevision* MoveToRevision() const override {
+        return breakRunPr_->MoveToRevision();
+    }
+    void SetMoveToRevision(Ref<Revisions::MoveRevision> value) override {
+        breakRunPr_->SetMoveToRevision(std::move(value));
+    }
     void RemoveMoveRevisions() override;
 
     // Where the paragraph stands; parents are seen through smart tags and content controls.

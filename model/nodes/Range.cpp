@@ -61,10 +61,6 @@ Markup::StructuredDocumentTagCollection* Range::StructuredDocumentTags() {
     ThrowNotSupported(u"StructuredDocumentTags");
 }
 
-Revisions::RevisionCollection* Range::Revisions() {
-    ThrowNotSupported(u"Revisions");
-}
-
 int32_t Range::Replace(const String&, const String&) {
     ThrowNotSupported(u"Replace");
 }

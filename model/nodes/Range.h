@@ -42,6 +42,9 @@ public:
     // Removes the node's children, then the node from its parent.
     void Delete();
 
+    // The revisions of the node's subtree, made on first use and kept. Defined with the revisions
+    // engine, which sits above the node tree.
+    [[nodiscard]] Revisions::RevisionCollection* Revisions();
     // The form fields and the fields below the node, live; the same collection on every call.
     // Defined with the collections, above this folder.
     [[nodiscard]] Fields::FormFieldCollection* FormFields();
@@ -50,7 +53,6 @@ public:
     // FIXME: each of these belongs to the field update engine, content controls, revisions, find
     // and replace, or the document builder; until they exist they raise NotSupportedException.
     [[nodiscard]] Markup::StructuredDocumentTagCollection* StructuredDocumentTags();
-    [[nodiscard]] Revisions::RevisionCollection* Revisions();
     int32_t Replace(const String& pattern, const String& replacement);
     int32_t Replace(const String& pattern, const String& replacement, Replacing::FindReplaceOptions* options);
     void UpdateFields();
@@ -80,6 +82,7 @@ private:
     // The field and form-field collections, held as objects: this folder knows them by name only.
     Ref<Object> fields_;
     Ref<Object> formFields_;
+    Ref<Object> revisions_;  // a RevisionCollection
 };
 
 }  // namespace Quiren::Tarnel

@@ -4,8 +4,8 @@
 #include "model/nodes/CompositeNode.h"
 #include "model/nodes/DocumentBase.h"
 #include "model/nodes/PhoneticGuide.h"
-#include "model/revisions/RevisionTrackingUtil.h"
-#include "model/revisions/SuspendTrackRevisionsDocument.h"
+#include "model/revisions/records/RevisionTrackingUtil.h"
+#include "model/revisions/records/SuspendTrackRevisionsDocument.h"
 
 namespace Quiren::Tarnel {
 

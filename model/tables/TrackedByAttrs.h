@@ -2,27 +2,35 @@
 #pragma once
 
 #include "model/formatting/WordAttrCollection.h"
-#include "model/revisions/ITrackableNode.h"
+#include "model/revisions/records/ITrackableNode.h"
 
 namespace Quiren::Tarnel::Tables {
 
-class TrackedByAttrs : public Revisions::ITrackableNode, public Revisions::IMoveTrackableNode {
+class TrackedByAttrs : public Revisions::ITrackableNode {
 public:
     // ITrackableNode, IMoveTrackableNode:
-    [[nodiscard]] Object* InsertRevision() const override { return TrackingAttrs().InsertRevision(); }
-    void SetInsertRevision(Ref<Object> value) override {
+    [[nodiscard]] Revisions::EditRevision* InsertRevision() const override {
+        return TrackingAttrs().InsertRevision();
+    }
+    void SetInsertRevision(Ref<Revisions::EditRevision> value) override {
         TrackingAttrs().SetInsertRevision(std::move(value));
     }
-    [[nodiscard]] Object* DeleteRevision() const override { return TrackingAttrs().DeleteRevision(); }
-    void SetDeleteRevision(Ref<Object> value) override {
+    [[nodiscard]] Revisions::EditRevision* DeleteRevision() const override {
+        return TrackingAttrs().DeleteRevision();
+    }
+    void SetDeleteRevision(Ref<Revisions::EditRevision> value) override {
         TrackingAttrs().SetDeleteRevision(std::move(value));
     }
-    [[nodiscard]] Object* MoveFromRevision() const override { return TrackingAttrs().MoveFromRevision(); }
-    void SetMoveFromRevision(Ref<Object> value) override {
+    [[nodiscard]] Revisions::MoveRevision* MoveFromRevision() const override {
+        return TrackingAttrs().MoveFromRevision();
+    }
+    void SetMoveFromRevision(Ref<Revisions::MoveRevision> value) override {
         TrackingAttrs().SetMoveFromRevision(std::move(value));
     }
-    [[nodiscard]] Object* MoveToRevision() const override { return TrackingAttrs().MoveToRevision(); }
-    void SetMoveToRevision(Ref<Object> value) override {
+    [[nodiscard]] Revisions::MoveRevision* MoveToRevision() const override {
+        return TrackingAttrs().MoveToRevision();
+    }
+    void SetMoveToRevision(Ref<Revisions::MoveRevision> value) override {
         TrackingAttrs().SetMoveToRevision(std::move(value));
     }
     void RemoveMoveRevisions() override {

@@ -102,11 +102,7 @@ bool Theme::ThemeFontsEquals(const Theme* a, const Theme* b) {
         return true;
     if (!a || !b)
         return false;
-    static constexpr ThemeFontCore kFonts[] = {ThemeFontCore::MinorAscii,    ThemeFontCore::MinorHAnsi,
-                                               ThemeFontCore::MinorEastAsia, ThemeFontCore::MinorBidi,
-                                               ThemeFontCore::MajorAscii,    ThemeFontCore::MajorHAnsi,
-                                               ThemeFontCore::MajorEastAsia, ThemeFontCore::MajorBidi};
-    for (ThemeFontCore font : kFonts) {
+    for (ThemeFontCore font : kThemeFonts) {
         String left = a->GetFontName(font);
         String right = b->GetFontName(font);
         if (left.IsNull() != right.IsNull() || left.View() != right.View())

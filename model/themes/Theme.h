@@ -110,6 +110,11 @@ public:
     static Theme* BuiltInThemeMsoHtml();
     [[nodiscard]] static Ref<Theme> ReadBuiltInTheme(const String& resourceName);
 
+    // The eight theme fonts, minor then major, each Latin, high ANSI, East Asian, complex script.
+    static constexpr ThemeFontCore kThemeFonts[] = {ThemeFontCore::MinorAscii,    ThemeFontCore::MinorHAnsi,
+                                                    ThemeFontCore::MinorEastAsia, ThemeFontCore::MinorBidi,
+                                                    ThemeFontCore::MajorAscii,    ThemeFontCore::MajorHAnsi,
+                                                    ThemeFontCore::MajorEastAsia, ThemeFontCore::MajorBidi};
     // Whether the eight theme font names agree (the same or both absent themes: true).
     static bool ThemeFontsEquals(const Theme* a, const Theme* b);
     // Whether the twelve scheme colours agree (the same or both absent themes: true).

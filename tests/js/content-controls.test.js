@@ -1,8 +1,12 @@
 'use strict';
-// Content controls and smart tags read from a DOCX package, as JavaScript reaches them.
+// Content controls and smart tags read from a DOCX package or made new, as JavaScript reaches them.
 const test = require('node:test');
 const assert = require('node:assert');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
 const lib = require('../..');
+const { tool } = require('./helpers');
 
 const { Document, NodeType, LoadFormat } = lib.Quiren.Tarnel;
 const { LoadOptions } = lib.Quiren.Tarnel.Loading;
@@ -76,4 +80,60 @@ test('a content control gives its content as a Flat OPC package', () => {
     assert.strictEqual(fragment.getChildNodes(NodeType.StructuredDocumentTag, true).count, 0);
   }
   assert.doesNotMatch(sdt.wordOpenXMLMinimal, /w:latentStyles/);
+});
+
+test('a new content control is built complete with its type, placeholder and content', () => {
+  const doc = new Document();
+  const { StructuredDocumentTag, SdtType, MarkupLevel, SdtListItem } = Markup;
+  const box = new StructuredDocumentTag(doc, SdtType.Checkbox, MarkupLevel.Inline);
+  assert.strictEqual(box.checked, false);
+  assert.strictEqual(box.getText(), '\u2610');
+  box.checked = true;
+  assert.strictEqual(box.getText(), '\u2612');
+  assert.ok(box.id >= 0);
+
+  const rich = new StructuredDocumentTag(doc, SdtType.RichText, MarkupLevel.Block);
+  assert.strictEqual(rich.placeholderName, 'DefaultPlaceholder_22675703');
+  assert.strictEqual(rich.isShowingPlaceholderText, true);
+  assert.strictEqual(rich.getText(), 'Click here to enter text.\r');
+  assert.throws(() => rich.checked, { message: 'Checked is only accessible for Checkbox SDT type.' });
+  assert.strictEqual(rich.styleName, 'Default Paragraph Font');
+  box.contentsFont.bold = true;
+  assert.strictEqual(box.contentsFont.bold, true);
+  assert.throws(() => new StructuredDocumentTag(doc, SdtType.PlainText, MarkupLevel.Row),
+    { message: 'Can not create such SdtType at this level.' });
+  assert.throws(() => new StructuredDocumentTag(doc, SdtType.Bibliography, MarkupLevel.Block),
+    { message: 'Creation of such SdtType is not allowed.' });
+
+  const list = new StructuredDocumentTag(doc, SdtType.DropDownList, MarkupLevel.Inline);
+  for (const value of ['A', 'B', 'C']) list.listItems.add(new SdtListItem(value));
+  list.listItems.selectedValue = list.listItems.at(1);
+  assert.strictEqual(list.getText(), 'B');
+  list.listItems.removeAt(1);
+  assert.strictEqual(list.listItems.selectedValue, null);
+  assert.deepStrictEqual([...list.listItems].map((item) => item.value), ['A', 'C']);
+});
+
+test('new content controls save as DOCX that loads back and LibreOffice shows as made', (t) => {
+  const { StructuredDocumentTag, SdtType, MarkupLevel } = Markup;
+  const doc = new Document();
+  doc.firstSection.body.appendChild(new StructuredDocumentTag(doc, SdtType.RichText, MarkupLevel.Block));
+  const box = new StructuredDocumentTag(doc, SdtType.Checkbox, MarkupLevel.Inline);
+  doc.firstSection.body.firstParagraph.appendChild(box);
+  box.checked = true;
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'quiren-sdt-'));
+  try {
+    const file = path.join(dir, 'controls.docx');
+    doc.save(file, lib.Quiren.Tarnel.SaveFormat.Docx);
+    const back = new Document(file);
+    assert.strictEqual(back.getSdt(0, true).checked, true);
+    assert.strictEqual(back.getSdt(1, true).placeholderName, 'DefaultPlaceholder_22675703');
+    assert.strictEqual(back.glossaryDocument.getText(), 'Click here to enter text.\f');
+    const profile = `-env:UserInstallation=file://${path.join(dir, 'profile')}`;
+    if (!tool(t, 'soffice', [profile, '--headless', '--convert-to', 'txt', '--outdir', dir, file])) return;
+    const lines = fs.readFileSync(path.join(dir, 'controls.txt'), 'utf8').replace(/^\uFEFF/, '').split(/\r?\n/);
+    assert.deepStrictEqual(lines.slice(0, 2), ['\u2612', 'Click here to enter text.']);
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
 });

@@ -12,6 +12,9 @@ const { execFileSync } = require('node:child_process');
 const lib = require('../..');
 const { tool } = require('./helpers');
 
+// Saves compared byte for byte must not straddle a tick of the ZIP entries' two-second clock.
+process.env.SOURCE_DATE_EPOCH = '1700000000';
+
 const { Document, Run, LoadFormat, SaveFormat } = lib.Quiren.Tarnel;
 const { LoadOptions } = lib.Quiren.Tarnel.Loading;
 const { SaveOptions } = lib.Quiren.Tarnel.Saving;

@@ -51,10 +51,10 @@ const FULL_ORDER = [...READ_ONLY, ...READ_WRITE, ...METHODS];
 
 // Members whose library side is not built yet.
 const MISSING = new Set(`
-hasRevisions watermark digitalSignatures bibliography pageCount revisions layoutOptions
-fontSettings backgroundShape pageColor
-appendDocument acceptAllRevisions updateWordCount updateFields unlinkFields normalizeFieldTypes
-expandTableStylesToDirectFormatting cleanup removeExternalSchemaReferences startTrackRevisions stopTrackRevisions
+watermark digitalSignatures bibliography pageCount layoutOptions
+backgroundShape pageColor
+updateWordCount updateFields unlinkFields normalizeFieldTypes
+expandTableStylesToDirectFormatting cleanup removeExternalSchemaReferences
 compare updatePageLayout getPageInfo updateThumbnail extractPages removeBlankPages
 `.split(/\s+/).filter(Boolean));
 

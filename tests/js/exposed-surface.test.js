@@ -310,14 +310,14 @@ const MISSING = new Set(`
 Quiren.Tarnel.AbsolutePositionTab Quiren.Tarnel.CleanupOptions
 Quiren.Tarnel.FrameFormat Quiren.Tarnel.ImageWatermarkOptions
 Quiren.Tarnel.InlineStory
-Quiren.Tarnel.PageExtractOptions Quiren.Tarnel.Revision Quiren.Tarnel.RevisionCollection
+Quiren.Tarnel.PageExtractOptions
 Quiren.Tarnel.RevisionGroup Quiren.Tarnel.RevisionGroupCollection Quiren.Tarnel.SignatureLineOptions
 Quiren.Tarnel.TextWatermarkOptions Quiren.Tarnel.Watermark
 Quiren.Tarnel.IDocumentConverterPlugin Quiren.Tarnel.IDocumentMergerPlugin
 Quiren.Tarnel.IDocumentProcessorPlugin Quiren.Tarnel.IDocumentReaderPlugin
 Quiren.Tarnel.IIndexFilter Quiren.Tarnel.IRevisionCriteria
 Quiren.Tarnel.ContentDisposition Quiren.Tarnel.HtmlInsertOptions Quiren.Tarnel.MeasurementUnits
-Quiren.Tarnel.RevisionType Quiren.Tarnel.VisitorAction
+Quiren.Tarnel.VisitorAction
 Quiren.Tarnel.WatermarkLayout Quiren.Tarnel.WatermarkType Quiren.Tarnel.AI.AiModel
 Quiren.Tarnel.AI.AnthropicAiModel Quiren.Tarnel.AI.CheckGrammarOptions
 Quiren.Tarnel.AI.GoogleAiModel Quiren.Tarnel.AI.OpenAiModel Quiren.Tarnel.AI.SummarizeOptions
@@ -400,7 +400,6 @@ Quiren.Tarnel.Fields.IFieldUserPromptRespondent Quiren.Tarnel.Fields.FieldIfComp
 Quiren.Tarnel.Fields.FieldIndexFormat
 Quiren.Tarnel.Fields.FieldUpdateCultureSource
 Quiren.Tarnel.Fields.MergeFieldImageDimensionUnit
-Quiren.Tarnel.Fonts.FontEmbeddingLicensingRights
 Quiren.Tarnel.Layout.LayoutCollector
 Quiren.Tarnel.Layout.LayoutEnumerator Quiren.Tarnel.Layout.LayoutOptions
 Quiren.Tarnel.Layout.PageLayoutCallbackArgs Quiren.Tarnel.Layout.RevisionOptions

@@ -1,6 +1,5 @@
 // What renderers without a document font table ask for fonts: faces by name, fonts at a size,
 // and fallback faces for characters a face lacks.
-// FIXME: the system font provider that implements it comes with the internal font settings.
 #pragma once
 
 #include <cstdint>

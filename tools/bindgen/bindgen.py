@@ -36,7 +36,9 @@ Declaration lines (one per member or overload; '#' starts a comment):
     end
 
 A `writable` parameter (a JavaScript object with "write" and "end") is closed after the library
-call, also when the call throws: that is when its bytes reach JavaScript.
+call, also when the call throws: that is when its bytes reach JavaScript. A parameter written
+`T[]?` is an array that may be null: JavaScript null or undefined reaches the library as a null
+array, which the library itself refuses with its own error.
 """
 
 import argparse
@@ -241,6 +243,12 @@ class Surface:
             if not allow_void:
                 raise DeclError('%s: void is no parameter type' % where)
             return Type('void', 'void', RANK_ANY, 0, 'void')
+        if name.endswith('[]?'):
+            # A nullable array: JavaScript null or undefined reaches the library as a null array,
+            # whose own check then raises the argument-null error naming the parameter.
+            t = self.array_type(name[:-1], where)
+            t.name, t.id, t.nullable = name, t.id + '_nullable', True
+            return t
         if name.endswith('[]') and name not in PRIMITIVES:
             return self.array_type(name, where)
         if name in PRIMITIVES:
@@ -648,6 +656,9 @@ class Writer:
 
     def converter_source(self, t):
         convert = ['    return JsMarshal::TryConvert(value, result);']
+        if getattr(t, 'nullable', False):
+            convert = ['    if (value.GetJsType() == JsValueType::Null || value.IsUndefined()) {',
+                       '        result = nullptr;', '        return true;', '    }'] + convert
         return (['[[gnu::noinline]] bool From_%s(JsValue value, %s& result) {' % (t.id, t.cpp)] + convert + ['}',
                 '[[gnu::noinline]] JsValue To_%s(const %s& value) {' % (t.id, t.cpp),
                 '    return JsMarshal::AsValue(value);', '}', ''])

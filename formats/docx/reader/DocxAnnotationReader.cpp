@@ -14,8 +14,8 @@
 #include "model/nodes/MoveFromRangeStart.h"
 #include "model/nodes/MoveToRangeEnd.h"
 #include "model/nodes/MoveToRangeStart.h"
-#include "model/revisions/EditRevision.h"
-#include "model/revisions/ParagraphNumberRevision.h"
+#include "model/revisions/records/EditRevision.h"
+#include "model/revisions/records/ParagraphNumberRevision.h"
 
 namespace Quiren::Tarnel::Docx {
 

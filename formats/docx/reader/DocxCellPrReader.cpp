@@ -3,7 +3,7 @@
 #include "formats/docx/reader/DocxAnnotationReader.h"
 #include "formats/wordml/NrxDocumentReaderBase.h"
 #include "formats/wordml/NrxXmlReader.h"
-#include "model/revisions/EditRevision.h"
+#include "model/revisions/records/EditRevision.h"
 #include "model/tables/properties/CellPr.h"
 
 namespace Quiren::Tarnel::Docx {

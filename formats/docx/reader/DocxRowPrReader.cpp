@@ -9,7 +9,7 @@
 #include "formats/wordml/NrxTableEnum.h"
 #include "formats/wordml/NrxXmlReader.h"
 #include "model/formatting/Height.h"
-#include "model/revisions/EditRevision.h"
+#include "model/revisions/records/EditRevision.h"
 #include "model/tables/properties/PreferredWidth.h"
 #include "model/tables/properties/TablePr.h"
 

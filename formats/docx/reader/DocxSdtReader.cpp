@@ -15,7 +15,7 @@
 #include "formats/wordml/SdtLockType.h"
 #include "model/markup/StructuredDocumentTag.h"
 #include "model/nodes/NodeUtil.h"
-#include "model/revisions/EditRevision.h"
+#include "model/revisions/records/EditRevision.h"
 
 namespace Quiren::Tarnel::Docx {
 
@@ -168,13 +168,13 @@ void DocxSdtReader::ApplyCustomXmlRevision(NrxDocumentReaderBase& reader, Struct
     Revisions::EditRevision* revision = reader.CurrentCustomXmlRevision();
     if (!revision)
         return;
-    Ref<Object> copy = revision->DeepCloneComplexAttr();
+    Ref<Revisions::EditRevision> copy = revision->Clone();
     RunPr& runPr = *sdt.ContentsRunPr();
-    if (dynamic_cast<Revisions::MoveRevision*>(revision)) {
+    if (auto move = DynamicCast<Revisions::MoveRevision>(copy)) {
         if (revision->Type() == kMoveFrom)
-            runPr.SetMoveFromRevision(std::move(copy));
+            runPr.SetMoveFromRevision(std::move(move));
         else
-            runPr.SetMoveToRevision(std::move(copy));
+            runPr.SetMoveToRevision(std::move(move));
     } else if (revision->Type() == Revisions::EditRevision::kDelete) {
         runPr.SetDeleteRevision(std::move(copy));
     } else {
@@ -272,7 +272,7 @@ bool DocxSdtReader::ReadSdtPrChild(NrxDocumentReaderBase& reader, StructuredDocu
             sdt.SetIsTemporary(xml.ReadBoolVal());
         } else if (name == u"appearance") {
             MarkExtensions(reader);
-            sdt.SetAppearance(static_cast<Markup::SdtAppearance>(
+            sdt.SetAppearanceInternal(static_cast<Markup::SdtAppearance>(
                 WordML::DocxEnum::DocxToSdtAppearance(xml.ReadAttribute(u"val", String(u"")))));
         } else if (name == u"bibliography") {
             sdt.SetControlProperties(MakeRef<Markup::SdtBibliography>());
@@ -374,8 +374,11 @@ void DocxSdtReader::ReadList(NrxXmlReader& xml, StructuredDocumentTag& sdt, bool
         if (xml.LocalName() == u"listItem") {
             const String displayText = xml.ReadAttribute(u"displayText", String(u""));
             const String value = xml.ReadAttribute(u"value", String(u""));
-            items.Add(value.IsEmpty() ? MakeRef<Markup::SdtListItem>(displayText)
-                                      : MakeRef<Markup::SdtListItem>(displayText, value));
+            auto item = MakeRef<Markup::SdtListItem>();
+            item->SetDisplayText(displayText);
+            if (!value.IsEmpty())
+                item->SetValueInternal(value);
+            items.Add(item);
         }
         xml.IgnoreElementNoWarn();
     }
@@ -383,7 +386,7 @@ void DocxSdtReader::ReadList(NrxXmlReader& xml, StructuredDocumentTag& sdt, bool
     if (lastValue.IsEmpty())
         return;
     if (const int32_t index = items.IndexOfItemValue(lastValue); index >= 0)
-        items.SetSelectedValueInternal(Ref<Markup::SdtListItem>(items.Item(index)));
+        items.SetSelectedValueInternal(items.Item(index));
 }
 
 void DocxSdtReader::ReadDate(NrxXmlReader& xml, StructuredDocumentTag& sdt) {

@@ -13,7 +13,7 @@
 #include "formats/wordml/DocxEnum.h"
 #include "model/document/Document.h"
 #include "model/nodes/Paragraph.h"
-#include "model/revisions/ParagraphNumberRevision.h"
+#include "model/revisions/records/ParagraphNumberRevision.h"
 
 namespace Quiren::Tarnel::Docx {
 namespace {

@@ -40,16 +40,16 @@ std::u16string_view EmptyElementFor(char16_t c) noexcept {
 }
 
 struct RevisionWrapper {
-    Object* (RunPr::*get)() const;
+    int32_t key;
     std::u16string_view name;
 };
 
 // Insertion outside deletion outside the moves, so that a run both inserted and deleted reads as an
 // insertion that was deleted again.
-constexpr RevisionWrapper kWrappers[] = {{&RunPr::InsertRevision, u"w:ins"},
-                                         {&RunPr::DeleteRevision, u"w:del"},
-                                         {&RunPr::MoveFromRevision, u"w:moveFrom"},
-                                         {&RunPr::MoveToRevision, u"w:moveTo"}};
+constexpr RevisionWrapper kWrappers[] = {{WordAttrCollection::kInsertRevisionKey, u"w:ins"},
+                                         {WordAttrCollection::kDeleteRevisionKey, u"w:del"},
+                                         {WordAttrCollection::kMoveFromRevisionKey, u"w:moveFrom"},
+                                         {WordAttrCollection::kMoveToRevisionKey, u"w:moveTo"}};
 
 }  // namespace
 
@@ -69,7 +69,7 @@ void DocxRunWriter::WriteRunStart(const RunPr& runPr, const Object* owner, bool 
     ++openRuns_;
     WordML::DocxBuilder& builder = context_.CurrentBuilder();
     for (const RevisionWrapper& wrapper : kWrappers) {
-        if (Object* revision = (runPr.*wrapper.get)())
+        if (Object* revision = runPr.GetDirectAttr(wrapper.key).GetObject())
             builder.WriteRevisionStart(*revision, String(wrapper.name), context_.GetNextAnnotationId());
     }
     // Math runs have no revision-save ids in the markup.
@@ -92,7 +92,7 @@ void DocxRunWriter::WriteRunEnd(const RunPr& runPr) {
     WordML::DocxBuilder& builder = context_.CurrentBuilder();
     builder.EndElement();
     for (const RevisionWrapper& wrapper : kWrappers) {
-        if ((runPr.*wrapper.get)())
+        if (runPr.GetDirectAttr(wrapper.key).GetObject())
             builder.EndElement();
     }
     --openRuns_;

@@ -13,7 +13,7 @@
 #include "formats/wordml/NrxXmlUtil.h"
 #include "model/document/SaveInfo.h"
 #include "model/markup/StructuredDocumentTag.h"
-#include "model/revisions/EditRevision.h"
+#include "model/revisions/records/EditRevision.h"
 #include "model/saving/OoxmlCompliance.h"
 
 namespace Quiren::Tarnel::Docx {
@@ -244,13 +244,15 @@ void DocxSdtWriter::WriteList(const StructuredDocumentTag& sdt, DocxDocumentWrit
     const Markup::SdtListItemCollection& items = *sdt.ListItems();
     builder.StartElement(isComboBox ? String(u"w:comboBox") : String(u"w:dropDownList"));
     if (const Markup::SdtListItem* selected = items.SelectedValue())
-        builder.WriteAttributeString(u"w:lastValue", selected->Value());
+        builder.WriteAttributeString(u"w:lastValue",
+                                     selected->HasValue() ? selected->Value() : selected->DisplayText());
     else if (!items.LastItemValue().IsEmpty())
         builder.WriteAttributeString(u"w:lastValue", items.LastItemValue());
     for (int32_t i = 0; i < items.Count(); ++i) {
         const Markup::SdtListItem& item = *items.Item(i);
         builder.StartElement(u"w:listItem");
-        builder.WriteAttributeString(u"w:value", item.Value());
+        // An item read without a value keeps writing its display text as the value.
+        builder.WriteAttributeString(u"w:value", item.HasValue() ? item.Value() : item.DisplayText());
         builder.WriteAttribute(u"w:displayText", item.DisplayText());
         builder.EndElement();
     }

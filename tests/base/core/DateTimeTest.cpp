@@ -209,5 +209,27 @@ TEST(TimeSpanTest, FactoriesPartsAndTotals) {
     EXPECT_EQ(TimeSpan(-3, 0, 0).Duration(), TimeSpan(3, 0, 0));
 }
 
+TEST(DateTimeTest, OutputNowFollowsSourceDateEpoch) {
+    struct Case {
+        const char* value;
+        bool pinned;
+    };
+    for (const Case& c : {Case{"1700000000", true}, Case{"0", true}, Case{"", false}, Case{"17e8", false},
+                          Case{"-5", false}, Case{"99999999999999999999", false}}) {
+        SCOPED_TRACE(c.value);
+        setenv("SOURCE_DATE_EPOCH", c.value, 1);
+        const DateTime before = DateTime::UtcNow();
+        const DateTime now = DateTime::OutputNow();
+        unsetenv("SOURCE_DATE_EPOCH");
+        if (c.pinned) {
+            EXPECT_EQ(now.Kind(), DateTimeKind::Utc);
+            EXPECT_EQ(now.Ticks(), DateTime::UnixEpochTicks +
+                                       std::strtoll(c.value, nullptr, 10) * TimeSpan::TicksPerSecond);
+        } else {
+            EXPECT_GE(now.ToUniversalTime(), before - TimeSpan(0, 0, 1));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Quiren

@@ -4,15 +4,13 @@
 
 #include "base/core/Exceptions.h"
 #include "fields/core/Field.h"
-#include "fields/core/FieldTestUtil.h"
-#include "model/nodes/NodeTestUtil.h"
+#include "fields/core/FieldTestDocument.h"
 #include "model/nodes/NodeTextCollector.h"
 
 namespace Quiren::Tarnel::Fields {
 namespace {
 
-// Field characters appended to the small document's paragraph.
-using Fields = Testing::FieldParagraph;
+using Fields = Testing::FieldTestDocument;
 
 TEST(FieldBundleTest, FindsItsFieldFromEachCharacterPastNestedFields) {
     Fields f;

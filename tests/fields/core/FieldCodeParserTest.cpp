@@ -7,11 +7,10 @@
 #include "base/core/Exceptions.h"
 #include "fields/core/Field.h"
 #include "fields/core/FieldCode.h"
-#include "fields/core/FieldTestUtil.h"
+#include "fields/core/FieldTestDocument.h"
 #include "fields/core/NodeRangeFieldCodeTokenizer.h"
 #include "fields/core/TextFieldCodeTokenizer.h"
 #include "model/nodes/BookmarkStart.h"
-#include "model/nodes/NodeTestUtil.h"
 
 namespace Quiren::Tarnel::Fields {
 namespace {
@@ -32,7 +31,7 @@ public:
 
 const LinkSwitches kLink;
 
-using FieldDocument = Testing::FieldParagraph;
+using FieldDocument = Testing::FieldTestDocument;
 
 TEST(FieldCodeParserTest, SplitsTextCodesIntoTypeArgumentsAndSwitches) {
     struct Case {
@@ -178,6 +177,7 @@ TEST(FieldCodeParserTest, NestedFieldYieldsStartResultCharactersAndEnd) {
     code->Arguments()[0]->InvalidateText();
     EXPECT_EQ(code->Arguments()[0]->Text(), String(u"r s"));
     EXPECT_EQ(code->Arguments()[1]->Text(), String(u"x"));
+    EXPECT_FALSE(code->Arguments()[1]->ContainsChildFields());
 }
 
 TEST(FieldCodeParserTest, NestedFieldWithoutResultYieldsResultAndEndOnItsEnd) {
@@ -285,7 +285,15 @@ TEST(FieldCodeParserTest, DeadNestedFieldsBookmarksAndTablesInTheCode) {
     FieldCode* code = field->FieldCodeCache();
     ASSERT_EQ(code->Arguments().size(), 2u);
     EXPECT_EQ(code->Arguments()[0]->Text(), String(u"ab"));
+    EXPECT_TRUE(code->Arguments()[0]->ContainsChildFields());
     EXPECT_EQ(code->Arguments()[1]->Text(), String(u"c"));
+    // A missing argument's range is empty, at a run of the document in no tree.
+    NodeRange missing = code->GetArgumentRange(5);
+    ASSERT_FALSE(missing.IsVoid());
+    EXPECT_TRUE(missing.IsEmpty());
+    EXPECT_EQ(missing.Start().Node()->Document(), d.doc.Get());
+    EXPECT_EQ(missing.Start().Node()->ParentNode(), nullptr);
+    EXPECT_TRUE(FieldCode::Create(u"X", nullptr)->GetSwitchArgumentRange(u"\\o").IsVoid());
 }
 
 TEST(FieldCodeParserTest, QuotesCarryParagraphBreaksFormattedLikeTheMark) {

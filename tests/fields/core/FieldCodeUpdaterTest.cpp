@@ -138,6 +138,30 @@ TEST(FieldCodeUpdaterTest, IsolationGivesEachElementRunsOfItsOwn) {
     EXPECT_EQ(code->GetArgumentAsString(1), String(u"more"));
 }
 
+TEST(FieldCodeUpdaterTest, NumbersAsSwitchArguments) {
+    CodeDocument d({u" X a"}, FieldType::FieldNone, true);
+    FieldCode* code = d.field->FieldCodeCache();
+    code->SetSwitch(u"\\o", int32_t{-12});
+    EXPECT_EQ(code->GetSwitchArgumentAsInt32(u"\\o"), -12);
+    code->SetSwitch(u"\\o", -0.0);
+    EXPECT_EQ(code->GetSwitchArgumentAsString(u"\\o"), String(u"0"));
+    code->SetSwitchAsDouble(u"\\o", u"2.5");
+    EXPECT_EQ(code->GetSwitchArgumentAsString(u"\\o"), String(u"2.5"));
+    code->SetSwitchAsInt32(u"\\o", u"x");
+    EXPECT_EQ(code->GetSwitchArgumentAsString(u"\\o"), String(u"-2147483648"));
+    EXPECT_EQ(d.Code(), String(u" X a \\o -2147483648"));
+}
+
+// Updating has no engine yet: the field stays as it is.
+TEST(FieldCodeUpdaterTest, UpdatingADateFieldChangesNothing) {
+    CodeDocument d({u" DATE \\@ \"d MMMM\" "}, FieldType::FieldDate);
+    const String code = d.Code();
+    const String result = d.field->Result();
+    EXPECT_NO_THROW(d.field->Update());
+    EXPECT_EQ(d.Code(), code);
+    EXPECT_EQ(d.field->Result(), result);
+}
+
 TEST(FieldCodeUpdaterTest, CodesParsedFromTextCannotChange) {
     Ref<FieldCode> code = FieldCode::Create(u"X a", nullptr);
     EXPECT_THROW(code->SetArgument(0, u"b"), InvalidOperationException);

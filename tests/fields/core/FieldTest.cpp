@@ -9,7 +9,7 @@
 #include "fields/core/FieldExtractor.h"
 #include "fields/core/FieldFactory.h"
 #include "fields/core/FieldFormat.h"
-#include "fields/core/FieldTestUtil.h"
+#include "fields/core/FieldTestDocument.h"
 #include "fields/core/FieldUnknown.h"
 #include "fields/core/FieldUpdateAction.h"
 #include "fields/core/FieldUtil.h"
@@ -19,13 +19,13 @@
 #include "model/nodes/NodeTestUtil.h"
 #include "model/nodes/NodeTextCollector.h"
 #include "model/nodes/Range.h"
-#include "model/revisions/EditRevision.h"
+#include "model/revisions/records/EditRevision.h"
 
 namespace Quiren::Tarnel::Fields {
 namespace {
 
 // Field characters appended to the small document's paragraph.
-using FieldCharsDocument = Testing::FieldParagraph;
+using FieldCharsDocument = Testing::FieldTestDocument;
 
 TEST(FieldTest, EveryCharacterOfAFieldGivesTheSameThreeCharacters) {
     FieldCharsDocument f;

@@ -11,9 +11,9 @@
 #include "base/core/MemoryStream.h"
 #include "model/formatting/Border.h"
 #include "model/formatting/Shading.h"
-#include "model/revisions/EditRevision.h"
-#include "model/revisions/FieldNumberRevision.h"
-#include "model/revisions/ParagraphNumberRevision.h"
+#include "model/revisions/records/EditRevision.h"
+#include "model/revisions/records/FieldNumberRevision.h"
+#include "model/revisions/records/ParagraphNumberRevision.h"
 #include "model/warnings/WarningInfoCollection.h"
 
 namespace Quiren::Tarnel::WordML {
@@ -100,7 +100,7 @@ TEST(DocxBuilderTest, RevisionElements) {
 TEST(DocxBuilderTest, StrictDropsNumberingChangesWithAWarning) {
     Revisions::ParagraphNumberRevision change;
     change.SetAuthor(String(u"Ann"));
-    change.SetIsNumbering(true);
+    change.SetWasNumbered(true);
     change.SetNumberFormat(String(u"\u0000."));
     Output strict(OoxmlCompliance::Iso29500_2008_Strict);
     EXPECT_EQ(strict.Inside([&](DocxBuilder& b) { b.WriteRevision(change, 1); }), "");

@@ -10,7 +10,7 @@
 #include "formats/wordml/NrxTestUtil.h"
 #include "model/formatting/RunPr.h"
 #include "model/nodes/MathObjects.h"
-#include "model/revisions/EditRevision.h"
+#include "model/revisions/records/EditRevision.h"
 
 namespace Quiren::Tarnel::WordML {
 namespace {

@@ -23,7 +23,8 @@
 #include "model/nodes/NodeCollection.h"
 #include "model/nodes/NodeTestUtil.h"
 #include "model/nodes/Run.h"
-#include "model/revisions/ParagraphNumberRevision.h"
+#include "model/revisions/records/EditRevision.h"
+#include "model/revisions/records/ParagraphNumberRevision.h"
 #include "model/tables/Row.h"
 #include "model/tables/Table.h"
 #include "model/warnings/WarningInfoCollection.h"
@@ -272,7 +273,7 @@ TEST(NrxAnnotationTest, RunPropertyChangeKeepsMarksAndSaveIdsAndRecordsTheCurren
     Ref<RunPr> target = RunPr::Create();
     target->SetItalic(AttrBoolEx::FromBool(true));
     target->SetAttr(RunPr::kRsidR, AttrValue::FromInt32(9));
-    target->SetInsertRevision(MakeRef<Object>());
+    target->SetInsertRevision(MakeRef<Revisions::EditRevision>(Revisions::EditRevision::kInsert));
     Testing::NrxSkippingSectPrReader sectPrReader;
     Testing::NrxPlainParaPrReader paraPrReader(runPrReader, sectPrReader);
     NrxAnnotationReader(runPrReader, paraPrReader).ReadRunPr(reader, *target, annotation);

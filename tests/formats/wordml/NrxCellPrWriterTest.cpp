@@ -7,7 +7,7 @@
 #include "formats/wordml/NrxTestUtil.h"
 #include "model/formatting/Border.h"
 #include "model/formatting/FormatRevision.h"
-#include "model/revisions/EditRevision.h"
+#include "model/revisions/records/EditRevision.h"
 #include "model/tables/properties/CellPr.h"
 #include "model/tables/properties/PreferredWidth.h"
 
@@ -104,11 +104,11 @@ TEST(NrxCellPrWriterTest, MarksAndChanges) {
     Ref<CellPr> revised = CellPr::Create();
     revised->SetGridSpan(3);
     changed->SetFormatRevision(MakeRef<FormatRevision>(revised, String(u"A")));
-    EXPECT_EQ(
-        Write(changed.Get()),
-        "<w:tcPr><w:gridSpan w:val=\"3\" /><w:cellIns w:id=\"42\" w:author=\"A\" />"
-        "<w:tcPrChange w:id=\"43\" w:author=\"A\"><w:tcPr><w:gridSpan w:val=\"2\" /><w:cellIns w:id=\"44\" w:author=\"A\" />"
-        "</w:tcPr></w:tcPrChange></w:tcPr>");
+    EXPECT_EQ(Write(changed.Get()),
+              "<w:tcPr><w:gridSpan w:val=\"3\" /><w:cellIns w:id=\"42\" w:author=\"A\" />"
+              "<w:tcPrChange w:id=\"43\" w:author=\"A\"><w:tcPr><w:gridSpan w:val=\"2\" /><w:cellIns "
+              "w:id=\"44\" w:author=\"A\" />"
+              "</w:tcPr></w:tcPrChange></w:tcPr>");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "fields/core/FieldSeparator.h"
 #include "fields/core/FieldStart.h"
 #include "model/nodes/NodeTestUtil.h"
+#include "model/revisions/records/EditRevision.h"
 
 namespace Quiren::Tarnel::WordML {
 namespace {
@@ -106,7 +107,8 @@ TEST(NrxFieldsWriterTest, HyperlinksThatStayFieldCharacters) {
         SCOPED_TRACE("a tracked insertion in the code");
         Document doc;
         doc.Start(FieldType::FieldHyperlink);
-        doc.AddRun(u" HYPERLINK \"http://x/\"")->SetInsertRevision(MakeRef<Object>());
+        doc.AddRun(u" HYPERLINK \"http://x/\"")
+            ->SetInsertRevision(MakeRef<Revisions::EditRevision>(Revisions::EditRevision::kInsert));
         doc.Separator(FieldType::FieldHyperlink);
         doc.AddRun(u"r");
         doc.End(FieldType::FieldHyperlink);

@@ -16,7 +16,7 @@
 #include "model/formatting/TabStopCollection.h"
 #include "model/formatting/TextboxTightWrap.h"
 #include "model/nodes/NodeTestUtil.h"
-#include "model/revisions/ParagraphNumberRevision.h"
+#include "model/revisions/records/ParagraphNumberRevision.h"
 #include "model/styles/StyleCollection.h"
 
 namespace Quiren::Tarnel::WordML {
@@ -154,10 +154,11 @@ TEST(NrxParaPrWriterTest, AFormatChangeWritesTheCurrentPropertiesThenTheFormerOn
     // The outer element is left open for the caller.
     context.Builder().WriteElement(u"w:rPr", u"");
     context.Builder().EndElement();
-    EXPECT_EQ(context.Inside(),
-              "<w:pPr><w:ind w:left=\"100\" /><w:jc w:val=\"right\" />"
-              "<w:pPrChange w:id=\"42\" w:author=\"Ann\"><w:pPr><w:jc w:val=\"center\" /></w:pPr></w:pPrChange>"
-              "<w:rPr /></w:pPr>");
+    EXPECT_EQ(
+        context.Inside(),
+        "<w:pPr><w:ind w:left=\"100\" /><w:jc w:val=\"right\" />"
+        "<w:pPrChange w:id=\"42\" w:author=\"Ann\"><w:pPr><w:jc w:val=\"center\" /></w:pPr></w:pPrChange>"
+        "<w:rPr /></w:pPr>");
 }
 
 TEST(NrxParaPrWriterTest, FramesWriteOnlyWhatMakesThemFrames) {
@@ -202,8 +203,9 @@ TEST(NrxParaPrWriterTest, NumberingCarriesTheLabelIn2003AndTheRevisionInDocx) {
     EXPECT_EQ(WritePara(*pr, true),
               "<w:pPr><w:numPr><w:ilvl w:val=\"1\" /><w:numId w:val=\"4\" /><w:ins w:id=\"42\" "
               "/></w:numPr></w:pPr>");
-    // A spent revision neither counts nor writes.
-    revision->SetIsActive(false);
+    // A revision that is neither an insertion nor numbering is not active: it neither counts nor
+    // writes.
+    revision->SetIsInsertion(false);
     Ref<ParaPr> onlyRevision = ParaPr::Create();
     onlyRevision->SetNumberRevision(revision);
     EXPECT_EQ(WritePara(*onlyRevision, true), "");

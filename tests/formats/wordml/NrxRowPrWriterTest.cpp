@@ -21,7 +21,7 @@
 #include "model/document/Document.h"
 #include "model/formatting/FormatRevision.h"
 #include "model/formatting/Height.h"
-#include "model/revisions/EditRevision.h"
+#include "model/revisions/records/EditRevision.h"
 #include "model/tables/Table.h"
 #include "model/tables/properties/CellPr.h"
 #include "model/tables/properties/PreferredWidth.h"

@@ -8,7 +8,7 @@
 #include "base/core/Exceptions.h"
 #include "base/core/MemoryStream.h"
 #include "model/formatting/Border.h"
-#include "model/revisions/EditRevision.h"
+#include "model/revisions/records/EditRevision.h"
 #include "model/tables/properties/PreferredWidth.h"
 #include "text/encoding/Encoding.h"
 

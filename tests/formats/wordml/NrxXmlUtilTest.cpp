@@ -10,7 +10,7 @@
 #include "base/core/Exceptions.h"
 #include "model/formatting/ComplexFontName.h"
 #include "model/formatting/RunPr.h"
-#include "model/revisions/ParagraphNumberRevision.h"
+#include "model/revisions/records/ParagraphNumberRevision.h"
 
 namespace Quiren::Tarnel::WordML {
 namespace {

@@ -10,6 +10,7 @@
 #include "model/builder/BookmarkUtil.h"
 #include "model/builder/TableBuilder.h"
 #include "model/document/Document.h"
+#include "model/formatting/ParagraphFormat.h"
 #include "model/formatting/pagesetup/PageSetup.h"
 #include "model/markup/StructuredDocumentTag.h"
 #include "model/nodes/Body.h"
@@ -21,6 +22,7 @@
 #include "model/nodes/Run.h"
 #include "model/nodes/Section.h"
 #include "model/nodes/SectionCollection.h"
+#include "model/styles/StyleCollection.h"
 #include "model/tables/Cell.h"
 #include "model/tables/CellFormat.h"
 #include "model/tables/Row.h"
@@ -522,14 +524,17 @@ TEST(DocumentBuilderTest, ContentControlsAreInlineInTextAndBlockLevelInAnEmptyPa
     Markup::StructuredDocumentTag* block = empty.InsertStructuredDocumentTag(Markup::SdtType::PlainText);
     EXPECT_EQ(block->Level(), Markup::MarkupLevel::Block);
     EXPECT_EQ(block->ParentNode(), body);
-    EXPECT_EQ(body->FirstParagraph(), nullptr);
-    EXPECT_TRUE(empty.IsAtEndOfStructuredDocumentTag());
+    EXPECT_EQ(body->Count(), 1);
+    // The control holds its placeholder's paragraph, formatted as the one it replaced, and the
+    // cursor stands at that paragraph's end.
+    ASSERT_EQ(block->FirstChild()->NodeType(), NodeType::Paragraph);
+    auto* first = static_cast<Paragraph*>(block->FirstChild());
+    EXPECT_EQ(first->ParaPr()->Alignment(), ParagraphAlignment::Right);
+    EXPECT_EQ(empty.CurrentParagraph(), first);
+    EXPECT_TRUE(empty.IsAtEndOfParagraph());
     EXPECT_EQ(empty.CurrentStructuredDocumentTag(), block);
-    EXPECT_EQ(empty.ListFormat(), nullptr);
-    empty.Write(u"inside");
-    EXPECT_EQ(block->GetText().ToUtf8(), "inside\f");
-    // The paragraph written into the control keeps the formatting of the one it replaced.
-    EXPECT_EQ(static_cast<Paragraph*>(block->FirstChild())->ParaPr()->Alignment(), ParagraphAlignment::Right);
+    empty.Write(u"!");
+    EXPECT_EQ(block->GetText().ToUtf8(), "Click here to enter text.!\f");
 
     ExpectFailure<InvalidOperationException>(
         [&] { builder.InsertStructuredDocumentTag(Markup::SdtType::RepeatingSection); },
@@ -537,6 +542,20 @@ TEST(DocumentBuilderTest, ContentControlsAreInlineInTextAndBlockLevelInAnEmptyPa
     ExpectFailure<NotImplementedException>(
         [&] { builder.InsertStructuredDocumentTag(Markup::SdtType::Bibliography); },
         u"Structured document tag of given type cannot be inserted.");
+}
+
+TEST(DocumentBuilderTest, AControlInsertedAtTheEndOfABlockControlNestsWithItsLastParagraphFormatting) {
+    DocumentBuilder builder;
+    builder.ParagraphFormat()->SetAlignment(ParagraphAlignment::Right);
+    Markup::StructuredDocumentTag* outer = builder.InsertStructuredDocumentTag(Markup::SdtType::RichText);
+    builder.MoveToStructuredDocumentTag(outer, -1);
+    ASSERT_TRUE(builder.IsAtEndOfStructuredDocumentTag());
+    Markup::StructuredDocumentTag* inner = builder.InsertStructuredDocumentTag(Markup::SdtType::PlainText);
+    EXPECT_EQ(inner->Level(), Markup::MarkupLevel::Block);
+    EXPECT_EQ(inner->ParentNode(), outer);
+    ASSERT_EQ(inner->FirstChild()->NodeType(), NodeType::Paragraph);
+    EXPECT_EQ(static_cast<Paragraph*>(inner->FirstChild())->ParaPr()->Alignment(), ParagraphAlignment::Right);
+    EXPECT_EQ(outer->GetText().ToUtf8(), "Click here to enter text.\rClick here to enter text.\f");
 }
 
 TEST(DocumentBuilderTest, EdgesOfTheCursorStates) {
@@ -558,7 +577,7 @@ TEST(DocumentBuilderTest, EdgesOfTheCursorStates) {
     EXPECT_EQ(builder.CurrentNode(), nullptr);
     EXPECT_EQ(builder.CurrentStructuredDocumentTag(), sdt);
     builder.Write(u"in");
-    EXPECT_EQ(sdt->GetText().ToUtf8(), "in");
+    EXPECT_EQ(sdt->GetText().ToUtf8(), "Click here to enter text.in");
     ExpectFailure<InvalidOperationException>([&] { builder.Writeln(u""); },
                                              u"Cannot insert a node of this type at this location.");
 
@@ -597,6 +616,40 @@ TEST(DocumentBuilderTest, SettingAnotherDocumentMovesToItsStartAndClearsTheFont)
     EXPECT_EQ(builder.CurrentNode(), hello.paragraph->FirstChild());
     EXPECT_TRUE(builder.Bold());  // captured from the run at the cursor
     EXPECT_THROW(builder.SetDocument(nullptr), ArgumentNullException);
+}
+
+TEST(DocumentBuilderTest, UnsettledCasesTakeTheSoundReading) {
+    // No options: the defaults, so a table keeps the context formatting.
+    DocumentBuilder noOptions(static_cast<DocumentBuilderOptions*>(nullptr));
+    ASSERT_NE(noOptions.Options(), nullptr);
+    EXPECT_TRUE(noOptions.Options()->ContextTableFormatting());
+    EXPECT_FALSE(noOptions.Options()->DesignMode());
+
+    // The paragraph format taken before a document change resolves styles in the new document.
+    DocumentBuilder builder;
+    ParagraphFormat* format = builder.ParagraphFormat();  // owned by the builder, kept across documents
+    HelloDocument hello;
+    hello.doc->Styles()->Add(StyleType::Paragraph, u"OnlyInTheSecond");
+    builder.SetDocument(hello.doc.Get());
+    builder.ParagraphFormat()->SetStyleName(u"OnlyInTheSecond");
+    EXPECT_EQ(format->StyleName().ToUtf8(), "OnlyInTheSecond");
+    EXPECT_EQ(hello.paragraph->ParagraphFormat()->StyleName().ToUtf8(), "OnlyInTheSecond");
+
+    // Inside an inline control that is the last paragraph's only content, no paragraph is moved
+    // into the control itself: the new control is an inline one at the cursor.
+    HelloDocument inlineHost;
+    auto outer = MakeRef<Markup::StructuredDocumentTag>(inlineHost.doc.Get(), Markup::MarkupLevel::Inline);
+    outer->AppendChild(MakeRef<Tarnel::Run>(inlineHost.doc.Get(), String(u"in")).Get());
+    inlineHost.paragraph->AppendChild(outer.Get());
+    DocumentBuilder inside(inlineHost.doc.Get());
+    inside.MoveToStructuredDocumentTag(outer.Get(), 0);
+    ASSERT_EQ(inside.CurrentStructuredDocumentTag(), outer.Get());
+    Markup::StructuredDocumentTag* added = inside.InsertStructuredDocumentTag(Markup::SdtType::RichText);
+    EXPECT_EQ(added->Level(), Markup::MarkupLevel::Inline);
+    EXPECT_EQ(added->ParentNode(), outer.Get());
+    EXPECT_EQ(outer->ParentNode(), inlineHost.paragraph);
+    EXPECT_EQ(outer->Level(), Markup::MarkupLevel::Inline);
+    EXPECT_EQ(inlineHost.paragraph->ParentNode(), inlineHost.doc->FirstSection()->Body());
 }
 
 }  // namespace

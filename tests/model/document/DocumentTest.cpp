@@ -31,7 +31,7 @@ TEST(DocumentTest, RevisionSuspension) {
     // The saved setting records nothing; the runtime flag does.
     doc->SetTrackRevisions(true);
     EXPECT_FALSE(doc->IsTrackRevisionsEnabled());
-    doc->SetIsTrackingRevisions(true);
+    doc->StartTrackRevisions(String(u""));
     EXPECT_TRUE(doc->IsTrackRevisionsEnabled());
     EXPECT_TRUE(doc->IsMoveRevisionsTracked());
     doc->SuspendTrackRevisions(1);

@@ -4,6 +4,8 @@
 
 #include "base/core/Exceptions.h"
 #include "model/fonts/FontInfoCollection.h"
+#include "model/fonts/FontSignature.h"
+#include "tests/text/fonts/FontTestFiles.h"
 
 namespace Quiren::Tarnel::Fonts {
 namespace {
@@ -140,6 +142,20 @@ TEST(FontInfoCollectionTest, WholeEmbeddedFontsReplaceSubsetsButNotTheOtherWay) 
               nullptr);
     EmbeddedFont* regular = font.FindEmbeddedFont(EmbeddedFontFormat::OpenType, EmbeddedFontStyle::Regular);
     EXPECT_EQ(regular->GetAsOpenType().Get(), regular);
+    EmbeddedFont* eot =
+        font.FindEmbeddedFont(EmbeddedFontFormat::EmbeddedOpenType, EmbeddedFontStyle::Italic);
+    EXPECT_EQ(eot->GetAsEot(u"F").Get(), eot);
+    EXPECT_EQ(regular->GetAsEot(u"F"), nullptr);
+
+    // By style: OpenType first, then Embedded OpenType; by format: OpenType when it has any.
+    EXPECT_EQ(font.GetEmbeddedFontWithData(0), regular);
+    EXPECT_EQ(font.GetEmbeddedFontWithData(2), eot);
+    EXPECT_FALSE(font.HasEmbeddedFontsByStyle(3));
+    ASSERT_TRUE(font.GetEmbeddedFonts().has_value());
+    EXPECT_EQ((*font.GetEmbeddedFonts())[0].Get(), regular);
+    EXPECT_EQ((*font.GetEmbeddedFonts())[2], nullptr);
+    EXPECT_EQ(font.GetEmbeddedFonts(EmbeddedFontFormat::EmbeddedOpenType)[2].Get(), eot);
+    EXPECT_FALSE(FontInfo(u"Bare").GetEmbeddedFonts().has_value());
 }
 
 TEST(FontInfoCollectionTest, CopiesWithAndWithoutEmbeddedFonts) {
@@ -163,6 +179,124 @@ TEST(FontInfoCollectionTest, CopiesWithAndWithoutEmbeddedFonts) {
     Ref<FontInfoCollection> full(table.Clone(nullptr));
     EXPECT_TRUE(full->Item(0)->HasEmbeddedFonts());
     EXPECT_NE(full->Item(0), table.Item(0));
+}
+
+TEST(FontInfoCollectionTest, CodesNameTheMergedEntriesInCallOrder) {
+    FontInfoCollection table(nullptr);
+    EXPECT_EQ(table.CodeToName(5), u"Times New Roman");
+    EXPECT_EQ(table.Count(), 1);
+
+    FontInfoCollection file(nullptr);
+    // A file's table may name a font twice: each code keeps its own name.
+    for (const String& name : {String(u"Arial"), String(u"Symbol"), String(u"ARIAL"), String(u"")})
+        file.Merge(FontInfo(name));
+    EXPECT_EQ(file.Count(), 2);
+    EXPECT_EQ(file.CodeToName(2), u"ARIAL");
+    EXPECT_EQ(file.CodeToName(3), u"");
+    EXPECT_EQ(file.CodeToName(4), u"Arial");
+    EXPECT_EQ(file.CodeToName(-1), u"Arial");
+    EXPECT_EQ(file.NameToCode(u"symbol"), 1);
+    EXPECT_EQ(file.NameToCode(u"Courier New"), 2);
+    EXPECT_EQ(file.Count(), 3);
+    EXPECT_EQ(file.CodeToName(4), u"Courier New");
+}
+
+TEST(FontInfoCollectionTest, MergedCharsetsSetTheirCodePageBits) {
+    FontInfo target(u"F");
+    target.SetCharset(0);
+    FontInfo cyrillic(u"F");
+    cyrillic.SetCharset(204);
+    target.Merge(cyrillic);
+    ASSERT_EQ(target.Sig().Length(), FontSignature::kLength);
+    EXPECT_EQ(target.Sig()[16], 0x04);
+    for (int32_t i = 0; i < FontSignature::kLength; ++i)
+        if (i != 16) {
+            EXPECT_EQ(target.Sig()[i], 0) << i;
+        }
+
+    struct Case {
+        int32_t charset;
+        int32_t byte;
+        uint8_t bits;
+    };
+    const Case cases[] = {{0, 16, 0x01}, {2, 19, 0x80}, {128, 18, 0x02}, {255, 23, 0x80},
+                          {1, -1, 0},    {-1, -1, 0},   {77, -1, 0},  // the Macintosh code page has no bit
+                          {99, 16, 0x01}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.charset);
+        FontSignature sig(Array<uint8_t>{});
+        sig.AddCharset(c.charset);
+        for (int32_t i = 0; i < FontSignature::kLength; ++i)
+            EXPECT_EQ(sig.Sig()[i], i == c.byte ? c.bits : 0) << i;
+    }
+}
+
+TEST(FontInfoCollectionTest, UsedFontsKeepTheirOrderAndNewOnesFollowSorted) {
+    FontInfoCollection table(nullptr);
+    FontInfo first(u"First");
+    FontInfo second(u"Second");
+    second.SetAltName(u"Zweite");
+    FontInfo third(u"Third");
+    table.Merge(first);
+    table.Merge(second);
+    table.Merge(third);
+    table.UpdateToUsedFonts({u"Zeta", u"Third", u"zweite", u"Alpha"});
+    ASSERT_EQ(table.Count(), 4);
+    EXPECT_EQ(table.Item(0)->Name(), u"Second");  // used under its alternate name
+    EXPECT_EQ(table.Item(1)->Name(), u"Third");
+    EXPECT_EQ(table.Item(2)->Name(), u"Alpha");
+    EXPECT_EQ(table.Item(3)->Name(), u"Zeta");
+    EXPECT_FALSE(table.Contains(u"First"));
+    EXPECT_EQ(table.CodeToName(1), u"Third");
+}
+
+TEST(FontInfoTest, EmbeddedFilesParseOnceAndDamagedOnesAreNoFont) {
+    FontInfo font(u"Embedded");
+    font.AddEmbeddedFont(Bytes(300, 0x5A), EmbeddedFontFormat::OpenType, EmbeddedFontStyle::Regular, false);
+    EXPECT_EQ(font.GetEmbeddedFontParsed(0), nullptr);
+    EXPECT_EQ(font.GetEmbeddedFontParsedAnyStyle(), nullptr);
+    EXPECT_EQ(font.EmbeddingLicensingRights(), nullptr);
+
+    // A file added after a parse is parsed at the next request.
+    font.AddEmbeddedFont(Testing::ReadFile(Testing::kLiberationSans), EmbeddedFontFormat::OpenType,
+                         EmbeddedFontStyle::Bold, false);
+    Ref<Quiren::Fonts::TTFont> bold = font.GetEmbeddedFontParsed(1);
+    ASSERT_NE(bold, nullptr);
+    EXPECT_EQ(bold->FamilyName, u"Liberation Sans");
+    EXPECT_TRUE(bold->Data()->IsEmbedded());
+    EXPECT_EQ(font.GetEmbeddedFontParsed(1), bold);  // parsed once
+    EXPECT_EQ(font.GetEmbeddedFontParsedAnyStyle(), bold);
+    EXPECT_EQ(font.GetEmbeddedFontParsed(3), nullptr);
+    Ref<FontEmbeddingLicensingRights> rights = font.EmbeddingLicensingRights();
+    ASSERT_NE(rights, nullptr);
+    EXPECT_EQ(rights->EmbeddingUsagePermissions(), FontEmbeddingUsagePermissions::Installable);
+    EXPECT_FALSE(rights->NoSubsetting());
+    EXPECT_EQ(font.GetEmbeddedFontsCount(EmbeddedFontFormat::OpenType), 2);
+    EXPECT_EQ(font.GetEmbeddedFontAsOpenType(EmbeddedFontStyle::Bold).Length(),
+              font.GetEmbeddedFont(EmbeddedFontFormat::OpenType, EmbeddedFontStyle::Bold).Length());
+}
+
+TEST(FontInfoTest, LicensingRightsFollowTheEmbeddingFlags) {
+    struct Case {
+        int32_t fsType;
+        FontEmbeddingUsagePermissions usage;
+        bool noSubsetting;
+        bool bitmapOnly;
+    };
+    const Case cases[] = {
+        {0, FontEmbeddingUsagePermissions::Installable, false, false},
+        {2, FontEmbeddingUsagePermissions::RestrictedLicense, false, false},
+        {4 | 2, FontEmbeddingUsagePermissions::PrintAndPreview, false, false},
+        {8 | 4, FontEmbeddingUsagePermissions::Editable, false, false},
+        {0x300, FontEmbeddingUsagePermissions::Installable, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fsType);
+        FontEmbeddingLicensingRights rights(c.fsType);
+        EXPECT_EQ(rights.EmbeddingUsagePermissions(), c.usage);
+        EXPECT_EQ(rights.NoSubsetting(), c.noSubsetting);
+        EXPECT_EQ(rights.BitmapEmbeddingOnly(), c.bitmapOnly);
+    }
 }
 
 }  // namespace

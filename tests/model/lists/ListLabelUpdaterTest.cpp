@@ -21,7 +21,7 @@
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Run.h"
 #include "model/nodes/Section.h"
-#include "model/revisions/RevisionTrackingUtil.h"
+#include "model/revisions/records/RevisionTrackingUtil.h"
 #include "model/settings/DocPr.h"
 #include "model/tables/Cell.h"
 #include "model/tables/Row.h"

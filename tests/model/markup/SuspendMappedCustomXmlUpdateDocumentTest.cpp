@@ -5,14 +5,14 @@
 #include <stdexcept>
 
 #include "model/document/Document.h"
-#include "model/revisions/SuspendTrackRevisionsDocument.h"
+#include "model/revisions/records/SuspendTrackRevisionsDocument.h"
 
 namespace Quiren::Tarnel::Markup {
 namespace {
 
 TEST(SuspendMappedCustomXmlUpdateDocumentTest, BothScopesResumeWhenAnExceptionLeavesThem) {
     auto doc = MakeRef<Document>();
-    doc->SetIsTrackingRevisions(true);
+    doc->StartTrackRevisions(String(u""));
     try {
         SuspendMappedCustomXmlUpdateDocument mapped(doc.Get());
         Revisions::SuspendTrackRevisionsDocument tracking(doc.Get());

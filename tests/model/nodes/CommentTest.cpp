@@ -16,6 +16,7 @@
 #include "model/nodes/NodeTestUtil.h"
 #include "model/nodes/PersonCollectionInternal.h"
 #include "model/nodes/SpecialChar.h"
+#include "model/revisions/records/EditRevision.h"
 #include "model/styles/Style.h"
 #include "model/styles/StyleCollection.h"
 
@@ -265,8 +266,8 @@ TEST(CommentTest, SetTextWritesOneCommentTextParagraph) {
 TEST(CommentTest, MoveMarksAndReactionsLiveWithTheComment) {
     SmallDocument d;
     auto comment = MakeRef<Comment>(d.doc.Get());
-    comment->SetMoveFromRevision(MakeRef<Object>());
-    comment->SetMoveToRevision(MakeRef<Object>());
+    comment->SetMoveFromRevision(MakeRef<Revisions::MoveRevision>(Revisions::MoveRevision::kMoveTo));
+    comment->SetMoveToRevision(MakeRef<Revisions::MoveRevision>(Revisions::MoveRevision::kMoveTo));
     EXPECT_NE(comment->RunPr()->MoveFromRevision(), nullptr);
     comment->RemoveMoveRevisions();
     EXPECT_EQ(comment->MoveFromRevision(), nullptr);

@@ -8,7 +8,7 @@
 #include "model/nodes/MoveToRangeEnd.h"
 #include "model/nodes/MoveToRangeStart.h"
 #include "model/nodes/RangeTestUtil.h"
-#include "model/revisions/EditRevision.h"
+#include "model/revisions/records/EditRevision.h"
 
 namespace Quiren::Tarnel {
 namespace {
@@ -43,7 +43,7 @@ TEST(MoveRangeTest, EmptyWhenNothingInsideCarriesTheMove) {
     MoveRange range(start.Get());
     ASSERT_TRUE(range.IsDefined());
     EXPECT_TRUE(range.IsEmpty());
-    run->SetMoveToRevision(MakeRef<Revisions::EditRevision>(Revisions::EditRevision::kInsert, String(u""),
+    run->SetMoveToRevision(MakeRef<Revisions::MoveRevision>(Revisions::MoveRevision::kMoveTo, String(u""),
                                                             DateTime(2020, 1, 1)));
     EXPECT_FALSE(range.IsEmpty());
 }

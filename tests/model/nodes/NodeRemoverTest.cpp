@@ -5,6 +5,7 @@
 #include "base/core/Exceptions.h"
 #include "model/nodes/BookmarkEnd.h"
 #include "model/nodes/BookmarkStart.h"
+#include "model/nodes/Inline.h"
 #include "model/nodes/RangeTestUtil.h"
 
 namespace Quiren::Tarnel {
@@ -44,12 +45,17 @@ TEST(NodeRemoverTest, JoinToNextKeepsTheSecondParagraphOrMarksTheFirstDeletedWhe
         EXPECT_EQ(d.b->GetText(), u"Held\r");
     }
     TwoParagraphs d;
-    d.doc->SetIsTrackingRevisions(true);
+    d.doc->StartTrackRevisions(String(u""));
     NodeRemover::Remove(d.range, NodeRemover::kJoinToNext, false);
     EXPECT_EQ(d.body->Count(), 3);
     EXPECT_TRUE(d.a->IsDeleteRevision());
-    EXPECT_EQ(d.a->GetText(), u"He\r");
-    EXPECT_EQ(d.b->GetText(), u"ld\r");
+    // The removed text stays in place, marked deleted.
+    EXPECT_EQ(d.a->GetText(), u"Hello\r");
+    EXPECT_EQ(d.b->GetText(), u"World\r");
+    EXPECT_FALSE(static_cast<Inline*>(d.a->FirstChild())->IsDeleteRevision());
+    EXPECT_TRUE(static_cast<Inline*>(d.a->LastChild())->IsDeleteRevision());
+    EXPECT_TRUE(static_cast<Inline*>(d.b->FirstChild())->IsDeleteRevision());
+    EXPECT_FALSE(static_cast<Inline*>(d.b->LastChild())->IsDeleteRevision());
 }
 
 TEST(NodeRemoverTest, MarkersInsideTheRangeGoWithIt) {

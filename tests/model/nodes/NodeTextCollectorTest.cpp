@@ -7,7 +7,7 @@
 #include "fields/core/FieldStart.h"
 #include "model/nodes/BookmarkEnd.h"
 #include "model/nodes/RangeTestUtil.h"
-#include "model/revisions/EditRevision.h"
+#include "model/revisions/records/EditRevision.h"
 
 namespace Quiren::Tarnel {
 namespace {

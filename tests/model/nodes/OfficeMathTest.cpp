@@ -7,6 +7,7 @@
 #include "model/nodes/MathObjects.h"
 #include "model/nodes/NodeTestUtil.h"
 #include "model/nodes/OfficeMathUtil.h"
+#include "model/revisions/records/EditRevision.h"
 
 namespace Quiren::Tarnel::Math {
 namespace {
@@ -237,12 +238,12 @@ TEST(OfficeMathTest, RevisionsOfAllRevisableParts) {
     auto* fraction = equation->AppendChildForLoad(MathNode(doc, MakeRef<MathObjectFraction>()));
     auto* numerator = fraction->AppendChildForLoad(Part(doc, MathObjectType::Numerator));
     auto* bar = numerator->AppendChildForLoad(MathNode(doc, MakeRef<MathObjectBar>()));
-    fraction->SetInsertRevision(MakeRef<Object>());
+    fraction->SetInsertRevision(MakeRef<Revisions::EditRevision>(Revisions::EditRevision::kInsert));
     EXPECT_FALSE(equation->HasInsertRevision());
-    bar->SetInsertRevision(MakeRef<Object>());
+    bar->SetInsertRevision(MakeRef<Revisions::EditRevision>(Revisions::EditRevision::kInsert));
     EXPECT_TRUE(equation->HasInsertRevision());
     EXPECT_FALSE(equation->HasDeleteRevision());
-    bar->SetMoveToRevision(MakeRef<Object>());
+    bar->SetMoveToRevision(MakeRef<Revisions::MoveRevision>(Revisions::MoveRevision::kMoveTo));
     bar->RemoveMoveRevisions();
     EXPECT_EQ(bar->MoveToRevision(), nullptr);
 }

@@ -11,6 +11,7 @@
 #include "model/nodes/HtmlBlock.h"
 #include "model/nodes/NodeTestUtil.h"
 #include "model/nodes/SmartTag.h"
+#include "model/revisions/records/EditRevision.h"
 #include "model/styles/StyleCollection.h"
 #include "model/tables/Cell.h"
 #include "model/tables/Row.h"
@@ -172,7 +173,7 @@ TEST(ParagraphTest, MarkFormattingCopiesAndContent) {
     EXPECT_EQ(d.paragraph->GetLastRun(true), tagged);
     EXPECT_NE(d.paragraph->GetLastRun(), tagged);
 
-    d.paragraph->SetInsertRevision(MakeRef<Object>());
+    d.paragraph->SetInsertRevision(MakeRef<Revisions::EditRevision>(Revisions::EditRevision::kInsert));
     EXPECT_TRUE(d.paragraph->IsInsertRevision());
     EXPECT_TRUE(d.paragraph->HasRevisions());
 

@@ -68,7 +68,7 @@ TEST(RangeTest, MembersOfLaterSubsystemsAreNotSupportedYet) {
     } catch (const NotSupportedException& e) {
         EXPECT_EQ(e.Message(), u"Range.StructuredDocumentTags is not supported yet.");
     }
-    EXPECT_THROW(static_cast<void>(range->Revisions()), NotSupportedException);
+    EXPECT_THROW(static_cast<void>(range->StructuredDocumentTags()), NotSupportedException);
     EXPECT_THROW(range->Replace(u"a", u"b"), NotSupportedException);
     EXPECT_THROW(range->UpdateFields(), NotSupportedException);
     EXPECT_THROW(range->UnlinkFields(), NotSupportedException);

@@ -11,7 +11,7 @@
 #include "model/nodes/AbsolutePositionTab.h"
 #include "model/nodes/NodeTestUtil.h"
 #include "model/nodes/OfficeMath.h"
-#include "model/revisions/EditRevision.h"
+#include "model/revisions/records/EditRevision.h"
 
 namespace Quiren::Tarnel {
 namespace {
@@ -44,8 +44,7 @@ TEST(RunTest, NullTextsAreRefusedByName) {
 
 TEST(RunTest, TrackedTextChangesLeaveTheOldTextDeletedBehind) {
     SmallDocument d;
-    d.doc->SetIsTrackingRevisions(true);
-    d.doc->SetEditSession(MakeRef<Revisions::EditSession>(String(u"Ann"), DateTime(2020, 1, 2)));
+    d.doc->StartTrackRevisions(String(u"Ann"), DateTime(2020, 1, 2));
     auto* run = d.AddRun(u"ab");
     run->RunPr()->SetSize(30);
     run->SetText(u"cd");
@@ -73,7 +72,7 @@ TEST(RunTest, TrackedTextChangesLeaveTheOldTextDeletedBehind) {
     // A split under tracking goes through the text setter, so it records revisions too: the
     // split run is marked inserted and its whole old text stays behind it, deleted.
     SmallDocument split;
-    split.doc->SetIsTrackingRevisions(true);
+    split.doc->StartTrackRevisions(String(u""));
     auto* whole = split.AddRun(u"abcd");
     whole->SplitBefore(2);
     ASSERT_EQ(split.paragraph->Count(), 3);
@@ -152,9 +151,9 @@ TEST(RunTest, SymbolsAndCopies) {
         bool VisitsDeletedNodes() const override { return false; }
     } skipsDeleted;
     EXPECT_TRUE(run->IsVisitorAcceptable(skipsDeleted));
-    run->SetDeleteRevision(MakeRef<Object>());
+    run->SetDeleteRevision(MakeRef<Revisions::EditRevision>(Revisions::EditRevision::kInsert));
     EXPECT_FALSE(run->IsVisitorAcceptable(skipsDeleted));
-    run->SetMoveToRevision(MakeRef<Object>());
+    run->SetMoveToRevision(MakeRef<Revisions::MoveRevision>(Revisions::MoveRevision::kMoveTo));
     EXPECT_TRUE(run->IsMoveToRevision());
     run->RemoveMoveRevisions();
     EXPECT_FALSE(run->IsMoveToRevision());

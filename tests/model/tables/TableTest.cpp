@@ -12,6 +12,7 @@
 #include "model/nodes/Footnote.h"
 #include "model/nodes/ParagraphCollection.h"
 #include "model/nodes/Story.h"
+#include "model/revisions/records/EditRevision.h"
 #include "model/settings/DocPr.h"
 #include "model/styles/StyleCollection.h"
 #include "model/styles/TableStyle.h"
@@ -417,11 +418,11 @@ TEST(TableTest, RevisionsLiveInThePropertySets) {
     EXPECT_FALSE(table->HasRevision());
     Row* row = table->LastRow();
     Revisions::ITrackableNode& tracked = *row;
-    tracked.SetInsertRevision(MakeRef<Object>());
+    tracked.SetInsertRevision(MakeRef<Revisions::EditRevision>(Revisions::EditRevision::kInsert));
     EXPECT_TRUE(row->TablePr()->HasInsertRevision());
     EXPECT_TRUE(table->HasRevision());
     Revisions::IMoveTrackableNode& moved = *row->FirstCell();
-    moved.SetMoveToRevision(MakeRef<Object>());
+    moved.SetMoveToRevision(MakeRef<Revisions::MoveRevision>(Revisions::MoveRevision::kMoveTo));
     EXPECT_TRUE(row->FirstCell()->CellPr()->HasMoveToRevision());
     moved.RemoveMoveRevisions();
     EXPECT_FALSE(row->FirstCell()->CellPr()->HasMoveToRevision());

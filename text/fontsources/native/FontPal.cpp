@@ -7,6 +7,7 @@
 #include "drawing/region/Region.h"
 #include "text/fonts/sfnt/TTFontFiler.h"
 #include "text/fonts/sfnt/TTGlyphToPath.h"
+#include "text/fontsources/native/FontPalInternal.h"
 #include "text/unicode/StringUtf32Enumerator.h"
 
 namespace Quiren {
@@ -28,15 +29,18 @@ std::vector<std::vector<Drawing::PointF>> Contours(const Drawing::DrPath& outlin
 }
 
 Ref<Drawing::DrPath> Simplify(const Drawing::DrPath& outline) {
-    Drawing::Region region = Drawing::Region::FromContours(Contours(outline));
     Ref<Drawing::DrPath> path = Drawing::DrPath::Create();
     path->SetFillMode(Drawing::DrPath::kWinding);
-    for (const std::vector<Drawing::PointF>& polygon : region.GetRegionPathPoints())
+    for (const std::vector<Drawing::PointF>& polygon : Detail::MergedContours(outline))
         path->AddFigure(Drawing::DrPathFigure::FromPolyLine(polygon, true));
     return path;
 }
 
 }  // namespace
+
+std::vector<std::vector<Drawing::PointF>> Detail::MergedContours(const Drawing::DrPath& outline) {
+    return Drawing::Region::FromContours(Contours(outline)).GetRegionPathPoints();
+}
 
 FontPal::Outlines FontPal::GetGlyphOutlines(const DrFont& font, const String& text) {
     ++requests_;

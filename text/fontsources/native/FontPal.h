@@ -6,6 +6,7 @@
 
 #include "drawing/paths/DrPath.h"
 #include "text/fontsources/DrFont.h"
+#include "text/fontsources/native/PrivateFontCachePal.h"
 
 namespace Quiren {
 
@@ -23,6 +24,9 @@ public:
     // empty path. Never fails for the face's sake.
     // FIXME: simulated bold is not drawn thicker; the widths already carry its advance.
     [[nodiscard]] static Outlines GetGlyphOutlines(const DrFont& font, const String& text);
+    // The face's typeface from the cache at the font's size, marked emboldened when bold is
+    // simulated; simulated italic is left to the caller.
+    [[nodiscard]] static NativeFont ToNativeFont(const DrFont& font, PrivateFontCachePal& cache);
     // Whether the face counts as a font of Windows, whose characters need no Unix look-alikes:
     // every face does, as the fonts of the documents we lay out are made for Windows.
     [[nodiscard]] static bool IsWindowsFont(const Fonts::TTFont&) noexcept { return true; }

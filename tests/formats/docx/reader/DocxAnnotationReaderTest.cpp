@@ -10,7 +10,7 @@
 #include "formats/wordml/NrxTestUtil.h"
 #include "model/document/Document.h"
 #include "model/formatting/FormatRevision.h"
-#include "model/revisions/EditRevision.h"
+#include "model/revisions/records/EditRevision.h"
 #include "model/tables/properties/CellPr.h"
 #include "model/tables/properties/TablePr.h"
 #include "model/warnings/WarningInfoCollection.h"

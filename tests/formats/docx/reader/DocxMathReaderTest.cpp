@@ -19,7 +19,7 @@
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Run.h"
 #include "model/nodes/Section.h"
-#include "model/revisions/EditRevision.h"
+#include "model/revisions/records/EditRevision.h"
 #include "model/saving/OoxmlComplianceInfo.h"
 #include "model/saving/SaveOutputParameters.h"
 #include "model/warnings/WarningInfoCollection.h"

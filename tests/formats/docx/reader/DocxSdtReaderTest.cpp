@@ -22,7 +22,7 @@
 #include "model/nodes/Run.h"
 #include "model/nodes/Section.h"
 #include "model/nodes/SmartTag.h"
-#include "model/revisions/EditRevision.h"
+#include "model/revisions/records/EditRevision.h"
 #include "model/saving/OoxmlComplianceInfo.h"
 #include "model/saving/OoxmlSaveOptions.h"
 #include "model/tables/Cell.h"

@@ -25,7 +25,7 @@
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Section.h"
 #include "model/nodes/SectionCollection.h"
-#include "model/revisions/EditRevision.h"
+#include "model/revisions/records/EditRevision.h"
 #include "model/saving/OoxmlSaveOptions.h"
 #include "model/saving/SaveOutputParameters.h"
 #include "model/tables/Cell.h"

@@ -15,7 +15,7 @@
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Run.h"
 #include "model/nodes/Section.h"
-#include "model/revisions/EditRevision.h"
+#include "model/revisions/records/EditRevision.h"
 #include "model/saving/OoxmlSaveOptions.h"
 
 namespace Quiren::Tarnel::Docx {

@@ -14,7 +14,7 @@
 #include "model/nodes/Run.h"
 #include "model/nodes/Section.h"
 #include "model/nodes/SmartTag.h"
-#include "model/revisions/EditRevision.h"
+#include "model/revisions/records/EditRevision.h"
 #include "model/saving/OoxmlSaveOptions.h"
 #include "model/warnings/WarningInfo.h"
 #include "model/warnings/WarningInfoCollection.h"

@@ -36,7 +36,7 @@
 #include "model/nodes/Run.h"
 #include "model/nodes/Section.h"
 #include "model/properties/BuiltInDocumentProperties.h"
-#include "model/revisions/EditRevision.h"
+#include "model/revisions/records/EditRevision.h"
 #include "model/saving/DigitalSignatureDetails.h"
 #include "model/saving/OoxmlSaveOptions.h"
 #include "model/saving/SaveOutputParameters.h"

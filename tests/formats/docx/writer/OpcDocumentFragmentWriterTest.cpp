@@ -311,7 +311,7 @@ TEST(OpcDocumentFragmentWriterTest, ControlWithoutContentOrOfAnUnknownLevel) {
 
     auto unknown = NewControl(*doc, MarkupLevel::Inline);
     unknown->AppendChild(MakeRef<Tarnel::Run>(doc.Get(), String(u"x")));
-    unknown->SetLevel(MarkupLevel::Unknown);
+    unknown->SetLevelUnchecked(MarkupLevel::Unknown);
     try {
         (void)OpcDocumentFragmentWriter().SaveToString(unknown.Get());
         FAIL() << "no error";

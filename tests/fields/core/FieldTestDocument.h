@@ -1,4 +1,4 @@
-// Field characters appended to a small document's paragraph, shared by the field tests.
+// A small document whose paragraph takes field characters, for the field tests.
 #pragma once
 
 #include "fields/core/FieldEnd.h"
@@ -8,7 +8,8 @@
 
 namespace Quiren::Tarnel::Testing {
 
-struct FieldParagraph : SmallDocument {
+// Field characters appended to the small document's paragraph.
+struct FieldTestDocument : SmallDocument {
     Fields::FieldStart* Start(Fields::FieldType type = Fields::FieldType::FieldNone) {
         return paragraph->AppendChildForLoad(MakeRef<Fields::FieldStart>(doc.Get(), type));
     }
