@@ -1,8 +1,11 @@
 #include "fields/core/Field.h"
 
 #include "base/core/Exceptions.h"
+#include "base/core/Format.h"
+#include "base/platform/CultureTable.h"
 #include "fields/core/FieldCharCounter.h"
 #include "fields/core/FieldFactory.h"
+#include "fields/core/FieldFormat.h"
 #include "fields/core/FieldUpdateAction.h"
 #include "fields/core/FieldUtil.h"
 #include "model/formatting/resolution/InlineHelper.h"
@@ -194,6 +197,26 @@ void Field::EnsureSeparator(bool force) {
     end->ParentNode()->InsertBefore(separator, end);
     bundle_.SetSeparator(separator);
     end->SetHasSeparator(true);
+}
+
+int32_t Field::LocaleId() {
+    FieldCode* code = FieldCodeCache();
+    return code->Bidi() ? code->LanguageIdBi() : code->LanguageId();
+}
+
+void Field::SetLocaleId(int32_t value) {
+    if (value == 0 || !CultureTable::FindByLcid(value))
+        throw ArgumentException(::Quiren::Format(u"Not a valid LCID: {0}", value));
+    // Arabic and Hebrew, whatever the region.
+    constexpr int32_t kPrimaryLanguageMask = 0x3FF;
+    const int32_t primary = value & kPrimaryLanguageMask;
+    const bool rightToLeft = primary == 0x01 || primary == 0x0D;
+    FieldCode* code = FieldCodeCache();
+    if (rightToLeft)
+        code->SetLanguageIdBi(value);
+    else
+        code->SetLanguageId(value);
+    code->SetBidi(rightToLeft);
 }
 
 bool Field::IsTopmostField() {

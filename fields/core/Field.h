@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "base/core/Object.h"
+#include "base/core/OwnedObject.h"
 #include "fields/core/FieldBundle.h"
 #include "fields/core/FieldCode.h"
 #include "model/nodes/NodeRange.h"
@@ -21,6 +22,7 @@ class Section;
 
 namespace Quiren::Tarnel::Fields {
 
+class FieldFormat;
 class FieldResultApplier;
 class FieldUpdateAction;
 
@@ -105,6 +107,16 @@ public:
     [[nodiscard]] String DisplayResult();
     // Empty without separator; with `resultMode` nested fields give their results only.
     [[nodiscard]] String GetResult(bool resultMode);
+
+    // The language of the field's code: the right-to-left language when the code is marked
+    // right-to-left, else its language.
+    [[nodiscard]] int32_t LocaleId();
+    // An Arabic or Hebrew language is stored as the right-to-left language and marks the code
+    // right-to-left; any other clears the mark. ArgumentException "Not a valid LCID: " and the
+    // number for 0 or a number that names no language.
+    void SetLocaleId(int32_t value);
+    // The field's format switches; made on first use, owned by the field.
+    [[nodiscard]] FieldFormat* Format();
 
     // Update, unlink, remove -------------------------------------------------------------------
     // InvalidOperationException "The field is being updated already." while the field updates.
@@ -223,6 +235,7 @@ protected:
 private:
     FieldBundle bundle_;
     Ref<FieldCode> fieldCodeCache_;
+    OwnedPtr<OwnedObject> format_;  // a FieldFormat, known here by name only
 };
 
 }  // namespace Quiren::Tarnel::Fields

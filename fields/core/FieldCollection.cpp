@@ -1,10 +1,10 @@
 #include "fields/core/FieldCollection.h"
 
-#include <unordered_set>
 #include <vector>
 
 #include "base/core/Exceptions.h"
 #include "fields/core/FieldExtractor.h"
+#include "fields/core/RangeNodeSetMatcher.h"
 #include "model/nodes/CompositeNode.h"
 #include "model/nodes/DocumentBase.h"
 #include "model/nodes/NodeMatcher.h"
@@ -16,47 +16,16 @@ namespace Quiren::Tarnel::Fields {
 
 namespace {
 
-// Admits the starts of the fields wholly inside a range. The list is rebuilt when the document's
-// tree-change count moved, so repeated questions over an unchanged tree cost a set lookup each.
-class FieldMatcher : public NodeMatcher {
+// The starts of the fields wholly inside the range, nested ones included.
+class FieldMatcher final : public RangeNodeSetMatcher {
 public:
-    explicit FieldMatcher(const NodeRange& range) : range_(range) {}
+    explicit FieldMatcher(const NodeRange& range) : RangeNodeSetMatcher(range, NodeType::FieldStart) {}
 
-    // NodeMatcher:
-    [[nodiscard]] bool IsMatch(const Node* node) const override {
-        if (!node || node->NodeType() != NodeType::FieldStart)
-            return false;
-        const_cast<FieldMatcher*>(this)->RefreshIfChanged();
-        return !isRemoved_ && starts_.count(node) != 0;
+protected:
+    void Collect(const NodeRange& range, std::vector<Ref<Node>>& into) const override {
+        for (Ref<Field>& field : FieldExtractor::ExtractToCollection(range))
+            into.emplace_back(field->Start());
     }
-    [[nodiscard]] bool IsSkipMarkupNodes() const override { return true; }
-
-private:
-    void RefreshIfChanged() {
-        DocumentBase* document = range_.Document();
-        const int32_t count = document ? document->TreeChangeCount() : 0;
-        if (isBuilt_ && count == changeCount_)
-            return;
-        isBuilt_ = true;
-        changeCount_ = count;
-        starts_.clear();
-        kept_.clear();
-        isRemoved_ = range_.IsVoid() || range_.IsEmpty() || !range_.Start().Node() || !range_.End().Node() ||
-                     range_.Start().Node()->IsRemoved() || range_.End().Node()->IsRemoved();
-        if (isRemoved_)
-            return;
-        for (Ref<Field>& field : FieldExtractor::ExtractToCollection(range_)) {
-            starts_.insert(field->Start());
-            kept_.emplace_back(field->Start());
-        }
-    }
-
-    NodeRange range_;
-    std::unordered_set<const Node*> starts_;
-    std::vector<Ref<FieldStart>> kept_;
-    int32_t changeCount_ = 0;
-    bool isBuilt_ = false;
-    bool isRemoved_ = false;
 };
 
 Ref<NodeCollection> StartsBelow(Node* node) {

@@ -23,6 +23,11 @@ public:
     // Sets the creator of a type; registering again replaces it. Ignored for a number that is no
     // member of FieldType.
     static void Register(FieldType fieldType, Creator creator) noexcept;
+    // Registers the parameterless constructor of T.
+    template <typename T>
+    static void Register(FieldType fieldType) noexcept {
+        Register(fieldType, []() -> Ref<Field> { return MakeRef<T>(); });
+    }
     // A new, not yet initialised object of the type's class: `FieldUnknown` for FieldNone and
     // FieldRefNoKeyword; NotSupportedException "Should not reach this line." for
     // FieldCannotParse; ArgumentOutOfRangeException ("fieldType") for a number that is no member.

@@ -24,7 +24,11 @@ public:
     // none.
     [[nodiscard]] const Array<uint8_t>& FieldData() const noexcept { return fieldData_; }
     void SetFieldData(Array<uint8_t> value) noexcept { fieldData_ = std::move(value); }
-    // The form field of this field's own code (nested fields' codes passed over), or null.
+    // How many nodes after the start are searched for its form field. Readers put the form field
+    // in a short code; the bound keeps hostile codes, nested thousands deep, linear to write.
+    static constexpr int32_t kMaxFormFieldSearchNodes = 1024;
+    // The form field of this field's own code (nested fields' codes passed over), or null; also
+    // null when none stands within kMaxFormFieldSearchNodes nodes.
     [[nodiscard]] Fields::FormField* FormField() const;
 
 protected:

@@ -16,29 +16,12 @@ namespace {
 constexpr std::u16string_view kReservedWords[] = {u"ADDIN", u"CONTROL", u"DATA",       u"DISPLAYNFC",
                                                   u"EMBED", u"FTNREF",  u"HTMLCONTROL"};
 
-// A word character: a letter, a decimal digit, connector punctuation or a non-spacing mark.
-bool IsWordChar(char16_t c) noexcept {
-    switch (u_charType(c)) {
-        case U_UPPERCASE_LETTER:
-        case U_LOWERCASE_LETTER:
-        case U_TITLECASE_LETTER:
-        case U_MODIFIER_LETTER:
-        case U_OTHER_LETTER:
-        case U_DECIMAL_DIGIT_NUMBER:
-        case U_CONNECTOR_PUNCTUATION:
-        case U_NON_SPACING_MARK:
-            return true;
-        default:
-            return false;
-    }
-}
-
 // "^(?!\d)\w+$" without a regular expression.
 bool IsIdentifierWord(const String& word) {
     if (word.IsNull() || word.IsEmpty() || u_charType(word[0]) == U_DECIMAL_DIGIT_NUMBER)
         return false;
     for (char16_t c : word.View()) {
-        if (!IsWordChar(c))
+        if (!FieldUtil::IsWordChar(c))
             return false;
     }
     return true;

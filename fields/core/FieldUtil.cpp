@@ -172,11 +172,14 @@ const KeywordTables& GetKeywordTables() {
     return tables;
 }
 
-// Word characters (letters, decimal digits, connector punctuation, non-spacing marks), "!" and the
-// ASCII range from "#" to "~".
+// Word characters, "!" and the ASCII range from "#" to "~".
 bool IsTypeWordChar(char16_t c) noexcept {
-    if (c == u'!' || (c >= u'#' && c <= u'~'))
-        return true;
+    return c == u'!' || (c >= u'#' && c <= u'~') || FieldUtil::IsWordChar(c);
+}
+
+}  // namespace
+
+bool FieldUtil::IsWordChar(char16_t c) noexcept {
     switch (u_charType(c)) {
         case U_UPPERCASE_LETTER:
         case U_LOWERCASE_LETTER:
@@ -191,8 +194,6 @@ bool IsTypeWordChar(char16_t c) noexcept {
             return false;
     }
 }
-
-}  // namespace
 
 FieldType FieldUtil::GetFieldType(const String& fieldCode) {
     const String code = fieldCode.IsNull() ? String(u"") : fieldCode.Trim();

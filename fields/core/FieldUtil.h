@@ -51,6 +51,8 @@ public:
     // 0: the field never has a result; 1: it may have one (no type, and the mail-merge record
     // fields); 2: it always has one.
     [[nodiscard]] static int32_t GetSeparatorPresence(FieldType fieldType) noexcept;
+    // A word character: a letter, a decimal digit, connector punctuation or a non-spacing mark.
+    [[nodiscard]] static bool IsWordChar(char16_t c) noexcept;
     // The keyword; InvalidOperationException "Field type '{0}' is invalid or not supported." with
     // the member name for a type without one.
     [[nodiscard]] static String FetchFieldCode(FieldType fieldType);

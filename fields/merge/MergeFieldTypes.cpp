@@ -23,34 +23,25 @@
 
 namespace Quiren::Tarnel::Fields {
 
-namespace {
-
-template <typename T>
-Ref<Field> Create() {
-    return MakeRef<T>();
-}
-
-}  // namespace
-
 void RegisterMergeFieldTypes() {
-    FieldFactory::Register(FieldType::FieldSet, &Create<FieldSet>);
-    FieldFactory::Register(FieldType::FieldIf, &Create<FieldIf>);
-    FieldFactory::Register(FieldType::FieldFormula, &Create<FieldFormula>);
-    FieldFactory::Register(FieldType::FieldAsk, &Create<FieldAsk>);
-    FieldFactory::Register(FieldType::FieldFillIn, &Create<FieldFillIn>);
-    FieldFactory::Register(FieldType::FieldNext, &Create<FieldNext>);
-    FieldFactory::Register(FieldType::FieldNextIf, &Create<FieldNextIf>);
-    FieldFactory::Register(FieldType::FieldSkipIf, &Create<FieldSkipIf>);
-    FieldFactory::Register(FieldType::FieldMergeRec, &Create<FieldMergeRec>);
-    FieldFactory::Register(FieldType::FieldMergeField, &Create<FieldMergeField>);
-    FieldFactory::Register(FieldType::FieldBarcode, &Create<FieldBarcode>);
-    FieldFactory::Register(FieldType::FieldMergeSeq, &Create<FieldMergeSeq>);
-    FieldFactory::Register(FieldType::FieldDatabase, &Create<FieldDatabase>);
-    FieldFactory::Register(FieldType::FieldCompare, &Create<FieldCompare>);
-    FieldFactory::Register(FieldType::FieldAddressBlock, &Create<FieldAddressBlock>);
-    FieldFactory::Register(FieldType::FieldGreetingLine, &Create<FieldGreetingLine>);
-    FieldFactory::Register(FieldType::FieldDisplayBarcode, &Create<FieldDisplayBarcode>);
-    FieldFactory::Register(FieldType::FieldMergeBarcode, &Create<FieldMergeBarcode>);
+    FieldFactory::Register<FieldSet>(FieldType::FieldSet);
+    FieldFactory::Register<FieldIf>(FieldType::FieldIf);
+    FieldFactory::Register<FieldFormula>(FieldType::FieldFormula);
+    FieldFactory::Register<FieldAsk>(FieldType::FieldAsk);
+    FieldFactory::Register<FieldFillIn>(FieldType::FieldFillIn);
+    FieldFactory::Register<FieldNext>(FieldType::FieldNext);
+    FieldFactory::Register<FieldNextIf>(FieldType::FieldNextIf);
+    FieldFactory::Register<FieldSkipIf>(FieldType::FieldSkipIf);
+    FieldFactory::Register<FieldMergeRec>(FieldType::FieldMergeRec);
+    FieldFactory::Register<FieldMergeField>(FieldType::FieldMergeField);
+    FieldFactory::Register<FieldBarcode>(FieldType::FieldBarcode);
+    FieldFactory::Register<FieldMergeSeq>(FieldType::FieldMergeSeq);
+    FieldFactory::Register<FieldDatabase>(FieldType::FieldDatabase);
+    FieldFactory::Register<FieldCompare>(FieldType::FieldCompare);
+    FieldFactory::Register<FieldAddressBlock>(FieldType::FieldAddressBlock);
+    FieldFactory::Register<FieldGreetingLine>(FieldType::FieldGreetingLine);
+    FieldFactory::Register<FieldDisplayBarcode>(FieldType::FieldDisplayBarcode);
+    FieldFactory::Register<FieldMergeBarcode>(FieldType::FieldMergeBarcode);
 }
 
 // Declared with the base class, which knows these classes only by name.

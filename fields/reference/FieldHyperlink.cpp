@@ -49,7 +49,7 @@ String FieldHyperlink::GetHyperlinkText() {
     const String address = GetAddressSchemeAware();
     const String subAddress = SubAddress();
     if (!address.IsEmpty() && !subAddress.IsEmpty())
-        return Format(u"{0} - {1}", address, subAddress);
+        return ::Quiren::Format(u"{0} - {1}", address, subAddress);
     if (!address.IsEmpty())
         return address;
     return subAddress.IsEmpty() ? String() : subAddress;

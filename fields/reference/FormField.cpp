@@ -1,6 +1,7 @@
 #include "fields/reference/FormField.h"
 
 #include "base/core/Exceptions.h"
+#include "base/platform/FormatterPal.h"
 #include "base/util/MathUtil.h"
 #include "base/util/StringUtil.h"
 #include "fields/core/Field.h"
@@ -19,33 +20,6 @@ namespace {
 
 [[noreturn]] void ThrowUnknownType() {
     throw InvalidOperationException(u"Unknown form field type.");
-}
-
-// A decimal integer with white space around it and an optional sign (invariant culture).
-bool TryParseInteger(const String& text, int64_t& result) {
-    std::u16string_view view = text.View();
-    size_t at = 0;
-    while (at < view.size() && IsWhiteSpace(view[at]))
-        ++at;
-    size_t end = view.size();
-    while (end > at && IsWhiteSpace(view[end - 1]))
-        --end;
-    bool negative = false;
-    if (at < end && (view[at] == u'+' || view[at] == u'-'))
-        negative = view[at++] == u'-';
-    if (at == end)
-        return false;
-    int64_t value = 0;
-    for (; at < end; ++at) {
-        if (view[at] < u'0' || view[at] > u'9')
-            return false;
-        // Past 32 bits the value is out of range for an integer anyway.
-        if (value > 0xFFFFFFFFLL)
-            return false;
-        value = value * 10 + (view[at] - u'0');
-    }
-    result = negative ? -value : value;
-    return result >= INT32_MIN && result <= INT32_MAX;
 }
 
 CharCase CharCaseOfFormat(const String& format) {
@@ -174,10 +148,7 @@ void FormField::SetResult(const String& value) {
         case FieldType::FieldFormCheckBox: {
             if (value.IsNull())
                 throw ArgumentNullException(u"value");
-            int64_t number = 0;
-            if (!TryParseInteger(value, number))
-                throw FormatException(u"Input string was not in a correct format.");
-            SetChecked(number != 0);
+            SetChecked(Common::FormatterPal::ParseInt(value) != 0);
             return;
         }
         case FieldType::FieldFormDropDown:
@@ -363,7 +334,9 @@ void FormField::SetRunAttr(int32_t key, AttrValue value) {
 // field's own code, nested fields passed over.
 FormField* FieldStart::FormField() const {
     int32_t depth = 0;
-    for (Node* node = NextPreOrder(nullptr); node; node = node->NextPreOrder(nullptr)) {
+    int32_t budget = kMaxFormFieldSearchNodes;
+    for (Node* node = NextPreOrder(nullptr); node && budget > 0;
+         node = node->NextPreOrder(nullptr), --budget) {
         switch (node->NodeType()) {
             case NodeType::FieldStart:
                 ++depth;

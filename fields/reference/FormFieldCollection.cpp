@@ -1,9 +1,9 @@
 #include "fields/reference/FormFieldCollection.h"
 
-#include <unordered_set>
 #include <vector>
 
 #include "base/core/Exceptions.h"
+#include "fields/core/RangeNodeSetMatcher.h"
 #include "model/nodes/CompositeNode.h"
 #include "model/nodes/DocumentBase.h"
 #include "model/nodes/NodeFinder.h"
@@ -15,46 +15,15 @@ namespace Quiren::Tarnel::Fields {
 
 namespace {
 
-// Admits the form fields inside a range; the set is rebuilt when the tree-change count moved.
-class FormFieldMatcher : public NodeMatcher {
+// The form fields inside the range.
+class FormFieldMatcher final : public RangeNodeSetMatcher {
 public:
-    explicit FormFieldMatcher(const NodeRange& range) : range_(range) {}
+    explicit FormFieldMatcher(const NodeRange& range) : RangeNodeSetMatcher(range, NodeType::FormField) {}
 
-    // NodeMatcher:
-    [[nodiscard]] bool IsMatch(const Node* node) const override {
-        if (!node || node->NodeType() != NodeType::FormField)
-            return false;
-        const_cast<FormFieldMatcher*>(this)->RefreshIfChanged();
-        return !isInvalid_ && nodes_.count(node) != 0;
+protected:
+    void Collect(const NodeRange& range, std::vector<Ref<Node>>& into) const override {
+        into = NodeFinder::FindNodes(range, {NodeType::FormField});
     }
-    [[nodiscard]] bool IsSkipMarkupNodes() const override { return true; }
-
-private:
-    void RefreshIfChanged() {
-        DocumentBase* document = range_.Document();
-        const int32_t count = document ? document->TreeChangeCount() : 0;
-        if (isBuilt_ && count == changeCount_)
-            return;
-        isBuilt_ = true;
-        changeCount_ = count;
-        nodes_.clear();
-        kept_.clear();
-        isInvalid_ = range_.IsVoid() || range_.IsEmpty() || !range_.Start().Node() || !range_.End().Node() ||
-                     range_.Start().Node()->IsRemoved() || range_.End().Node()->IsRemoved();
-        if (isInvalid_)
-            return;
-        for (Ref<Node>& node : NodeFinder::FindNodes(range_, {NodeType::FormField})) {
-            nodes_.insert(node.Get());
-            kept_.push_back(std::move(node));
-        }
-    }
-
-    NodeRange range_;
-    std::unordered_set<const Node*> nodes_;
-    std::vector<Ref<Node>> kept_;
-    int32_t changeCount_ = 0;
-    bool isBuilt_ = false;
-    bool isInvalid_ = false;
 };
 
 void CheckName(const String& name, const String& paramName) {

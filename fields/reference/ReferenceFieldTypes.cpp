@@ -72,83 +72,74 @@
 
 namespace Quiren::Tarnel::Fields {
 
-namespace {
-
-template <typename T>
-Ref<Field> Create() {
-    return MakeRef<T>();
-}
-
-}  // namespace
-
 void RegisterReferenceFieldTypes() {
-    FieldFactory::Register(FieldType::FieldRef, &Create<FieldRef>);
-    FieldFactory::Register(FieldType::FieldFootnoteRef, &Create<FieldFootnoteRef>);
-    FieldFactory::Register(FieldType::FieldStyleRef, &Create<FieldStyleRef>);
-    FieldFactory::Register(FieldType::FieldSequence, &Create<FieldSeq>);
-    FieldFactory::Register(FieldType::FieldInfo, &Create<FieldInfo>);
-    FieldFactory::Register(FieldType::FieldTitle, &Create<FieldTitle>);
-    FieldFactory::Register(FieldType::FieldSubject, &Create<FieldSubject>);
-    FieldFactory::Register(FieldType::FieldAuthor, &Create<FieldAuthor>);
-    FieldFactory::Register(FieldType::FieldKeyword, &Create<FieldKeywords>);
-    FieldFactory::Register(FieldType::FieldComments, &Create<FieldComments>);
-    FieldFactory::Register(FieldType::FieldLastSavedBy, &Create<FieldLastSavedBy>);
-    FieldFactory::Register(FieldType::FieldCreateDate, &Create<FieldCreateDate>);
-    FieldFactory::Register(FieldType::FieldSaveDate, &Create<FieldSaveDate>);
-    FieldFactory::Register(FieldType::FieldPrintDate, &Create<FieldPrintDate>);
-    FieldFactory::Register(FieldType::FieldRevisionNum, &Create<FieldRevNum>);
-    FieldFactory::Register(FieldType::FieldEditTime, &Create<FieldEditTime>);
-    FieldFactory::Register(FieldType::FieldNumPages, &Create<FieldNumPages>);
-    FieldFactory::Register(FieldType::FieldNumWords, &Create<FieldNumWords>);
-    FieldFactory::Register(FieldType::FieldNumChars, &Create<FieldNumChars>);
-    FieldFactory::Register(FieldType::FieldFileName, &Create<FieldFileName>);
-    FieldFactory::Register(FieldType::FieldTemplate, &Create<FieldTemplate>);
-    FieldFactory::Register(FieldType::FieldDate, &Create<FieldDate>);
-    FieldFactory::Register(FieldType::FieldTime, &Create<FieldTime>);
-    FieldFactory::Register(FieldType::FieldPage, &Create<FieldPage>);
-    FieldFactory::Register(FieldType::FieldQuote, &Create<FieldQuote>);
-    FieldFactory::Register(FieldType::FieldInclude, &Create<FieldInclude>);
-    FieldFactory::Register(FieldType::FieldPageRef, &Create<FieldPageRef>);
-    FieldFactory::Register(FieldType::FieldData, &Create<FieldData>);
-    FieldFactory::Register(FieldType::FieldDDE, &Create<FieldDde>);
-    FieldFactory::Register(FieldType::FieldDDEAuto, &Create<FieldDdeAuto>);
-    FieldFactory::Register(FieldType::FieldGlossary, &Create<FieldGlossary>);
-    FieldFactory::Register(FieldType::FieldPrint, &Create<FieldPrint>);
-    FieldFactory::Register(FieldType::FieldEquation, &Create<FieldEQ>);
-    FieldFactory::Register(FieldType::FieldGoToButton, &Create<FieldGoToButton>);
-    FieldFactory::Register(FieldType::FieldMacroButton, &Create<FieldMacroButton>);
-    FieldFactory::Register(FieldType::FieldAutoNumOutline, &Create<FieldAutoNumOut>);
-    FieldFactory::Register(FieldType::FieldAutoNumLegal, &Create<FieldAutoNumLgl>);
-    FieldFactory::Register(FieldType::FieldAutoNum, &Create<FieldAutoNum>);
-    FieldFactory::Register(FieldType::FieldImport, &Create<FieldImport>);
-    FieldFactory::Register(FieldType::FieldLink, &Create<FieldLink>);
-    FieldFactory::Register(FieldType::FieldSymbol, &Create<FieldSymbol>);
-    FieldFactory::Register(FieldType::FieldEmbed, &Create<FieldEmbed>);
-    FieldFactory::Register(FieldType::FieldUserName, &Create<FieldUserName>);
-    FieldFactory::Register(FieldType::FieldUserInitials, &Create<FieldUserInitials>);
-    FieldFactory::Register(FieldType::FieldUserAddress, &Create<FieldUserAddress>);
-    FieldFactory::Register(FieldType::FieldDocVariable, &Create<FieldDocVariable>);
-    FieldFactory::Register(FieldType::FieldSection, &Create<FieldSection>);
-    FieldFactory::Register(FieldType::FieldSectionPages, &Create<FieldSectionPages>);
-    FieldFactory::Register(FieldType::FieldIncludePicture, &Create<FieldIncludePicture>);
-    FieldFactory::Register(FieldType::FieldIncludeText, &Create<FieldIncludeText>);
-    FieldFactory::Register(FieldType::FieldFileSize, &Create<FieldFileSize>);
-    FieldFactory::Register(FieldType::FieldFormTextInput, &Create<FieldFormText>);
-    FieldFactory::Register(FieldType::FieldFormCheckBox, &Create<FieldFormCheckBox>);
-    FieldFactory::Register(FieldType::FieldNoteRef, &Create<FieldNoteRef>);
-    FieldFactory::Register(FieldType::FieldPrivate, &Create<FieldPrivate>);
-    FieldFactory::Register(FieldType::FieldAutoText, &Create<FieldAutoText>);
-    FieldFactory::Register(FieldType::FieldAddin, &Create<FieldAddIn>);
-    FieldFactory::Register(FieldType::FieldFormDropDown, &Create<FieldFormDropDown>);
-    FieldFactory::Register(FieldType::FieldAdvance, &Create<FieldAdvance>);
-    FieldFactory::Register(FieldType::FieldDocProperty, &Create<FieldDocProperty>);
-    FieldFactory::Register(FieldType::FieldOcx, &Create<FieldOcx>);
-    FieldFactory::Register(FieldType::FieldHyperlink, &Create<FieldHyperlink>);
-    FieldFactory::Register(FieldType::FieldAutoTextList, &Create<FieldAutoTextList>);
-    FieldFactory::Register(FieldType::FieldListNum, &Create<FieldListNum>);
-    FieldFactory::Register(FieldType::FieldHtmlActiveX, &Create<FieldHtmlActiveX>);
-    FieldFactory::Register(FieldType::FieldBidiOutline, &Create<FieldBidiOutline>);
-    FieldFactory::Register(FieldType::FieldShape, &Create<FieldShape>);
+    FieldFactory::Register<FieldRef>(FieldType::FieldRef);
+    FieldFactory::Register<FieldFootnoteRef>(FieldType::FieldFootnoteRef);
+    FieldFactory::Register<FieldStyleRef>(FieldType::FieldStyleRef);
+    FieldFactory::Register<FieldSeq>(FieldType::FieldSequence);
+    FieldFactory::Register<FieldInfo>(FieldType::FieldInfo);
+    FieldFactory::Register<FieldTitle>(FieldType::FieldTitle);
+    FieldFactory::Register<FieldSubject>(FieldType::FieldSubject);
+    FieldFactory::Register<FieldAuthor>(FieldType::FieldAuthor);
+    FieldFactory::Register<FieldKeywords>(FieldType::FieldKeyword);
+    FieldFactory::Register<FieldComments>(FieldType::FieldComments);
+    FieldFactory::Register<FieldLastSavedBy>(FieldType::FieldLastSavedBy);
+    FieldFactory::Register<FieldCreateDate>(FieldType::FieldCreateDate);
+    FieldFactory::Register<FieldSaveDate>(FieldType::FieldSaveDate);
+    FieldFactory::Register<FieldPrintDate>(FieldType::FieldPrintDate);
+    FieldFactory::Register<FieldRevNum>(FieldType::FieldRevisionNum);
+    FieldFactory::Register<FieldEditTime>(FieldType::FieldEditTime);
+    FieldFactory::Register<FieldNumPages>(FieldType::FieldNumPages);
+    FieldFactory::Register<FieldNumWords>(FieldType::FieldNumWords);
+    FieldFactory::Register<FieldNumChars>(FieldType::FieldNumChars);
+    FieldFactory::Register<FieldFileName>(FieldType::FieldFileName);
+    FieldFactory::Register<FieldTemplate>(FieldType::FieldTemplate);
+    FieldFactory::Register<FieldDate>(FieldType::FieldDate);
+    FieldFactory::Register<FieldTime>(FieldType::FieldTime);
+    FieldFactory::Register<FieldPage>(FieldType::FieldPage);
+    FieldFactory::Register<FieldQuote>(FieldType::FieldQuote);
+    FieldFactory::Register<FieldInclude>(FieldType::FieldInclude);
+    FieldFactory::Register<FieldPageRef>(FieldType::FieldPageRef);
+    FieldFactory::Register<FieldData>(FieldType::FieldData);
+    FieldFactory::Register<FieldDde>(FieldType::FieldDDE);
+    FieldFactory::Register<FieldDdeAuto>(FieldType::FieldDDEAuto);
+    FieldFactory::Register<FieldGlossary>(FieldType::FieldGlossary);
+    FieldFactory::Register<FieldPrint>(FieldType::FieldPrint);
+    FieldFactory::Register<FieldEQ>(FieldType::FieldEquation);
+    FieldFactory::Register<FieldGoToButton>(FieldType::FieldGoToButton);
+    FieldFactory::Register<FieldMacroButton>(FieldType::FieldMacroButton);
+    FieldFactory::Register<FieldAutoNumOut>(FieldType::FieldAutoNumOutline);
+    FieldFactory::Register<FieldAutoNumLgl>(FieldType::FieldAutoNumLegal);
+    FieldFactory::Register<FieldAutoNum>(FieldType::FieldAutoNum);
+    FieldFactory::Register<FieldImport>(FieldType::FieldImport);
+    FieldFactory::Register<FieldLink>(FieldType::FieldLink);
+    FieldFactory::Register<FieldSymbol>(FieldType::FieldSymbol);
+    FieldFactory::Register<FieldEmbed>(FieldType::FieldEmbed);
+    FieldFactory::Register<FieldUserName>(FieldType::FieldUserName);
+    FieldFactory::Register<FieldUserInitials>(FieldType::FieldUserInitials);
+    FieldFactory::Register<FieldUserAddress>(FieldType::FieldUserAddress);
+    FieldFactory::Register<FieldDocVariable>(FieldType::FieldDocVariable);
+    FieldFactory::Register<FieldSection>(FieldType::FieldSection);
+    FieldFactory::Register<FieldSectionPages>(FieldType::FieldSectionPages);
+    FieldFactory::Register<FieldIncludePicture>(FieldType::FieldIncludePicture);
+    FieldFactory::Register<FieldIncludeText>(FieldType::FieldIncludeText);
+    FieldFactory::Register<FieldFileSize>(FieldType::FieldFileSize);
+    FieldFactory::Register<FieldFormText>(FieldType::FieldFormTextInput);
+    FieldFactory::Register<FieldFormCheckBox>(FieldType::FieldFormCheckBox);
+    FieldFactory::Register<FieldNoteRef>(FieldType::FieldNoteRef);
+    FieldFactory::Register<FieldPrivate>(FieldType::FieldPrivate);
+    FieldFactory::Register<FieldAutoText>(FieldType::FieldAutoText);
+    FieldFactory::Register<FieldAddIn>(FieldType::FieldAddin);
+    FieldFactory::Register<FieldFormDropDown>(FieldType::FieldFormDropDown);
+    FieldFactory::Register<FieldAdvance>(FieldType::FieldAdvance);
+    FieldFactory::Register<FieldDocProperty>(FieldType::FieldDocProperty);
+    FieldFactory::Register<FieldOcx>(FieldType::FieldOcx);
+    FieldFactory::Register<FieldHyperlink>(FieldType::FieldHyperlink);
+    FieldFactory::Register<FieldAutoTextList>(FieldType::FieldAutoTextList);
+    FieldFactory::Register<FieldListNum>(FieldType::FieldListNum);
+    FieldFactory::Register<FieldHtmlActiveX>(FieldType::FieldHtmlActiveX);
+    FieldFactory::Register<FieldBidiOutline>(FieldType::FieldBidiOutline);
+    FieldFactory::Register<FieldShape>(FieldType::FieldShape);
 }
 
 // Declared with the base class, which knows these classes only by name.

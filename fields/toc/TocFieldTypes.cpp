@@ -14,25 +14,16 @@
 
 namespace Quiren::Tarnel::Fields {
 
-namespace {
-
-template <typename T>
-Ref<Field> Create() {
-    return MakeRef<T>();
-}
-
-}  // namespace
-
 void RegisterTocFieldTypes() {
-    FieldFactory::Register(FieldType::FieldIndexEntry, &Create<FieldXE>);
-    FieldFactory::Register(FieldType::FieldIndex, &Create<FieldIndex>);
-    FieldFactory::Register(FieldType::FieldTOCEntry, &Create<FieldTC>);
-    FieldFactory::Register(FieldType::FieldRefDoc, &Create<FieldRD>);
-    FieldFactory::Register(FieldType::FieldTOC, &Create<FieldToc>);
-    FieldFactory::Register(FieldType::FieldTOA, &Create<FieldToa>);
-    FieldFactory::Register(FieldType::FieldTOAEntry, &Create<FieldTA>);
-    FieldFactory::Register(FieldType::FieldCitation, &Create<FieldCitation>);
-    FieldFactory::Register(FieldType::FieldBibliography, &Create<FieldBibliography>);
+    FieldFactory::Register<FieldXE>(FieldType::FieldIndexEntry);
+    FieldFactory::Register<FieldIndex>(FieldType::FieldIndex);
+    FieldFactory::Register<FieldTC>(FieldType::FieldTOCEntry);
+    FieldFactory::Register<FieldRD>(FieldType::FieldRefDoc);
+    FieldFactory::Register<FieldToc>(FieldType::FieldTOC);
+    FieldFactory::Register<FieldToa>(FieldType::FieldTOA);
+    FieldFactory::Register<FieldTA>(FieldType::FieldTOAEntry);
+    FieldFactory::Register<FieldCitation>(FieldType::FieldCitation);
+    FieldFactory::Register<FieldBibliography>(FieldType::FieldBibliography);
 }
 
 // Declared with the base class, which knows these classes only by name.

@@ -72,6 +72,10 @@ class BuiltInDocumentProperties;
 class CustomDocumentProperties;
 }  // namespace Quiren::Tarnel::Properties
 
+namespace Quiren::Tarnel::Fields {
+class FieldOptions;
+}  // namespace Quiren::Tarnel::Fields
+
 namespace Quiren::Tarnel::Notes {
 class EndnoteOptions;
 class FootnoteOptions;
@@ -273,6 +277,9 @@ public:
     // count to the document.
     [[nodiscard]] Notes::FootnoteOptions* FootnoteOptions();
     [[nodiscard]] Notes::EndnoteOptions* EndnoteOptions();
+    // The field options, made on first use (defined with them, above this folder); they forward
+    // their reference count to the document.
+    [[nodiscard]] Fields::FieldOptions* FieldOptions();
 
     // ---- Settings facades (defined in DocumentSettings.cpp) ----
     // The document's settings read and written in public units; each forwards to DocPr.
@@ -422,6 +429,7 @@ private:
     OwnedPtr<OwnedObject> revisions_;                               // a RevisionCollection
     OwnedPtr<OwnedObject> footnoteOptions_;                         // a FootnoteOptions
     OwnedPtr<OwnedObject> endnoteOptions_;                          // an EndnoteOptions
+    OwnedPtr<OwnedObject> fieldOptions_;                            // a Fields::FieldOptions
     OwnedPtr<OwnedObject> builtInProperties_;                       // a BuiltInDocumentProperties
     OwnedPtr<OwnedObject> customProperties_;                        // a CustomDocumentProperties
     Tarnel::RevisionsView revisionsView_ = Tarnel::RevisionsView::Original;

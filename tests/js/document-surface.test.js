@@ -51,7 +51,7 @@ const FULL_ORDER = [...READ_ONLY, ...READ_WRITE, ...METHODS];
 
 // Members whose library side is not built yet.
 const MISSING = new Set(`
-watermark digitalSignatures bibliography pageCount layoutOptions fieldOptions
+watermark digitalSignatures bibliography pageCount layoutOptions
 backgroundShape pageColor
 updateWordCount updateFields unlinkFields normalizeFieldTypes
 expandTableStylesToDirectFormatting cleanup removeExternalSchemaReferences

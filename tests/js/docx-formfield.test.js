@@ -3,9 +3,7 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('node:fs');
-const os = require('node:os');
-const path = require('node:path');
-const { execFileSync } = require('node:child_process');
+const { writeDocx } = require('./docx-fixture');
 const lib = require('../..');
 
 const { Document, NodeType } = lib.Quiren.Tarnel;
@@ -21,46 +19,8 @@ const DOCUMENT = `<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
 <w:r><w:instrText xml:space="preserve"> FORMTEXT </w:instrText></w:r>
 <w:r><w:fldChar w:fldCharType="separate"/></w:r><w:r><w:t>Ann</w:t></w:r>
 <w:r><w:fldChar w:fldCharType="end"/></w:r></w:p></w:body></w:document>`;
-const CONTENT_TYPES = `<?xml version="1.0" encoding="UTF-8"?>
-<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">
-<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>
-<Default Extension="xml" ContentType="application/xml"/>
-<Override PartName="/word/document.xml"
- ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/></Types>`;
-const RELS = `<?xml version="1.0" encoding="UTF-8"?>
-<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">
-<Relationship Id="rId1" Target="word/document.xml"
- Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument"/></Relationships>`;
-
-// Zips the three parts with the system's Python, as an archiver of its own would.
-const ZIP = `
-import sys, zipfile
-with zipfile.ZipFile(sys.argv[1], "w", zipfile.ZIP_DEFLATED) as z:
-    for name, source in zip(sys.argv[2::2], sys.argv[3::2]):
-        z.write(source, name)
-`;
-
-function makeDocx(t) {
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'quiren-formfield-'));
-  const parts = { '[Content_Types].xml': CONTENT_TYPES, '_rels/.rels': RELS, 'word/document.xml': DOCUMENT };
-  const args = [];
-  Object.entries(parts).forEach(([name, text], i) => {
-    const source = path.join(dir, `part${i}.xml`);
-    fs.writeFileSync(source, text);
-    args.push(name, source);
-  });
-  const file = path.join(dir, 'form.docx');
-  try {
-    execFileSync('/usr/bin/python3', ['-c', ZIP, file, ...args], { stdio: 'pipe' });
-  } catch (error) {
-    t.skip(`python3 could not zip the fixture: ${error.message}`);
-    return null;
-  }
-  return file;
-}
-
 test('a text form field of a zipped package reads as a FormField', (t) => {
-  const file = makeDocx(t);
+  const file = writeDocx(t, DOCUMENT);
   if (!file) return;
   const doc = new Document(fs.readFileSync(file));
   const node = doc.getChild(NodeType.FormField, 0, true);

@@ -390,10 +390,7 @@ Quiren.Tarnel.Fields.FieldArgumentBuilder
 Quiren.Tarnel.Fields.FieldBuilder
 Quiren.Tarnel.Fields.FieldChar
 Quiren.Tarnel.Fields.FieldDatabaseDataRow Quiren.Tarnel.Fields.FieldDatabaseDataTable
-Quiren.Tarnel.Fields.FieldFormat
-Quiren.Tarnel.Fields.FieldOptions
 Quiren.Tarnel.Fields.FieldUpdatingProgressArgs
-Quiren.Tarnel.Fields.GeneralFormatCollection
 Quiren.Tarnel.Fields.MergeFieldImageDimension Quiren.Tarnel.Fields.ToaCategories
 Quiren.Tarnel.Fields.UserInformation Quiren.Tarnel.Fields.IBibliographyStylesProvider
 Quiren.Tarnel.Fields.IComparisonExpressionEvaluator Quiren.Tarnel.Fields.IFieldDatabaseProvider
@@ -401,7 +398,7 @@ Quiren.Tarnel.Fields.IFieldResultFormatter Quiren.Tarnel.Fields.IFieldUpdateCult
 Quiren.Tarnel.Fields.IFieldUpdatingCallback Quiren.Tarnel.Fields.IFieldUpdatingProgressCallback
 Quiren.Tarnel.Fields.IFieldUserPromptRespondent Quiren.Tarnel.Fields.FieldIfComparisonResult
 Quiren.Tarnel.Fields.FieldIndexFormat
-Quiren.Tarnel.Fields.FieldUpdateCultureSource Quiren.Tarnel.Fields.GeneralFormat
+Quiren.Tarnel.Fields.FieldUpdateCultureSource
 Quiren.Tarnel.Fields.MergeFieldImageDimensionUnit
 Quiren.Tarnel.Layout.LayoutCollector
 Quiren.Tarnel.Layout.LayoutEnumerator Quiren.Tarnel.Layout.LayoutOptions

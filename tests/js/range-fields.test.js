@@ -3,10 +3,7 @@
 // field and a text form field.
 const test = require('node:test');
 const assert = require('node:assert');
-const fs = require('node:fs');
-const os = require('node:os');
-const path = require('node:path');
-const { execFileSync } = require('node:child_process');
+const { writeDocx } = require('./docx-fixture');
 const lib = require('../..');
 
 const { Document } = lib.Quiren.Tarnel;
@@ -25,46 +22,8 @@ const DOCUMENT = `<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
 <w:r><w:instrText xml:space="preserve"> FORMTEXT </w:instrText></w:r>
 <w:r><w:fldChar w:fldCharType="separate"/></w:r><w:r><w:t>abc</w:t></w:r>
 <w:r><w:fldChar w:fldCharType="end"/></w:r></w:p></w:body></w:document>`;
-const CONTENT_TYPES = `<?xml version="1.0" encoding="UTF-8"?>
-<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">
-<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>
-<Default Extension="xml" ContentType="application/xml"/>
-<Override PartName="/word/document.xml"
- ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/></Types>`;
-const RELS = `<?xml version="1.0" encoding="UTF-8"?>
-<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">
-<Relationship Id="rId1" Target="word/document.xml"
- Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument"/></Relationships>`;
-
-const ZIP = `
-import sys, zipfile
-with zipfile.ZipFile(sys.argv[1], "w", zipfile.ZIP_DEFLATED) as z:
-    for name, source in zip(sys.argv[2::2], sys.argv[3::2]):
-        z.write(source, name)
-`;
-
-function makeDocx(t) {
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'quiren-range-fields-'));
-  const parts = { '[Content_Types].xml': CONTENT_TYPES, '_rels/.rels': RELS, 'word/document.xml': DOCUMENT };
-  const args = [];
-  Object.entries(parts).forEach(([name, text], i) => {
-    const source = path.join(dir, `part${i}.xml`);
-    fs.writeFileSync(source, text);
-    args.push(name, source);
-  });
-  const file = path.join(dir, 'fields.docx');
-  try {
-    execFileSync('/usr/bin/python3', ['-c', ZIP, file, ...args], { stdio: 'pipe' });
-  } catch (error) {
-    t.skip(`python3 could not zip the fixture: ${error.message}`);
-    return null;
-  }
-  t.after(() => fs.rmSync(dir, { recursive: true, force: true }));
-  return file;
-}
-
 test('the range lists the fields of a loaded document and casts them to their classes', (t) => {
-  const file = makeDocx(t);
+  const file = writeDocx(t, DOCUMENT);
   if (!file) return;
   const doc = new Document(file);
   const fields = doc.range.fields;
@@ -83,14 +42,22 @@ test('the range lists the fields of a loaded document and casts them to their cl
   assert.strictEqual(text.type, FieldType.FieldFormTextInput);
   assert.strictEqual(text.asFieldFormText().type, 70);
   assert.strictEqual([...fields].length, 2);
+  const formats = link.format.generalFormats;
+  assert.strictEqual(formats.count, 0);
+  formats.add(lib.Quiren.Tarnel.Fields.GeneralFormat.MergeFormat);
+  assert.strictEqual(formats.at(0), lib.Quiren.Tarnel.Fields.GeneralFormat.MergeFormat);
+  assert.match(link.getFieldCode(), /\\\* MERGEFORMAT/);
 });
 
 test('the form field of a loaded document is found by its name in any case', (t) => {
-  const file = makeDocx(t);
+  const file = writeDocx(t, DOCUMENT);
   if (!file) return;
   const doc = new Document(file);
   const formFields = doc.range.formFields;
   assert.strictEqual(formFields.count, 1);
+  assert.strictEqual(doc.fieldOptions.isBidiTextSupportedOnUpdate, false);
+  doc.fieldOptions.isBidiTextSupportedOnUpdate = true;
+  assert.strictEqual(doc.fieldOptions.isBidiTextSupportedOnUpdate, true);
   const formField = formFields.at('NAME1');
   assert.ok(formField instanceof FormField);
   assert.strictEqual(formField.name, 'Name1');

@@ -99,7 +99,8 @@ void DocxFieldsWriter::WriteField(Fields::FieldChar& fieldChar, const String& to
         if (fieldChar.IsLocked())
             builder.WriteAttributeString(u"w:fldLock", u"1");
         if (IsFormField(fieldChar.FieldType())) {
-            if (const Fields::FormField* formField = FindFormField(fieldChar))
+            if (const Fields::FormField* formField =
+                    static_cast<const Fields::FieldStart&>(fieldChar).FormField())
                 WriteFormFieldData(fieldChar, *formField);
         }
         WriteFieldData(fieldChar);
@@ -108,35 +109,6 @@ void DocxFieldsWriter::WriteField(Fields::FieldChar& fieldChar, const String& to
         WriteNumberingChange(fieldChar);
     builder.EndElement();
     runWriter_.WriteRunEnd(*fieldChar.RunPr());
-}
-
-Fields::FormField* DocxFieldsWriter::FindFormField(const Fields::FieldChar& start) {
-    // The code runs from the start to the first separator or end of the same nesting level.
-    int32_t depth = 0;
-    int32_t budget = kMaxFormFieldSearchNodes;
-    for (Node* node = start.NextSibling(); node && budget > 0; node = node->NextSibling(), --budget) {
-        switch (node->NodeType()) {
-            case NodeType::FieldStart:
-                ++depth;
-                break;
-            case NodeType::FieldSeparator:
-                if (depth == 0)
-                    return nullptr;
-                break;
-            case NodeType::FieldEnd:
-                if (depth == 0)
-                    return nullptr;
-                --depth;
-                break;
-            case NodeType::FormField:
-                if (depth == 0)
-                    return static_cast<Fields::FormField*>(node);
-                break;
-            default:
-                break;
-        }
-    }
-    return nullptr;
 }
 
 void DocxFieldsWriter::WriteFormFieldData(const Fields::FieldChar& start,

@@ -32,13 +32,6 @@ protected:
     bool CanWriteAsHyperlink(Fields::FieldChar& fieldChar) override;
 
 private:
-    // How many nodes of a form field's code are searched for its form-field node. The reader puts
-    // it at the end of a short code; the bound keeps codes nested thousands deep linear to write.
-    static constexpr int32_t kMaxFormFieldSearchNodes = 1024;
-
-    // The form-field node in the code of the field `start` opens; null when there is none within
-    // kMaxFormFieldSearchNodes nodes.
-    [[nodiscard]] static Fields::FormField* FindFormField(const Fields::FieldChar& start);
     void WriteFormFieldData(const Fields::FieldChar& start, const Fields::FormField& formField);
     void WriteFieldData(const Fields::FieldChar& fieldChar);
     void WriteNumberingChange(const Fields::FieldChar& fieldChar);

@@ -8,6 +8,8 @@
 #include "fields/core/FieldCollection.h"
 #include "fields/core/FieldExtractor.h"
 #include "fields/core/FieldFactory.h"
+#include "fields/core/FieldFormat.h"
+#include "fields/core/FieldTestDocument.h"
 #include "fields/core/FieldUnknown.h"
 #include "fields/core/FieldUpdateAction.h"
 #include "fields/core/FieldUtil.h"
@@ -15,6 +17,7 @@
 #include "model/nodes/BookmarkEnd.h"
 #include "model/nodes/BookmarkStart.h"
 #include "model/nodes/NodeTestUtil.h"
+#include "model/nodes/NodeTextCollector.h"
 #include "model/nodes/Range.h"
 #include "model/revisions/records/EditRevision.h"
 
@@ -22,26 +25,7 @@ namespace Quiren::Tarnel::Fields {
 namespace {
 
 // Field characters appended to the small document's paragraph.
-struct FieldCharsDocument : Testing::SmallDocument {
-    FieldStart* Start(FieldType type) {
-        return paragraph->AppendChildForLoad(MakeRef<FieldStart>(doc.Get(), type));
-    }
-    FieldSeparator* Separator(FieldType type) {
-        return paragraph->AppendChildForLoad(MakeRef<FieldSeparator>(doc.Get(), type));
-    }
-    FieldEnd* End(FieldType type, bool hasSeparator = true) {
-        return paragraph->AppendChildForLoad(MakeRef<FieldEnd>(doc.Get(), type, hasSeparator));
-    }
-    // A whole field: start, code run, separator, result run, end.
-    FieldStart* AddField(FieldType type, const String& code, const String& result) {
-        FieldStart* start = Start(type);
-        AddRun(code);
-        Separator(type);
-        AddRun(result);
-        End(type);
-        return start;
-    }
-};
+using FieldCharsDocument = Testing::FieldTestDocument;
 
 TEST(FieldTest, EveryCharacterOfAFieldGivesTheSameThreeCharacters) {
     FieldCharsDocument f;
@@ -182,6 +166,72 @@ TEST(FieldTest, MergeFormatKeepsTheOldResultForItsFormatting) {
     EXPECT_FALSE(f.AddField(FieldType::FieldSymbol, u" SYMBOL 65 \\* MERGEFORMAT ", u"")
                      ->GetField()
                      ->NeedStoreOldResultNodes());
+}
+
+TEST(FieldTest, FormatListsAndChangesTheFormatSwitches) {
+    FieldCharsDocument f;
+    Ref<Field> field =
+        f.AddField(FieldType::FieldPage, u" PAGE \\* roman \\* MERGEFORMAT \\* ", u"i")->GetField();
+    GeneralFormatCollection* formats = field->Format()->GeneralFormats();
+    EXPECT_EQ(formats, field->Format()->GeneralFormats());
+    ASSERT_EQ(2, formats->Count());
+    EXPECT_EQ(GeneralFormat::LowercaseRoman, formats->Item(0));
+    EXPECT_EQ(GeneralFormat::MergeFormat, formats->Item(1));
+    EXPECT_EQ(GeneralFormat::None, formats->Item(2));
+    EXPECT_TRUE(formats->HasFormat(GeneralFormat::MergeFormat));
+    formats->Remove(GeneralFormat::LowercaseRoman);
+    ASSERT_EQ(1, formats->Count());
+    EXPECT_EQ(GeneralFormat::MergeFormat, formats->Item(0));
+    formats->Add(GeneralFormat::Upper);
+    EXPECT_EQ(GeneralFormat::Upper, formats->Item(1));
+    EXPECT_THROW(formats->RemoveAt(5), ArgumentOutOfRangeException);
+    EXPECT_EQ(String(), field->Format()->NumericFormat());
+    field->Format()->SetDateTimeFormat(u"d MMMM");
+    EXPECT_EQ(String(u"d MMMM"), field->Format()->DateTimeFormat());
+
+    EXPECT_EQ(GeneralFormat::UppercaseAlphabetic, GeneralFormatUtil::StringToGeneralFormat(u"ALPHABETIC"));
+    EXPECT_EQ(GeneralFormat::LowercaseAlphabetic, GeneralFormatUtil::StringToGeneralFormat(u"aLPHABETIC"));
+    EXPECT_EQ(GeneralFormat::CardText, GeneralFormatUtil::StringToGeneralFormat(u"cardtext"));
+    EXPECT_EQ(GeneralFormat::None, GeneralFormatUtil::StringToGeneralFormat(u"nothing"));
+    EXPECT_EQ(String(u"MERGEFORMAT"), GeneralFormatUtil::GeneralFormatToString(GeneralFormat::MergeFormat));
+}
+
+TEST(FieldTest, LocaleIdIsTheCodesLanguage) {
+    FieldCharsDocument f;
+    Ref<Field> field = f.AddField(FieldType::FieldDate, u" DATE ", u"d")->GetField();
+    field->SetLocaleId(1031);
+    EXPECT_EQ(1031, field->LocaleId());
+    field->SetLocaleId(1025);
+    EXPECT_EQ(1025, field->LocaleId());
+    // Written into the code's runs: a fresh view reads it back.
+    EXPECT_EQ(1025, field->Start()->GetField()->LocaleId());
+    field->SetLocaleId(1033);
+    EXPECT_EQ(1033, field->LocaleId());
+    for (int32_t bad : {0, 0x7FFF0000}) {
+        try {
+            field->SetLocaleId(bad);
+            FAIL() << "expected ArgumentException";
+        } catch (const ArgumentException& e) {
+            EXPECT_EQ(String(u"Not a valid LCID: ") + String::FromUtf8(std::to_string(bad)), e.Message());
+        }
+    }
+}
+
+TEST(FieldTest, RangesOfAFieldAndOfARemovedOne) {
+    FieldCharsDocument f;
+    FieldStart* start = f.AddField(FieldType::FieldDate, u" DATE ", u"d");
+    Tarnel::Run* after = f.AddRun(u"after");
+    Ref<Field> field = start->GetField();
+    EXPECT_TRUE(field->HasResult());
+    EXPECT_EQ(String(u"d"), NodeTextCollector::GetText(field->GetFieldResultRange()));
+    EXPECT_EQ(String(u" DATE "), NodeTextCollector::GetText(field->GetFieldCodeRange()));
+    EXPECT_FALSE(field->IsRemoved());
+    EXPECT_EQ(after, field->Remove());
+    EXPECT_TRUE(field->IsRemoved());
+    EXPECT_TRUE(field->GetFieldRange().IsVoid());
+    EXPECT_TRUE(field->GetFieldResultRange().IsVoid());
+    EXPECT_EQ(nullptr, field->Remove());
+    EXPECT_EQ(String(u"after"), f.paragraph->GetText().Trim());
 }
 
 TEST(FieldTest, TypesOfCodesAndTheFactorysClasses) {

@@ -19,6 +19,15 @@ struct FieldTestDocument : SmallDocument {
     Fields::FieldEnd* End(Fields::FieldType type = Fields::FieldType::FieldNone, bool hasSeparator = true) {
         return paragraph->AppendChildForLoad(MakeRef<Fields::FieldEnd>(doc.Get(), type, hasSeparator));
     }
+    // A whole field: start, code run, separator, result run, end.
+    Fields::FieldStart* AddField(Fields::FieldType type, const String& code, const String& result) {
+        Fields::FieldStart* start = Start(type);
+        AddRun(code);
+        Separator(type);
+        AddRun(result);
+        End(type);
+        return start;
+    }
 };
 
 }  // namespace Quiren::Tarnel::Testing

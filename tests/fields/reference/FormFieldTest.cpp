@@ -143,6 +143,24 @@ TEST(FormFieldTest, TextInputResultAndPlaceholder) {
     EXPECT_THROW(text->SetTextInputValue(String()), InvalidOperationException);
 }
 
+TEST(FormFieldTest, ACalculatedDefaultBecomesANestedFieldBeforeTheNode) {
+    FormFieldNodesDocument d;
+    FormField* text = d.Add(FieldType::FieldFormTextInput, u" FORMTEXT ", u"Sum", u"0");
+    text->SetTextInputType(TextFormFieldType::Calculated);
+    text->SetTextInputDefault(u"=1+1");
+    EXPECT_EQ(String(u"=1+1"), text->TextInputDefault());
+    // Keyword run, the nested field with the expression and an empty result, the form field.
+    Ref<Field> outer = text->Field();
+    ASSERT_NE(nullptr, outer);
+    EXPECT_EQ(String(u" FORMTEXT \x13=1+1\x14\x15\x01"), outer->GetFieldCode());
+    auto* nestedEnd = dynamic_cast<FieldEnd*>(text->PreviousSibling());
+    ASSERT_NE(nullptr, nestedEnd);
+    EXPECT_EQ(FieldType::FieldFormula, nestedEnd->GetField()->Type());
+    // Setting it again replaces the nested field rather than adding one.
+    text->SetTextInputDefault(u"=2+2");
+    EXPECT_EQ(String(u" FORMTEXT \x13=2+2\x14\x15\x01"), text->Field()->GetFieldCode());
+}
+
 TEST(FormFieldTest, ANodeOutsideAFieldHasNoType) {
     Testing::SmallDocument d;
     auto* loose = d.paragraph->AppendChildForLoad(MakeRef<FormField>(d.doc.Get()));
@@ -168,6 +186,22 @@ TEST(FormFieldTest, RenamingRenamesTheBookmark) {
     text->SetName(String(u"abcdefghijklmnopqrstuvwxyz0123"));
     EXPECT_EQ(String(u"abcdefghijklmnopqrst"), text->BookmarkStart()->Name());
     EXPECT_EQ(text, text->Field()->Start()->FormField());
+}
+
+TEST(FormFieldTest, AFieldStartFindsTheFormFieldOfItsOwnCodeOnly) {
+    Testing::SmallDocument d;
+    auto add = [&](Ref<Node> node) { return d.paragraph->AppendChildForLoad(std::move(node)); };
+    auto* outer = add(MakeRef<FieldStart>(d.doc.Get(), FieldType::FieldFormTextInput));
+    d.AddRun(u" FORMTEXT ");
+    auto* inner = add(MakeRef<FieldStart>(d.doc.Get(), FieldType::FieldFormTextInput));
+    d.AddRun(u" FORMTEXT ");
+    auto* nested = add(MakeRef<FormField>(d.doc.Get()));
+    add(MakeRef<FieldEnd>(d.doc.Get(), FieldType::FieldFormTextInput, false));
+    add(MakeRef<FieldSeparator>(d.doc.Get(), FieldType::FieldFormTextInput));
+    add(MakeRef<FieldEnd>(d.doc.Get(), FieldType::FieldFormTextInput, true));
+    EXPECT_EQ(nullptr, static_cast<FieldStart*>(outer)->FormField());
+    EXPECT_EQ(nested, static_cast<FieldStart*>(inner)->FormField());
+    static_assert(FieldStart::kMaxFormFieldSearchNodes == 1024);
 }
 
 TEST(FormFieldTest, CollectionFindsByNameAndClearKeepsBookmarks) {
