@@ -126,10 +126,10 @@ bool ImageData::IsChromaKeySpecified() const {
     return !shape_->GetDirectShapeAttr(ShapePr::kChromaKey).IsNull();
 }
 
-void ImageData::SetImage(Stream* stream) {
+void ImageData::SetImage(const Ref<Stream>& stream) {
     if (!stream)
         throw ArgumentNullException(u"stream");
-    SetImageBytes(IO::StreamUtil::CopyStreamToByteArray(stream));
+    SetImageBytes(IO::StreamUtil::CopyStreamToByteArray(stream.Get()));
 }
 
 void ImageData::SetImage(const String& fileName) {

@@ -11,16 +11,14 @@
 
 #include "base/core/Array.h"
 #include "base/core/Object.h"
+#include "base/core/Stream.h"
 #include "base/core/String.h"
 #include "base/drawing/Color.h"
 #include "base/packaging/FileFormat.h"
 #include "drawing/images/ImageType.h"
+#include "drawing/shapes/FlipOrientation.h"
 #include "drawing/shapes/ImageDataCore.h"
 #include "drawing/shapes/ImageSize.h"
-
-namespace Quiren {
-class Stream;
-}
 
 namespace Quiren::Tarnel {
 class DocumentBase;
@@ -80,7 +78,7 @@ public:
 
     // Loading and saving.
     // The rest of the stream becomes the picture; null raises ArgumentNullException "stream".
-    void SetImage(Stream* stream);
+    void SetImage(const Ref<Stream>& stream);
     // The file or URL becomes the picture; nothing readable removes it. Null or "" raises
     // ArgumentException "The argument cannot be null or empty string." naming "fileName".
     void SetImage(const String& fileName);
@@ -130,6 +128,40 @@ public:
     // The text-box identifier the DOC and RTF writers give the index-th text box.
     [[nodiscard]] static constexpr int32_t CalcTextIds(int32_t index) noexcept {
         return static_cast<int32_t>((static_cast<uint32_t>(index) + 1u) << 16);
+    }
+};
+
+// The turn and mirror that an EXIF orientation (1 to 8) asks of a picture; any other value asks for
+// neither.
+class ExifOrientationUtils {
+public:
+    ExifOrientationUtils() = delete;
+
+    [[nodiscard]] static constexpr int32_t GetRotationAngle(int32_t orientation) noexcept {
+        switch (orientation) {
+            case 3:
+                return 180;
+            case 5:
+            case 6:
+                return 90;
+            case 7:
+            case 8:
+                return 270;
+            default:
+                return 0;
+        }
+    }
+    [[nodiscard]] static constexpr Drawing::FlipOrientation GetFlipOrientation(int32_t orientation) noexcept {
+        switch (orientation) {
+            case 2:
+                return Drawing::FlipOrientation::Horizontal;
+            case 4:
+            case 5:
+            case 7:
+                return Drawing::FlipOrientation::Vertical;
+            default:
+                return Drawing::FlipOrientation::None;
+        }
     }
 };
 

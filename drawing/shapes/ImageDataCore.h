@@ -13,10 +13,10 @@
 #include "base/core/Object.h"
 #include "base/core/String.h"
 #include "base/packaging/FileFormat.h"
+#include "drawing/shapes/ImageSize.h"
 
 namespace Quiren::Tarnel::Drawing {
 
-class ImageSize;
 class ShapeBase;
 
 // Where a shape's picture lives.

@@ -12,17 +12,20 @@ namespace Quiren::Tarnel::Drawing {
 class ImageSize final : public Object {
 public:
     // At 96 dpi.
+    ImageSize(int32_t widthPixels, int32_t heightPixels) noexcept
+        : ImageSize(widthPixels, heightPixels, 96, 96) {}
+    ImageSize(int32_t widthPixels, int32_t heightPixels, double horizontalResolution,
+              double verticalResolution) noexcept
+        : widthPixels_(widthPixels),
+          heightPixels_(heightPixels),
+          horizontalResolution_(horizontalResolution),
+          verticalResolution_(verticalResolution) {}
     static Ref<ImageSize> Create(int32_t widthPixels, int32_t heightPixels) {
-        return Create(widthPixels, heightPixels, 96, 96);
-    }
-    static Ref<ImageSize> Create(int32_t widthPixels, int32_t heightPixels, double horizontalResolution,
-                                 double verticalResolution) {
-        return Ref<ImageSize>(
-            new ImageSize(widthPixels, heightPixels, horizontalResolution, verticalResolution));
+        return MakeRef<ImageSize>(widthPixels, heightPixels);
     }
     static Ref<ImageSize> Create(const Rendering::ImageSizeCore& size) {
-        return Create(size.WidthPixels, size.HeightPixels, size.HorizontalResolution,
-                      size.VerticalResolution);
+        return MakeRef<ImageSize>(size.WidthPixels, size.HeightPixels, size.HorizontalResolution,
+                                  size.VerticalResolution);
     }
 
     [[nodiscard]] int32_t WidthPixels() const noexcept { return widthPixels_; }
@@ -44,13 +47,6 @@ public:
     [[nodiscard]] bool IsValid() const noexcept { return widthPixels_ > 0 && heightPixels_ > 0; }
 
 private:
-    ImageSize(int32_t widthPixels, int32_t heightPixels, double horizontalResolution,
-              double verticalResolution) noexcept
-        : widthPixels_(widthPixels),
-          heightPixels_(heightPixels),
-          horizontalResolution_(horizontalResolution),
-          verticalResolution_(verticalResolution) {}
-
     int32_t widthPixels_ = 0;
     int32_t heightPixels_ = 0;
     double horizontalResolution_ = 96;

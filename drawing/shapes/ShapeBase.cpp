@@ -8,6 +8,7 @@
 #include "drawing/shapes/VmlNode.h"
 #include "model/formatting/AttrCollection.h"
 #include "model/nodes/DocumentBase.h"
+#include "model/nodes/Paragraph.h"
 
 namespace Quiren::Tarnel::Drawing {
 
@@ -115,6 +116,11 @@ void ShapeBase::SetTarget(const String& value) {
     if (value.IsNull())
         throw ArgumentNullException(u"value");
     SetShapeAttrInternal(ShapePr::kTarget, AttrValue::FromString(value));
+}
+
+Paragraph* ShapeBase::ParentParagraph() const noexcept {
+    CompositeNode* parent = ParentNode();
+    return parent && parent->NodeType() == NodeType::Paragraph ? static_cast<Paragraph*>(parent) : nullptr;
 }
 
 bool ShapeBase::IsTopLevel() const noexcept {

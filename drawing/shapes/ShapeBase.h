@@ -24,6 +24,10 @@
 #include "model/formatting/RunPr.h"
 #include "model/nodes/CompositeNode.h"
 
+namespace Quiren::Tarnel {
+class Paragraph;
+}
+
 namespace Quiren::Tarnel::Drawing {
 
 class ShapeBase : public CompositeNode {
@@ -86,6 +90,8 @@ public:
     void SetHRef(const String& value);
     [[nodiscard]] String Target() const { return FetchShapeAttr(ShapePr::kTarget).AsString(); }
     void SetTarget(const String& value);
+    // The parent when it is a paragraph, else null.
+    [[nodiscard]] Paragraph* ParentParagraph() const noexcept;
     // No parent, or a parent that is neither a group nor a shape.
     [[nodiscard]] bool IsTopLevel() const noexcept;
     [[nodiscard]] bool IsGroup() const { return ShapeType() == Drawing::ShapeType::Group; }

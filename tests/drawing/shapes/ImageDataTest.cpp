@@ -13,20 +13,12 @@
 #include "drawing/shapes/Shape.h"
 #include "model/document/Document.h"
 #include "render/images/ImageUtil.h"
+#include "tests/drawing/shapes/ShapeTestUtil.h"
 
 namespace Quiren::Tarnel::Drawing {
 namespace {
 
 using Rendering::ImageUtil;
-
-String ImageErrorText(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return String(u"no error");
-}
 
 ByteArray ImageDataBytes(const std::vector<uint8_t>& bytes) {
     return ByteArray(std::span<const uint8_t>(bytes));
@@ -98,6 +90,11 @@ TEST(ImageDataTest, ContrastAndBrightnessMapToStoredValues) {
     EXPECT_EQ(data->Brightness(), 0.25);
     EXPECT_THROW(data->SetContrast(-0.1), ArgumentOutOfRangeException);
     EXPECT_THROW((void)ImageData::BrightnessToPercent(0.6), ArgumentOutOfRangeException);
+    static_assert(ExifOrientationUtils::GetRotationAngle(7) == 270);
+    static_assert(ExifOrientationUtils::GetFlipOrientation(7) == FlipOrientation::Vertical);
+    static_assert(ExifOrientationUtils::GetRotationAngle(6) == 90 &&
+                  ExifOrientationUtils::GetRotationAngle(9) == 0);
+    static_assert(ExifOrientationUtils::GetFlipOrientation(2) == FlipOrientation::Horizontal);
     EXPECT_EQ(ImageDataUtil::CalcTextIds(0), 65536);
     EXPECT_EQ(ImageDataUtil::CalcTextIds(2), 196608);
 }
@@ -109,7 +106,7 @@ TEST(ImageDataTest, IconImagesAreExtractedWithCheckedEntries) {
     ASSERT_EQ(ImageUtil::GetImageType(bmp.Span()), FileFormat::Bmp);
     EXPECT_EQ(IO::LittleEndian::Get32(bmp.Data() + 18), 256u);
     EXPECT_EQ(IO::LittleEndian::Get32(bmp.Data() + 22), 16u);
-    EXPECT_EQ(ImageErrorText([&] { (void)ImageDataCore::GetIcoImageBytes(icon, 3); }),
+    EXPECT_EQ(ShapeTesting::ErrorTextOf([&] { (void)ImageDataCore::GetIcoImageBytes(icon, 3); }),
               u"Couldn't extract image with index 3 from .ico file, because it contains only 1 image(s).");
     EXPECT_THROW((void)ImageDataCore::GetIcoImageBytes(icon, -1), ArgumentException);
     // Cut anywhere, the icon fails with the index error and never reads past its end.
@@ -167,9 +164,9 @@ TEST(ImageDataTest, LinksThatCannotBeReadGiveThePlaceholder) {
     data->SetSourceFullName(u"/dev/zero");
     EXPECT_TRUE(data->LoadImageBytes().IsNull());
     EXPECT_THROW(data->SetSourceFullName(String()), ArgumentNullException);
-    EXPECT_EQ(ImageErrorText([&] { data->SetImage(String(u"")); }),
+    EXPECT_EQ(ShapeTesting::ErrorTextOf([&] { data->SetImage(String(u"")); }),
               u"The argument cannot be null or empty string.");
-    EXPECT_THROW(data->SetImage(static_cast<Stream*>(nullptr)), ArgumentNullException);
+    EXPECT_THROW(data->SetImage(Ref<Stream>()), ArgumentNullException);
     // A readable file becomes the picture.
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ImageDataTest";
     std::filesystem::create_directories(folder);

@@ -9,18 +9,10 @@
 #include "drawing/shapes/Shape.h"
 #include "drawing/shapes/ShapeZOrderSorter.h"
 #include "model/formatting/Border.h"
+#include "tests/drawing/shapes/ShapeTestUtil.h"
 
 namespace Quiren::Tarnel::Drawing {
 namespace {
-
-String UnknownKeyMessage(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const InvalidOperationException& e) {
-        return e.Message();
-    }
-    return String(u"no error");
-}
 
 TEST(ShapePrTest, EmptyStoreAnswersTheDefaults) {
     Ref<ShapePr> pr = ShapePr::Create();
@@ -51,9 +43,9 @@ TEST(ShapePrTest, KeysWithoutDefaultAnswerNullAndUnknownKeysFail) {
     Ref<ShapePr> pr = ShapePr::Create();
     for (int32_t key : {325, 4102, 4112, 1921})
         EXPECT_TRUE(pr->FetchAttr(key).IsNull()) << key;
-    EXPECT_EQ(UnknownKeyMessage([&] { (void)pr->FetchAttr(118); }),
+    EXPECT_EQ(ShapeTesting::ErrorTextOf([&] { (void)pr->FetchAttr(118); }),
               u"Requested default value for an unknown attribute 118.");
-    EXPECT_EQ(UnknownKeyMessage([] { (void)ShapePr::FetchDefaultAttr(4147); }),
+    EXPECT_EQ(ShapeTesting::ErrorTextOf([] { (void)ShapePr::FetchDefaultAttr(4147); }),
               u"Requested default value for an unknown attribute 4147.");
     pr->SetAttr(118, AttrValue::FromInt32(3));
     EXPECT_EQ(pr->FetchAttr(118).AsInt32(), 3);

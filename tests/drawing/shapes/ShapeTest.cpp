@@ -12,18 +12,10 @@
 #include "model/nodes/Body.h"
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Section.h"
+#include "tests/drawing/shapes/ShapeTestUtil.h"
 
 namespace Quiren::Tarnel::Drawing {
 namespace {
-
-String ShapeErrorText(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return String(u"no error");
-}
 
 // A template for Rectangle only, with its own line width.
 class RectangleTemplate {
@@ -59,7 +51,7 @@ TEST(ShapeTest, ConstructorRefusesTypesWithoutVmlPreset) {
          {ShapeType::OleObject, ShapeType::OleControl, ShapeType::NonPrimitive, ShapeType::CustomShape,
           ShapeType::Heptagon, ShapeType::SingleCornerSnipped, ShapeType::ChartX}) {
         SCOPED_TRACE(static_cast<int32_t>(type));
-        EXPECT_EQ(ShapeErrorText([&] { (void)MakeRef<Shape>(doc.Get(), type); }),
+        EXPECT_EQ(ShapeTesting::ErrorTextOf([&] { (void)MakeRef<Shape>(doc.Get(), type); }),
                   u"Cannot create shapes of this type.");
     }
 }
@@ -102,7 +94,7 @@ TEST(ShapeTest, VmlGraphicStoresCropsAndShadowInFixedPoint) {
     EXPECT_EQ(graphic.CropTop(), 1);
     graphic.SetShadowTransparency(0.25);
     EXPECT_EQ(shape->GetDirectShapeAttr(516).AsInt32(), 49151);
-    EXPECT_EQ(ShapeErrorText([&] { graphic.SetShadowTransparency(1.5); }),
+    EXPECT_EQ(ShapeTesting::ErrorTextOf([&] { graphic.SetShadowTransparency(1.5); }),
               u"Expected a value between 0 and 1.");
     EXPECT_THROW(graphic.SetShadowTransparency(std::nan("")), ArgumentOutOfRangeException);
     EXPECT_EQ(shape->GetDirectShapeAttr(516).AsInt32(), 49151);
