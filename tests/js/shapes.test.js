@@ -35,7 +35,7 @@ test('the image data of a new picture, its adjustments and its placeholder bytes
   assert.strictEqual(data.contrast, 0.75);
   assert.throws(() => { data.brightness = 1.5; });
   const placeholder = data.toByteArray();
-  assert.deepStrictEqual([...placeholder.subarray(1, 4)], [0x50, 0x4e, 0x47]);
+  assert.deepStrictEqual(Array.from(placeholder.slice(1, 4)), [0x50, 0x4e, 0x47]);
   data.imageBytes = placeholder;
   assert.strictEqual(data.imageType, T.Drawing.ImageType.Png);
   assert.strictEqual(data.imageSize.widthPixels, 32);
