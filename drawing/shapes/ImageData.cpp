@@ -26,7 +26,8 @@ void CheckFileName(const String& fileName) {
 
 }  // namespace
 
-ImageData::ImageData(ShapeBase* shape) : shape_(shape), core_(ImageDataCore::Create(shape)) {}
+ImageData::ImageData(ShapeBase* shape)
+    : OwnedObject(shape), shape_(shape), core_(ImageDataCore::Create(shape)) {}
 
 DocumentBase* ImageData::Document() const {
     return shape_->Document();
@@ -124,6 +125,33 @@ void ImageData::SetChromaKey(Quiren::Drawing::Color value) {
 
 bool ImageData::IsChromaKeySpecified() const {
     return !shape_->GetDirectShapeAttr(ShapePr::kChromaKey).IsNull();
+}
+
+BorderCollection* ImageData::Borders() {
+    if (!borders_)
+        borders_.Reset(new BorderCollection(this, this));
+    return borders_.Get();
+}
+
+AttrValue ImageData::GetDirectBorderAttr(int32_t key) const {
+    return shape_->GetDirectShapeAttr(key);
+}
+
+AttrValue ImageData::FetchInheritedBorderAttr(int32_t key) const {
+    return shape_->FetchInheritedShapeAttr(key);
+}
+
+void ImageData::SetBorderAttr(int32_t key, AttrValue value) {
+    shape_->SetShapeAttrInternal(key, std::move(value));
+}
+
+std::span<const BorderTypeKey> ImageData::PossibleBorderKeys() const {
+    // Sorted by border type.
+    static constexpr BorderTypeKey kKeys[] = {{BorderType::Bottom, ShapePr::kImageBorderBottom},
+                                              {BorderType::Left, ShapePr::kImageBorderLeft},
+                                              {BorderType::Right, ShapePr::kImageBorderRight},
+                                              {BorderType::Top, ShapePr::kImageBorderTop}};
+    return kKeys;
 }
 
 void ImageData::SetImage(const Ref<Stream>& stream) {

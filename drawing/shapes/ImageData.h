@@ -11,6 +11,7 @@
 
 #include "base/core/Array.h"
 #include "base/core/Object.h"
+#include "base/core/OwnedObject.h"
 #include "base/core/Stream.h"
 #include "base/core/String.h"
 #include "base/drawing/Color.h"
@@ -19,6 +20,8 @@
 #include "drawing/shapes/FlipOrientation.h"
 #include "drawing/shapes/ImageDataCore.h"
 #include "drawing/shapes/ImageSize.h"
+#include "model/formatting/BorderCollection.h"
+#include "model/formatting/IBorderAttrSource.h"
 
 namespace Quiren::Tarnel {
 class DocumentBase;
@@ -28,10 +31,10 @@ namespace Quiren::Tarnel::Drawing {
 
 class ShapeBase;
 
-class ImageData final : public Object {
+class ImageData final : public OwnedObject, public IBorderAttrSource {
 public:
-    // `shape` owns the view and outlives it.
-    static Ref<ImageData> Create(ShapeBase* shape) { return Ref<ImageData>(new ImageData(shape)); }
+    // Owned by `shape` (through OwnedPtr), to which the reference count forwards.
+    explicit ImageData(ShapeBase* shape);
 
     // The picture.
     // The stored bytes, expanded; null when there are none.
@@ -75,6 +78,14 @@ public:
     void SetChromaKey(Quiren::Drawing::Color value);
     // Set on the shape itself, not taken from the defaults.
     [[nodiscard]] bool IsChromaKeySpecified() const;
+    // The picture's top, left, bottom and right borders (keys 4106-4109), made on first use.
+    [[nodiscard]] BorderCollection* Borders();
+
+    // IBorderAttrSource:
+    [[nodiscard]] AttrValue GetDirectBorderAttr(int32_t key) const override;
+    [[nodiscard]] AttrValue FetchInheritedBorderAttr(int32_t key) const override;
+    void SetBorderAttr(int32_t key, AttrValue value) override;
+    [[nodiscard]] std::span<const BorderTypeKey> PossibleBorderKeys() const override;
 
     // Loading and saving.
     // The rest of the stream becomes the picture; null raises ArgumentNullException "stream".
@@ -104,11 +115,11 @@ public:
     [[nodiscard]] static double PercentToContrast(double percent);
 
 private:
-    explicit ImageData(ShapeBase* shape);
     [[nodiscard]] DocumentBase* Document() const;
 
     ShapeBase* shape_ = nullptr;  // not owned: the shape owns this view
     Ref<ImageDataCore> core_;
+    OwnedPtr<BorderCollection> borders_;
 };
 
 // Loads linked pictures.

@@ -27,7 +27,7 @@ Drawing::ImageData* Shape::ImageData() const {
     if (!CanHaveImage())
         return nullptr;
     if (!imageData_)
-        imageData_ = Drawing::ImageData::Create(const_cast<Shape*>(this));
+        imageData_.Reset(new Drawing::ImageData(const_cast<Shape*>(this)));
     return imageData_.Get();
 }
 

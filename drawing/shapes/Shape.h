@@ -56,7 +56,7 @@ private:
     static constexpr int32_t kScriptText = 910;
     static constexpr int32_t kScriptType = 919;
 
-    mutable Ref<Drawing::ImageData> imageData_;
+    mutable OwnedPtr<Drawing::ImageData> imageData_;
 };
 
 }  // namespace Quiren::Tarnel::Drawing

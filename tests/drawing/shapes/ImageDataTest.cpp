@@ -12,6 +12,7 @@
 #include "base/io/LittleEndian.h"
 #include "drawing/shapes/Shape.h"
 #include "model/document/Document.h"
+#include "model/formatting/Border.h"
 #include "render/images/ImageUtil.h"
 #include "tests/drawing/shapes/ShapeTestUtil.h"
 
@@ -67,6 +68,33 @@ TEST(ImageDataTest, NewPictureIsEmptyAndNeutral) {
     EXPECT_EQ(data->Title(), u"");
     EXPECT_EQ(data->SourceFullName(), u"");
     EXPECT_EQ(MakeRef<Shape>(doc.Get(), ShapeType::Group)->ImageData(), nullptr);
+}
+
+TEST(ImageDataTest, AHandleKeepsItsShapeAlive) {
+    Ref<ImageData> data;
+    {
+        auto shape = MakeRef<Shape>(nullptr, ShapeType::Image);
+        data = Ref<ImageData>(shape->ImageData());
+    }
+    data->SetTitle(u"kept");
+    EXPECT_EQ(data->Title(), u"kept");
+    Ref<BorderCollection> borders(data->Borders());
+    data = nullptr;
+    EXPECT_EQ(borders->Count(), 4);
+}
+
+TEST(ImageDataTest, BordersAreKeptOnTheShape) {
+    auto shape = MakeRef<Shape>(nullptr, ShapeType::Image);
+    BorderCollection* borders = shape->ImageData()->Borders();
+    EXPECT_EQ(borders, shape->ImageData()->Borders());
+    EXPECT_EQ(borders->Count(), 4);
+    EXPECT_EQ(borders->Top()->LineStyle(), LineStyle::None);
+    borders->Top()->SetLineStyle(LineStyle::Double);
+    EXPECT_FALSE(shape->GetDirectShapeAttr(ShapePr::kImageBorderTop).IsNull());
+    EXPECT_EQ(borders->Top()->LineStyle(), LineStyle::Double);
+    EXPECT_EQ(borders->Left()->LineStyle(), LineStyle::None);
+    // The shared default stays untouched.
+    EXPECT_EQ(ShapePr::FetchDefaultAttr(ShapePr::kImageBorderTop).As<Border>()->LineStyle(), LineStyle::None);
 }
 
 TEST(ImageDataTest, ContrastAndBrightnessMapToStoredValues) {
