@@ -40,6 +40,7 @@ test('the image data of a new picture, its adjustments and its placeholder bytes
   assert.strictEqual(data.imageType, T.Drawing.ImageType.Png);
   assert.strictEqual(data.imageSize.widthPixels, 32);
   assert.ok(picture.hasImage);
+  assert.strictEqual(data.borders.count, 4);
   const size = new ImageSize(10, 20, 72, 144);
   assert.strictEqual(size.widthPoints, 10);
   assert.strictEqual(size.heightPoints, 10);
