@@ -628,6 +628,15 @@ def cff_table(data):
     return font.reader["CFF "]
 
 
+def image_png():
+    """A 2 x 2 grey PNG at 96 dpi."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 2, 2, 8, 0, 0, 0, 0))
+            + chunk(b"pHYs", struct.pack(">IIB", 3780, 3780, 1))
+            + chunk(b"IDAT", zlib.compress(b"\0\x80\x80\0\x80\x80")) + chunk(b"IEND", b""))
+
+
 def make(target, folder, cache):
     if target in ("zip", "opc", "compound_file", "property_set", "file_format_detector", "docx_styles"):
         docx, doc = office_files(cache)
@@ -656,6 +665,22 @@ def make(target, folder, cache):
         sample = b"compressed part data " * 40
         write(folder, "deflated.bin", compressed_record(sample, True))
         write(folder, "stored.bin", compressed_record(sample, False))
+    elif target == "image_data":
+        # A selector byte for the icon image, then a picture: icons of one BMP and one PNG entry,
+        # a PNG with pHYs, a JFIF JPEG, a GIF, a BMP and a metafile without its placeable header.
+        png = image_png()
+        dib = struct.pack("<IiiHHIIiiII", 40, 2, 4, 1, 1, 0, 8, 0, 0, 0, 0) + b"\0" * 16
+        icon = lambda data: struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", 0, 2, 0, 0, 1, 1,
+                                                                      len(data), 22) + data
+        write(folder, "icon_bmp.bin", b"\0" + icon(dib))
+        write(folder, "icon_png.bin", b"\0" + icon(png))
+        write(folder, "png.bin", b"\1" + png)
+        write(folder, "jpeg.bin", b"\2" + bytes.fromhex("ffd8ffe000104a46494600010101004800480000"
+                                                        "ffc0000b080010002001011100ffd9"))
+        write(folder, "gif.bin", b"\3" + b"GIF89a\x10\x00\x08\x00\x00\x00\x00;")
+        write(folder, "bmp.bin", b"\0" + b"BM" + struct.pack("<IHHI", 14 + len(dib), 0, 0, 54) + dib)
+        write(folder, "wmf.bin", b"\0" + struct.pack("<HHHIHIH", 1, 9, 0x300, 15, 0, 5, 0)
+              + struct.pack("<IHhh", 5, 0x20C, 100, 200) + struct.pack("<IH", 3, 0))
     elif target == "zlib_stream":
         sample = b"stream data " * 100
         write(folder, "raw.bin", b"\x00" + raw_deflate(sample))

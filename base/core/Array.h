@@ -28,13 +28,15 @@ public:
     // `length` value-initialised elements. A negative length raises the overflow error; a length
     // whose bytes cannot be allocated raises the out-of-memory error.
     explicit Array(int32_t length) {
-        if (length < 0) throw OverflowException();
+        if (length < 0)
+            throw OverflowException();
         storage_ = length == 0 ? EmptyStorage() : Storage::Create(length);
         Acquire();
     }
     Array(std::initializer_list<T> items) : Array(std::span<const T>(items.begin(), items.size())) {}
     explicit Array(std::span<const T> items) {
-        if (items.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max())) throw OutOfMemoryException();
+        if (items.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
+            throw OutOfMemoryException();
         storage_ = items.empty() ? EmptyStorage() : Storage::Create(static_cast<int32_t>(items.size()));
         std::copy(items.begin(), items.end(), storage_->data);
         Acquire();
@@ -59,7 +61,8 @@ public:
     [[nodiscard]] bool IsNull() const noexcept { return storage_ == nullptr; }
     [[nodiscard]] int32_t Length() const noexcept { return storage_ ? storage_->length : 0; }
     T& operator[](int32_t index) const {
-        if (!storage_ || index < 0 || index >= storage_->length) throw IndexOutOfRangeException();
+        if (!storage_ || index < 0 || index >= storage_->length)
+            throw IndexOutOfRangeException();
         return storage_->data[index];
     }
     [[nodiscard]] T* Data() const noexcept { return storage_ ? storage_->data : nullptr; }
@@ -70,13 +73,20 @@ public:
     // An independent copy; null stays null.
     [[nodiscard]] Array Clone() const { return IsNull() ? Array() : Array(std::span<const T>(Span())); }
     void Swap(Array& other) noexcept { std::swap(storage_, other.storage_); }
+    // Makes the elements live for the process: counting stops, so that handles to an array that a
+    // process-wide table shares may be copied on any thread. Its users must not write to it.
+    void MakeImmortal() noexcept {
+        if (storage_)
+            storage_->refCount = Storage::kImmortal;
+    }
 
     // Identity: two handles are equal when they share the same elements (or are both null).
     friend bool operator==(const Array& a, const Array& b) noexcept { return a.storage_ == b.storage_; }
     friend bool operator==(const Array& a, std::nullptr_t) noexcept { return a.storage_ == nullptr; }
     // Element-wise comparison.
     [[nodiscard]] bool ContentEquals(const Array& other) const {
-        if (IsNull() || other.IsNull()) return IsNull() == other.IsNull();
+        if (IsNull() || other.IsNull())
+            return IsNull() == other.IsNull();
         return std::equal(begin(), end(), other.begin(), other.end());
     }
 
@@ -109,10 +119,12 @@ private:
         return empty;
     }
     void Acquire() const noexcept {
-        if (storage_ && storage_->refCount != Storage::kImmortal) ++storage_->refCount;
+        if (storage_ && storage_->refCount != Storage::kImmortal)
+            ++storage_->refCount;
     }
     void Drop() noexcept {
-        if (storage_ && storage_->refCount != Storage::kImmortal && --storage_->refCount == 0) delete storage_;
+        if (storage_ && storage_->refCount != Storage::kImmortal && --storage_->refCount == 0)
+            delete storage_;
         storage_ = nullptr;
     }
 

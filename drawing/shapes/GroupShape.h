@@ -11,7 +11,11 @@ class GroupShape
     : public CompositeNodeOf<GroupShape, ShapeBase, NodeType::GroupShape,
                              &DocumentVisitor::VisitGroupShapeStart, &DocumentVisitor::VisitGroupShapeEnd> {
 public:
-    explicit GroupShape(DocumentBase* document) noexcept : CompositeNodeOf(document) {}
+    // A VML group.
+    // FIXME: the group's type, coordinate space and members come with the group shapes.
+    explicit GroupShape(DocumentBase* document) : CompositeNodeOf(document, ShapeMarkupLanguage::Vml) {
+        SetShapeType(Drawing::ShapeType::Group);
+    }
     // CompositeNode:
     bool CanInsert(const Node* newChild) const override { return NodeUtil::IsDrawingObject(newChild); }
 

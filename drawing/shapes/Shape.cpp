@@ -6,25 +6,70 @@
 
 namespace Quiren::Tarnel::Drawing {
 
-Drawing::ImageData* Shape::ImageData() {
+Shape::Shape(DocumentBase* document, Drawing::ShapeType shapeType)
+    : CompositeNodeOf(document, ShapeMarkupLanguage::Vml) {
+    if (!IsAllowedShapeTypes(shapeType) || !HasVmlPresetGeometry(shapeType))
+        throw NotSupportedException(u"Cannot create shapes of this type.");
+    SetShapeType(shapeType);
+}
+
+Shape::Shape(DocumentBase* document) : CompositeNodeOf(document, ShapeMarkupLanguage::Vml) {}
+
+Shape::Shape(DocumentBase* document, ShapeMarkupLanguage markupLanguage)
+    : CompositeNodeOf(document, markupLanguage) {}
+
+bool Shape::HasVmlPresetGeometry(Drawing::ShapeType type) noexcept {
+    const auto value = static_cast<int32_t>(type);
+    return IsAllowedShapeTypes(type) && !(value >= 203 && value <= 246);
+}
+
+Drawing::ImageData* Shape::ImageData() const {
+    if (!CanHaveImage())
+        return nullptr;
     if (!imageData_)
-        imageData_ = MakeRef<Drawing::ImageData>();
+        imageData_.Reset(new Drawing::ImageData(const_cast<Shape*>(this)));
     return imageData_.Get();
+}
+
+bool Shape::HasImage() const {
+    const Drawing::ImageData* imageData = ImageData();
+    return imageData && imageData->HasImage();
+}
+
+bool Shape::HasImageBytes() const {
+    const Drawing::ImageData* imageData = ImageData();
+    return imageData && imageData->HasImageBytes();
+}
+
+Paragraph* Shape::FirstParagraph() const {
+    for (Node* child = FirstChild(); child; child = child->NextSibling())
+        if (child->NodeType() == NodeType::Paragraph)
+            return static_cast<Paragraph*>(child);
+    return nullptr;
+}
+
+Paragraph* Shape::LastParagraph() const {
+    for (Node* child = LastChild(); child; child = child->PreviousSibling())
+        if (child->NodeType() == NodeType::Paragraph)
+            return static_cast<Paragraph*>(child);
+    return nullptr;
+}
+
+void Shape::SetScriptText(const String& value) {
+    if (value.IsNull())
+        throw ArgumentNullException(u"value");
+    SetShapeAttrInternal(kScriptText, AttrValue::FromString(value));
+}
+
+void Shape::SetScriptType(const String& value) {
+    if (value.IsNull())
+        throw ArgumentNullException(u"value");
+    SetShapeAttrInternal(kScriptType, AttrValue::FromString(value));
 }
 
 }  // namespace Quiren::Tarnel::Drawing
 
 namespace Quiren::Tarnel {
-
-namespace Drawing {
-
-Drawing::ShapePr& ShapeBase::ShapePr() {
-    if (!shapePr_.pr)
-        shapePr_.pr = ShapePr::Create();
-    return *shapePr_.pr;
-}
-
-}  // namespace Drawing
 
 // Declared with CompositeNode, which knows this class only by name.
 Drawing::Shape* CompositeNode::GetShape(int32_t index, bool isDeep) const {

@@ -1,4 +1,6 @@
-// A shape; a text box holds block-level content. Its geometry and properties come with the shape model.
+// A shape that is not a group: picture, text box, WordArt, preset or custom geometry, line, OLE
+// object, control, chart. Its children, when it has any, are the block-level nodes of its text-box
+// story. The views over it (image data, ...) are made on first use and kept; a copy gets its own.
 #pragma once
 
 #include "drawing/shapes/ImageData.h"
@@ -7,32 +9,54 @@
 #include "model/nodes/NodeClass.h"
 #include "model/nodes/NodeUtil.h"
 
+namespace Quiren::Tarnel {
+class Paragraph;
+}
+
 namespace Quiren::Tarnel::Drawing {
 
 class Shape : public CompositeNodeOf<Shape, ShapeBase, NodeType::Shape, &DocumentVisitor::VisitShapeStart,
                                      &DocumentVisitor::VisitShapeEnd> {
 public:
-    explicit Shape(DocumentBase* document) noexcept : CompositeNodeOf(document) {}
-    Shape(DocumentBase* document, Drawing::ShapeType shapeType) noexcept
-        : CompositeNodeOf(document), shapeType_(shapeType) {}
+    // A VML shape of the type. A type that cannot be made directly (NonPrimitive, CustomShape,
+    // OleControl, OleObject) or has no VML preset geometry (SingleCornerSnipped 203 to ChartX 246)
+    // raises NotSupportedException "Cannot create shapes of this type.".
+    Shape(DocumentBase* document, Drawing::ShapeType shapeType);
+    // A VML shape with no type set, for readers and converters.
+    explicit Shape(DocumentBase* document);
+    // A shape of the markup with no type set.
+    Shape(DocumentBase* document, ShapeMarkupLanguage markupLanguage);
 
-    // FIXME: `Rectangle` for a shape made without a type, until the shape model sets it.
-    [[nodiscard]] Drawing::ShapeType ShapeType() const noexcept { return shapeType_; }
-    // Made on first use and kept; a copy of the shape gets its own copy.
-    [[nodiscard]] Drawing::ImageData* ImageData();
-    // CompositeNode:
+    // Whether the type has a VML preset: false for the types above that have none.
+    [[nodiscard]] static bool HasVmlPresetGeometry(Drawing::ShapeType type) noexcept;
+
+    // The picture view; null for a Group-type shape.
+    [[nodiscard]] Drawing::ImageData* ImageData() const;
+    [[nodiscard]] bool HasImage() const override;
+    [[nodiscard]] bool HasImageBytes() const;
+    [[nodiscard]] bool ExtrusionEnabled() const { return GraphicData().ExtrusionEnabled(); }
+    [[nodiscard]] bool ShadowEnabled() const { return GraphicData().ShadowEnabled(); }
+    [[nodiscard]] Paragraph* FirstParagraph() const;
+    [[nodiscard]] Paragraph* LastParagraph() const;
+    [[nodiscard]] String ScriptText() const { return FetchShapeAttr(kScriptText).AsString(); }
+    void SetScriptText(const String& value);
+    [[nodiscard]] String ScriptType() const { return FetchShapeAttr(kScriptType).AsString(); }
+    void SetScriptType(const String& value);
+
+    // CompositeNode: a text-box story holds block-level nodes.
+    // FIXME: a DrawingML shape's containment follows its DrawingML node kind once the tree exists.
     bool CanInsert(const Node* newChild) const override { return NodeUtil::IsBlockLevelNode(newChild); }
 
 protected:
-    Shape(const Shape& other)
-        : CompositeNodeOf(other),
-          shapeType_(other.shapeType_),
-          imageData_(other.imageData_ ? other.imageData_->Clone() : nullptr) {}
+    // The copy makes its own views on first use.
+    Shape(const Shape& other) : CompositeNodeOf(other) {}
     friend CompositeNodeOf;
 
 private:
-    Drawing::ShapeType shapeType_ = Drawing::ShapeType::Rectangle;
-    Ref<Drawing::ImageData> imageData_;
+    static constexpr int32_t kScriptText = 910;
+    static constexpr int32_t kScriptType = 919;
+
+    mutable OwnedPtr<Drawing::ImageData> imageData_;
 };
 
 }  // namespace Quiren::Tarnel::Drawing

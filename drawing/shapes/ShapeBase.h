@@ -1,111 +1,194 @@
-// The base of the drawing nodes (shapes and group shapes).
+// The base of the drawing nodes (shapes and group shapes). Every stored property of a shape lives
+// in its ShapePr; the properties that VML and DrawingML keep differently are answered by the
+// shape's graphic (a VmlNode over the ShapePr, or the DrawingML node).
+//
+// Attribute access resolves in three steps: the shape's own value, else the template of its shape
+// type (ShapeTypeLibrary), else the ShapePr default; a key known to none of them reads as null. A
+// resolved value of another kind than a property expects raises InvalidCastException. String
+// properties never return null and refuse null with ArgumentNullException "value".
 #pragma once
 
 #include <cstdint>
 
 #include "base/core/String.h"
+#include "drawing/graphic/Graphic.h"
 #include "drawing/placement/HorizontalAlignment.h"
 #include "drawing/placement/RelativeHorizontalPosition.h"
 #include "drawing/placement/RelativeVerticalPosition.h"
 #include "drawing/placement/VerticalAlignment.h"
 #include "drawing/placement/WrapType.h"
+#include "drawing/shapes/ConnectorType.h"
 #include "drawing/shapes/ShapeMarkupLanguage.h"
-#include "model/formatting/RunPr.h"
 #include "drawing/shapes/ShapePr.h"
+#include "drawing/shapes/ShapeType.h"
+#include "model/formatting/RunPr.h"
 #include "model/nodes/CompositeNode.h"
+
+namespace Quiren::Tarnel {
+class Paragraph;
+}
 
 namespace Quiren::Tarnel::Drawing {
 
 class ShapeBase : public CompositeNode {
 public:
-    // FIXME: answered by the shape model once shapes carry images and text boxes; until then no
-    // shape is either.
+    // A Shape that holds a picture or a link to one; never a group.
     [[nodiscard]] virtual bool HasImage() const { return false; }
-    [[nodiscard]] virtual bool IsTextBox() const { return false; }
+    [[nodiscard]] bool IsTextBox() const { return ShapeType() == Drawing::ShapeType::TextBox; }
 
-    // Placement, as the save passes read it. FIXME: plain fields until the shape model keeps
-    // them among the shape's attributes; lengths in points.
-    [[nodiscard]] int32_t ZOrder() const noexcept { return zOrder_; }
-    void SetZOrder(int32_t value) noexcept { zOrder_ = value; }
-    [[nodiscard]] bool BehindText() const noexcept { return behindText_; }
-    void SetBehindText(bool value) noexcept { behindText_ = value; }
-    [[nodiscard]] bool IsInline() const noexcept { return isInline_; }
-    // An inline shape wraps `Inline`; a shape made floating leaves `Inline` for `None`.
-    void SetIsInline(bool value) noexcept {
-        isInline_ = value;
-        if (value)
-            wrapType_ = Drawing::WrapType::Inline;
-        else if (wrapType_ == Drawing::WrapType::Inline)
-            wrapType_ = Drawing::WrapType::None;
-    }
-    [[nodiscard]] Drawing::WrapType WrapType() const noexcept { return wrapType_; }
-    void SetWrapType(Drawing::WrapType value) noexcept {
-        wrapType_ = value;
-        isInline_ = value == Drawing::WrapType::Inline;
-    }
+    // Attribute access.
+    // The store, created with the shape; a copied shape gets its own deep copy.
+    [[nodiscard]] Drawing::ShapePr& ShapePr() { return *shapePr_.pr; }
+    [[nodiscard]] const Drawing::ShapePr& ShapePr() const { return *shapePr_.pr; }
+    // Replaces the store (readers and converters install prepared ones); null is refused.
+    void SetShapePr(Ref<Drawing::ShapePr> value);
+    // The value stored on this shape, or null.
+    [[nodiscard]] AttrValue GetDirectShapeAttr(int32_t key) const { return shapePr_.pr->GetDirectAttr(key); }
+    // The stored value, else the inherited one.
+    [[nodiscard]] AttrValue FetchShapeAttr(int32_t key) const;
+    // The shape type's template value, else the ShapePr default; null for a key known to neither.
+    [[nodiscard]] AttrValue FetchInheritedShapeAttr(int32_t key) const;
+    void SetShapeAttrInternal(int32_t key, AttrValue value) { shapePr_.pr->SetAttr(key, std::move(value)); }
+    // Absent keys are ignored.
+    void RemoveShapeAttrInternal(int32_t key) { shapePr_.pr->Remove(key); }
+
+    // Graphic and markup.
     [[nodiscard]] ShapeMarkupLanguage MarkupLanguage() const noexcept { return markupLanguage_; }
+    // FIXME: readers that learn the markup after creating the shape set it here; the markup is
+    // meant to be fixed by the constructor.
     void SetMarkupLanguage(ShapeMarkupLanguage value) noexcept { markupLanguage_ = value; }
-    [[nodiscard]] double Left() const noexcept { return left_; }
-    void SetLeft(double value) noexcept { left_ = value; }
-    [[nodiscard]] double Top() const noexcept { return top_; }
-    void SetTop(double value) noexcept { top_ = value; }
-    [[nodiscard]] double Width() const noexcept { return width_; }
-    void SetWidth(double value) noexcept { width_ = value; }
-    [[nodiscard]] double Height() const noexcept { return height_; }
-    void SetHeight(double value) noexcept { height_ = value; }
-    [[nodiscard]] Drawing::HorizontalAlignment HorizontalAlignment() const noexcept {
-        return horizontalAlignment_;
+    // The DrawingML node, seen through its graphic face; null for a VML shape.
+    // FIXME: typed as the DrawingML node once the DrawingML tree exists.
+    [[nodiscard]] Graphic* DmlNode() const noexcept { return dmlNode_.Get(); }
+    // The node becomes the graphic data too; null clears both, so the next read of
+    // `GraphicData` makes a VmlNode.
+    void SetDmlNode(Ref<Graphic> node) noexcept;
+    // The graphic: the DrawingML node, else a VmlNode made on first use and kept.
+    [[nodiscard]] Graphic& GraphicData() const;
+
+    // Identity and classification.
+    [[nodiscard]] int32_t Id() const { return FetchShapeAttr(ShapePr::kId).AsInt32(); }
+    void SetId(int32_t value) { SetShapeAttrInternal(ShapePr::kId, AttrValue::FromInt32(value)); }
+    [[nodiscard]] Drawing::ShapeType ShapeType() const { return GraphicData().ShapeType(); }
+    // Stores the type for either markup.
+    void SetShapeType(Drawing::ShapeType value) {
+        SetShapeAttrInternal(ShapePr::kShapeType, AttrValue::FromEnum(value));
     }
-    void SetHorizontalAlignment(Drawing::HorizontalAlignment value) noexcept { horizontalAlignment_ = value; }
-    [[nodiscard]] Drawing::VerticalAlignment VerticalAlignment() const noexcept { return verticalAlignment_; }
-    void SetVerticalAlignment(Drawing::VerticalAlignment value) noexcept { verticalAlignment_ = value; }
-    [[nodiscard]] Drawing::RelativeHorizontalPosition RelativeHorizontalPosition() const noexcept {
-        return relativeHorizontalPosition_;
+    [[nodiscard]] String Name() const { return NonNull(GraphicData().Name()); }
+    void SetName(const String& value);
+    [[nodiscard]] String AlternativeText() const { return NonNull(GraphicData().AlternativeText()); }
+    void SetAlternativeText(const String& value);
+    [[nodiscard]] String Title() const { return NonNull(GraphicData().Title()); }
+    void SetTitle(const String& value);
+    [[nodiscard]] bool IsDecorative() const { return GraphicData().Decorative(); }
+    void SetIsDecorative(bool value) { GraphicData().SetDecorative(value); }
+    [[nodiscard]] bool Hidden() const { return GraphicData().Hidden(); }
+    void SetHidden(bool value) { GraphicData().SetHidden(value); }
+    [[nodiscard]] String ScreenTip() const { return FetchShapeAttr(ShapePr::kScreenTip).AsString(); }
+    void SetScreenTip(const String& value);
+    [[nodiscard]] String HRef() const { return FetchShapeAttr(ShapePr::kHRef).AsString(); }
+    void SetHRef(const String& value);
+    [[nodiscard]] String Target() const { return FetchShapeAttr(ShapePr::kTarget).AsString(); }
+    void SetTarget(const String& value);
+    // The parent when it is a paragraph, else null.
+    [[nodiscard]] Paragraph* ParentParagraph() const noexcept;
+    // No parent, or a parent that is neither a group nor a shape.
+    [[nodiscard]] bool IsTopLevel() const noexcept;
+    [[nodiscard]] bool IsGroup() const { return ShapeType() == Drawing::ShapeType::Group; }
+    [[nodiscard]] bool IsImage() const { return ShapeType() == Drawing::ShapeType::Image; }
+    [[nodiscard]] bool IsHorizontalRule() const { return GraphicData().IsHorizontalRule(); }
+    [[nodiscard]] bool IsWordArt() const { return GraphicData().IsWordArt(); }
+    [[nodiscard]] bool CanHaveImage() const { return ShapeType() != Drawing::ShapeType::Group; }
+    [[nodiscard]] bool IsSignatureLine() const { return FetchShapeAttr(ShapePr::kIsSignatureLine).AsBool(); }
+    // From false to true also stores the empty signature-line provider id.
+    void SetIsSignatureLine(bool value);
+    [[nodiscard]] bool IsPictureBullet() const { return FetchShapeAttr(ShapePr::kIsPictureBullet).AsBool(); }
+    void SetIsPictureBullet(bool value) {
+        SetShapeAttrInternal(ShapePr::kIsPictureBullet, AttrValue::FromBool(value));
     }
-    void SetRelativeHorizontalPosition(Drawing::RelativeHorizontalPosition value) noexcept {
-        relativeHorizontalPosition_ = value;
+    [[nodiscard]] bool IsStandardHorizontalRule() const {
+        return FetchShapeAttr(ShapePr::kIsStandardHorizontalRule).AsBool();
     }
-    [[nodiscard]] Drawing::RelativeVerticalPosition RelativeVerticalPosition() const noexcept {
-        return relativeVerticalPosition_;
+    [[nodiscard]] bool IsOleObject() const { return ShapeType() == Drawing::ShapeType::OleObject; }
+    [[nodiscard]] bool IsOleControl() const { return ShapeType() == Drawing::ShapeType::OleControl; }
+    [[nodiscard]] bool IsOle() const { return IsOleObject() || IsOleControl(); }
+    [[nodiscard]] bool IsCustomShape() const { return ShapeType() == Drawing::ShapeType::CustomShape; }
+    [[nodiscard]] Drawing::ConnectorType ConnectorType() const {
+        return FetchShapeAttr(ShapePr::kConnectorType).AsEnum<Drawing::ConnectorType>();
     }
-    void SetRelativeVerticalPosition(Drawing::RelativeVerticalPosition value) noexcept {
-        relativeVerticalPosition_ = value;
+    [[nodiscard]] bool IsConnector() const { return ConnectorType() != Drawing::ConnectorType::None; }
+    [[nodiscard]] bool IsCalloutShapeType() const;
+    [[nodiscard]] bool IsConnectorShapeType() const;
+    [[nodiscard]] bool IsBracket() const;
+    [[nodiscard]] bool IsBrace() const;
+    [[nodiscard]] bool CanHaveFillImage() const;
+    // False for the types that cannot be created directly: NonPrimitive, CustomShape, OleControl
+    // and OleObject.
+    [[nodiscard]] static bool IsAllowedShapeTypes(Drawing::ShapeType type) noexcept;
+
+    // Placement; lengths in points.
+    [[nodiscard]] int32_t ZOrder() const { return FetchShapeAttr(ShapePr::kZOrder).AsInt32(); }
+    void SetZOrder(int32_t value) { SetShapeAttrInternal(ShapePr::kZOrder, AttrValue::FromInt32(value)); }
+    [[nodiscard]] bool BehindText() const { return FetchShapeAttr(ShapePr::kBehindText).AsBool(); }
+    void SetBehindText(bool value) { SetShapeAttrInternal(ShapePr::kBehindText, AttrValue::FromBool(value)); }
+    [[nodiscard]] Drawing::WrapType WrapType() const {
+        return FetchShapeAttr(ShapePr::kWrapType).AsEnum<Drawing::WrapType>();
+    }
+    void SetWrapType(Drawing::WrapType value) {
+        SetShapeAttrInternal(ShapePr::kWrapType, AttrValue::FromEnum(value));
+    }
+    [[nodiscard]] bool IsInline() const { return WrapType() == Drawing::WrapType::Inline; }
+    // An inline shape wraps `Inline`; a shape made floating leaves `Inline` for `None`.
+    void SetIsInline(bool value);
+    [[nodiscard]] double Left() const { return FetchShapeAttr(ShapePr::kLeft).AsDouble(); }
+    void SetLeft(double value) { SetShapeAttrInternal(ShapePr::kLeft, AttrValue::FromDouble(value)); }
+    [[nodiscard]] double Top() const { return FetchShapeAttr(ShapePr::kTop).AsDouble(); }
+    void SetTop(double value) { SetShapeAttrInternal(ShapePr::kTop, AttrValue::FromDouble(value)); }
+    // FIXME: the checked size setters (the 1584-point limit) come with the size rules.
+    [[nodiscard]] double Width() const { return FetchShapeAttr(ShapePr::kWidth).AsDouble(); }
+    void SetWidth(double value) { SetShapeAttrInternal(ShapePr::kWidth, AttrValue::FromDouble(value)); }
+    [[nodiscard]] double Height() const { return FetchShapeAttr(ShapePr::kHeight).AsDouble(); }
+    void SetHeight(double value) { SetShapeAttrInternal(ShapePr::kHeight, AttrValue::FromDouble(value)); }
+    [[nodiscard]] Drawing::HorizontalAlignment HorizontalAlignment() const {
+        return FetchShapeAttr(ShapePr::kHorizontalAlignment).AsEnum<Drawing::HorizontalAlignment>();
+    }
+    void SetHorizontalAlignment(Drawing::HorizontalAlignment value) {
+        SetShapeAttrInternal(ShapePr::kHorizontalAlignment, AttrValue::FromEnum(value));
+    }
+    [[nodiscard]] Drawing::VerticalAlignment VerticalAlignment() const {
+        return FetchShapeAttr(ShapePr::kVerticalAlignment).AsEnum<Drawing::VerticalAlignment>();
+    }
+    void SetVerticalAlignment(Drawing::VerticalAlignment value) {
+        SetShapeAttrInternal(ShapePr::kVerticalAlignment, AttrValue::FromEnum(value));
+    }
+    [[nodiscard]] Drawing::RelativeHorizontalPosition RelativeHorizontalPosition() const {
+        return FetchShapeAttr(ShapePr::kRelativeHorizontalPosition)
+            .AsEnum<Drawing::RelativeHorizontalPosition>();
+    }
+    void SetRelativeHorizontalPosition(Drawing::RelativeHorizontalPosition value) {
+        SetShapeAttrInternal(ShapePr::kRelativeHorizontalPosition, AttrValue::FromEnum(value));
+    }
+    [[nodiscard]] Drawing::RelativeVerticalPosition RelativeVerticalPosition() const {
+        return FetchShapeAttr(ShapePr::kRelativeVerticalPosition).AsEnum<Drawing::RelativeVerticalPosition>();
+    }
+    void SetRelativeVerticalPosition(Drawing::RelativeVerticalPosition value) {
+        SetShapeAttrInternal(ShapePr::kRelativeVerticalPosition, AttrValue::FromEnum(value));
     }
 
     // The formatting of the character the shape stands on; null until a reader or the shape
     // model sets it. Readers may give several shapes of one element the same object.
-    // FIXME: a plain field until the shape model keeps it with the shape's attributes.
+    // FIXME: created empty with the shape once readers stop sharing it.
     [[nodiscard]] Tarnel::RunPr* RunPr() const noexcept { return runPr_.Get(); }
     void SetRunPr(Ref<Tarnel::RunPr> value) noexcept { runPr_ = std::move(value); }
     // The shape is the fallback branch of alternate content, kept beside the chosen branch.
     [[nodiscard]] bool IsFallback() const noexcept { return isFallback_; }
     void SetIsFallback(bool value) noexcept { isFallback_ = value; }
-    // The shape's own hyperlink. FIXME: plain fields until the shape model keeps them among the
-    // shape's attributes; null when not set.
+    // The hyperlink of a shape in a field result. FIXME: plain fields until the hyperlink
+    // services of shapes keep them among the shape's attributes; null when not set.
     [[nodiscard]] const String& HyperlinkAddress() const noexcept { return hyperlinkAddress_; }
     void SetHyperlinkAddress(const String& value) { hyperlinkAddress_ = value; }
     [[nodiscard]] const String& HyperlinkSubAddress() const noexcept { return hyperlinkSubAddress_; }
     void SetHyperlinkSubAddress(const String& value) { hyperlinkSubAddress_ = value; }
-    [[nodiscard]] const String& Target() const noexcept { return target_; }
-    void SetTarget(const String& value) { target_ = value; }
-    [[nodiscard]] const String& ScreenTip() const noexcept { return screenTip_; }
-    void SetScreenTip(const String& value) { screenTip_ = value; }
-    // Identity. FIXME: `Id` is a plain field until the shape model keeps it among the shape's
-    // attributes.
-    [[nodiscard]] int32_t Id() const noexcept { return id_; }
-    void SetId(int32_t value) noexcept { id_ = value; }
-    // The VML identifier; "" for none.
-    [[nodiscard]] String Name() const { return FetchShapeAttr(ShapePr::kName).AsString(); }
-    void SetName(const String& value) { SetShapeAttrInternal(ShapePr::kName, AttrValue::FromString(value)); }
-
-    // The property store, created empty on first use; a copied shape gets its own copy.
-    [[nodiscard]] Drawing::ShapePr& ShapePr();
-    void SetShapeAttrInternal(int32_t key, AttrValue value) { ShapePr().SetAttr(key, std::move(value)); }
-    // The stored value, else the store's default (null for a key without one); creates nothing.
-    [[nodiscard]] AttrValue FetchShapeAttr(int32_t key) const {
-        const AttrValue direct = shapePr_.pr ? shapePr_.pr->GetDirectAttr(key) : AttrValue();
-        return direct.IsNull() ? ShapePr::Defaults().GetDirectAttr(key) : direct;
-    }
     [[nodiscard]] int32_t TextboxNextShapeId() const {
         return FetchShapeAttr(ShapePr::kTextboxNextShapeId).AsInt32();
     }
@@ -123,46 +206,34 @@ public:
     void SetLinkedTextboxSeq(int32_t value) noexcept { linkedTextboxSeq_ = value; }
 
 protected:
-    explicit ShapeBase(DocumentBase* document) noexcept : CompositeNode(document) {}
-    // A copy owns a copy of the run formatting.
+    // A shape of the markup; with a document it takes the document's next shape id.
+    ShapeBase(DocumentBase* document, ShapeMarkupLanguage markupLanguage);
+    // A copy owns deep copies of the store and the run formatting and none of the caches; it
+    // keeps the id.
     ShapeBase(const ShapeBase& other);
 
 private:
-    Ref<Tarnel::RunPr> runPr_;
-    bool isFallback_ = false;
+    [[nodiscard]] static String NonNull(const String& value) { return value.IsNull() ? String(u"") : value; }
+
     // Copies deeply, so that a copied shape never shares its store with the original.
     struct ShapePrHolder {
-        ShapePrHolder() noexcept = default;
-        ShapePrHolder(const ShapePrHolder& other) noexcept
-            : pr(other.pr ? AttrCollection::Clone(*other.pr) : Ref<Drawing::ShapePr>()) {}
+        ShapePrHolder() : pr(Drawing::ShapePr::Create()) {}
+        ShapePrHolder(const ShapePrHolder& other) : pr(AttrCollection::Clone(*other.pr)) {}
         ShapePrHolder& operator=(const ShapePrHolder&) = delete;
         Ref<Drawing::ShapePr> pr;
     };
 
     ShapePrHolder shapePr_;
-    int32_t id_ = 0;
+    Ref<Tarnel::RunPr> runPr_;
+    Ref<Graphic> dmlNode_;
+    mutable Ref<Graphic> graphicData_;  // the DrawingML node, or the VmlNode made on first use
+    String hyperlinkAddress_;
+    String hyperlinkSubAddress_;
     int32_t textboxId_ = 0;
     int32_t linkedTextboxId_ = 0;
     int32_t linkedTextboxSeq_ = 0;
-    int32_t zOrder_ = 0;
-    bool behindText_ = false;
-    bool isInline_ = false;
-    Drawing::WrapType wrapType_ = Drawing::WrapType::None;
-    String hyperlinkAddress_;
-    String hyperlinkSubAddress_;
-    String target_;
-    String screenTip_;
-    ShapeMarkupLanguage markupLanguage_ = ShapeMarkupLanguage::Dml;
-    double left_ = 0;
-    double top_ = 0;
-    double width_ = 0;
-    double height_ = 0;
-    Drawing::HorizontalAlignment horizontalAlignment_ = Drawing::HorizontalAlignment::None;
-    Drawing::VerticalAlignment verticalAlignment_ = Drawing::VerticalAlignment::None;
-    Drawing::RelativeHorizontalPosition relativeHorizontalPosition_ =
-        Drawing::RelativeHorizontalPosition::Column;
-    Drawing::RelativeVerticalPosition relativeVerticalPosition_ =
-        Drawing::RelativeVerticalPosition::Paragraph;
+    ShapeMarkupLanguage markupLanguage_ = ShapeMarkupLanguage::Vml;
+    bool isFallback_ = false;
 };
 
 }  // namespace Quiren::Tarnel::Drawing

@@ -148,7 +148,8 @@ void NrxDocumentReaderBase::ResolveDuplicateShapeIds() {
 void NrxDocumentReaderBase::UpdateTextboxNextShapeIds() {
     std::unordered_set<int32_t> targeted;
     for (const Ref<Drawing::ShapeBase>& shape : registeredShapes_) {
-        const String name = shape->FetchShapeAttr(Drawing::ShapePr::kNextTextboxName).AsString();
+        const AttrValue next = shape->GetDirectShapeAttr(Drawing::ShapePr::kNextTextboxName);
+        const String name = next.IsNull() ? String() : next.AsString();
         if (String::IsNullOrEmpty(name) || name == shape->Name())
             continue;
         Drawing::ShapeBase* target = GetShapeById(name);

@@ -41,7 +41,8 @@ void NrxShapeDefaultsWriter::Write(NrxXmlBuilder& builder, SaveInfo& saveInfo, b
     builder.StartElement(u"o:rules");
     int32_t number = 0;
     for (Drawing::ShapeBase* connector : connectors) {
-        auto* rule = connector->FetchShapeAttr(Drawing::ShapePr::kConnectorRule).As<Drawing::ConnectorRule>();
+        auto* rule =
+            connector->GetDirectShapeAttr(Drawing::ShapePr::kConnectorRule).As<Drawing::ConnectorRule>();
         if (!rule)
             continue;
         builder.StartElement(u"o:r");

@@ -337,9 +337,9 @@ Quiren.Tarnel.DigitalSignatures.DigitalSignatureType Quiren.Tarnel.DigitalSignat
 Quiren.Tarnel.Drawing.Adjustment Quiren.Tarnel.Drawing.AdjustmentCollection
 Quiren.Tarnel.Drawing.Fill Quiren.Tarnel.Drawing.GlowFormat Quiren.Tarnel.Drawing.GradientStop
 Quiren.Tarnel.Drawing.GradientStopCollection Quiren.Tarnel.Drawing.HorizontalRuleFormat
-Quiren.Tarnel.Drawing.ImageData Quiren.Tarnel.Drawing.ImageSize Quiren.Tarnel.Drawing.OleFormat
+Quiren.Tarnel.Drawing.OleFormat
 Quiren.Tarnel.Drawing.OlePackage Quiren.Tarnel.Drawing.ReflectionFormat
-Quiren.Tarnel.Drawing.ShadowFormat Quiren.Tarnel.Drawing.ShapeBase
+Quiren.Tarnel.Drawing.ShadowFormat
 Quiren.Tarnel.Drawing.SignatureLine Quiren.Tarnel.Drawing.SoftEdgeFormat
 Quiren.Tarnel.Drawing.Stroke Quiren.Tarnel.Drawing.TextBox Quiren.Tarnel.Drawing.TextPath
 Quiren.Tarnel.Drawing.ArrowLength Quiren.Tarnel.Drawing.ArrowType Quiren.Tarnel.Drawing.ArrowWidth
@@ -349,8 +349,8 @@ Quiren.Tarnel.Drawing.GradientVariant Quiren.Tarnel.Drawing.HorizontalRuleAlignm
 Quiren.Tarnel.Drawing.JoinStyle Quiren.Tarnel.Drawing.LayoutFlow Quiren.Tarnel.Drawing.PatternType
 Quiren.Tarnel.Drawing.PresetTexture Quiren.Tarnel.Drawing.RelativeHorizontalSize
 Quiren.Tarnel.Drawing.RelativeVerticalSize Quiren.Tarnel.Drawing.ShadowType
-Quiren.Tarnel.Drawing.ShapeLineStyle Quiren.Tarnel.Drawing.ShapeMarkupLanguage
-Quiren.Tarnel.Drawing.ShapeTextOrientation Quiren.Tarnel.Drawing.ShapeType
+Quiren.Tarnel.Drawing.ShapeLineStyle
+Quiren.Tarnel.Drawing.ShapeTextOrientation
 Quiren.Tarnel.Drawing.TextBoxAnchor Quiren.Tarnel.Drawing.TextBoxWrapMode
 Quiren.Tarnel.Drawing.TextPathAlignment Quiren.Tarnel.Drawing.TextureAlignment
 Quiren.Tarnel.Drawing.WrapSide Quiren.Tarnel.Drawing.Charts.AxisBound

@@ -12,11 +12,11 @@ using Drawing::ShapePr;
 
 // FIXME: an image fill and the DrawingML shapes count too once the shape model has them.
 bool IsVisibleAsBackground(const Drawing::Shape& shape) {
-    return !shape.FetchShapeAttr(ShapePr::kFillColor).IsNull();
+    return !shape.GetDirectShapeAttr(ShapePr::kFillColor).IsNull();
 }
 
 void WriteText(WordML::DocxBuilder& builder, const char16_t* name, const Drawing::Shape& shape, int32_t key) {
-    const AttrValue value = shape.FetchShapeAttr(key);
+    const AttrValue value = shape.GetDirectShapeAttr(key);
     if (!value.IsNull())
         builder.WriteAttribute(String(std::u16string_view(name)), value.AsString());
 }

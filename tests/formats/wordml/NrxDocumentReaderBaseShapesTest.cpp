@@ -142,7 +142,7 @@ TEST(NrxShapeRepairTest, ConnectorRuleReachesConnectorWhateverEndsAreFound) {
     f.reader.ConnectorRules()[u""] = orphan;
 
     f.reader.UpdateConnectors();
-    auto* stored = connector->FetchShapeAttr(ShapePr::kConnectorRule).As<Drawing::ConnectorRule>();
+    auto* stored = connector->GetDirectShapeAttr(ShapePr::kConnectorRule).As<Drawing::ConnectorRule>();
     ASSERT_EQ(stored, rule.Get());
     EXPECT_EQ(stored->StartShapeId(), 0);
     EXPECT_EQ(stored->EndShapeId(), 11);
@@ -150,7 +150,6 @@ TEST(NrxShapeRepairTest, ConnectorRuleReachesConnectorWhateverEndsAreFound) {
 
 TEST(NrxShapeRepairTest, DrawingChainsLinkAndBrokenChainTakesTheUnlinkedShapeOfItsOrdinal) {
     ShapeTables f;
-    f.small.doc->SetNextShapeId(1022);
     // A chain whose text box exists: text box 7 heads members of sequence 1 and 2.
     Ref<ShapeBase> head = f.NewShape(1);
     head->SetTextboxId(7);
@@ -169,6 +168,8 @@ TEST(NrxShapeRepairTest, DrawingChainsLinkAndBrokenChainTakesTheUnlinkedShapeOfI
     stray->SetLinkedTextboxId(5);
     f.reader.LinkedTextboxChains()[5] = {{1, stray}};
 
+    // Set after the shapes are made, which take ids of their own.
+    f.small.doc->SetNextShapeId(1022);
     f.reader.UpdateDmlNextShapeIds();
     // 1023 to 1025 would leave the block: the chain starts after 1024.
     EXPECT_GE(head->TextboxId(), 32768);

@@ -243,17 +243,13 @@ TEST(ParagraphTest, FieldsTakeTheFormattingOfTheirNeighbourhood) {
 }
 
 TEST(ParagraphTest, NoTextBoxInsideATextBox) {
-    class TextBox final : public Drawing::Shape {
-    public:
-        using Shape::Shape;
-        bool IsTextBox() const override { return true; }
-    };
     SmallDocument d;
-    auto* outer = d.paragraph->AppendChild(MakeRef<TextBox>(d.doc.Get()));
+    auto textBox = [&d] { return MakeRef<Drawing::Shape>(d.doc.Get(), Drawing::ShapeType::TextBox); };
+    auto* outer = d.paragraph->AppendChild(textBox());
     auto* inner = outer->AppendChild(MakeRef<Paragraph>(d.doc.Get()));
-    EXPECT_FALSE(inner->CanInsert(MakeRef<TextBox>(d.doc.Get()).Get()));
+    EXPECT_FALSE(inner->CanInsert(textBox().Get()));
     EXPECT_TRUE(inner->CanInsert(MakeRef<Drawing::Shape>(d.doc.Get()).Get()));
-    EXPECT_TRUE(d.paragraph->CanInsert(MakeRef<TextBox>(d.doc.Get()).Get()));
+    EXPECT_TRUE(d.paragraph->CanInsert(textBox().Get()));
 }
 
 }  // namespace

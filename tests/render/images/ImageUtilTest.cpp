@@ -180,5 +180,93 @@ TEST(ImageUtilTest, BmpHeaderPointsPastHeaderMasksAndPalette) {
     EXPECT_THROW((void)ImageUtil::PrependBmpHeader(ImageBytes({'n', 'o', 'p', 'e'})), ArgumentException);
 }
 
+std::vector<uint8_t> BigEndian32(uint32_t v) {
+    return {static_cast<uint8_t>(v >> 24), static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8),
+            static_cast<uint8_t>(v)};
+}
+
+// A PNG header of 20 by 10 pixels, with a pHYs chunk when `pixelsPerUnit` is not 0.
+std::vector<uint8_t> PngHeader(uint32_t pixelsPerUnit, uint8_t unit) {
+    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    for (uint32_t v : {20u, 10u})
+        for (uint8_t b : BigEndian32(v))
+            png.push_back(b);
+    png.insert(png.end(), {8, 2, 0, 0, 0, 0, 0, 0, 0});  // depth, colour, methods, CRC
+    if (pixelsPerUnit != 0) {
+        png.insert(png.end(), {0, 0, 0, 9, 'p', 'H', 'Y', 's'});
+        for (int i = 0; i < 2; ++i)
+            for (uint8_t b : BigEndian32(pixelsPerUnit))
+                png.push_back(b);
+        png.insert(png.end(), {unit, 0, 0, 0, 0});
+    }
+    png.insert(png.end(), {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0, 0, 0, 0});
+    return png;
+}
+
+TEST(ImageUtilTest, SizesComeFromTheHeaders) {
+    ImageSizeCore png = ImageUtil::GetImageSize(PngHeader(3780, 1));
+    EXPECT_EQ(png.WidthPixels, 20);
+    EXPECT_EQ(png.HeightPixels, 10);
+    EXPECT_NEAR(png.HorizontalResolution, 96.012, 0.001);
+    EXPECT_FALSE(png.IsOriginalResolutionZero);
+    ImageSizeCore unitless = ImageUtil::GetImageSize(PngHeader(3780, 0));
+    EXPECT_EQ(unitless.HorizontalResolution, 96);
+    EXPECT_TRUE(unitless.IsOriginalResolutionZero);
+
+    // JFIF in dots per centimetre, then the frame header.
+    const std::vector<uint8_t> jpeg = {0xFF, 0xD8, 0xFF, 0xE0, 0,   16, 'J', 'F', 'I', 'F',  0,
+                                       1,    2,    2,    0,    118, 0,  118, 0,   0,   0xFF, 0xC0,
+                                       0,    11,   8,    0,    30,  0,  40,  3,   0,   0,    0};
+    ImageSizeCore jfif = ImageUtil::GetImageSize(jpeg);
+    EXPECT_EQ(jfif.WidthPixels, 40);
+    EXPECT_EQ(jfif.HeightPixels, 30);
+    EXPECT_NEAR(jfif.HorizontalResolution, 299.72, 1e-9);
+    // Cut before the frame: an empty size, never a read past the end.
+    ImageSizeCore cut = ImageUtil::GetImageSize(std::span<const uint8_t>(jpeg).first(24));
+    EXPECT_EQ(cut.WidthPixels, 0);
+
+    const std::vector<uint8_t> gif = {'G', 'I', 'F', '8', '9', 'a', 7, 0, 5, 0, 0, 0, 0};
+    EXPECT_EQ(ImageUtil::GetImageSize(gif).WidthPixels, 7);
+    EXPECT_EQ(ImageUtil::GetImageSize(gif).HeightPixels, 5);
+
+    // A top-down bitmap stores a negative height.
+    std::vector<uint8_t> bmp = {'B', 'M'};
+    for (uint32_t v :
+         {0u, 0u, 54u, 40u, 3u, static_cast<uint32_t>(-4), 0x00180001u, 0u, 0u, 3780u, 3780u, 0u, 0u})
+        IO::LittleEndian::Put32(bmp, v);
+    bmp.resize(bmp.size() + 36);
+    ImageSizeCore bitmap = ImageUtil::GetImageSize(bmp);
+    EXPECT_EQ(bitmap.WidthPixels, 3);
+    EXPECT_EQ(bitmap.HeightPixels, 4);
+
+    const std::string svg = "\xEF\xBB\xBF <?xml version='1.0'?><!-- x --><svg:svg xmlns:svg='s'/>";
+    const std::span<const uint8_t> svgBytes(reinterpret_cast<const uint8_t*>(svg.data()), svg.size());
+    EXPECT_TRUE(ImageUtil::IsSvg(svgBytes));
+    EXPECT_EQ(ImageUtil::GetImageSize(svgBytes).WidthPixels, 100);
+    const std::string html = "<html><svg/></html>";
+    EXPECT_FALSE(ImageUtil::IsSvg(
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(html.data()), html.size())));
+}
+
+TEST(ImageUtilTest, IconAndPictSignatures) {
+    std::vector<uint8_t> icon = {0, 0, 1, 0, 1, 0};
+    EXPECT_FALSE(ImageUtil::IsIco(icon));  // the entry is missing
+    icon.resize(22);
+    EXPECT_TRUE(ImageUtil::IsIco(icon));
+    icon[6 + 3] = 1;  // reserved byte
+    EXPECT_FALSE(ImageUtil::IsIco(icon));
+
+    std::vector<uint8_t> pict(14);
+    pict[11] = 0x11;
+    pict[12] = 0x02;
+    pict[13] = 0xFF;
+    EXPECT_TRUE(ImageUtil::IsPict(pict));
+    std::vector<uint8_t> file(512, 0);
+    file.insert(file.end(), pict.begin(), pict.end());
+    EXPECT_TRUE(ImageUtil::IsPictFile(file));
+    file.resize(524);
+    EXPECT_FALSE(ImageUtil::IsPictFile(file));
+}
+
 }  // namespace
 }  // namespace Quiren::Rendering

@@ -52,7 +52,7 @@ TEST(DocxBackgroundReaderTest, ColourWithoutShapeGivesAFilledRectangle) {
     ASSERT_NE(shape, nullptr);
     EXPECT_EQ(shape->ShapeType(), Drawing::ShapeType::Rectangle);
     EXPECT_EQ(shape->MarkupLanguage(), Drawing::ShapeMarkupLanguage::Vml);
-    EXPECT_EQ(shape->FetchShapeAttr(ShapePr::kFillColor).AsColor(), 0xFFFF0000u);
+    EXPECT_EQ(shape->GetDirectShapeAttr(ShapePr::kFillColor).AsColor(), 0xFFFF0000u);
     EXPECT_EQ(load.warnings->Count(), 0);
     const std::string xml = SavedMainPart(*load.document);
     EXPECT_NE(xml.find("<w:background w:color=\"ff0000\"/><w:body>"), std::string::npos) << xml;
@@ -64,7 +64,7 @@ TEST(DocxBackgroundReaderTest, WhiteIsNoFillAndWritesNothing) {
         BackgroundLoad load = LoadBackground(std::string("<w:background w:color=\"") + color + "\"/>");
         Drawing::Shape* shape = load.document->BackgroundShape();
         ASSERT_NE(shape, nullptr);
-        EXPECT_TRUE(shape->FetchShapeAttr(ShapePr::kFillColor).IsNull());
+        EXPECT_TRUE(shape->GetDirectShapeAttr(ShapePr::kFillColor).IsNull());
         EXPECT_EQ(SavedMainPart(*load.document).find("w:background"), std::string::npos);
     }
 }
@@ -75,9 +75,9 @@ TEST(DocxBackgroundReaderTest, KeepsThemeTextsAndSkipsShapesWithOneWarning) {
         "<v:background xmlns:v=\"urn:schemas-microsoft-com:vml\" id=\"b\"/><w:drawing/></w:background>");
     Drawing::Shape* shape = load.document->BackgroundShape();
     ASSERT_NE(shape, nullptr);
-    EXPECT_EQ(shape->FetchShapeAttr(ShapePr::kThemeColor).AsString(), String(u"accent1"));
-    EXPECT_EQ(shape->FetchShapeAttr(ShapePr::kThemeShade).AsString(), String(u"BF"));
-    EXPECT_TRUE(shape->FetchShapeAttr(ShapePr::kThemeTint).IsNull());
+    EXPECT_EQ(shape->GetDirectShapeAttr(ShapePr::kThemeColor).AsString(), String(u"accent1"));
+    EXPECT_EQ(shape->GetDirectShapeAttr(ShapePr::kThemeShade).AsString(), String(u"BF"));
+    EXPECT_TRUE(shape->GetDirectShapeAttr(ShapePr::kThemeTint).IsNull());
     ASSERT_EQ(load.warnings->Count(), 1);
     EXPECT_EQ(load.warnings->Item(0)->WarningType(), WarningType::DataLoss);
     const std::string xml = SavedMainPart(*load.document);

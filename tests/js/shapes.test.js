@@ -1,0 +1,47 @@
+'use strict';
+// Shapes and their picture view from JavaScript: construction checks, ids and the image data.
+const test = require('node:test');
+const assert = require('node:assert');
+const lib = require('../..');
+
+const T = lib.Quiren.Tarnel;
+const { Shape, ShapeType, ShapeMarkupLanguage, ImageSize } = T.Drawing;
+
+test('a shape of a type with a VML preset is made; the others are refused', () => {
+  const doc = new T.Document();
+  const picture = new Shape(doc, ShapeType.Image);
+  assert.strictEqual(picture.shapeType, ShapeType.Image);
+  assert.strictEqual(picture.markupLanguage, ShapeMarkupLanguage.Vml);
+  assert.ok(picture.isImage);
+  assert.ok(picture.isTopLevel);
+  for (const type of [ShapeType.ChartX, ShapeType.OleObject, ShapeType.NonPrimitive]) {
+    assert.throws(() => new Shape(doc, type), { message: 'Cannot create shapes of this type.' });
+  }
+  assert.throws(() => { picture.name = null; });
+  picture.name = 'Picture 1';
+  assert.strictEqual(picture.name, 'Picture 1');
+});
+
+test('the image data of a new picture, its adjustments and its placeholder bytes', () => {
+  const doc = new T.Document();
+  const picture = new Shape(doc, ShapeType.Image);
+  const data = picture.imageData;
+  assert.strictEqual(data.hasImage, false);
+  assert.strictEqual(data.imageType, T.Drawing.ImageType.Unknown);
+  assert.strictEqual(data.imageSize.widthPixels, 0);
+  assert.strictEqual(data.imageSize.horizontalResolution, 96);
+  assert.strictEqual(data.brightness, 0.5);
+  data.contrast = 0.75;
+  assert.strictEqual(data.contrast, 0.75);
+  assert.throws(() => { data.brightness = 1.5; });
+  const placeholder = data.toByteArray();
+  assert.deepStrictEqual(Array.from(placeholder.slice(1, 4)), [0x50, 0x4e, 0x47]);
+  data.imageBytes = placeholder;
+  assert.strictEqual(data.imageType, T.Drawing.ImageType.Png);
+  assert.strictEqual(data.imageSize.widthPixels, 32);
+  assert.ok(picture.hasImage);
+  assert.strictEqual(data.borders.count, 4);
+  const size = new ImageSize(10, 20, 72, 144);
+  assert.strictEqual(size.widthPoints, 10);
+  assert.strictEqual(size.heightPoints, 10);
+});
