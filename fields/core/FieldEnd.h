@@ -2,7 +2,9 @@
 #pragma once
 
 #include "fields/core/FieldChar.h"
+#include "model/formatting/RunPr.h"
 #include "model/nodes/NodeClass.h"
+#include "model/revisions/records/FieldNumberRevision.h"
 
 namespace Quiren::Tarnel::Fields {
 
@@ -16,6 +18,18 @@ public:
 
     [[nodiscard]] bool HasSeparator() const noexcept { return hasSeparator_; }
     void SetHasSeparator(bool value) noexcept { hasSeparator_ = value; }
+
+    // The tracked change of a numbering field's number: kept in the end's run formatting, not in the
+    // node. Null when none; setting null removes it.
+    [[nodiscard]] Revisions::FieldNumberRevision* NumberRevision() const {
+        return dynamic_cast<Revisions::FieldNumberRevision*>(RunPr()->NumberRevision());
+    }
+    void SetNumberRevision(Ref<Revisions::FieldNumberRevision> value) {
+        if (value)
+            RunPr()->SetAttr(Tarnel::RunPr::kNumberRevision, AttrValue::FromObject(std::move(value)));
+        else
+            RunPr()->Remove(Tarnel::RunPr::kNumberRevision);
+    }
 
 protected:
     FieldEnd(const FieldEnd& other) = default;

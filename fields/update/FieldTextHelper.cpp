@@ -1,8 +1,10 @@
 #include "fields/update/FieldTextHelper.h"
 
 #include "base/core/Exceptions.h"
+#include "fields/core/FieldOptions.h"
 #include "fields/core/RichString.h"
 #include "model/builder/DocumentBuilder.h"
+#include "model/document/Document.h"
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Run.h"
 
@@ -14,8 +16,10 @@ FieldTextHelper& FieldTextHelper::Shared() {
     return *helper;
 }
 
-bool FieldTextHelper::IsBidiTextSupportedOnUpdate(const DocumentBase*) {
-    return false;
+bool FieldTextHelper::IsBidiTextSupportedOnUpdate(const DocumentBase* document) {
+    // The field options belong to the main document; other documents (a glossary) keep the default.
+    auto* main = dynamic_cast<const Document*>(document);
+    return main && const_cast<Document*>(main)->FieldOptions()->IsBidiTextSupportedOnUpdate();
 }
 
 void FieldTextHelper::Modify(const BidiParagraph& paragraph, std::span<BidiCharData> chars) {

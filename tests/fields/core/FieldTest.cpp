@@ -48,6 +48,25 @@ TEST(FieldTest, EveryCharacterOfAFieldGivesTheSameThreeCharacters) {
     EXPECT_EQ(String(u"r"), field->Result());
 }
 
+TEST(FieldTest, AnEndKeepsItsNumberRevisionInItsRunFormatting) {
+    FieldCharsDocument f;
+    f.Start(FieldType::FieldListNum);
+    FieldEnd* end = f.End(FieldType::FieldListNum);
+    EXPECT_EQ(end->NumberRevision(), nullptr);
+    auto revision = MakeRef<Revisions::FieldNumberRevision>(String(u"A"), DateTime(2026, 1, 2), String(u"3)"));
+    end->SetNumberRevision(revision);
+    EXPECT_EQ(end->NumberRevision(), revision.Get());
+    EXPECT_EQ(end->RunPr()->NumberRevision(), revision.Get());
+    // A copy of the end carries a copy of the record.
+    Ref<Node> copy = end->Clone(true);
+    auto* copied = static_cast<FieldEnd*>(copy.Get())->NumberRevision();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->Original(), u"3)");
+    end->SetNumberRevision(nullptr);
+    EXPECT_EQ(end->NumberRevision(), nullptr);
+    EXPECT_FALSE(end->RunPr()->HasNumberRevision());
+}
+
 TEST(FieldTest, AnEndClaimingAnAbsentSeparatorIsABrokenModel) {
     FieldCharsDocument f;
     FieldStart* start = f.Start(FieldType::FieldDate);

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "base/core/Exceptions.h"
+#include "fields/core/FieldOptions.h"
 #include "fields/core/RichString.h"
 #include "fields/core/RichStringBuilder.h"
 #include "model/builder/DocumentBuilder.h"
+#include "model/document/Document.h"
 #include "model/nodes/Body.h"
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/ParagraphCollection.h"
@@ -76,6 +78,19 @@ TEST(FieldTextHelperTest, SingleLineRunsAndRanges) {
         EXPECT_EQ(e.Message(), String(u"A single-line text was expected."));
         EXPECT_EQ(e.ParamName(), String(u"text"));
     }
+}
+
+TEST(FieldTextHelperTest, RightToLeftTextIsSplitOnlyWhenTheFieldOptionsAskForIt) {
+    auto doc = MakeRef<Document>();
+    FixedRunPr provider;
+    const String text(u"abc \u05d0\u05d1\u05d2");
+    EXPECT_EQ(FieldTextHelper::GetSingleLineTextRunListBidiAware(text, *doc, provider, false).size(), 1u);
+    doc->FieldOptions()->SetIsBidiTextSupportedOnUpdate(true);
+    auto runs = FieldTextHelper::GetSingleLineTextRunListBidiAware(text, *doc, provider, false);
+    ASSERT_GE(runs.size(), 2u);
+    EXPECT_FALSE(runs.front()->RunPr()->ContainsKey(RunPr::kBidi));
+    EXPECT_TRUE(runs.back()->RunPr()->ContainsKey(RunPr::kBidi));
+    EXPECT_TRUE(runs.back()->RunPr()->ContainsKey(RunPr::kBold));
 }
 
 }  // namespace
