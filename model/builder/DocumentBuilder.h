@@ -341,6 +341,10 @@ private:
     // Splits a pending run offset and says where field characters go.
     [[nodiscard]] Fields::FieldAppender::Placement FieldPlacement();
     Fields::FieldBundle StartHyperlinkCore(const Fields::FieldCodeHyperlink& code);
+    // A check box or drop-down without its settings: start, bookmark start, code, form field node,
+    // end, bookmark end (no bookmark for an empty name); the node is named.
+    Fields::FormField* InsertResultlessFormField(Fields::FieldType fieldType, const String& name,
+                                                 const String& fieldCode);
 
     Ref<Tarnel::Document> document_;
     Ref<DocumentBuilderOptions> options_;

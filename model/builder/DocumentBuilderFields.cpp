@@ -193,21 +193,28 @@ Fields::FormField* DocumentBuilder::InsertTextInput(const String& name, Fields::
     return formField;
 }
 
+Fields::FormField* DocumentBuilder::InsertResultlessFormField(FieldType fieldType, const String& name,
+                                                              const String& fieldCode) {
+    InsertFieldStart(fieldType);
+    if (!name.IsEmpty())
+        StartBookmark(name);
+    InsertFieldCode(fieldCode);
+    Ref<Fields::FieldEnd> end = InsertFieldEnd(fieldType, false);
+    if (!name.IsEmpty())
+        EndBookmark(name);
+    Fields::FormField* formField = InsertFormFieldNode(end.Get());
+    formField->SetName(name);
+    return formField;
+}
+
 Fields::FormField* DocumentBuilder::InsertCheckBox(const String& name, bool defaultValue, bool checkedValue,
                                                    int32_t size) {
     if (name.IsNull())
         throw ArgumentNullException(u"name");
     if (size < 0)
         throw ArgumentOutOfRangeException(u"size");
-    InsertFieldStart(FieldType::FieldFormCheckBox);
-    if (!name.IsEmpty())
-        StartBookmark(name);
-    InsertFieldCode(String(u" FORMCHECKBOX "));
-    Ref<Fields::FieldEnd> end = InsertFieldEnd(FieldType::FieldFormCheckBox, false);
-    if (!name.IsEmpty())
-        EndBookmark(name);
-    Fields::FormField* formField = InsertFormFieldNode(end.Get());
-    formField->SetName(name);
+    Fields::FormField* formField =
+        InsertResultlessFormField(FieldType::FieldFormCheckBox, name, String(u" FORMCHECKBOX "));
     formField->SetDefault(defaultValue);
     formField->SetChecked(checkedValue);
     formField->SetIsCheckBoxExactSize(size != 0);
@@ -225,15 +232,8 @@ Fields::FormField* DocumentBuilder::InsertComboBox(const String& name, const Arr
         throw ArgumentException(u"items");
     if (selectedIndex < 0 || selectedIndex >= items.Length())
         throw ArgumentOutOfRangeException(u"selectedIndex");
-    InsertFieldStart(FieldType::FieldFormDropDown);
-    if (!name.IsEmpty())
-        StartBookmark(name);
-    InsertFieldCode(String(u" FORMDROPDOWN "));
-    Ref<Fields::FieldEnd> end = InsertFieldEnd(FieldType::FieldFormDropDown, false);
-    if (!name.IsEmpty())
-        EndBookmark(name);
-    Fields::FormField* formField = InsertFormFieldNode(end.Get());
-    formField->SetName(name);
+    Fields::FormField* formField =
+        InsertResultlessFormField(FieldType::FieldFormDropDown, name, String(u" FORMDROPDOWN "));
     formField->SetDropDownSelectedIndex(selectedIndex);
     for (const String& item : items)
         formField->DropDownItems()->Add(item);
