@@ -5,23 +5,27 @@
 // current run properties (its font), the paragraph formatting in use, and the row and cell
 // templates of the tables it builds.
 //
-// FIXME: fields, form fields, hyperlinks, bookmarks and notes, pictures and shapes, OLE objects,
-// HTML and whole documents join with their own issues. Until the field engine, a field names no
-// node whose formatting its result follows, so moving to a field keeps the captured font. Until the bidi data
-// is wired, IsNeedBidiExplicitly answers false and runs are written unsplit; until content controls get their
-// default content, new controls are inserted empty.
+// FIXME: pictures and shapes, OLE objects, HTML and whole documents join with their own issues. Until the
+// field engine, a field names no node whose formatting its result follows, so moving to a field keeps the
+// captured font. Until the bidi data is wired, IsNeedBidiExplicitly answers false and runs are written
+// unsplit; until content controls get their default content, new controls are inserted empty.
 #pragma once
 
 #include <vector>
 
+#include "base/core/Array.h"
 #include "base/core/Object.h"
 #include "base/core/OwnedObject.h"
+#include "fields/core/FieldAppender.h"
+#include "fields/core/FieldType.h"
+#include "fields/reference/TextFormFieldType.h"
 #include "model/builder/BreakType.h"
 #include "model/builder/DocumentBuilderOptions.h"
 #include "model/document/Document.h"
 #include "model/formatting/Font.h"
 #include "model/formatting/IParaAttrSource.h"
 #include "model/formatting/IRunAttrSource.h"
+#include "model/formatting/NoteEnums.h"
 #include "model/formatting/ParaPr.h"
 #include "model/formatting/ParagraphFormat.h"
 #include "model/formatting/RunPr.h"
@@ -55,9 +59,22 @@ class RowFormat;
 class Table;
 }  // namespace Tables
 
+class BookmarkEnd;
+class BookmarkStart;
+class EditableRangeEnd;
+class EditableRangeStart;
 class TableBuilder;
 namespace Fields {
 class Field;
+class FieldBundle;
+class FieldCodeHyperlink;
+class FieldEnd;
+class FieldSeparator;
+class FieldStart;
+class FormField;
+}  // namespace Fields
+namespace Notes {
+class Footnote;
 }
 
 class DocumentBuilder final : public Object,
@@ -204,6 +221,69 @@ public:
     // Content controls.
     Markup::StructuredDocumentTag* InsertStructuredDocumentTag(Markup::SdtType type);
 
+    // Fields, placed before the cursor, which does not move. The type form writes " KEYWORD "
+    // (InvalidOperationException "Field type '{0}' is invalid or not supported." without one) and
+    // updates when asked; the code form always updates; the code-and-value form writes the value as
+    // the result and never updates.
+    Ref<Fields::Field> InsertField(Fields::FieldType fieldType, bool updateField);
+    Ref<Fields::Field> InsertField(const String& fieldCode);
+    Ref<Fields::Field> InsertField(const String& fieldCode, const String& fieldValue);
+    // "TOC {switches}" with an empty result; ArgumentException "switches is required." for null or
+    // empty switches.
+    Ref<Fields::Field> InsertTableOfContents(const String& switches);
+    // A HYPERLINK field with the display text as its result. An address's part after the first "#"
+    // becomes the "\l" argument; with isBookmark the whole text does.
+    Ref<Fields::Field> InsertHyperlink(const String& displayText, const String& hrefOrBookmark,
+                                       bool isBookmark);
+    // The field start, code and separator of a hyperlink; the caller writes the result and calls
+    // EndHyperlink. An address starting with "#" names a bookmark.
+    Fields::FieldBundle StartHyperlink(const String& address, const String& target, const String& screenTip);
+    Fields::FieldBundle StartHyperlink(const Fields::FieldCodeHyperlink& code);
+    Fields::FieldEnd* EndHyperlink();
+
+    // Legacy form fields, wrapped in a bookmark of their name when it is not empty. The text input
+    // leaves the cursor after the field and its bookmark; the others leave it where it was.
+    Fields::FormField* InsertTextInput(const String& name, Fields::TextFormFieldType type,
+                                       const String& format, const String& fieldValue, int32_t maxLength);
+    Fields::FormField* InsertCheckBox(const String& name, bool checkedValue, int32_t size) {
+        return InsertCheckBox(name, checkedValue, checkedValue, size);
+    }
+    // A size of 0 is an automatic 10 points.
+    Fields::FormField* InsertCheckBox(const String& name, bool defaultValue, bool checkedValue, int32_t size);
+    // At most 25 items (ArgumentException "items").
+    Fields::FormField* InsertComboBox(const String& name, const Array<String>& items, int32_t selectedIndex);
+    static constexpr int32_t kMaxComboBoxItems = 25;
+
+    // Field characters at the cursor, each with a copy of the current run properties.
+    Fields::FieldStart* InsertFieldStart(Fields::FieldType fieldType);
+    Run* InsertFieldCode(const String& fieldCode);
+    Fields::FieldSeparator* InsertFieldSeparator(Fields::FieldType fieldType);
+    Fields::FieldEnd* InsertFieldEnd(Fields::FieldType fieldType, bool hasSeparator);
+    // A new form field node with a copy of the current run properties, placed before `before`.
+    Fields::FormField* InsertFormFieldNode(Node* before);
+
+    // Bookmarks. A column bookmark's start goes to the start of its row's first cell and records the
+    // current column; its end goes into the table after the current row.
+    BookmarkStart* StartBookmark(const String& bookmarkName);
+    BookmarkEnd* EndBookmark(const String& bookmarkName);
+    BookmarkStart* StartColumnBookmark(const String& bookmarkName);
+    BookmarkEnd* EndColumnBookmark(const String& bookmarkName);
+
+    // Editable ranges. Ending without a start raises InvalidOperationException; a second end without
+    // a new start ends the same range again.
+    EditableRangeStart* StartEditableRange();
+    EditableRangeEnd* EndEditableRange();
+    // ArgumentNullException ("editableRangeStart") for null.
+    EditableRangeEnd* EndEditableRange(EditableRangeStart* editableRangeStart);
+
+    // Notes: numbered automatically when the mark is null or empty. With text, the cursor comes back
+    // but the font stays the one taken from the note paragraph's mark.
+    Notes::Footnote* InsertFootnote(Notes::FootnoteType footnoteType, const String& footnoteText) {
+        return InsertFootnote(footnoteType, footnoteText, String());
+    }
+    Notes::Footnote* InsertFootnote(Notes::FootnoteType footnoteType, const String& footnoteText,
+                                    const String& referenceMark);
+
     // IRunAttrSource:
     [[nodiscard]] AttrValue GetDirectRunAttr(int32_t key) const override {
         return runPr_->GetDirectAttr(key);
@@ -258,6 +338,13 @@ private:
     [[nodiscard]] bool RunAttrAlsoFormatsMark() const;
     [[nodiscard]] Tables::Row* FetchRow(int32_t tableIndex, int32_t rowIndex) const;
     void ResetState();
+    // Splits a pending run offset and says where field characters go.
+    [[nodiscard]] Fields::FieldAppender::Placement FieldPlacement();
+    Fields::FieldBundle StartHyperlinkCore(const Fields::FieldCodeHyperlink& code);
+    // A check box or drop-down without its settings: start, bookmark start, code, form field node,
+    // end, bookmark end (no bookmark for an empty name); the node is named.
+    Fields::FormField* InsertResultlessFormField(Fields::FieldType fieldType, const String& name,
+                                                 const String& fieldCode);
 
     Ref<Tarnel::Document> document_;
     Ref<DocumentBuilderOptions> options_;
