@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "model/loading/LoadFormat.h"
 #include "base/core/Object.h"
+#include "model/loading/LoadFormat.h"
 #include "model/nodes/DocumentVisitor.h"
 #include "model/nodes/Node.h"
 #include "model/nodes/StoryTypeHelper.h"

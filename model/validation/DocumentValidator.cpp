@@ -191,7 +191,8 @@ void DocumentValidator::Execute(SaveInfo& saveInfo) {
     complianceEnforcer_ = std::make_unique<Iso29500ComplianceEnforcer>(
         saveInfo.SaveOptions(), document.WarningCallback(), document.ComplianceInfo());
     actions_ = FetchSaveActions(saveInfo.SaveFormat());
-    listValidator_ = std::make_unique<ListValidator>(*document.Lists(), &saveInfo, document.WarningCallback());
+    listValidator_ =
+        std::make_unique<ListValidator>(*document.Lists(), &saveInfo, document.WarningCallback());
     footnoteValidator_ = std::make_unique<FootnoteValidator>();
     unitConverter_ = std::make_unique<UnitConverter>();
     saveInfo.SetHasFootnotes(false);
@@ -201,6 +202,7 @@ void DocumentValidator::Execute(SaveInfo& saveInfo) {
     document.Accept(*this);
     if (BuildingBlocks::GlossaryDocument* glossary = document.GlossaryDocument())
         glossary->Accept(*this);
+    footnoteValidator_->Finish();
 
     // FIXME: the list labels update of UpdateListLabels, once the list label updater takes a
     // whole document.
@@ -265,7 +267,8 @@ void DocumentValidator::CommonDocumentStart(DocumentBase& document) {
     nestedTables_.clear();
     Document* main = MainDocumentOf(saveInfo_ ? &saveInfo_->Document() : nullptr);
     expandTableStyles_ = main && LoadFormatSupportsTableStyles(main->OriginalLoadFormat()) &&
-                         IsSaveAction(Actions::ExpandTableStyles) && HasTableStyleFormatting(*document.Styles());
+                         IsSaveAction(Actions::ExpandTableStyles) &&
+                         HasTableStyleFormatting(*document.Styles());
     listValidator_->VisitDocumentStart(document);
 }
 

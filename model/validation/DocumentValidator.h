@@ -11,8 +11,8 @@
 #include <set>
 #include <vector>
 
-#include "model/document/PreSaveHook.h"
 #include "base/core/Object.h"
+#include "model/document/PreSaveHook.h"
 #include "model/nodes/DocumentVisitor.h"
 #include "model/nodes/Node.h"
 #include "model/nodes/StoryTypeHelper.h"

@@ -19,7 +19,8 @@ enum class DocumentValidatorActions : uint32_t {
     WordTableLimits = 2048,
     LongBookmarkNames = 4096,
     // The formats no word processor of the family reads back.
-    NonMSWordFormat = ExpandTableStyles | ConvertLegacyListFormatting | ConvertDmlPicturesToVml | UpdateListLabels,
+    NonMSWordFormat =
+        ExpandTableStyles | ConvertLegacyListFormatting | ConvertDmlPicturesToVml | UpdateListLabels,
     // The page formats.
     Rendering = NonMSWordFormat | NormalizeHorizontalMerge | PrepareShapesForRendering,
 };

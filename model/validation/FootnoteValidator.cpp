@@ -62,6 +62,14 @@ Notes::Footnote* FootnoteValidator::MoveAndJoinFootnotes(Run& run) {
     return chosen;
 }
 
+void FootnoteValidator::Finish() {
+    for (const Ref<Run>& run : taken_) {
+        if (run->ParentNode())
+            run->Remove();
+    }
+    taken_.clear();
+}
+
 bool FootnoteValidator::IsAutoFootnote(const Notes::Footnote& note) {
     if (note.FootnoteType() == Notes::FootnoteType::Endnote)
         return false;
@@ -89,14 +97,14 @@ String FootnoteValidator::CollectRunTextWithSameFormatting(Run& run) {
     Ref<RunPr> first = run.GetExpandedRunPr(InlineHelper::kUseDocumentDefaults);
     StringBuilder text;
     text.Append(run.Text());
-    while (Node* next = run.NextSibling()) {
+    for (Node* next = run.NextSibling(); next; next = next->NextSibling()) {
         if (next->NodeType() != NodeType::Run)
             break;
         auto* sibling = static_cast<Run*>(next);
         if (!sibling->GetExpandedRunPr(InlineHelper::kUseDocumentDefaults)->IsSameFormatting(*first))
             break;
         text.Append(sibling->Text());
-        sibling->Remove();
+        taken_.emplace_back(sibling);
     }
     run.Remove();
     return text.ToString();

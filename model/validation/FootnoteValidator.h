@@ -7,6 +7,7 @@
 #pragma once
 
 #include <deque>
+#include <vector>
 
 #include "base/core/Object.h"
 #include "base/core/String.h"
@@ -25,14 +26,18 @@ public:
     void VisitFootnote(Notes::Footnote& note);
     // Called for every run the walk visits, after the walk's own handling of it.
     void VisitRun(Run& run, const StoryTypeStack& storyTypes);
+    // Called once the walk is over: removes the runs that went into marks after the run being
+    // visited (removing them during the walk would cut the walk of their paragraph short).
+    void Finish();
 
 private:
     Notes::Footnote* MoveAndJoinFootnotes(Run& run);
     static bool IsAutoFootnote(const Notes::Footnote& note);
-    static String CollectRunTextWithSameFormatting(Run& run);
+    String CollectRunTextWithSameFormatting(Run& run);
 
     // Held, so that a note removed by a later rule does not dangle.
     std::deque<Ref<Notes::Footnote>> waiting_;
+    std::vector<Ref<Run>> taken_;
 };
 
 }  // namespace Quiren::Tarnel

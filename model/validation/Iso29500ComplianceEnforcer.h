@@ -11,7 +11,7 @@ class CompatibilityOptions;
 namespace Quiren::Tarnel::Saving {
 class OoxmlComplianceInfo;
 class SaveOptions;
-}
+}  // namespace Quiren::Tarnel::Saving
 
 namespace Quiren::Tarnel {
 

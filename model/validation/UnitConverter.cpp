@@ -59,7 +59,7 @@ bool ConvertPair(ParaPr& pr, const UnitPair& pair, int32_t factor, bool skipZero
 bool UnitConverter::Convert(ParaPr& pr, int32_t fontSizeTwips) const {
     bool indentSet = false;
     for (const UnitPair& pair : kUnitPairs) {
-        int32_t factor = IsSpacing(pair.unitKey) ? lineUnit_
+        int32_t factor = IsSpacing(pair.unitKey)                                 ? lineUnit_
                          : pair.unitKey == ParaPr::kCharacterUnitFirstLineIndent ? fontSizeTwips
                                                                                  : characterUnit_;
         bool converted = ConvertPair(pr, pair, factor, true);
@@ -75,7 +75,7 @@ void UnitConverter::ConvertStyle(Style& style) const {
     for (const UnitPair& pair : kUnitPairs) {
         if (!pr.GetDirectAttr(pair.twipKey).IsNull())
             continue;
-        int32_t factor = IsSpacing(pair.unitKey) ? lineUnit_
+        int32_t factor = IsSpacing(pair.unitKey)                                 ? lineUnit_
                          : pair.unitKey == ParaPr::kCharacterUnitFirstLineIndent ? fontSize
                                                                                  : characterUnit_;
         if (!ConvertPair(pr, pair, factor, false) || pair.twipKey != ParaPr::kFirstLineIndent)
@@ -137,7 +137,9 @@ VisitorAction UnitConverter::VisitParagraphStart(Paragraph* paragraph) {
         int32_t left = -firstLine;
         AttrValue characterLeft = paragraph->FetchParaAttr(ParaPr::kCharacterUnitLeftIndent);
         if (!characterLeft.IsNull() && characterLeft.AsInt32() != 0)
-            left += pr.GetDirectAttr(ParaPr::kLeftIndent).IsNull() ? 0 : pr.GetDirectAttr(ParaPr::kLeftIndent).AsInt32();
+            left += pr.GetDirectAttr(ParaPr::kLeftIndent).IsNull()
+                        ? 0
+                        : pr.GetDirectAttr(ParaPr::kLeftIndent).AsInt32();
         pr.SetAttr(ParaPr::kLeftIndent, AttrValue::FromInt32(left));
     }
     return VisitorAction::Continue;
