@@ -11,6 +11,7 @@
 #include "model/rw/RtfThemeWriter.h"
 #include "model/validation/DocumentPostLoader.h"
 #include "model/validation/DocumentValidator.h"
+#include "model/validation/ValidationFonts.h"
 
 namespace Quiren::Tarnel {
 
@@ -25,6 +26,8 @@ void RegisterBuiltInFormats() {
     DocumentValidator::Register();
     // The pass every load ends in.
     DocumentPostLoader::Register();
+    // The validators measure and test glyphs with the documents' own fonts.
+    RegisterDocumentFonts();
     Docx::DocxSectPrBlockReader::Register();
     Docx::DocxDefaultThemeReader::RegisterResources();
     // The legacy formats keep their themes as packages the DOCX reader and writer handle.

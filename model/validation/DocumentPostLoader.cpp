@@ -31,6 +31,8 @@
 #include "model/nodes/HeaderFooter.h"
 #include "model/nodes/HtmlBlock.h"
 #include "model/nodes/Paragraph.h"
+#include "model/nodes/Run.h"
+#include "model/settings/MsWordVersion.h"
 #include "model/styles/Style.h"
 #include "model/styles/StyleCollection.h"
 #include "model/tables/FixedGridCalculator.h"
@@ -52,6 +54,9 @@ void RunPostLoadPass(Document& document, Loading::LoadOptions& loadOptions, Load
 
 // The size a picture without one gets, in points.
 constexpr double kDefaultShapeSize = 216.0;
+// The deepest list level a paragraph can be on, and the level number that stands for none.
+constexpr int32_t kMaxListLevel = 9;
+constexpr int32_t kNoListLevel = 12;
 
 }  // namespace
 
@@ -170,10 +175,42 @@ VisitorAction DocumentPostLoader::VisitHeaderFooterEnd(HeaderFooter* headerFoote
 }
 
 VisitorAction DocumentPostLoader::VisitParagraphStart(Paragraph* paragraph) {
-    // FIXME: the number revision, paragraph style and out-of-range list level repairs.
+    // FIXME: the number revision repair, once paragraphs tell their numbering before a revision.
+    ValidateParagraphStyle(*paragraph);
     if (unitConverter_)
         unitConverter_->VisitParagraphStart(paragraph);
+    ParaPr& paraPr = *paragraph->ParaPr();
+    AttrValue level = paraPr.GetDirectAttr(ParaPr::kListLevel);
+    if (!level.IsNull() && level.AsInt32() > kMaxListLevel) {
+        // Out of the list: the level number no list has marks the paragraph as taken out.
+        paraPr.SetAttr(ParaPr::kListId, AttrValue::FromInt32(0));
+        paraPr.SetAttr(ParaPr::kListLevel, AttrValue::FromInt32(kNoListLevel));
+        if (loadOptions_->MswVersion() <= Settings::MsWordVersion::Word2013)
+            paragraph->InsertBefore(MakeRef<Tarnel::Run>(paragraph->Document(), String(u"\t")),
+                                    paragraph->FirstChild());
+    }
     return VisitorAction::Continue;
+}
+
+void DocumentPostLoader::ValidateParagraphStyle(Paragraph& paragraph) {
+    ParaPr& paraPr = *paragraph.ParaPr();
+    AttrValue istd = paraPr.GetDirectAttr(ParaPr::kIstd);
+    if (istd.IsNull())
+        return;
+    Style* style = paragraph.Document()->Styles()->GetByIstd(istd.AsInt32());
+    if (!style)
+        return;
+    if (style->Type() == StyleType::Character) {
+        paraPr.Remove(ParaPr::kIstd);
+        return;
+    }
+    if (!style->IsHeading() || paraPr.GetDirectAttr(ParaPr::kOutlineLevel).IsNull())
+        return;
+    AttrValue styleLevel = style->ParaPr() ? style->ParaPr()->FetchAttr(ParaPr::kOutlineLevel) : AttrValue();
+    if (paragraph.IsInCell() && !styleLevel.IsNull())
+        paraPr.SetAttr(ParaPr::kOutlineLevel, styleLevel);
+    else
+        paraPr.Remove(ParaPr::kOutlineLevel);
 }
 
 VisitorAction DocumentPostLoader::VisitCommentStart(Comment* comment) {

@@ -78,6 +78,9 @@ private:
     void ResolveInvalidFieldParts();
     void RepairFieldWithoutEnd(Fields::FieldSeparator& separator);
     void ValidateStyleListLinks();
+    // A character style as paragraph style goes; a heading's direct outline level yields to the
+    // style's in a table cell and goes elsewhere.
+    static void ValidateParagraphStyle(Paragraph& paragraph);
     void FixUpImageShapeZeroSize(Drawing::Shape& shape);
     void WarnUnexpected(const String& text);
     void Warn(WarningType type, const String& text);

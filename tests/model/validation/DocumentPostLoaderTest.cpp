@@ -14,6 +14,7 @@
 #include "model/lists/ListCollection.h"
 #include "model/loading/LoadOptions.h"
 #include "model/nodes/NodeTestUtil.h"
+#include "model/settings/MsWordVersion.h"
 #include "model/styles/StyleCollection.h"
 #include "model/warnings/WarningInfoCollection.h"
 
@@ -133,6 +134,30 @@ TEST(DocumentPostLoaderTest, AnImageOfNoSizeGetsTheDefault) {
     EXPECT_EQ(sized->Width(), 30.0);
     EXPECT_EQ(sized->Height(), 0.0);
     EXPECT_EQ(p.Texts(), std::vector<std::u16string>{u"Image has zero dimensions, used defaults."});
+}
+
+// A paragraph on a level past the last leaves its list; emulating Word 2013 or earlier it also
+// starts with a tab. A character style as paragraph style goes.
+TEST(DocumentPostLoaderTest, AParagraphPastTheLastLevelLeavesItsList) {
+    for (Settings::MsWordVersion version :
+         {Settings::MsWordVersion::Word2016, Settings::MsWordVersion::Word2013}) {
+        PostLoad p;
+        p.options->SetMswVersion(version);
+        Lists::List* list = p.d.doc->Lists()->Add(Lists::ListTemplate::NumberDefault);
+        p.d.paragraph->ParaPr()->SetListId(list->ListId());
+        p.d.paragraph->ParaPr()->SetAttr(ParaPr::kListLevel, AttrValue::FromInt32(10));
+        Style* character = p.d.doc->Styles()->Add(StyleType::Character, String(u"Emphasis run"));
+        p.d.paragraph->ParaPr()->SetAttr(ParaPr::kIstd, AttrValue::FromInt32(character->Istd()));
+        p.d.AddRun(u"text");
+        p.Run();
+        EXPECT_EQ(p.d.paragraph->ParaPr()->ListId(), 0);
+        EXPECT_EQ(p.d.paragraph->ParaPr()->GetDirectAttr(ParaPr::kListLevel).AsInt32(), 12);
+        EXPECT_TRUE(p.d.paragraph->ParaPr()->GetDirectAttr(ParaPr::kIstd).IsNull());
+        if (version == Settings::MsWordVersion::Word2013)
+            EXPECT_EQ(std::u16string(p.d.paragraph->GetText().View()), u"\ttext\f");
+        else
+            EXPECT_EQ(std::u16string(p.d.paragraph->GetText().View()), u"text\f");
+    }
 }
 
 // Every load ends in the pass: it is the pipeline's registered post-load hook.
