@@ -9,7 +9,9 @@
 #include "formats/docx/writer/ThemeWriter.h"
 #include "model/rw/LegacyThemeReader.h"
 #include "model/rw/RtfThemeWriter.h"
+#include "model/validation/DocumentPostLoader.h"
 #include "model/validation/DocumentValidator.h"
+#include "model/validation/ValidationFonts.h"
 
 namespace Quiren::Tarnel {
 
@@ -22,6 +24,10 @@ void RegisterBuiltInFormats() {
     Docx::OpenXmlDocumentReader::Register();
     // The pass the flow-format writers rely on before they write.
     DocumentValidator::Register();
+    // The pass every load ends in.
+    DocumentPostLoader::Register();
+    // The validators measure and test glyphs with the documents' own fonts.
+    RegisterDocumentFonts();
     Docx::DocxSectPrBlockReader::Register();
     Docx::DocxDefaultThemeReader::RegisterResources();
     // The legacy formats keep their themes as packages the DOCX reader and writer handle.
