@@ -10,6 +10,7 @@
 #include "model/rw/LegacyThemeReader.h"
 #include "model/rw/RtfThemeWriter.h"
 #include "model/validation/DocumentValidator.h"
+#include "model/validation/LegacyListFormattingConverter.h"
 
 namespace Quiren::Tarnel {
 
@@ -22,6 +23,8 @@ void RegisterBuiltInFormats() {
     Docx::OpenXmlDocumentReader::Register();
     // The pass the flow-format writers rely on before they write.
     DocumentValidator::Register();
+    // Paragraph expansion asks the legacy list tab of the validation layer.
+    LegacyListFormattingConverter::Register();
     Docx::DocxSectPrBlockReader::Register();
     Docx::DocxDefaultThemeReader::RegisterResources();
     // The legacy formats keep their themes as packages the DOCX reader and writer handle.

@@ -50,4 +50,8 @@ double LegacyListFormattingConverter::GetLegacySpace(Paragraph& paragraph) {
     return fonts->MeasureText(font.Name(), font.Size(), false, false, label->LabelStringOriginal()) + space;
 }
 
+void LegacyListFormattingConverter::Register() noexcept {
+    Paragraph::SetLegacyTabCalculator(&CalculateLegacyTab);
+}
+
 }  // namespace Quiren::Tarnel

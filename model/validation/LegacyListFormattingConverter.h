@@ -20,6 +20,9 @@ public:
     [[nodiscard]] static Ref<TabStop> CalculateLegacyTab(Paragraph& paragraph);
     // The label's width plus the level's legacy space, in points.
     [[nodiscard]] static double GetLegacySpace(Paragraph& paragraph);
+
+    // Makes the paragraph expansion's legacy list tab come from here; called at start-up.
+    static void Register() noexcept;
 };
 
 }  // namespace Quiren::Tarnel

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "model/document/Document.h"
+#include "model/formatting/ParaPr.h"
 #include "model/formatting/ParagraphFormat.h"
 #include "model/formatting/TabStop.h"
+#include "model/formatting/TabStopCollection.h"
 #include "model/lists/List.h"
 #include "model/lists/ListCollection.h"
 #include "model/lists/ListDef.h"
@@ -88,6 +90,21 @@ TEST(LegacyListFormattingConverterTest, OnlyLegacyListParagraphsGetATab) {
     auto doc = MakeRef<Document>();
     EXPECT_FALSE(
         LegacyListFormattingConverter::CalculateLegacyTab(*doc->FirstSection()->Body()->FirstParagraph()));
+}
+
+TEST(LegacyListFormattingConverterTest, ExpansionWithTheFlagAddsTheTab) {
+    TenPointLabels fonts;
+    LegacyListFormattingConverter::Register();
+    ListParagraph list(true, 0, 144, 0, 0);
+    Ref<ParaPr> plain = list.paragraph->GetExpandedParaPr(0);
+    auto* none = plain->GetDirectAttr(ParaPr::kTabStops).As<TabStopCollection>();
+    EXPECT_TRUE(!none || none->LegacyTabStop() == nullptr);
+    Ref<ParaPr> expanded = list.paragraph->GetExpandedParaPr(Paragraph::kExpandLegacyListTab);
+    auto* tabs = expanded->GetDirectAttr(ParaPr::kTabStops).As<TabStopCollection>();
+    ASSERT_NE(tabs, nullptr);
+    Ref<TabStop> legacy = tabs->LegacyTabStop();
+    ASSERT_TRUE(legacy);
+    EXPECT_NEAR(legacy->Position(), 17.2, 0.05);
 }
 
 TEST(LegacyListFormattingConverterTest, WithoutFontsTheLabelMeasuresNothing) {
