@@ -196,27 +196,4 @@ void DuplicateStyleRemover::Merge() {
     }
 }
 
-void DuplicateStyleRemover::OnRunPr(RunPr& runPr) {
-    if (runPr.ContainsKey(RunPr::kIstd))
-        runPr.SetAttr(RunPr::kIstd,
-                      AttrValue::FromInt32(Replace(runPr.GetDirectAttr(RunPr::kIstd).AsInt32())));
-}
-
-void DuplicateStyleRemover::OnParaPr(ParaPr& paraPr) {
-    if (paraPr.ContainsKey(ParaPr::kIstd))
-        paraPr.SetAttr(ParaPr::kIstd,
-                       AttrValue::FromInt32(Replace(paraPr.GetDirectAttr(ParaPr::kIstd).AsInt32())));
-}
-
-void DuplicateStyleRemover::OnRowPr(Tables::TablePr& rowPr) {
-    if (rowPr.ContainsKey(Tables::TablePr::kIstd))
-        rowPr.SetAttr(Tables::TablePr::kIstd,
-                      AttrValue::FromInt32(Replace(rowPr.GetDirectAttr(Tables::TablePr::kIstd).AsInt32())));
-}
-
-void DuplicateStyleRemover::OnDocPr(Settings::DocPr& docPr) {
-    docPr.SetClickAndTypeStyle(Replace(docPr.ClickAndTypeStyle()));
-    docPr.SetDefaultTableStyle(Replace(docPr.DefaultTableStyle()));
-}
-
 }  // namespace Quiren::Tarnel

@@ -14,7 +14,7 @@ namespace Quiren::Tarnel {
 class Style;
 class StyleCollection;
 
-class DuplicateStyleRemover final : public IstdVisitor {
+class DuplicateStyleRemover final : public IstdRemappingVisitor {
 public:
     static void Execute(DocumentBase& document);
 
@@ -23,10 +23,7 @@ public:
     [[nodiscard]] static int32_t GetStyleHashCodeForEquality(const Style& style);
 
 protected:
-    void OnRunPr(RunPr& runPr) override;
-    void OnParaPr(ParaPr& paraPr) override;
-    void OnRowPr(Tables::TablePr& rowPr) override;
-    void OnDocPr(Settings::DocPr& docPr) override;
+    [[nodiscard]] int32_t Remap(int32_t istd) const override { return Replace(istd); }
 
 private:
     explicit DuplicateStyleRemover(DocumentBase& document) noexcept : document_(document) {}

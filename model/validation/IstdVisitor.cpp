@@ -189,28 +189,26 @@ void StyleIstdNormalizer::Normalize() {
     styles.UpdateIstdMap();
 }
 
-void StyleIstdNormalizer::OnRunPr(RunPr& runPr) {
+void IstdRemappingVisitor::OnRunPr(RunPr& runPr) {
     if (runPr.ContainsKey(RunPr::kIstd))
-        runPr.SetAttr(RunPr::kIstd,
-                      AttrValue::FromInt32(GetNewIstd(runPr.GetDirectAttr(RunPr::kIstd).AsInt32())));
+        runPr.SetAttr(RunPr::kIstd, AttrValue::FromInt32(Remap(runPr.GetDirectAttr(RunPr::kIstd).AsInt32())));
 }
 
-void StyleIstdNormalizer::OnParaPr(ParaPr& paraPr) {
+void IstdRemappingVisitor::OnParaPr(ParaPr& paraPr) {
     if (paraPr.ContainsKey(ParaPr::kIstd))
         paraPr.SetAttr(ParaPr::kIstd,
-                       AttrValue::FromInt32(GetNewIstd(paraPr.GetDirectAttr(ParaPr::kIstd).AsInt32())));
+                       AttrValue::FromInt32(Remap(paraPr.GetDirectAttr(ParaPr::kIstd).AsInt32())));
 }
 
-void StyleIstdNormalizer::OnRowPr(Tables::TablePr& rowPr) {
+void IstdRemappingVisitor::OnRowPr(Tables::TablePr& rowPr) {
     if (rowPr.ContainsKey(Tables::TablePr::kIstd))
-        rowPr.SetAttr(
-            Tables::TablePr::kIstd,
-            AttrValue::FromInt32(GetNewIstd(rowPr.GetDirectAttr(Tables::TablePr::kIstd).AsInt32())));
+        rowPr.SetAttr(Tables::TablePr::kIstd,
+                      AttrValue::FromInt32(Remap(rowPr.GetDirectAttr(Tables::TablePr::kIstd).AsInt32())));
 }
 
-void StyleIstdNormalizer::OnDocPr(Settings::DocPr& docPr) {
-    docPr.SetClickAndTypeStyle(GetNewIstd(docPr.ClickAndTypeStyle()));
-    docPr.SetDefaultTableStyle(GetNewIstd(docPr.DefaultTableStyle()));
+void IstdRemappingVisitor::OnDocPr(Settings::DocPr& docPr) {
+    docPr.SetClickAndTypeStyle(Remap(docPr.ClickAndTypeStyle()));
+    docPr.SetDefaultTableStyle(Remap(docPr.DefaultTableStyle()));
 }
 
 }  // namespace Quiren::Tarnel

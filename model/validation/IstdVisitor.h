@@ -51,20 +51,29 @@ private:
     void VisitRunPrWithRevision(RunPr* runPr);
 };
 
+// An IstdVisitor that rewrites every direct style index it meets (run key 50, paragraph key 1000,
+// row table style key 4005) and the settings' click-and-type and default table styles through Remap.
+class IstdRemappingVisitor : public IstdVisitor {
+protected:
+    [[nodiscard]] virtual int32_t Remap(int32_t istd) const = 0;
+
+    void OnRunPr(RunPr& runPr) final;
+    void OnParaPr(ParaPr& paraPr) final;
+    void OnRowPr(Tables::TablePr& rowPr) final;
+    void OnDocPr(Settings::DocPr& docPr) final;
+};
+
 // Renumbers the styles above the fixed built-in range densely from 15 upward, in istd order, and
 // rewrites every reference: formatting, settings, list definitions and levels, and the styles'
 // base, linked and next styles. A next style or a level's paragraph style naming no style becomes
 // "no style"; other references naming no style are moved past the renumbered range, so that they
 // never land on an existing style.
-class StyleIstdNormalizer final : public IstdVisitor {
+class StyleIstdNormalizer final : public IstdRemappingVisitor {
 public:
     static void Execute(DocumentBase& document);
 
 protected:
-    void OnRunPr(RunPr& runPr) override;
-    void OnParaPr(ParaPr& paraPr) override;
-    void OnRowPr(Tables::TablePr& rowPr) override;
-    void OnDocPr(Settings::DocPr& docPr) override;
+    [[nodiscard]] int32_t Remap(int32_t istd) const override { return GetNewIstd(istd); }
 
 private:
     explicit StyleIstdNormalizer(DocumentBase& document) noexcept : document_(document) {}

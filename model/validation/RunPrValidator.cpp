@@ -25,8 +25,11 @@
 #include "model/nodes/Paragraph.h"
 #include "model/nodes/Run.h"
 #include "model/nodes/SpecialChar.h"
+#include "model/styles/ConditionalStyle.h"
+#include "model/styles/ConditionalStyleCollection.h"
 #include "model/styles/Style.h"
 #include "model/styles/StyleCollection.h"
+#include "model/styles/TableStyle.h"
 #include "model/themes/Theme.h"
 #include "model/themes/ThemeFonts.h"
 #include "model/themes/update/ThemeColorUpdater.h"
@@ -119,8 +122,18 @@ VisitorAction RunPrCollectorBase::VisitGlossaryDocumentEnd(BuildingBlocks::Gloss
 void RunPrCollectorBase::CollectFromDocument(DocumentBase& document) {
     StyleCollection& styles = *document.Styles();
     DoHandleRunPr(styles.DefaultRunPr());
-    for (int32_t i = 0; i < styles.Count(); ++i)
-        DoHandleRunPr(styles.Item(i)->RunPr());
+    for (int32_t i = 0; i < styles.Count(); ++i) {
+        Style* style = styles.Item(i);
+        DoHandleRunPr(style->RunPr());
+        // The defined conditional styles only; asking for a region by position would create it.
+        auto* table = dynamic_cast<TableStyle*>(style);
+        ConditionalStyleCollection* conditionals = table ? table->ConditionalStylesIfAny() : nullptr;
+        for (int32_t type = 0; conditionals && type < conditionals->Count(); ++type)
+            if (ConditionalStyle* conditional =
+                    conditionals->Find(ConditionalStyleCollection::ConditionalStyleTypeToOverrideType(
+                        static_cast<ConditionalStyleType>(type))))
+                DoHandleRunPr(conditional->RunPr());
+    }
     Lists::ListCollection& lists = *document.Lists();
     for (const Ref<Lists::ListDef>& definition : lists.ListDefs()) {
         Lists::ListLevelCollection* levels = definition->Levels();

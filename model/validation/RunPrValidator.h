@@ -4,8 +4,6 @@
 // level overrides'. RunPrValidator re-applies the document theme's colours to each and, on request,
 // collects the names of the fonts they name directly, theme fonts resolved, plus the theme's own
 // fonts and the default ASCII font name.
-//
-// FIXME: the run formatting of table styles' conditional styles is not handed on yet.
 #pragma once
 
 #include <set>
