@@ -9,8 +9,10 @@
 #include "formats/docx/writer/ThemeWriter.h"
 #include "model/rw/LegacyThemeReader.h"
 #include "model/rw/RtfThemeWriter.h"
+#include "model/validation/DocumentPostLoader.h"
 #include "model/validation/DocumentValidator.h"
 #include "model/validation/LegacyListFormattingConverter.h"
+#include "model/validation/ValidationFonts.h"
 
 namespace Quiren::Tarnel {
 
@@ -25,6 +27,10 @@ void RegisterBuiltInFormats() {
     DocumentValidator::Register();
     // Paragraph expansion asks the legacy list tab of the validation layer.
     LegacyListFormattingConverter::Register();
+    // The pass every load ends in.
+    DocumentPostLoader::Register();
+    // The validators measure and test glyphs with the documents' own fonts.
+    RegisterDocumentFonts();
     Docx::DocxSectPrBlockReader::Register();
     Docx::DocxDefaultThemeReader::RegisterResources();
     // The legacy formats keep their themes as packages the DOCX reader and writer handle.

@@ -62,16 +62,17 @@ void UpdateComplexScriptFormatting(Run& run) {
 }
 
 bool IsLacking(const Run& run, const String& fontName, int32_t codePoint, const String& character) {
-    if (DocumentBase* document = run.Document())
-        if (Fonts::FontInfoCollection* fonts = document->FontInfos())
-            if (Fonts::FontInfo* info = fonts->Item(fontName)) {
-                Ref<Quiren::Fonts::FontUnicodeRanges> ranges = info->GetUnicodeRanges();
-                if (ranges &&
-                    (ranges->Range1() | ranges->Range2() | ranges->Range3() | ranges->Range4()) != 0)
-                    return !ranges->IsCharInFunctionalRange(codePoint);
-            }
+    DocumentBase* document = run.Document();
+    if (!document)
+        return true;
+    if (Fonts::FontInfoCollection* fonts = document->FontInfos())
+        if (Fonts::FontInfo* info = fonts->Item(fontName)) {
+            Ref<Quiren::Fonts::FontUnicodeRanges> ranges = info->GetUnicodeRanges();
+            if (ranges && (ranges->Range1() | ranges->Range2() | ranges->Range3() | ranges->Range4()) != 0)
+                return !ranges->IsCharInFunctionalRange(codePoint);
+        }
     IValidationFonts* fonts = GetValidationFonts();
-    return !fonts || !fonts->HasGlyphs(fontName, character);
+    return !fonts || !fonts->HasGlyphs(*document, fontName, character);
 }
 
 void ForceRunAttributes(Run& run, const CharacterInfo& entry) {

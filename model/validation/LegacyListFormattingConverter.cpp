@@ -8,6 +8,7 @@
 #include "model/lists/ListEnums.h"
 #include "model/lists/ListLabel.h"
 #include "model/lists/ListLevel.h"
+#include "model/nodes/DocumentBase.h"
 #include "model/nodes/Paragraph.h"
 #include "model/validation/ValidationFonts.h"
 
@@ -44,10 +45,13 @@ double LegacyListFormattingConverter::GetLegacySpace(Paragraph& paragraph) {
     const double space = level ? level->LegacySpace() / kTwipsPerPoint : 0;
     IValidationFonts* fonts = GetValidationFonts();
     Lists::ListLabel* label = paragraph.ListLabel();
-    if (!fonts || !label)
+    DocumentBase* document = paragraph.Document();
+    if (!fonts || !label || !document)
         return space;
     Font& font = *label->Font();
-    return fonts->MeasureText(font.Name(), font.Size(), false, false, label->LabelStringOriginal()) + space;
+    return fonts->MeasureText(*document, font.Name(), font.Size(), false, false,
+                              label->LabelStringOriginal()) +
+           space;
 }
 
 void LegacyListFormattingConverter::Register() noexcept {

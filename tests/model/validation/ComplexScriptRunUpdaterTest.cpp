@@ -24,7 +24,7 @@ public:
     FakeScriptFonts(const FakeScriptFonts&) = delete;
     FakeScriptFonts& operator=(const FakeScriptFonts&) = delete;
 
-    bool HasGlyphs(const String& fontName, const String& text) override {
+    bool HasGlyphs(DocumentBase&, const String& fontName, const String& text) override {
         asked.push_back(fontName);
         if (fontName == String(u"Thai Font"))
             return true;
@@ -33,7 +33,7 @@ public:
                 return false;
         return true;
     }
-    double MeasureText(const String&, double, bool, bool, const String&) override { return 0; }
+    double MeasureText(DocumentBase&, const String&, double, bool, bool, const String&) override { return 0; }
 
     std::vector<String> asked;
 
@@ -98,11 +98,13 @@ TEST(ComplexScriptRunUpdaterTest, AFontWithTheGlyphsStaysAndNoFontsMeansLacking)
         EXPECT_EQ(fonts.asked[0], String(u"Thai Font"));
         EXPECT_EQ(before->Font()->NameAscii(), String(u"Plain"));
     }
-    ASSERT_EQ(GetValidationFonts(), nullptr);
+    // With no fonts registered at all, every font lacks the character.
+    IValidationFonts* registered = SetValidationFonts(nullptr);
     Tarnel::Run* unknown = AppendRun(*doc, u"\u0E01");
     unknown->Font()->SetName(u"Thai Font");
     ComplexScriptRunUpdater::DoProcess(*unknown);
     EXPECT_EQ(unknown->Font()->Name(), String(u"Angsana New"));
+    SetValidationFonts(registered);
 }
 
 TEST(ComplexScriptRunUpdaterTest, TablesDecideTheStretches) {

@@ -2,37 +2,201 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "base/core/Exceptions.h"
 #include "base/core/MemoryStream.h"
+#include "model/document/IDocumentWriter.h"
 #include "model/document/PreSaveHook.h"
 #include "model/document/SaveInfo.h"
+#include "model/document/WriterFactory.h"
+#include "model/formatting/RunPr.h"
 #include "model/nodes/Comment.h"
 #include "model/nodes/Footnote.h"
 #include "model/nodes/NodeTestUtil.h"
+#include "model/nodes/Run.h"
+#include "model/nodes/SpecialChar.h"
 #include "model/saving/OoxmlComplianceInfo.h"
 #include "model/saving/OoxmlSaveOptions.h"
+#include "model/saving/SaveOptions.h"
 #include "model/saving/SaveOutputParameters.h"
+#include "model/styles/StyleCollection.h"
+#include "model/styles/TableStyle.h"
+#include "tests/model/tables/TableFixture.h"
 
 namespace Quiren::Tarnel {
 namespace {
 
 using Testing::SmallDocument;
 
+TEST(DocumentValidatorTest, EachFormatHasItsActions) {
+    struct Case {
+        SaveFormat format;
+        uint32_t actions;
+    };
+    const Case cases[] = {
+        {SaveFormat::Docx, 2080},   {SaveFormat::FlatOpcTemplate, 2080},
+        {SaveFormat::Pdf, 5353},    {SaveFormat::Markdown, 4297},
+        {SaveFormat::Doc, 2369},    {SaveFormat::Rtf, 449},
+        {SaveFormat::WordML, 2272}, {SaveFormat::Png, 1257},
+        {SaveFormat::Xps, 1257},    {SaveFormat::Html, 137},
+        {SaveFormat::Epub, 137},    {SaveFormat::Odt, 235},
+        {SaveFormat::Text, 201},    {SaveFormat::Xlsx, 169},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(static_cast<uint32_t>(DocumentValidator::FetchSaveActions(c.format)), c.actions)
+            << Enum::GetName(c.format).ToUtf8();
+    try {
+        (void)DocumentValidator::FetchSaveActions(SaveFormat::Unknown);
+        FAIL() << "no error";
+    } catch (const ArgumentOutOfRangeException& error) {
+        EXPECT_EQ(error.ParamName(), u"saveFormat");
+    }
+}
+
+// A table whose style has formatting, in a document read from a format with table styles.
+struct StyledTable {
+    Ref<Document> doc = MakeRef<Document>();
+    Tables::Table* table = nullptr;
+    std::vector<Ref<AttrCollection>> before;
+
+    StyledTable() {
+        doc->SetOriginalLoadFormat(LoadFormat::Docx);
+        auto* style = static_cast<TableStyle*>(doc->Styles()->Add(StyleType::Table, u"Styled"));
+        style->TablePr()->SetLeftPadding(50);
+        style->CellPr()->SetTopPadding(20);
+        table = Tables::AppendTable(doc.Get(), 2, 2);
+        table->SetStyle(style);
+        before = Snapshot();
+    }
+    std::vector<Ref<AttrCollection>> Snapshot() const {
+        std::vector<Ref<AttrCollection>> copies;
+        for (Tables::Row* row = table->FirstRow(); row; row = row->NextRow()) {
+            copies.push_back(row->TablePr()->CloneCore());
+            for (Tables::Cell* cell = row->FirstCell(); cell; cell = cell->NextCell())
+                copies.push_back(cell->CellPr()->CloneCore());
+        }
+        return copies;
+    }
+    bool Unchanged() const {
+        std::vector<Ref<AttrCollection>> now = Snapshot();
+        for (size_t i = 0; i < now.size(); ++i) {
+            if (!AttrCollection::Equals(before[i].Get(), now[i].Get()))
+                return false;
+        }
+        return now.size() == before.size();
+    }
+};
+
+// A format without table styles gets the style's formatting as direct formatting, and Revert
+// gives the table back as it was; a package save leaves the style alone.
+TEST(DocumentValidatorTest, RevertGivesBackAStyledTable) {
+    StyledTable t;
+    Ref<Saving::SaveOptions> html = Saving::SaveOptions::CreateSaveOptions(SaveFormat::Html);
+    SaveInfo info(*t.doc, nullptr, String(), *html);
+    DocumentValidator pass;
+    pass.Execute(info);
+    EXPECT_TRUE(pass.IsSaveAction(DocumentValidatorActions::ExpandTableStyles));
+    EXPECT_EQ(t.table->FirstRow()->TablePr()->LeftPadding(), 50);
+    EXPECT_FALSE(t.Unchanged());
+    pass.Revert();
+    EXPECT_TRUE(t.Unchanged());
+
+    auto docx = MakeRef<Saving::OoxmlSaveOptions>(SaveFormat::Docx);
+    SaveInfo docxInfo(*t.doc, nullptr, String(), *docx);
+    DocumentValidator docxPass;
+    docxPass.Execute(docxInfo);
+    EXPECT_TRUE(t.Unchanged());
+    docxPass.Revert();
+}
+
+// Its table styles are a DOCX reader's matter: a document made in memory keeps them.
+TEST(DocumentValidatorTest, OnlyTablesOfLoadedDocumentsAreExpanded) {
+    StyledTable t;
+    t.doc->SetOriginalLoadFormat(LoadFormat::Auto);
+    Ref<Saving::SaveOptions> html = Saving::SaveOptions::CreateSaveOptions(SaveFormat::Html);
+    SaveInfo info(*t.doc, nullptr, String(), *html);
+    DocumentValidator pass;
+    pass.Execute(info);
+    EXPECT_TRUE(t.Unchanged());
+}
+
+class ThrowingWriter final : public IDocumentWriter {
+public:
+    Ref<Saving::SaveOutputParameters> SaveToStream(SaveInfo&) override {
+        throw InvalidOperationException(u"writer failed");
+    }
+};
+
+// A writer that fails leaves the document as it was before the save's pass.
+TEST(DocumentValidatorTest, AFailedSaveLeavesNoHalfPreparedTree) {
+    StyledTable t;
+    WriterFactory::Factory registered = WriterFactory::Register(
+        SaveFormat::Rtf, [] { return Ref<IDocumentWriter>(MakeRef<ThrowingWriter>()); });
+    struct Restore {
+        WriterFactory::Factory factory;
+        ~Restore() { WriterFactory::Register(SaveFormat::Rtf, factory); }
+    } restore{registered};
+    auto stream = MemoryStream::Create();
+    EXPECT_THROW(t.doc->Save(stream.Get(), SaveFormat::Rtf), InvalidOperationException);
+    EXPECT_TRUE(t.Unchanged());
+}
+
+// A note without a mark or number moves in front of the next paragraph's text, whose runs of the
+// same formatting become its mark; a bold run stops them. A note holding the reference character
+// is numbered instead, and the text stays.
+TEST(DocumentValidatorTest, AMarklessNoteTakesTheNextParagraphsText) {
+    for (bool withReference : {false, true}) {
+        SmallDocument d;
+        auto note = MakeRef<Notes::Footnote>(
+            d.doc.Get(), withReference ? Notes::FootnoteType::Footnote : Notes::FootnoteType::Endnote, false,
+            String(), RunPr::Create());
+        auto* content = note->AppendChildForLoad(MakeRef<Paragraph>(d.doc.Get()));
+        content->AppendChildForLoad(MakeRef<Tarnel::Run>(d.doc.Get(), String(u"body")));
+        if (withReference)
+            content->AppendChildForLoad(MakeRef<SpecialChar>(d.doc.Get(), u'\x02'));
+        d.paragraph->AppendChildForLoad(note);
+        auto* next = d.body->AppendChildForLoad(MakeRef<Paragraph>(d.doc.Get()));
+        Ref<Node> note1(next->AppendChildForLoad(MakeRef<Tarnel::Run>(d.doc.Get(), String(u"Note"))));
+        next->AppendChildForLoad(MakeRef<Tarnel::Run>(d.doc.Get(), String(u"1")));
+        auto* bold = next->AppendChildForLoad(MakeRef<Tarnel::Run>(d.doc.Get(), String(u"x")));
+        bold->RunPr()->SetBold(AttrBoolEx::FromBool(true));
+
+        auto options = MakeRef<Saving::OoxmlSaveOptions>(SaveFormat::Docx);
+        SaveInfo info(*d.doc, nullptr, String(), *options);
+        DocumentValidator pass;
+        pass.Execute(info);
+        pass.Revert();
+        EXPECT_EQ(next->FirstChild(), note.Get());
+        if (withReference) {
+            EXPECT_TRUE(note->IsAuto());
+            EXPECT_EQ(note->NextSibling(), note1.Get());
+            EXPECT_EQ(note1->ParentNode(), next);
+        } else {
+            EXPECT_FALSE(note->IsAuto());
+            EXPECT_EQ(note->ReferenceMark(), u"Note1");
+            EXPECT_EQ(note->NextSibling(), bold);
+            EXPECT_EQ(note1->ParentNode(), nullptr);
+        }
+    }
+}
+
 TEST(DocumentValidatorTest, TellsWhetherNotesOfEachKindExist) {
     SmallDocument d;
     auto options = MakeRef<Saving::OoxmlSaveOptions>(SaveFormat::Docx);
     SaveInfo info(*d.doc, nullptr, String(), *options);
     info.SetHasFootnotes(true);
-    DocumentValidator(info).Execute();
+    DocumentValidator().Execute(info);
     EXPECT_FALSE(info.HasFootnotes());
     EXPECT_FALSE(info.HasEndnotes());
 
     d.paragraph->AppendChild(MakeRef<Notes::Footnote>(d.doc.Get(), Notes::FootnoteType::Endnote));
-    DocumentValidator(info).Execute();
+    DocumentValidator().Execute(info);
     EXPECT_FALSE(info.HasFootnotes());
     EXPECT_TRUE(info.HasEndnotes());
 
     d.paragraph->AppendChild(MakeRef<Notes::Footnote>(d.doc.Get(), Notes::FootnoteType::Footnote));
-    DocumentValidator(info).Execute();
+    DocumentValidator().Execute(info);
     EXPECT_TRUE(info.HasFootnotes());
     EXPECT_TRUE(info.HasEndnotes());
 }
@@ -50,7 +214,7 @@ TEST(DocumentValidatorTest, PreparesCommentsForTheCommentsWriters) {
     d.paragraph->AppendChild(second);
     auto options = MakeRef<Saving::OoxmlSaveOptions>(SaveFormat::Docx);
     SaveInfo info(*d.doc, nullptr, String(), *options);
-    DocumentValidator(info).Execute();
+    DocumentValidator().Execute(info);
     EXPECT_NE(first->LastParagraph(), nullptr);
     EXPECT_EQ(first->Id(), 5);
     EXPECT_NE(second->Id(), 5);
@@ -60,7 +224,7 @@ TEST(DocumentValidatorTest, PreparesCommentsForTheCommentsWriters) {
     EXPECT_EQ(d.doc->ComplianceInfo()->MsWordExtensionsVersion(), 16);
 
     second->SetDateTimeUtc(DateTime(2024, 1, 2, DateTimeKind::Utc));
-    DocumentValidator(info).Execute();
+    DocumentValidator().Execute(info);
     EXPECT_EQ(d.doc->ComplianceInfo()->MsWordExtensionsVersion(), 17);
 }
 
@@ -68,10 +232,12 @@ TEST(DocumentValidatorTest, PreparesCommentsForTheCommentsWriters) {
 int hookRuns = 0;
 bool hookSawFootnotes = false;
 
-void CountingHook(SaveInfo& saveInfo) {
+std::unique_ptr<IPreSavePass> CountingHook(SaveInfo& saveInfo) {
     ++hookRuns;
-    DocumentValidator(saveInfo).Execute();
+    auto pass = std::make_unique<DocumentValidator>();
+    pass->Execute(saveInfo);
     hookSawFootnotes = saveInfo.HasFootnotes();
+    return pass;
 }
 
 // Puts the registered hook back however the test ends.

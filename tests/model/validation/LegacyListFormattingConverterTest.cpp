@@ -28,8 +28,10 @@ public:
     ~TenPointLabels() override { SetValidationFonts(previous_); }
     TenPointLabels(const TenPointLabels&) = delete;
     TenPointLabels& operator=(const TenPointLabels&) = delete;
-    bool HasGlyphs(const String&, const String&) override { return true; }
-    double MeasureText(const String&, double, bool, bool, const String&) override { return 10; }
+    bool HasGlyphs(DocumentBase&, const String&, const String&) override { return true; }
+    double MeasureText(DocumentBase&, const String&, double, bool, bool, const String&) override {
+        return 10;
+    }
 
 private:
     IValidationFonts* previous_;
@@ -108,9 +110,10 @@ TEST(LegacyListFormattingConverterTest, ExpansionWithTheFlagAddsTheTab) {
 }
 
 TEST(LegacyListFormattingConverterTest, WithoutFontsTheLabelMeasuresNothing) {
-    ASSERT_EQ(GetValidationFonts(), nullptr);
+    IValidationFonts* registered = SetValidationFonts(nullptr);
     ListParagraph list(true, 0, 144, 0, 0);
     EXPECT_DOUBLE_EQ(LegacyListFormattingConverter::GetLegacySpace(*list.paragraph), 7.2);
+    SetValidationFonts(registered);
 }
 
 }  // namespace
