@@ -11,6 +11,7 @@
 #include "model/rw/RtfThemeWriter.h"
 #include "model/validation/DocumentPostLoader.h"
 #include "model/validation/DocumentValidator.h"
+#include "model/validation/LegacyListFormattingConverter.h"
 #include "model/validation/ValidationFonts.h"
 
 namespace Quiren::Tarnel {
@@ -24,6 +25,8 @@ void RegisterBuiltInFormats() {
     Docx::OpenXmlDocumentReader::Register();
     // The pass the flow-format writers rely on before they write.
     DocumentValidator::Register();
+    // Paragraph expansion asks the legacy list tab of the validation layer.
+    LegacyListFormattingConverter::Register();
     // The pass every load ends in.
     DocumentPostLoader::Register();
     // The validators measure and test glyphs with the documents' own fonts.

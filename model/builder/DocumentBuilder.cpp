@@ -31,10 +31,16 @@
 #include "model/tables/Row.h"
 #include "model/tables/RowFormat.h"
 #include "model/tables/Table.h"
+#include "model/validation/ComplexScriptRunUpdater.h"
+#include "text/bidi/BidiParagraph.h"
+#include "text/bidi/BidiRun.h"
+#include "text/unicode/UnicodeCharacterDataResolver.h"
 
 namespace Quiren::Tarnel {
 
 namespace {
+// The bidi locale under which right-to-left numbers with "+", "-" or "/" show as written.
+constexpr int32_t kHebrewLocale = 1037;
 
 // The character walk recurses into the nodes of one paragraph, cell or content control; a tree
 // deeper than this is not one a reader or the builder makes.
@@ -825,17 +831,37 @@ void DocumentBuilder::WriteCore(const String& text, bool isWriteln) {
 Run* DocumentBuilder::InsertRun(const String& text) {
     auto run = MakeRef<Run>(document_.Get(), text, GetRunPrCopy());
     InsertNode(run.Get());
-    // FIXME: complex-script run updating joins with the bidi and Unicode data.
+    ComplexScriptRunUpdater::DoProcess(*run);
     return run.Get();
 }
 
 void DocumentBuilder::InsertBidiAwareRun(const String& text) {
-    // FIXME: directional splitting comes with the bidi analysis; until then no text needs it.
-    if (!IsNeedBidiExplicitly(text))
+    if (!IsNeedBidiExplicitly(text)) {
         InsertRun(text);
+        return;
+    }
+    // One run per directional stretch, in the order the word processor stores them.
+    const bool rightToLeft = ParagraphFormat()->Bidi();
+    BidiParagraph paragraph(text, rightToLeft ? 1 : 0);
+    for (const BidiRun& directional : paragraph.GetBidiRunsInMsWordOrder(rightToLeft)) {
+        Ref<RunPr> runPr = GetRunPrCopy();
+        runPr->SetAttr(RunPr::kBidi, AttrValue::FromBoolEx(AttrBoolEx::FromBool(directional.Rtl())));
+        if (directional.RequiresHebrewLocaleBi())
+            runPr->SetLocaleIdBi(kHebrewLocale);
+        auto run = MakeRef<Run>(document_.Get(), directional.Text(), runPr);
+        InsertNode(run.Get());
+        ComplexScriptRunUpdater::DoProcess(*run);
+    }
 }
 
-bool DocumentBuilder::IsNeedBidiExplicitly(const String&) const {
+bool DocumentBuilder::IsNeedBidiExplicitly(const String& text) const {
+    const bool fontRightToLeft = const_cast<DocumentBuilder*>(this)->Font()->Bidi();
+    for (int32_t i = 0; i < text.Length(); ++i) {
+        const BidiCharacterType type = UnicodeCharacterDataResolver::GetBidiCharacterType(text[i]);
+        if (fontRightToLeft ? type == BidiCharacterType::L
+                            : type == BidiCharacterType::R || type == BidiCharacterType::AL)
+            return true;
+    }
     return false;
 }
 

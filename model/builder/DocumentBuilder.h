@@ -5,10 +5,10 @@
 // current run properties (its font), the paragraph formatting in use, and the row and cell
 // templates of the tables it builds.
 //
-// FIXME: pictures and shapes, OLE objects, HTML and whole documents join with their own issues. Until the
-// field engine, a field names no node whose formatting its result follows, so moving to a field keeps the
-// captured font. Until the bidi data is wired, IsNeedBidiExplicitly answers false and runs are written
-// unsplit; until content controls get their default content, new controls are inserted empty.
+// FIXME: pictures and shapes, OLE objects, HTML and whole documents join with their own issues. Until
+// the field update engine, a field names no node whose formatting its result follows, so moving to a
+// field keeps the captured font. Inserted text is cut into directional runs when its strong characters
+// disagree with the font's direction, and every inserted run passes the complex-script run updater.
 #pragma once
 
 #include <vector>

@@ -1,6 +1,7 @@
 #include "model/nodes/Paragraph.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include "base/core/Exceptions.h"
 
@@ -25,6 +26,9 @@
 namespace Quiren::Tarnel {
 
 namespace {
+
+// Registered at start-up by the validation layer, which sits above the nodes.
+std::atomic<Paragraph::LegacyTabCalculator> legacyTabCalculator{nullptr};
 
 // The flags of the paragraph expansion.
 constexpr int32_t kUseDocumentDefaults = 0x001;
@@ -194,9 +198,22 @@ void Paragraph::InsertField(const String&, const String&, Node*, bool) {
 Ref<Tarnel::ParaPr> Paragraph::GetExpandedParaPr(int32_t flags) const {
     Ref<Tarnel::ParaPr> result = Tarnel::ParaPr::Create();
     ExpandParaPr(*result, flags);
-    // FIXME: flag 0x100 adds the tab stop a legacy list label implies, once the legacy list
-    // converter exists.
+    LegacyTabCalculator calculator = legacyTabCalculator.load();
+    if (!(flags & kExpandLegacyListTab) || !calculator)
+        return result;
+    Ref<TabStop> tab = calculator(const_cast<Paragraph&>(*this));
+    if (!tab)
+        return result;
+    // A copy: the expanded collection may be the one a style holds.
+    auto* held = result->GetDirectAttr(Tarnel::ParaPr::kTabStops).As<TabStopCollection>();
+    Ref<TabStopCollection> tabs = held ? held->Clone() : MakeRef<TabStopCollection>();
+    tabs->Add(tab);
+    result->SetAttr(Tarnel::ParaPr::kTabStops, AttrValue::FromObject(tabs));
     return result;
+}
+
+Paragraph::LegacyTabCalculator Paragraph::SetLegacyTabCalculator(LegacyTabCalculator calculator) noexcept {
+    return legacyTabCalculator.exchange(calculator);
 }
 
 void Paragraph::ExpandParaPr(Tarnel::ParaPr& target, int32_t flags) const {

@@ -74,6 +74,11 @@ public:
     [[nodiscard]] Style* ParagraphBreakCharacterStyle() const;
     // A new collection with the resolved paragraph formatting (see ExpandParaPr).
     [[nodiscard]] Ref<Tarnel::ParaPr> GetExpandedParaPr(int32_t flags) const;
+    // Expansion flag of GetExpandedParaPr: add the list tab stop a legacy list level implies.
+    static constexpr int32_t kExpandLegacyListTab = 0x100;
+    // Computes that tab stop (null for none); registered at start-up. Returns the one before.
+    using LegacyTabCalculator = Ref<TabStop> (*)(Paragraph&);
+    static LegacyTabCalculator SetLegacyTabCalculator(LegacyTabCalculator calculator) noexcept;
     // Writes the resolved formatting into `target`, weakest layer first: document defaults
     // (flag 0x001, class defaults first with 0x040), paragraph style, list, HTML blocks (0x008),
     // direct formatting (unless 0x080); 0x010 and 0x020 choose the formatting after, or of, a

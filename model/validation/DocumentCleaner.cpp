@@ -17,6 +17,8 @@
 #include "model/styles/Style.h"
 #include "model/styles/StyleCollection.h"
 #include "model/tables/Row.h"
+#include "model/validation/DuplicateStyleRemover.h"
+#include "model/validation/IstdVisitor.h"
 
 namespace Quiren::Tarnel {
 
@@ -177,6 +179,11 @@ void DocumentCleaner::Execute(DocumentBase& document, const CleanupOptions& opti
         RemoveUnusedLists(lists, usage);
     if (options.UnusedStyles())
         RemoveUnusedStyles(styles, usage);
+    if (options.DuplicateStyle())
+        DuplicateStyleRemover::Execute(document);
+    // The gaps left behind close; with neither option no style moves.
+    if (options.UnusedStyles() || options.DuplicateStyle())
+        StyleIstdNormalizer::Execute(document);
 }
 
 }  // namespace Quiren::Tarnel

@@ -6,8 +6,8 @@
 //
 // The settings' click-and-type and default table styles count as used when they exist.
 //
-// FIXME: duplicate styles are not merged yet (the option is ignored), and the remaining style
-// indexes are not renumbered.
+// With DuplicateStyle, user styles equal to another style are merged into it. When styles may have
+// gone (either option), the remaining style indexes are renumbered densely.
 #pragma once
 
 namespace Quiren::Tarnel {

@@ -235,8 +235,7 @@ void DocumentValidator::Warn(const String& text) {
 VisitorAction DocumentValidator::VisitDocumentStart(Document* document) {
     CommonDocumentStart(*document);
     if (saveInfo_->IsOoxmlFormat())
-        Iso29500ComplianceEnforcer::UpdateCompatibilityOptions(document->DocPr()->CompatibilityOptions(),
-                                                               saveInfo_->OoxmlCompliance());
+        complianceEnforcer_->UpdateCompatibilityOptions(document->DocPr()->CompatibilityOptions());
     unitConverter_->VisitDocumentStart(document);
     return VisitorAction::Continue;
 }

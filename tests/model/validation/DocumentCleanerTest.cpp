@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "model/document/Document.h"
 #include "model/editing/CleanupOptions.h"
 #include "model/lists/List.h"
@@ -75,6 +78,32 @@ TEST(DocumentCleanerTest, OptionsChooseWhatGoes) {
     DocumentCleaner::Execute(*none.doc, options);
     EXPECT_EQ(none.doc->Styles()->Count(), styles);
     EXPECT_EQ(none.doc->Lists()->Count(), 2);
+}
+
+TEST(DocumentCleanerTest, DuplicatesMergeAndTheNumberingCloses) {
+    Fixture fixture;
+    // A copy of Used, named by a second paragraph.
+    Style* copy = fixture.doc->Styles()->Add(StyleType::Paragraph, u"UsedCopy");
+    copy->SetBaseIstd(fixture.base->Istd());
+    copy->SetNextIstd(fixture.next->Istd());
+    auto paragraph = MakeRef<Paragraph>(fixture.doc.Get());
+    paragraph->ParaPr()->SetIstd(copy->Istd());
+    fixture.doc->FirstSection()->Body()->AppendChild(paragraph);
+    CleanupOptions options;
+    options.SetUnusedStyles(false);
+    options.SetDuplicateStyle(true);
+    DocumentCleaner::Execute(*fixture.doc, options);
+    EXPECT_FALSE(fixture.Has(u"UsedCopy"));
+    EXPECT_EQ(paragraph->ParaPr()->Istd(), fixture.used->Istd());
+    // Dense from 15 in istd order.
+    StyleCollection& styles = *fixture.doc->Styles();
+    std::vector<int32_t> above;
+    for (int32_t i = 0; i < styles.Count(); ++i)
+        if (styles.Item(i)->Istd() > 14)
+            above.push_back(styles.Item(i)->Istd());
+    std::sort(above.begin(), above.end());
+    for (size_t i = 0; i < above.size(); ++i)
+        EXPECT_EQ(above[i], 15 + static_cast<int32_t>(i));
 }
 
 }  // namespace
