@@ -52,6 +52,30 @@ Node* RaiseTo(Node* node, const Node* ancestor) {
     return node;
 }
 
+// Climbing from the content control through content-control parents, each level stands at the
+// range's beginning (end): nothing but annotation markers before (after) it unless it is next to
+// the marker or holds it, and it is not wholly on the far side of the marker. True when the climb
+// reaches the top content control.
+bool ClimbsToTopSdt(Node* sdt, Node* top, Node* marker, bool first) {
+    if (!IsSdtNode(top))
+        return false;
+    for (Node* level = sdt; level;) {
+        if (level == top)
+            return true;
+        const bool contains = IsInside(marker, level);
+        Node* other = first ? level->PreviousNonAnnotationSibling() : level->NextNonAnnotationSibling();
+        if (other && level->GetNearestSibling(!first) != marker && !contains)
+            return false;
+        if (!contains && Node::IsAbove(level, marker) == first)
+            return false;
+        Node* parent = level->ParentNode();
+        if (!IsSdtNode(parent))
+            return false;
+        level = parent;
+    }
+    return false;
+}
+
 Ref<RangeBound> BoundOf(Node* marker, bool isStart) {
     Ref<RangeBound> bound = AnnotationUtil::GetAnnotationRangeBound(marker, isStart);
     if (!bound)
@@ -168,43 +192,11 @@ bool MoveRangeRevisionHelper::IsLastParagraphPreserved() const {
 }
 
 bool MoveRangeRevisionHelper::IsFirstSdt(Node* sdt) const {
-    if (!IsSdtNode(topStartNode_.Get()))
-        return false;
-    Node* marker = range_->Start();
-    for (Node* level = sdt; level;) {
-        if (level == topStartNode_.Get())
-            return true;
-        const bool contains = IsInside(marker, level);
-        if (level->PreviousNonAnnotationSibling() && level->PreviousSibling() != marker && !contains)
-            return false;
-        if (!contains && Node::IsAbove(level, marker))
-            return false;
-        Node* parent = level->ParentNode();
-        if (!IsSdtNode(parent))
-            return false;
-        level = parent;
-    }
-    return false;
+    return ClimbsToTopSdt(sdt, topStartNode_.Get(), range_->Start(), true);
 }
 
 bool MoveRangeRevisionHelper::IsLastSdt(Node* sdt) const {
-    if (!IsSdtNode(topEndNode_.Get()))
-        return false;
-    Node* marker = range_->End();
-    for (Node* level = sdt; level;) {
-        if (level == topEndNode_.Get())
-            return true;
-        const bool contains = IsInside(marker, level);
-        if (level->NextNonAnnotationSibling() && level->NextSibling() != marker && !contains)
-            return false;
-        if (!Node::IsAbove(level, marker))
-            return false;
-        Node* parent = level->ParentNode();
-        if (!IsSdtNode(parent))
-            return false;
-        level = parent;
-    }
-    return false;
+    return ClimbsToTopSdt(sdt, topEndNode_.Get(), range_->End(), false);
 }
 
 bool MoveRangeRevisionHelper::IsLastParagraph(Node* paragraph) const {
