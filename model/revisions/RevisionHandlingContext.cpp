@@ -1,5 +1,7 @@
 #include "model/revisions/RevisionHandlingContext.h"
 
+#include <algorithm>
+
 #include "base/core/Exceptions.h"
 #include "model/nodes/CompositeNode.h"
 #include "model/nodes/MoveRange.h"
@@ -106,7 +108,41 @@ std::unique_ptr<RevisionHandlingContext> RevisionHandlingContext::Clone() const 
     copy->DelayedRows = DelayedRows;
     copy->DelayedTables = DelayedTables;
     copy->DelayedSdts = DelayedSdts;
+    copy->sdtNestings_ = sdtNestings_;
+    copy->nestedSdts_ = nestedSdts_;
     return copy;
+}
+
+void RevisionHandlingContext::AddSdtNesting(Node* parentSdt, Node* sdt, bool canNestInlineSdts) {
+    if (!nestedSdts_.insert(sdt).second)
+        return;
+    sdtNestings_.push_back(SdtNesting{Ref<Node>(sdt), Ref<Node>(parentSdt), canNestInlineSdts});
+}
+
+bool RevisionHandlingContext::CanNestInlineSdts(const Node* parentSdt) const {
+    for (const SdtNesting& nesting : sdtNestings_)
+        if (nesting.parentSdt.Get() == parentSdt)
+            return nesting.canNestInlineSdts;
+    return false;
+}
+
+std::vector<Node*> RevisionHandlingContext::GetMovingNestedSdts(const Node* parentSdt) const {
+    std::vector<Node*> sdts;
+    for (const SdtNesting& nesting : sdtNestings_)
+        if (nesting.parentSdt.Get() == parentSdt && !nesting.sdt->IsAncestorNode(parentSdt))
+            sdts.push_back(nesting.sdt.Get());
+    std::stable_sort(sdts.begin(), sdts.end(),
+                     [](const Node* a, const Node* b) { return Node::IsAbove(a, b); });
+    return sdts;
+}
+
+std::vector<Node*> RevisionHandlingContext::ParentsForNestedSdts() const {
+    std::vector<Node*> parents;
+    std::unordered_set<const Node*> seen;
+    for (const SdtNesting& nesting : sdtNestings_)
+        if (seen.insert(nesting.parentSdt.Get()).second)
+            parents.push_back(nesting.parentSdt.Get());
+    return parents;
 }
 
 }  // namespace Quiren::Tarnel::Revisions

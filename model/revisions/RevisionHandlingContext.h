@@ -67,6 +67,17 @@ public:
     // Whether the work list holds a revision of the type whose parent node is the node (false for a
     // single revision). The lookup table is built once, on first use.
     [[nodiscard]] bool HasWorkRevision(const Node* node, Tarnel::RevisionType type);
+    // Content controls to nest into another one once the removals are done (after a move split
+    // them). The first request for a content control holds; later ones are ignored.
+    void AddSdtNesting(Node* parentSdt, Node* sdt, bool canNestInlineSdts);
+    // Whether inline content controls may be nested into the receiver (its first request decides).
+    [[nodiscard]] bool CanNestInlineSdts(const Node* parentSdt) const;
+    // The content controls to nest into the receiver, those already inside it left out, in
+    // document order.
+    [[nodiscard]] std::vector<Node*> GetMovingNestedSdts(const Node* parentSdt) const;
+    // The distinct receivers, in request order.
+    [[nodiscard]] std::vector<Node*> ParentsForNestedSdts() const;
+
     // A bulk copy with the same work list and copies of the lists (the nodes shared).
     [[nodiscard]] std::unique_ptr<RevisionHandlingContext> Clone() const;
 
@@ -87,6 +98,13 @@ private:
     Tarnel::RevisionType revisionType_ = Tarnel::RevisionType::Insertion;
     Ref<Node> currentNode_;
     Ref<MoveRange> currentMoveRange_;
+    struct SdtNesting {
+        Ref<Node> sdt;
+        Ref<Node> parentSdt;
+        bool canNestInlineSdts = false;
+    };
+    std::vector<SdtNesting> sdtNestings_;
+    std::unordered_set<const Node*> nestedSdts_;
     // Per parent node, one bit per revision type of the work list.
     std::unordered_map<const Node*, uint32_t> workTypes_;
     bool workTypesBuilt_ = false;

@@ -1,5 +1,7 @@
 #include "model/revisions/RevisionUtil.h"
 
+#include <span>
+
 #include "drawing/shapes/ShapeBase.h"
 #include "fields/core/FieldBundle.h"
 #include "fields/core/FieldChar.h"
@@ -15,6 +17,7 @@
 #include "model/nodes/Run.h"
 #include "model/nodes/Section.h"
 #include "model/nodes/SmartTag.h"
+#include "model/revisions/MoveRangeRevisionHelper.h"
 #include "model/revisions/RevisionHandlingContext.h"
 #include "model/revisions/records/ITrackableNode.h"
 #include "model/revisions/records/SuspendTrackRevisionsDocument.h"
@@ -121,12 +124,42 @@ void HandleInline(Node* node, RevisionHandlingContext& context) {
         RevisionUtil::ProcessNextUnmovedNodes(context);
 }
 
+// A move-trackable node inside the composite, at any depth, lacks the range's move revision.
+bool HasUnmovedTrackables(Node* composite, bool isMoveTo) {
+    for (Node* node = composite->NextPreOrder(composite); node; node = node->NextPreOrder(composite))
+        if (dynamic_cast<IMoveTrackableNode*>(node) && !RevisionUtil::HasMoveRevision(node, isMoveTo))
+            return true;
+    return false;
+}
+
+// Every following block up to the range's end marker carries the move.
+bool AreAllNextParagraphsDeleted(Node* paragraph, const MoveRange& range, bool isMoveTo) {
+    Node* end = range.End();
+    for (Node* node = paragraph->NextNonMarkupCompositeLimited(); node && Node::IsAbove(node, end);
+         node = node->NextNonMarkupCompositeLimited())
+        if (dynamic_cast<IMoveTrackableNode*>(node) && !RevisionUtil::HasMoveRevision(node, isMoveTo))
+            return false;
+    return true;
+}
+
 void ProcessDeletingParagraph(Paragraph* paragraph, RevisionHandlingContext& context, bool isMove) {
+    MoveRange* range = context.CurrentMoveRange();
+    if (!isMove || !range || !range->IsDefined()) {
+        context.AddDelayedNode(paragraph);
+        return;
+    }
+    // Inside a content control that the end marker was displaced by, a paragraph that still holds
+    // unmoved content (and is followed by some) keeps its place and loses only its mark's move.
+    const MoveRangeRevisionHelper helper(range);
+    const bool isMoveTo = helper.IsMoveTo();
+    if (helper.IsNonRevisedNodePreserved() && HasUnmovedTrackables(paragraph, isMoveTo) &&
+        !AreAllNextParagraphsDeleted(paragraph, *range, isMoveTo)) {
+        // The move revision goes with every other attribute of the mark.
+        paragraph->ParagraphBreakRunPr()->Clear(std::span<const int32_t>{});
+        return;
+    }
     context.AddDelayedNode(paragraph);
-    // FIXME: a move range inside a content control that keeps its unrevised paragraphs is not
-    // told apart yet; the unmoved nodes of the range go with the paragraph.
-    if (isMove && context.CurrentMoveRange() && context.CurrentMoveRange()->IsDefined())
-        RevisionUtil::ProcessNextUnmovedNodes(context);
+    RevisionUtil::ProcessNextUnmovedNodes(context);
 }
 
 void HandleParagraph(Paragraph* paragraph, RevisionHandlingContext& context) {
@@ -296,6 +329,11 @@ bool RevisionUtil::HasRevisions(Node* node) {
 }
 
 bool RevisionUtil::HasMoveRevision(const Node* node, bool isMoveTo) {
+    // A content control keeps its revisions on its contents' run properties.
+    if (node->NodeType() == NodeType::StructuredDocumentTag) {
+        const RunPr* runPr = static_cast<const Markup::StructuredDocumentTag*>(node)->ContentsRunPr();
+        return isMoveTo ? runPr->HasMoveToRevision() : runPr->HasMoveFromRevision();
+    }
     const auto* move = dynamic_cast<const IMoveTrackableNode*>(node);
     if (!move)
         return false;
@@ -327,6 +365,8 @@ void RevisionUtil::HandleNodeRevision(Node* node, RevisionHandlingContext& conte
 
 void RevisionUtil::ProcessDelayedNodes(RevisionHandlingContext& context, DocumentBase* document) {
     SuspendTrackRevisionsDocument suspend(document);
+    // Whether a content control may be nested depends on what is scheduled, so it is decided now.
+    const std::vector<SdtNestingPlan> nestings = PlanSdtNesting(context);
     for (const Ref<Node>& sdt : context.DelayedSdts.Items())
         if (sdt->ParentNode())
             static_cast<CompositeNode*>(sdt.Get())->CoreRemoveSelfOnly();
@@ -351,8 +391,8 @@ void RevisionUtil::ProcessDelayedNodes(RevisionHandlingContext& context, Documen
     context.DelayedCells.Clear();
 
     DeleteParagraphs(tablePending, context, nullptr);
-    // FIXME: content controls that a move left split are not nested back into one another yet,
-    // and no content control is turned inline while joining paragraphs (so none waits for
+    NestSdts(nestings);
+    // FIXME: no content control is turned inline while joining paragraphs yet (so none waits for
     // default content).
 
     if (!context.IsSingleRevision()) {

@@ -6,6 +6,9 @@
 // runs with revision tracking suspended. Walks over the tree are loops.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include <vector>
 
 #include "base/core/Object.h"
@@ -55,6 +58,14 @@ public:
     // Schedules the nodes of the current move range that carry no move record, walking on from
     // the current node up to the first node that carries one.
     static void ProcessNextUnmovedNodes(RevisionHandlingContext& context);
+    // Decides, while the removals are still scheduled, which content controls that a move split
+    // may be nested back into their receivers; NestSdts does it once the removals are done.
+    struct SdtNestingPlan {
+        Ref<Node> receiver;
+        std::vector<std::pair<Ref<Node>, bool>> sdts;  // in document order, with whether it may nest
+    };
+    [[nodiscard]] static std::vector<SdtNestingPlan> PlanSdtNesting(RevisionHandlingContext& context);
+    static void NestSdts(const std::vector<SdtNestingPlan>& plans);
     // Removes every move range of the document that no longer holds moved content.
     static void DeleteMoveRanges(DocumentBase* document);
 };
