@@ -123,5 +123,14 @@ TEST(ShapeRunPrTest, RevisionsLiveInTheAnchorFormatting) {
     EXPECT_EQ(trackable->DeleteRevision()->Author(), u"Bob");
 }
 
+TEST(ShapeRunPrTest, ShapesInsertedWhileTrackingAreMarkedInserted) {
+    ShapeInParagraph d;
+    d.doc->StartTrackRevisions(String(u"Ann"), DateTime(2020, 1, 2));
+    auto* added = d.paragraph->AppendChild(MakeRef<Shape>(d.doc.Get(), ShapeType::Rectangle));
+    ASSERT_TRUE(added->IsInsertRevision());
+    EXPECT_EQ(added->InsertRevision()->Author(), u"Ann");
+    EXPECT_FALSE(d.shape->IsInsertRevision());
+}
+
 }  // namespace
 }  // namespace Quiren::Tarnel::Drawing
