@@ -136,6 +136,14 @@ public:
     // scheme) is read. Null when nothing can be read; an error of the callback is not caught.
     // Defined with the document, which resolves the names.
     [[nodiscard]] static ByteArray LoadImageBytes(const String& name, DocumentBase* document);
+    // A memory stream over LoadImageBytes; when that gives nothing, InvalidOperationException
+    // "Unable to open image file: " followed by the name.
+    [[nodiscard]] static Ref<Stream> OpenStream(const String& name, DocumentBase* document);
+    // The stream LoadImageBytes reads, without the callback and without catching: a name with a
+    // scheme is downloaded; any other is mapped against the document's base and opened as a file.
+    // A file that exists but is not a regular file of at most kMaxLinkedFileSize raises
+    // IOException "The linked image is not a regular file of at most 512 MiB: " + path.
+    [[nodiscard]] static Ref<Stream> OpenStreamUnsafe(const String& name, DocumentBase* document);
     // The text-box identifier the DOC and RTF writers give the index-th text box.
     [[nodiscard]] static constexpr int32_t CalcTextIds(int32_t index) noexcept {
         return static_cast<int32_t>((static_cast<uint32_t>(index) + 1u) << 16);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "drawing/shapes/ImageData.h"
+#include "drawing/shapes/LayoutFlow.h"
 #include "drawing/shapes/ShapeBase.h"
 #include "drawing/shapes/ShapeType.h"
 #include "model/nodes/NodeClass.h"
@@ -42,6 +43,20 @@ public:
     void SetScriptText(const String& value);
     [[nodiscard]] String ScriptType() const { return FetchShapeAttr(kScriptType).AsString(); }
     void SetScriptType(const String& value);
+
+    // The shape's text flows vertically: a layout flow of TopToBottomIdeographic, BottomToTop,
+    // TopToBottom or Vertical.
+    [[nodiscard]] static bool HasVerticalTextFlow(const ShapeBase& shape) {
+        switch (shape.GraphicData().LayoutFlow()) {
+            case LayoutFlow::TopToBottomIdeographic:
+            case LayoutFlow::BottomToTop:
+            case LayoutFlow::TopToBottom:
+            case LayoutFlow::Vertical:
+                return true;
+            default:
+                return false;
+        }
+    }
 
     // CompositeNode: a text-box story holds block-level nodes.
     // FIXME: a DrawingML shape's containment follows its DrawingML node kind once the tree exists.

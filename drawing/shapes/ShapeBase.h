@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "base/core/OwnedObject.h"
 #include "base/core/String.h"
 #include "drawing/graphic/Graphic.h"
 #include "drawing/placement/HorizontalAlignment.h"
@@ -21,8 +22,11 @@
 #include "drawing/shapes/ShapeMarkupLanguage.h"
 #include "drawing/shapes/ShapePr.h"
 #include "drawing/shapes/ShapeType.h"
+#include "model/formatting/Font.h"
+#include "model/formatting/IRunAttrSource.h"
 #include "model/formatting/RunPr.h"
 #include "model/nodes/CompositeNode.h"
+#include "model/revisions/records/ITrackableNode.h"
 
 namespace Quiren::Tarnel {
 class Paragraph;
@@ -30,7 +34,7 @@ class Paragraph;
 
 namespace Quiren::Tarnel::Drawing {
 
-class ShapeBase : public CompositeNode {
+class ShapeBase : public CompositeNode, public IRunAttrSource, public Revisions::ITrackableNode {
 public:
     // A Shape that holds a picture or a link to one; never a group.
     [[nodiscard]] virtual bool HasImage() const { return false; }
@@ -205,6 +209,39 @@ public:
     [[nodiscard]] int32_t LinkedTextboxSeq() const noexcept { return linkedTextboxSeq_; }
     void SetLinkedTextboxSeq(int32_t value) noexcept { linkedTextboxSeq_ = value; }
 
+    // ---- Anchor run: the formatting of the shape's character, its facade and its revisions ----
+    // (bodies in ShapeBaseRunPr.cpp). A shape whose RunPr is still null reads as empty
+    // formatting; the first write gives it an empty RunPr of its own.
+    // IRunAttrSource:
+    [[nodiscard]] AttrValue GetDirectRunAttr(int32_t key) const override;
+    [[nodiscard]] AttrValue GetDirectRunAttr(int32_t key, RevisionsView revisionsView) const override;
+    // Character style, paragraph style, table style, document defaults, class default.
+    [[nodiscard]] AttrValue FetchInheritedRunAttr(int32_t key) const override;
+    void SetRunAttr(int32_t key, AttrValue value) override;
+    void RemoveRunAttr(int32_t key) override;
+    void ClearRunAttrs() override;
+    DocumentBase* FacadeDocument() const noexcept override { return Document(); }
+    // A new RunPr with the inherited formatting expanded (InlineHelper flags).
+    [[nodiscard]] Ref<Tarnel::RunPr> GetExpandedRunPr(int32_t flags) const;
+    // The character formatting facade over the anchor, made on first use and kept; it shares
+    // the shape's reference count. A copied shape makes its own.
+    [[nodiscard]] Tarnel::Font* Font();
+    [[nodiscard]] bool IsInsertRevision() const { return InsertRevision() != nullptr; }
+    [[nodiscard]] bool IsDeleteRevision() const { return DeleteRevision() != nullptr; }
+    [[nodiscard]] bool IsMoveFromRevision() const { return MoveFromRevision() != nullptr; }
+    [[nodiscard]] bool IsMoveToRevision() const { return MoveToRevision() != nullptr; }
+    // ITrackableNode, IMoveTrackableNode: the records kept in the anchor's RunPr.
+    [[nodiscard]] Revisions::EditRevision* InsertRevision() const override;
+    void SetInsertRevision(Ref<Revisions::EditRevision> value) override;
+    [[nodiscard]] Revisions::EditRevision* DeleteRevision() const override;
+    void SetDeleteRevision(Ref<Revisions::EditRevision> value) override;
+    [[nodiscard]] Revisions::MoveRevision* MoveFromRevision() const override;
+    void SetMoveFromRevision(Ref<Revisions::MoveRevision> value) override;
+    [[nodiscard]] Revisions::MoveRevision* MoveToRevision() const override;
+    void SetMoveToRevision(Ref<Revisions::MoveRevision> value) override;
+    void RemoveMoveRevisions() override;
+    // ---- end of the anchor run members ----
+
 protected:
     // A shape of the markup; with a document it takes the document's next shape id.
     ShapeBase(DocumentBase* document, ShapeMarkupLanguage markupLanguage);
@@ -213,6 +250,11 @@ protected:
     ShapeBase(const ShapeBase& other);
 
 private:
+    // The anchor's RunPr for reading: its own, else a shared frozen empty one.
+    [[nodiscard]] const Tarnel::RunPr& RunPrForRead() const;
+    // The anchor's RunPr for writing, created empty when it is null.
+    [[nodiscard]] Tarnel::RunPr& RunPrForWrite();
+
     [[nodiscard]] static String NonNull(const String& value) { return value.IsNull() ? String(u"") : value; }
 
     // Copies deeply, so that a copied shape never shares its store with the original.
@@ -234,6 +276,7 @@ private:
     int32_t linkedTextboxSeq_ = 0;
     ShapeMarkupLanguage markupLanguage_ = ShapeMarkupLanguage::Vml;
     bool isFallback_ = false;
+    OwnedPtr<Tarnel::Font> font_;  // the anchor's facade, never copied
 };
 
 }  // namespace Quiren::Tarnel::Drawing

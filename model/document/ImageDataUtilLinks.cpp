@@ -2,7 +2,9 @@
 // document resolves relative names against its base.
 #include <sys/stat.h>
 
+#include "base/core/Exceptions.h"
 #include "base/core/FileStream.h"
+#include "base/core/MemoryStream.h"
 #include "base/io/StreamUtil.h"
 #include "base/platform/SystemPal.h"
 #include "base/util/UriUtil.h"
@@ -16,32 +18,36 @@ namespace Quiren::Tarnel::Drawing {
 
 namespace {
 
-// A local file is read only when it is a regular file within the size limit; anything else
-// (a device, a pipe, a folder, a huge file) gives no bytes.
-ByteArray ReadLinkedFile(const String& path) {
-    struct stat info {};
-    if (::stat(path.ToUtf8().c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
-        info.st_size > ImageDataUtil::kMaxLinkedFileSize)
-        return ByteArray();
-    Ref<FileStream> file = FileStream::Open(path, FileMode::Open, FileAccess::Read);
-    ByteArray bytes = IO::StreamUtil::CopyStreamToByteArray(file.Get());
-    file->Close();
+// The bytes behind the stream OpenStreamUnsafe opens, read to the end.
+ByteArray ReadLinkedBytes(const String& name, DocumentBase* document) {
+    Ref<Stream> stream = ImageDataUtil::OpenStreamUnsafe(name, document);
+    ByteArray bytes = IO::StreamUtil::CopyStreamToByteArray(stream.Get());
+    stream->Close();
     return bytes;
 }
 
-ByteArray ReadLinkedBytes(const String& name, DocumentBase* document) {
-    if (UriUtil::IsHrefWithScheme(name)) {
-        Ref<Stream> stream = Common::SystemPal::OpenStreamFromHref(name);
-        ByteArray bytes = IO::StreamUtil::CopyStreamToByteArray(stream.Get());
-        stream->Close();
-        return bytes;
-    }
+}  // namespace
+
+Ref<Stream> ImageDataUtil::OpenStreamUnsafe(const String& name, DocumentBase* document) {
+    if (UriUtil::IsHrefWithScheme(name))
+        return Common::SystemPal::OpenStreamFromHref(name);
     auto* fullDocument = dynamic_cast<Document*>(document);
     const String path = fullDocument ? fullDocument->MapFileName(UriUtil::UnescapeHref(name)) : name;
-    return ReadLinkedFile(path);
+    // Only a regular file within the size limit is opened: a device, a pipe, a folder or a huge
+    // file could hang or exhaust the process. A missing file fails in the open below.
+    struct stat info {};
+    if (::stat(path.ToUtf8().c_str(), &info) == 0 &&
+        (!S_ISREG(info.st_mode) || info.st_size > kMaxLinkedFileSize))
+        throw IOException(String(u"The linked image is not a regular file of at most 512 MiB: ") + path);
+    return FileStream::Open(path, FileMode::Open, FileAccess::Read);
 }
 
-}  // namespace
+Ref<Stream> ImageDataUtil::OpenStream(const String& name, DocumentBase* document) {
+    ByteArray bytes = LoadImageBytes(name, document);
+    if (bytes.IsNull())
+        throw InvalidOperationException(String(u"Unable to open image file: ") + name);
+    return MemoryStream::Create(std::move(bytes));
+}
 
 ByteArray ImageDataUtil::LoadImageBytes(const String& name, DocumentBase* document) {
     if (document) {

@@ -45,3 +45,19 @@ test('the image data of a new picture, its adjustments and its placeholder bytes
   assert.strictEqual(size.widthPoints, 10);
   assert.strictEqual(size.heightPoints, 10);
 });
+
+test('a shape carries the character formatting of its anchor through its own font', () => {
+  const doc = new T.Document();
+  const shape = new Shape(doc, ShapeType.Rectangle);
+  const font = shape.font;
+  assert.strictEqual(font.bold, false);
+  font.bold = true;
+  font.size = 14;
+  assert.strictEqual(shape.font.bold, true);
+  assert.strictEqual(shape.font.size, 14);
+  assert.strictEqual(new Shape(doc, ShapeType.Rectangle).font.bold, false);
+  assert.strictEqual(shape.isInsertRevision, false);
+  assert.strictEqual(shape.isDeleteRevision, false);
+  assert.strictEqual(shape.isMoveFromRevision, false);
+  assert.strictEqual(shape.isMoveToRevision, false);
+});

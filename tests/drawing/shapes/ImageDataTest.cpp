@@ -10,9 +10,12 @@
 
 #include "base/core/Exceptions.h"
 #include "base/io/LittleEndian.h"
+#include "base/io/StreamUtil.h"
 #include "drawing/shapes/Shape.h"
 #include "model/document/Document.h"
 #include "model/formatting/Border.h"
+#include "model/loading/IResourceLoadingCallback.h"
+#include "model/loading/ResourceLoadingArgs.h"
 #include "render/images/ImageUtil.h"
 #include "tests/drawing/shapes/ShapeTestUtil.h"
 
@@ -204,6 +207,50 @@ TEST(ImageDataTest, LinksThatCannotBeReadGiveThePlaceholder) {
     auto other = MakeRef<Shape>(doc.Get(), ShapeType::Image);
     other->ImageData()->SetImage(String::FromUtf8(file));
     EXPECT_TRUE(other->ImageData()->ImageBytes().ContentEquals(ImageUtil::GetNoImageBytes()));
+    std::filesystem::remove_all(folder);
+}
+
+// Answers every request with two bytes of its own.
+class TwoBytesCallback : public Loading::IResourceLoadingCallback {
+public:
+    using Loading::IResourceLoadingCallback::ResourceLoading;
+    Loading::ResourceLoadingAction ResourceLoading(Loading::ResourceLoadingArgs& args) override {
+        args.SetData(ImageDataBytes({7, 9}));
+        return Loading::ResourceLoadingAction::UserProvided;
+    }
+};
+
+TEST(ImageDataTest, LinkedPictureStreams) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ImageDataStreamTest";
+    std::filesystem::create_directories(folder);
+    const std::string file = (folder / "picture.bin").string();
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "abc";
+    }
+    const String name = String::FromUtf8(file);
+    // A regular file opens in both forms.
+    for (Ref<Stream> stream :
+         {ImageDataUtil::OpenStream(name, nullptr), ImageDataUtil::OpenStreamUnsafe(name, nullptr)}) {
+        EXPECT_EQ(IO::StreamUtil::CopyStreamToByteArray(stream.Get()).Length(), 3);
+        stream->Close();
+    }
+    // A name that gives nothing, and the unsafe form's own failures.
+    const String missing = String::FromUtf8((folder / "missing.png").string());
+    EXPECT_EQ(ShapeTesting::ErrorTextOf([&] { (void)ImageDataUtil::OpenStream(missing, nullptr); }),
+              String(u"Unable to open image file: ") + missing);
+    EXPECT_THROW((void)ImageDataUtil::OpenStreamUnsafe(missing, nullptr), IOException);
+    for (const String& special : {String(u"/dev/zero"), String(u"/tmp")}) {
+        SCOPED_TRACE(special.ToUtf8());
+        EXPECT_EQ(ShapeTesting::ErrorTextOf([&] { (void)ImageDataUtil::OpenStreamUnsafe(special, nullptr); }),
+                  String(u"The linked image is not a regular file of at most 512 MiB: ") + special);
+        EXPECT_THROW((void)ImageDataUtil::OpenStream(special, nullptr), InvalidOperationException);
+    }
+    // The document's callback answers first.
+    auto doc = MakeRef<Document>();
+    doc->SetResourceLoadingCallback(MakeRef<TwoBytesCallback>());
+    Ref<Stream> provided = ImageDataUtil::OpenStream(missing, doc.Get());
+    EXPECT_EQ(IO::StreamUtil::CopyStreamToByteArray(provided.Get()).Length(), 2);
     std::filesystem::remove_all(folder);
 }
 

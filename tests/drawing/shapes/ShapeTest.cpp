@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "base/core/Exceptions.h"
 #include "drawing/shapes/GroupShape.h"
@@ -158,6 +159,25 @@ TEST(ShapeTest, TopLevelAndGroupMembers) {
     memberGraphic.SetAspectRatioLocked(false);
     EXPECT_FALSE(static_cast<ShapeBase*>(member)->GetDirectShapeAttr(ShapePr::kAspectRatioLocked).AsBool());
     EXPECT_TRUE(memberGraphic.AspectRatioLocked());
+}
+
+TEST(ShapeTest, VerticalTextFlowFollowsTheLayoutFlow) {
+    auto doc = MakeRef<Document>();
+    auto shape = MakeRef<Shape>(doc.Get(), ShapeType::TextBox);
+    EXPECT_FALSE(Shape::HasVerticalTextFlow(*shape));  // Horizontal by default
+    const std::pair<LayoutFlow, bool> cases[] = {
+        {LayoutFlow::Horizontal, false},
+        {LayoutFlow::TopToBottomIdeographic, true},
+        {LayoutFlow::BottomToTop, true},
+        {LayoutFlow::TopToBottom, true},
+        {LayoutFlow::HorizontalIdeographic, false},
+        {LayoutFlow::Vertical, true},
+    };
+    for (const auto& [flow, vertical] : cases) {
+        SCOPED_TRACE(static_cast<int32_t>(flow));
+        shape->GraphicData().SetLayoutFlow(flow);
+        EXPECT_EQ(Shape::HasVerticalTextFlow(*shape), vertical);
+    }
 }
 
 TEST(ShapeTest, CopyOwnsItsStoreAndViews) {
