@@ -2,6 +2,7 @@
 // extents and sizing from percentages.
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 #include "base/core/Exceptions.h"
 #include "base/util/ConvertUtilCore.h"
@@ -292,6 +293,22 @@ AttrValue GeomTenths(float percent) {
     return AttrValue::FromInt32(MathUtil::Truncate(static_cast<double>(percent) * 10));
 }
 
+// A relative size: refused when negative; set, it measures against the margin area unless a frame
+// is stored; 0 switches it off together with its frame.
+void GeomSetSizePercent(ShapeBase& shape, float value, int32_t percentKey, int32_t frameKey,
+                        const AttrValue& margin, std::u16string_view name) {
+    if (value < 0)
+        throw InvalidOperationException(String(name) + String(u" cannot be set to a negative value."));
+    if (value != 0) {
+        shape.SetShapeAttrInternal(percentKey, GeomTenths(value));
+        if (shape.GetDirectShapeAttr(frameKey).IsNull())
+            shape.SetShapeAttrInternal(frameKey, margin);
+    } else {
+        shape.RemoveShapeAttrInternal(frameKey);
+        shape.RemoveShapeAttrInternal(percentKey);
+    }
+}
+
 }  // namespace
 
 std::optional<int32_t> ShapeBase::LeftPercent() const {
@@ -337,16 +354,8 @@ float ShapeBase::WidthRelative() const {
 }
 
 void ShapeBase::SetWidthRelative(float value) {
-    if (value < 0)
-        throw InvalidOperationException(u"WidthRelative cannot be set to a negative value.");
-    if (value != 0) {
-        SetShapeAttrInternal(kGeomWidthPercent, GeomTenths(value));
-        if (GetDirectShapeAttr(kGeomRelativeHorizontalSize).IsNull())
-            SetRelativeHorizontalSize(Drawing::RelativeHorizontalSize::Margin);
-    } else {
-        RemoveShapeAttrInternal(kGeomRelativeHorizontalSize);
-        RemoveShapeAttrInternal(kGeomWidthPercent);
-    }
+    GeomSetSizePercent(*this, value, kGeomWidthPercent, kGeomRelativeHorizontalSize,
+                       AttrValue::FromEnum(Drawing::RelativeHorizontalSize::Margin), u"WidthRelative");
 }
 
 float ShapeBase::HeightRelative() const {
@@ -354,16 +363,8 @@ float ShapeBase::HeightRelative() const {
 }
 
 void ShapeBase::SetHeightRelative(float value) {
-    if (value < 0)
-        throw InvalidOperationException(u"HeightRelative cannot be set to a negative value.");
-    if (value != 0) {
-        SetShapeAttrInternal(kGeomHeightPercent, GeomTenths(value));
-        if (GetDirectShapeAttr(kGeomRelativeVerticalSize).IsNull())
-            SetRelativeVerticalSize(Drawing::RelativeVerticalSize::Margin);
-    } else {
-        RemoveShapeAttrInternal(kGeomRelativeVerticalSize);
-        RemoveShapeAttrInternal(kGeomHeightPercent);
-    }
+    GeomSetSizePercent(*this, value, kGeomHeightPercent, kGeomRelativeVerticalSize,
+                       AttrValue::FromEnum(Drawing::RelativeVerticalSize::Margin), u"HeightRelative");
 }
 
 bool ShapeBase::HasDrawingExtensions() const {
