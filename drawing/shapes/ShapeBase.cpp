@@ -43,7 +43,8 @@ ShapeBase::ShapeBase(const ShapeBase& other)
       linkedTextboxId_(other.linkedTextboxId_),
       linkedTextboxSeq_(other.linkedTextboxSeq_),
       markupLanguage_(other.markupLanguage_),
-      isFallback_(other.isFallback_) {
+      isFallback_(other.isFallback_),
+      boundsForRelativeSize_(other.boundsForRelativeSize_) {
     // FIXME: the DrawingML node is cloned for the copy once the DrawingML tree exists; until then a
     // copy answers through its own VmlNode.
 }

@@ -9,19 +9,30 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "base/core/OwnedObject.h"
 #include "base/core/String.h"
+#include "base/drawing/Point.h"
+#include "base/drawing/PointF.h"
+#include "base/drawing/RectangleF.h"
+#include "base/drawing/Size.h"
+#include "base/drawing/SizeF.h"
 #include "drawing/graphic/Graphic.h"
 #include "drawing/placement/HorizontalAlignment.h"
 #include "drawing/placement/RelativeHorizontalPosition.h"
+#include "drawing/placement/RelativeHorizontalSize.h"
 #include "drawing/placement/RelativeVerticalPosition.h"
+#include "drawing/placement/RelativeVerticalSize.h"
 #include "drawing/placement/VerticalAlignment.h"
 #include "drawing/placement/WrapType.h"
 #include "drawing/shapes/ConnectorType.h"
+#include "drawing/shapes/FlipOrientation.h"
 #include "drawing/shapes/ShapeMarkupLanguage.h"
+#include "drawing/shapes/ShapePageFrame.h"
 #include "drawing/shapes/ShapePr.h"
 #include "drawing/shapes/ShapeType.h"
+#include "drawing/shapes/SizeD.h"
 #include "model/formatting/Font.h"
 #include "model/formatting/IRunAttrSource.h"
 #include "model/formatting/RunPr.h"
@@ -148,11 +159,12 @@ public:
     void SetLeft(double value) { SetShapeAttrInternal(ShapePr::kLeft, AttrValue::FromDouble(value)); }
     [[nodiscard]] double Top() const { return FetchShapeAttr(ShapePr::kTop).AsDouble(); }
     void SetTop(double value) { SetShapeAttrInternal(ShapePr::kTop, AttrValue::FromDouble(value)); }
-    // FIXME: the checked size setters (the 1584-point limit) come with the size rules.
     [[nodiscard]] double Width() const { return FetchShapeAttr(ShapePr::kWidth).AsDouble(); }
-    void SetWidth(double value) { SetShapeAttrInternal(ShapePr::kWidth, AttrValue::FromDouble(value)); }
+    // Checked (see the size and position block below), honours the aspect-ratio lock and switches
+    // a relative width off.
+    void SetWidth(double value);
     [[nodiscard]] double Height() const { return FetchShapeAttr(ShapePr::kHeight).AsDouble(); }
-    void SetHeight(double value) { SetShapeAttrInternal(ShapePr::kHeight, AttrValue::FromDouble(value)); }
+    void SetHeight(double value);
     [[nodiscard]] Drawing::HorizontalAlignment HorizontalAlignment() const {
         return FetchShapeAttr(ShapePr::kHorizontalAlignment).AsEnum<Drawing::HorizontalAlignment>();
     }
@@ -241,6 +253,100 @@ public:
     void SetMoveToRevision(Ref<Revisions::MoveRevision> value) override;
     void RemoveMoveRevisions() override;
     // ---- end of the anchor run members ----
+    // ---- Size, position, coordinate space and relative size (ShapeBaseGeometry.cpp) ----
+    // Lengths in points unless stated. The public width and height setters refuse a negative
+    // value, and above 1584 points on a top-level shape in a document, with
+    // ArgumentOutOfRangeException "value"; the safe setters replace such values by 0 and 0.75.
+    [[nodiscard]] double Right() const { return Left() + Width(); }
+    [[nodiscard]] double Bottom() const { return Top() + Height(); }
+    [[nodiscard]] Quiren::Drawing::RectangleF Bounds() const;
+    // Left and top, then the unlocked, unchecked-for-errors width and height; relative sizes stay.
+    void SetBounds(const Quiren::Drawing::RectangleF& value);
+    [[nodiscard]] Quiren::Drawing::SizeF Size() const;
+    [[nodiscard]] bool AspectRatioLocked() const { return GraphicData().AspectRatioLocked(); }
+    void SetAspectRatioLocked(bool value) { GraphicData().SetAspectRatioLocked(value); }
+    // Validate (throwing when `strict`, else replacing) and store.
+    // FIXME: through the graphic once the DrawingML node stores its own extent.
+    void SetWidthCore(double value, bool strict);
+    void SetHeightCore(double value, bool strict);
+    void SetWidthSafe(double value) { SetWidthCore(value, false); }
+    void SetHeightSafe(double value) { SetHeightCore(value, false); }
+    // A non-positive dimension takes the image's (given, else the shape's own), then the size is
+    // fitted into the largest container; never throws.
+    void SetSizeSafe(double width, double height, const SizeD* imageSize = nullptr, double rotation = 0);
+    // Replaces a stored size that the checked setters would refuse, after sizing an empty
+    // picture to its image.
+    void MakeSizeValid();
+    void ValidateZeroSizeShape();
+    // The image's size in points for a shape holding a recognisable picture, else none.
+    [[nodiscard]] std::optional<SizeD> GetShapeImageSize() const;
+    // The ratio of the aspect-ratio lock: the size, else the image's pixels, else 216 x 216.
+    [[nodiscard]] SizeD CalculateNotZeroSize() const;
+    // A horizontal rule's legacy height (key 917, twips) becomes its height.
+    void AdjustHorizontalRuleHeight();
+
+    // Coordinate space of the shape's children; sizes are never negative through the public setter
+    // (ArgumentOutOfRangeException "value", "Local coordinate space size cannot be less than zero.").
+    [[nodiscard]] Quiren::Drawing::Point CoordOrigin() const;
+    void SetCoordOrigin(const Quiren::Drawing::Point& value);
+    [[nodiscard]] Quiren::Drawing::Size CoordSize() const;
+    void SetCoordSize(const Quiren::Drawing::Size& value);
+    void SetCoordSizeSafe(const Quiren::Drawing::Size& value) {
+        GraphicData().SetCoordSizeSafe(value.Width, value.Height);
+    }
+    [[nodiscard]] int32_t CoordOriginX() const { return GraphicData().CoordOriginX(); }
+    void SetCoordOriginX(int32_t value) { GraphicData().SetCoordOriginX(value); }
+    [[nodiscard]] int32_t CoordOriginY() const { return GraphicData().CoordOriginY(); }
+    void SetCoordOriginY(int32_t value) { GraphicData().SetCoordOriginY(value); }
+    [[nodiscard]] int32_t CoordSizeWidth() const { return GraphicData().CoordSizeWidth(); }
+    [[nodiscard]] int32_t CoordSizeHeight() const { return GraphicData().CoordSizeHeight(); }
+    [[nodiscard]] double Rotation() const { return GraphicData().Rotation(); }
+    void SetRotation(double value) { GraphicData().SetRotation(value); }
+    [[nodiscard]] Drawing::FlipOrientation FlipOrientation() const { return GraphicData().FlipOrientation(); }
+    void SetFlipOrientation(Drawing::FlipOrientation value) { GraphicData().SetFlipOrientation(value); }
+    // This shape's rotation plus that of every enclosing group.
+    [[nodiscard]] double TotalRotation() const;
+    // A point of this shape's coordinate space in its parent's.
+    [[nodiscard]] Quiren::Drawing::PointF LocalToParent(const Quiren::Drawing::PointF& point) const;
+    // Bounds in the top-level shape's anchor frame.
+    [[nodiscard]] Quiren::Drawing::RectangleF BoundsInPoints() const;
+    [[nodiscard]] Quiren::Drawing::SizeF SizeInPoints() const;
+    // Effect extents (stored in EMUs) widen a rectangle on each side.
+    [[nodiscard]] bool IsEffectExtentEmpty() const;
+    [[nodiscard]] double FetchEmuShapeAttrInPoints(int32_t key) const;
+    [[nodiscard]] Quiren::Drawing::RectangleF AdjustWithEffects(
+        const Quiren::Drawing::RectangleF& rect) const;
+
+    // Relative position and size. Percentages are read only from the shape's own store.
+    [[nodiscard]] Drawing::RelativeHorizontalSize RelativeHorizontalSize() const;
+    void SetRelativeHorizontalSize(Drawing::RelativeHorizontalSize value);
+    [[nodiscard]] Drawing::RelativeVerticalSize RelativeVerticalSize() const;
+    void SetRelativeVerticalSize(Drawing::RelativeVerticalSize value);
+    [[nodiscard]] float LeftRelative() const;
+    void SetLeftRelative(float value);
+    [[nodiscard]] float TopRelative() const;
+    void SetTopRelative(float value);
+    [[nodiscard]] float WidthRelative() const;
+    // A negative value raises InvalidOperationException.
+    void SetWidthRelative(float value);
+    [[nodiscard]] float HeightRelative() const;
+    void SetHeightRelative(float value);
+    // Stored tenths of a percent, or none.
+    [[nodiscard]] std::optional<int32_t> LeftPercent() const;
+    [[nodiscard]] std::optional<int32_t> TopPercent() const;
+    [[nodiscard]] std::optional<int32_t> WidthPercent() const;
+    [[nodiscard]] std::optional<int32_t> HeightPercent() const;
+    [[nodiscard]] bool HasDrawingExtensions() const;
+    [[nodiscard]] Quiren::Drawing::SizeF BoundsForRelativeSize() const noexcept {
+        return boundsForRelativeSize_;
+    }
+    // The shape is turned a quarter, so a relative width sizes its height.
+    [[nodiscard]] bool SwitchPercentDimensions() const;
+    // Turns stored percentages into Left, Top, Width and Height from the page of the shape's
+    // section (the caller reads it from the section's page setup, which this folder cannot
+    // include); top-level shapes in a section only, never throws.
+    void UpdateSizeAndPositionFromRelative(const ShapePageFrame& page);
+    // ---- end of size, position, coordinate space and relative size ----
 
 protected:
     // A shape of the markup; with a document it takes the document's next shape id.
@@ -276,6 +382,8 @@ private:
     int32_t linkedTextboxSeq_ = 0;
     ShapeMarkupLanguage markupLanguage_ = ShapeMarkupLanguage::Vml;
     bool isFallback_ = false;
+    // The last absolute size computed from percentages.
+    Quiren::Drawing::SizeF boundsForRelativeSize_;
     OwnedPtr<Tarnel::Font> font_;  // the anchor's facade, never copied
 };
 

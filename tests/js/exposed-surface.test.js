@@ -344,11 +344,11 @@ Quiren.Tarnel.Drawing.SignatureLine Quiren.Tarnel.Drawing.SoftEdgeFormat
 Quiren.Tarnel.Drawing.Stroke Quiren.Tarnel.Drawing.TextBox Quiren.Tarnel.Drawing.TextPath
 Quiren.Tarnel.Drawing.ArrowLength Quiren.Tarnel.Drawing.ArrowType Quiren.Tarnel.Drawing.ArrowWidth
 Quiren.Tarnel.Drawing.DashStyle Quiren.Tarnel.Drawing.EndCap Quiren.Tarnel.Drawing.FillType
-Quiren.Tarnel.Drawing.FlipOrientation Quiren.Tarnel.Drawing.GradientStyle
+Quiren.Tarnel.Drawing.GradientStyle
 Quiren.Tarnel.Drawing.GradientVariant Quiren.Tarnel.Drawing.HorizontalRuleAlignment
 Quiren.Tarnel.Drawing.JoinStyle Quiren.Tarnel.Drawing.LayoutFlow Quiren.Tarnel.Drawing.PatternType
-Quiren.Tarnel.Drawing.PresetTexture Quiren.Tarnel.Drawing.RelativeHorizontalSize
-Quiren.Tarnel.Drawing.RelativeVerticalSize Quiren.Tarnel.Drawing.ShadowType
+Quiren.Tarnel.Drawing.PresetTexture
+Quiren.Tarnel.Drawing.ShadowType
 Quiren.Tarnel.Drawing.ShapeLineStyle
 Quiren.Tarnel.Drawing.ShapeTextOrientation
 Quiren.Tarnel.Drawing.TextBoxAnchor Quiren.Tarnel.Drawing.TextBoxWrapMode

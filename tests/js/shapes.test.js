@@ -61,3 +61,35 @@ test('a shape carries the character formatting of its anchor through its own fon
   assert.strictEqual(shape.isMoveFromRevision, false);
   assert.strictEqual(shape.isMoveToRevision, false);
 });
+
+test('a shape in a paragraph: checked sizes, a locked ratio, a group space and relative sizes', () => {
+  const doc = new T.Document();
+  const paragraph = doc.firstSection.body.firstParagraph;
+  const shape = new Shape(doc, ShapeType.Rectangle);
+  paragraph.appendChild(shape);
+  assert.throws(() => { shape.width = -1; }, { message: /Shape width cannot be less than 0\./ });
+  assert.throws(() => { shape.height = 2000; }, { message: /Shape height cannot be greater than 1584 points\./ });
+  shape.bounds = new T.JSRectangleF(10, 20, 100, 50);
+  shape.aspectRatioLocked = true;
+  shape.width = 200;
+  assert.strictEqual(shape.height, 100);
+  assert.strictEqual(shape.right, 210);
+
+  // The mapping of a group's space, shown on a shape: its children would be placed the same way.
+  const frame = new Shape(doc, ShapeType.Rectangle);
+  paragraph.appendChild(frame);
+  frame.bounds = new T.JSRectangleF(100, 50, 200, 100);
+  frame.coordSize = new T.JSSize(1000, 1000);
+  const p = frame.localToParent(new T.JSPointF(500, 500));
+  assert.deepStrictEqual([p.X, p.Y], [200, 100]);
+  assert.throws(() => { frame.coordSize = new T.JSSize(-1, 10); },
+    { message: /Local coordinate space size cannot be less than zero\./ });
+  assert.strictEqual(frame.coordSize.width, 1000);
+  const b = frame.boundsInPoints;
+  assert.deepStrictEqual([b.X, b.Y, b.width, b.height], [100, 50, 200, 100]);
+
+  shape.widthRelative = 50;
+  assert.strictEqual(shape.widthRelative, 50);
+  assert.strictEqual(shape.relativeHorizontalSize, T.Drawing.RelativeHorizontalSize.Margin);
+  assert.throws(() => { shape.heightRelative = -1; }, { message: 'HeightRelative cannot be set to a negative value.' });
+});
