@@ -16,7 +16,7 @@
 #include "model/nodes/BookmarkStart.h"
 #include "model/nodes/NodeTestUtil.h"
 #include "model/nodes/Range.h"
-#include "model/revisions/EditRevision.h"
+#include "model/revisions/records/EditRevision.h"
 
 namespace Quiren::Tarnel::Fields {
 namespace {
