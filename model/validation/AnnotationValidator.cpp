@@ -17,6 +17,8 @@ AnnotationValidator::AnnotationValidator(DocumentBase& document, SaveInfo* saveI
     document_.ResetNextAnnotationId();
 }
 
+AnnotationValidator::~AnnotationValidator() = default;
+
 void AnnotationValidator::Warn(const String& text) const {
     WarningUtil::Warn(callback_, WarningType::UnexpectedContent, WarningSource::Unknown, text);
 }
@@ -38,13 +40,13 @@ void AnnotationValidator::VisitComment(Comment& comment) {
         comment.SetIdInternal(document_.GetNextAnnotationId());
         return;
     }
-    item.comment = &comment;
+    item.comment = Ref<Comment>(&comment);
 }
 
 VisitorAction AnnotationValidator::VisitCommentRangeStart(CommentRangeStart& start) {
     CommentItem& item = FetchItem(start.Id());
     if (!item.start) {
-        item.start = &start;
+        item.start = Ref<CommentRangeStart>(&start);
         return VisitorAction::Continue;
     }
     start.Remove();
@@ -54,7 +56,7 @@ VisitorAction AnnotationValidator::VisitCommentRangeStart(CommentRangeStart& sta
 VisitorAction AnnotationValidator::VisitCommentRangeEnd(CommentRangeEnd& end) {
     CommentItem& item = FetchItem(end.Id());
     if (item.start && !item.end) {
-        item.end = &end;
+        item.end = Ref<CommentRangeEnd>(&end);
         return VisitorAction::Continue;
     }
     end.Remove();
@@ -72,19 +74,19 @@ VisitorAction AnnotationValidator::VisitEditableRangeStart(EditableRangeStart& s
         return VisitorAction::SkipThisNode;
     }
     openEditables_[start.Id()].push_back(editables_.size());
-    editables_.push_back(EditableItem{&start, nullptr, document_.GetNextAnnotationId()});
+    editables_.push_back(EditableItem{Ref<EditableRangeStart>(&start), {}, document_.GetNextAnnotationId()});
     return VisitorAction::Continue;
 }
 
 VisitorAction AnnotationValidator::VisitEditableRangeEnd(EditableRangeEnd& end) {
     if (EditableItem* open = FindOpenRange(end.Id())) {
-        open->end = &end;
+        open->end = Ref<EditableRangeEnd>(&end);
         std::vector<size_t>& ids = openEditables_[end.Id()];
         ids.erase(ids.begin());
         return VisitorAction::Continue;
     }
     // The empty item still takes an id, as the numbering of later ranges expects.
-    editables_.push_back(EditableItem{nullptr, nullptr, document_.GetNextAnnotationId()});
+    editables_.push_back(EditableItem{{}, {}, document_.GetNextAnnotationId()});
     end.Remove();
     return VisitorAction::SkipThisNode;
 }
@@ -98,7 +100,7 @@ void AnnotationValidator::VisitDocumentEnd() {
 bool AnnotationValidator::IsEmptyRange(const CommentItem& item) {
     if (!item.start || !item.end || item.start->ParentNode() != item.end->ParentNode())
         return false;
-    for (const Node* node = item.start; node && node != item.end; node = node->NextSibling())
+    for (const Node* node = item.start.Get(); node && node != item.end.Get(); node = node->NextSibling())
         if (node->GetTextLength() != 0)
             return false;
     return true;
@@ -109,8 +111,8 @@ void AnnotationValidator::RemoveRange(CommentItem& item) {
         item.start->Remove();
     if (item.end && item.end->ParentNode())
         item.end->Remove();
-    item.start = nullptr;
-    item.end = nullptr;
+    item.start = {};
+    item.end = {};
 }
 
 void AnnotationValidator::RemoveRange(EditableItem& item) {
@@ -118,8 +120,8 @@ void AnnotationValidator::RemoveRange(EditableItem& item) {
         item.start->Remove();
     if (item.end && item.end->ParentNode())
         item.end->Remove();
-    item.start = nullptr;
-    item.end = nullptr;
+    item.start = {};
+    item.end = {};
 }
 
 void AnnotationValidator::ValidateComments() {
@@ -139,12 +141,12 @@ void AnnotationValidator::ValidateComments() {
         if (IsEmptyRange(item)) {
             Warn(u"Empty comment range was removed.");
             RemoveRange(item);
-        } else if (item.comment && item.start && Node::IsAbove(item.comment, item.start)) {
+        } else if (item.comment && item.start && Node::IsAbove(item.comment.Get(), item.start.Get())) {
             Warn(u"Comment range was removed because located below its Comment node.");
             RemoveRange(item);
         }
         if (saveInfo_ && item.comment && item.start && item.end)
-            saveInfo_->SetHasRange(item.comment);
+            saveInfo_->SetHasRange(item.comment.Get());
         if (item.comment)
             item.comment->SetIdInternal(item.newId);
         if (item.start)

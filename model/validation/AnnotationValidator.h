@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/core/Object.h"
 #include "base/core/String.h"
 #include "model/nodes/VisitorAction.h"
 
@@ -29,6 +30,7 @@ class AnnotationValidator {
 public:
     // Resets the document's annotation id counter.
     AnnotationValidator(DocumentBase& document, SaveInfo* saveInfo, IWarningCallback* callback);
+    ~AnnotationValidator();
     AnnotationValidator(const AnnotationValidator&) = delete;
     AnnotationValidator& operator=(const AnnotationValidator&) = delete;
 
@@ -41,15 +43,16 @@ public:
     void VisitDocumentEnd();
 
 private:
+    // Items keep their nodes alive: the pass may drop them from the tree meanwhile.
     struct CommentItem {
-        Comment* comment = nullptr;
-        CommentRangeStart* start = nullptr;
-        CommentRangeEnd* end = nullptr;
+        Ref<Comment> comment;
+        Ref<CommentRangeStart> start;
+        Ref<CommentRangeEnd> end;
         int32_t newId = 0;
     };
     struct EditableItem {
-        EditableRangeStart* start = nullptr;
-        EditableRangeEnd* end = nullptr;
+        Ref<EditableRangeStart> start;
+        Ref<EditableRangeEnd> end;
         int32_t newId = 0;
     };
 

@@ -37,6 +37,18 @@ bool InDocument(const Node& node) {
 
 }  // namespace
 
+BookmarkValidatorItem::BookmarkValidatorItem(BookmarkStart* start, StoryType storyType)
+    : start_(start), storyType_(storyType) {}
+BookmarkValidatorItem::~BookmarkValidatorItem() = default;
+BookmarkValidatorItem::BookmarkValidatorItem(const BookmarkValidatorItem&) = default;
+BookmarkValidatorItem& BookmarkValidatorItem::operator=(const BookmarkValidatorItem&) = default;
+
+void BookmarkValidatorItem::SetEnd(BookmarkEnd* end) {
+    end_ = Ref<BookmarkEnd>(end);
+}
+
+BookmarkValidator::~BookmarkValidator() = default;
+
 bool BookmarkValidatorItem::HasStartOnly() const noexcept {
     return !end_ && start_->ParentNode() != nullptr;
 }
@@ -79,7 +91,7 @@ bool BookmarkValidator::Postpone(Node& node) {
     const Node* shape = shapeStack_.back();
     DmlBookmarks& bookmarks = shapes_[shapeIndex_.at(shape)].second;
     bool inFallback = bookmarks.fallback && node.IsAncestorNode(bookmarks.fallback);
-    (inFallback ? bookmarks.inFallback : bookmarks.dml).push_back(&node);
+    (inFallback ? bookmarks.inFallback : bookmarks.dml).push_back(Ref<Node>(&node));
     return inFallback;
 }
 
@@ -164,18 +176,19 @@ void BookmarkValidator::VisitDocumentEnd() {
     for (auto& [shape, bookmarks] : shapes_) {
         BookmarkValidator fallbackValidator(callback_, cutLongNames_);
         std::unordered_set<std::u16string> preserved;
-        for (const Node* node : bookmarks.dml)
+        for (const Ref<Node>& node : bookmarks.dml)
             if (InDocument(*node))
                 preserved.insert(UpperKey(NameOf(*node)));
-        for (Node* node : bookmarks.inFallback) {
+        for (const Ref<Node>& node : bookmarks.inFallback) {
             if (!preserved.contains(UpperKey(NameOf(*node)))) {
                 node->Remove();
                 continue;
             }
             if (node->NodeType() == NodeType::BookmarkStart)
-                fallbackValidator.OnBookmarkStart(static_cast<BookmarkStart&>(*node), StoryType::MainText);
+                fallbackValidator.OnBookmarkStart(static_cast<BookmarkStart&>(*node.Get()),
+                                                  StoryType::MainText);
             else
-                fallbackValidator.OnBookmarkEnd(static_cast<BookmarkEnd&>(*node), StoryType::MainText);
+                fallbackValidator.OnBookmarkEnd(static_cast<BookmarkEnd&>(*node.Get()), StoryType::MainText);
         }
         fallbackValidator.OnDocumentEnd();
     }

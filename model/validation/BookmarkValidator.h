@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/core/Object.h"
 #include "base/core/String.h"
 #include "model/nodes/StoryType.h"
 #include "model/warnings/WarningSource.h"
@@ -31,23 +32,26 @@ using BuildingBlockNumbers = std::unordered_map<const Node*, int32_t>;
 
 class BookmarkValidatorItem {
 public:
-    BookmarkValidatorItem(BookmarkStart* start, StoryType storyType) noexcept
-        : start_(start), storyType_(storyType) {}
+    // The item keeps its nodes alive: the pass may drop them from the tree meanwhile.
+    BookmarkValidatorItem(BookmarkStart* start, StoryType storyType);
+    ~BookmarkValidatorItem();
+    BookmarkValidatorItem(const BookmarkValidatorItem&);
+    BookmarkValidatorItem& operator=(const BookmarkValidatorItem&);
 
     // A bookmark node's key: its name; in a glossary document, inside a building block, the
     // block's number, ";" and the name (so blocks do not clash).
     [[nodiscard]] static String GetKey(const Node& node, const String& name, BuildingBlockNumbers& numbers);
 
-    [[nodiscard]] BookmarkStart* Start() const noexcept { return start_; }
-    [[nodiscard]] BookmarkEnd* End() const noexcept { return end_; }
-    void SetEnd(BookmarkEnd* end) noexcept { end_ = end; }
+    [[nodiscard]] BookmarkStart* Start() const noexcept { return start_.Get(); }
+    [[nodiscard]] BookmarkEnd* End() const noexcept { return end_.Get(); }
+    void SetEnd(BookmarkEnd* end);
     [[nodiscard]] StoryType GetStoryType() const noexcept { return storyType_; }
     // No end yet, and the start still in the tree.
     [[nodiscard]] bool HasStartOnly() const noexcept;
 
 private:
-    BookmarkStart* start_;
-    BookmarkEnd* end_ = nullptr;
+    Ref<BookmarkStart> start_;
+    Ref<BookmarkEnd> end_;
     StoryType storyType_;
 };
 
@@ -57,6 +61,7 @@ public:
 
     BookmarkValidator(IWarningCallback* callback, bool cutLongNames) noexcept
         : callback_(callback), cutLongNames_(cutLongNames) {}
+    ~BookmarkValidator();
     BookmarkValidator(const BookmarkValidator&) = delete;
     BookmarkValidator& operator=(const BookmarkValidator&) = delete;
 
@@ -74,8 +79,8 @@ public:
 private:
     struct DmlBookmarks {
         const Node* fallback = nullptr;
-        std::vector<Node*> dml;
-        std::vector<Node*> inFallback;
+        std::vector<Ref<Node>> dml;
+        std::vector<Ref<Node>> inFallback;
     };
 
     void OnBookmarkStart(BookmarkStart& start, StoryType storyType);

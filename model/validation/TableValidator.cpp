@@ -313,7 +313,9 @@ void TableValidator::CheckWidth(Table& table) {
         return;
 
     int64_t allowed = cellsWidth;
-    if (autofit || percent)
+    // FIXME: an autofit table's widest width in its container needs the layout's measure; until
+    // then only a percent width is resolved, so an autofit table is not narrowed here.
+    if (percent)
         allowed = MaxAllowedWidth(table);
     if (preferred && preferred->IsFixed() && preferred->ValueTwips() >= allowed)
         allowed = std::min<int64_t>(cellsWidth, kMaxTableWidth);
