@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "base/core/Format.h"
+#include "drawing/shapes/Shape.h"
 #include "model/nodes/BookmarkEnd.h"
 #include "model/nodes/BookmarkStart.h"
 #include "model/nodes/Comment.h"
@@ -116,6 +117,14 @@ void BookmarkValidator::VisitDrawingMLStart(const Node& shape, const Node* fallb
 void BookmarkValidator::VisitDrawingMLEnd(const Node& shape) {
     if (!shapeStack_.empty() && shapeStack_.back() == &shape)
         shapeStack_.pop_back();
+}
+
+void BookmarkValidator::VisitDrawingMLStart(Drawing::Shape& shape) {
+    VisitDrawingMLStart(shape, nullptr);
+}
+
+void BookmarkValidator::VisitDrawingMLEnd(Drawing::Shape& shape) {
+    VisitDrawingMLEnd(static_cast<const Node&>(shape));
 }
 
 void BookmarkValidator::OnBookmarkStart(BookmarkStart& start, StoryType storyType) {

@@ -20,6 +20,10 @@
 #include "model/warnings/WarningSource.h"
 #include "model/warnings/WarningType.h"
 
+namespace Quiren::Tarnel::Drawing {
+class Shape;
+}
+
 namespace Quiren::Tarnel {
 
 class BookmarkEnd;
@@ -71,6 +75,9 @@ public:
     // wait for the end of the document. `fallback` null: the shape has none, nothing happens.
     void VisitDrawingMLStart(const Node& shape, const Node* fallback);
     void VisitDrawingMLEnd(const Node& shape);
+    // The pass's form. FIXME: shapes keep no fallback shape yet, so these find none.
+    void VisitDrawingMLStart(Drawing::Shape& shape);
+    void VisitDrawingMLEnd(Drawing::Shape& shape);
     void VisitDocumentEnd();
 
     // The keys of every bookmark met, for the writers.

@@ -27,7 +27,7 @@ using Lists::List;
 using Lists::ListDef;
 using Lists::ListLevel;
 
-ListValidator::ListValidator(Lists::ListCollection& lists, SaveInfo& saveInfo, IWarningCallback* callback)
+ListValidator::ListValidator(Lists::ListCollection& lists, SaveInfo* saveInfo, IWarningCallback* callback)
     : lists_(lists), saveInfo_(saveInfo), callback_(callback) {
     // The lists are numbered 1..n already when each id translates to itself.
     for (const Ref<List>& list : lists_)
@@ -48,10 +48,10 @@ void ListValidator::TranslateListId(ParaPr& paraPr) const {
     paraPr.SetAttr(ParaPr::kListId, AttrValue::FromInt32(lists_.GetTranslatedListId(value.AsInt32())));
 }
 
-void ListValidator::VisitDocumentStart() {
+void ListValidator::VisitDocumentStart(DocumentBase& document) {
     if (!translationRequired_)
         return;
-    StyleCollection* styles = saveInfo_.Document().Styles();
+    StyleCollection* styles = document.Styles();
     for (int32_t i = 0; styles && i < styles->Count(); ++i)
         if (Style* style = styles->Item(i); style && style->ParaPr())
             TranslateListId(*style->ParaPr());
@@ -102,9 +102,11 @@ void ListValidator::RemoveRepeatedDefinitions() {
 }
 
 bool ListValidator::IsCustomNumberStyleSupported() const {
-    SaveFormat format = saveInfo_.SaveFormat();
-    if (saveInfo_.IsOoxmlFormat())
-        return saveInfo_.OoxmlCompliance() != Saving::OoxmlCompliance::Ecma376_2006;
+    if (!saveInfo_)
+        return true;
+    SaveFormat format = saveInfo_->SaveFormat();
+    if (saveInfo_->IsOoxmlFormat())
+        return saveInfo_->OoxmlCompliance() != Saving::OoxmlCompliance::Ecma376_2006;
     return format != SaveFormat::Doc && format != SaveFormat::Dot && format != SaveFormat::WordML &&
            format != SaveFormat::Rtf;
 }
@@ -125,7 +127,7 @@ void ListValidator::ValidateListDefs() {
             if (level.NumberStyle() == NumberStyle::Custom && !customSupported) {
                 WarningUtil::Warn(callback_, WarningType::MinorFormattingLoss, WarningSource::Validator,
                                   u"The number style {0} is not supported by the {1} file format.",
-                                  Enum::GetName(NumberStyle::Custom), Enum::GetName(saveInfo_.SaveFormat()));
+                                  Enum::GetName(NumberStyle::Custom), Enum::GetName(saveInfo_->SaveFormat()));
                 level.SetNumberStyle(NumberStyle::Arabic);
             }
         }
@@ -140,15 +142,17 @@ void ListValidator::ValidateListDefs() {
 }
 
 void ListValidator::CheckDurableIds() {
-    const auto* ooxml = dynamic_cast<const Saving::OoxmlSaveOptions*>(&saveInfo_.SaveOptions());
+    const auto* ooxml =
+        saveInfo_ ? dynamic_cast<const Saving::OoxmlSaveOptions*>(&saveInfo_->SaveOptions()) : nullptr;
     if (ooxml && ooxml->UserSetCompliance() &&
-        saveInfo_.OoxmlCompliance() == Saving::OoxmlCompliance::Ecma376_2006)
+        saveInfo_->OoxmlCompliance() == Saving::OoxmlCompliance::Ecma376_2006)
         return;
     std::unordered_set<int32_t> seen;
     for (const Ref<List>& list : lists_) {
         if (list->DurableId() == 0)
             continue;
-        Saving::OoxmlComplianceInfo::MarkAsHasDocxExtensionsOf(saveInfo_.Document(), 16);
+        if (saveInfo_)
+            Saving::OoxmlComplianceInfo::MarkAsHasDocxExtensionsOf(saveInfo_->Document(), 16);
         if (!seen.insert(list->DurableId()).second)
             list->SetDurableId(0);
     }

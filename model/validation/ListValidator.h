@@ -12,6 +12,7 @@
 #include "model/warnings/WarningType.h"
 
 namespace Quiren::Tarnel {
+class DocumentBase;
 class IWarningCallback;
 class Paragraph;
 class ParaPr;
@@ -26,14 +27,15 @@ namespace Quiren::Tarnel {
 
 class ListValidator {
 public:
-    ListValidator(Lists::ListCollection& lists, SaveInfo& saveInfo, IWarningCallback* callback);
+    // `saveInfo` null: no target, so no format limits and no compliance marks.
+    ListValidator(Lists::ListCollection& lists, SaveInfo* saveInfo, IWarningCallback* callback);
     ListValidator(const ListValidator&) = delete;
     ListValidator& operator=(const ListValidator&) = delete;
 
     [[nodiscard]] bool IsTranslationRequired() const noexcept { return translationRequired_; }
 
     // Re-points the list ids of the paragraph styles.
-    void VisitDocumentStart();
+    void VisitDocumentStart(DocumentBase& document);
     // Re-points the paragraph's list id and that of its format change's former formatting.
     void VisitParagraphStart(Paragraph& paragraph);
     // Renumbers the lists and repairs the definitions; runs after the other validators' ends.
@@ -50,7 +52,7 @@ private:
     void Warn(WarningType type, const String& text) const;
 
     Lists::ListCollection& lists_;
-    SaveInfo& saveInfo_;
+    SaveInfo* saveInfo_;
     IWarningCallback* callback_;
     bool translationRequired_ = false;
 };

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "model/buildingblocks/BuildingBlock.h"
+#include "model/buildingblocks/GlossaryDocument.h"
+#include "model/nodes/Body.h"
 #include "model/nodes/BookmarkEnd.h"
 #include "model/nodes/BookmarkStart.h"
 #include "model/nodes/Comment.h"
 #include "model/nodes/NodeTestUtil.h"
 #include "model/nodes/Paragraph.h"
+#include "model/nodes/Section.h"
 #include "model/validation/ValidatorWarnings.h"
 
 namespace Quiren::Tarnel {
@@ -168,6 +172,33 @@ TEST(BookmarkValidatorTest, FallbackBookmarksMirrorTheDrawingMLContent) {
     EXPECT_EQ(fc->ParentNode(), nullptr);
     EXPECT_EQ(fcEnd->ParentNode(), nullptr);
     EXPECT_TRUE(warnings->texts.empty());
+}
+
+// Building blocks of a glossary are documents of their own: one name in two blocks is no repeat.
+TEST(BookmarkValidatorTest, BuildingBlocksOfAGlossaryKeepTheirOwnNames) {
+    auto glossary = MakeRef<BuildingBlocks::GlossaryDocument>();
+    std::vector<Ref<BookmarkStart>> starts;
+    std::vector<Ref<BookmarkEnd>> ends;
+    for (int i = 0; i < 2; ++i) {
+        auto block = MakeRef<BuildingBlocks::BuildingBlock>(glossary.Get());
+        glossary->AppendChild(block);
+        Section* section = block->AppendChild(MakeRef<Section>(glossary.Get()));
+        Body* body = section->AppendChild(MakeRef<Body>(glossary.Get()));
+        Paragraph* paragraph = body->AppendChild(MakeRef<Paragraph>(glossary.Get()));
+        starts.push_back(AddStart(paragraph, u"Same"));
+        ends.push_back(AddEnd(paragraph, u"Same"));
+    }
+    auto warnings = MakeRef<WarningTexts>();
+    BookmarkValidator validator(warnings.Get(), false);
+    for (int i = 0; i < 2; ++i) {
+        validator.VisitBookmarkStart(*starts[i], StoryType::MainText);
+        validator.VisitBookmarkEnd(*ends[i], StoryType::MainText);
+    }
+    validator.VisitDocumentEnd();
+    EXPECT_TRUE(warnings->texts.empty());
+    EXPECT_EQ(validator.GetBookmarkNames(), (std::set<String>{String(u"0;Same"), String(u"1;Same")}));
+    for (const Ref<BookmarkStart>& start : starts)
+        EXPECT_NE(start->ParentNode(), nullptr);
 }
 
 }  // namespace

@@ -49,9 +49,9 @@ TEST(ListValidatorTest, ListIdsBecomeTheirPositions) {
 
     auto options = MakeRef<Saving::OoxmlSaveOptions>(SaveFormat::Docx);
     SaveInfo info(*d.doc, nullptr, String(), *options);
-    ListValidator validator(lists, info, nullptr);
+    ListValidator validator(lists, &info, nullptr);
     ASSERT_TRUE(validator.IsTranslationRequired());
-    validator.VisitDocumentStart();
+    validator.VisitDocumentStart(*d.doc);
     validator.VisitParagraphStart(*d.paragraph);
     validator.VisitParagraphStart(*plain);
     validator.VisitDocumentEnd();
@@ -63,7 +63,7 @@ TEST(ListValidatorTest, ListIdsBecomeTheirPositions) {
     EXPECT_EQ(style->ParaPr()->ListId(), 2);
     EXPECT_EQ(former->ListId(), 3);
     EXPECT_EQ(plain->ParaPr()->ListId(), 0);
-    EXPECT_FALSE(ListValidator(lists, info, nullptr).IsTranslationRequired());
+    EXPECT_FALSE(ListValidator(lists, &info, nullptr).IsTranslationRequired());
 }
 
 // Repeated definitions go (the first stays), the rest are sorted by id, bullet placeholders are
@@ -90,7 +90,7 @@ TEST(ListValidatorTest, DefinitionsAreMadeUniqueSortedAndCleaned) {
 
     auto options = MakeRef<Saving::OoxmlSaveOptions>(SaveFormat::Docx);
     SaveInfo info(*d.doc, nullptr, String(), *options);
-    ListValidator validator(lists, info, warnings.Get());
+    ListValidator validator(lists, &info, warnings.Get());
     validator.VisitDocumentEnd();
 
     EXPECT_EQ(warnings->texts,
@@ -121,7 +121,7 @@ TEST(ListValidatorTest, CustomNumberStylesBecomeArabicWhereTheTargetCannotStoreT
                                               ? Ref<Saving::SaveOptions>(options)
                                               : Saving::SaveOptions::CreateSaveOptions(format);
         SaveInfo info(*d.doc, nullptr, String(), *chosen);
-        ListValidator(lists, info, warnings.Get()).VisitDocumentEnd();
+        ListValidator(lists, &info, warnings.Get()).VisitDocumentEnd();
         if (format == SaveFormat::Rtf) {
             EXPECT_EQ(level->NumberStyle(), NumberStyle::Arabic);
             EXPECT_EQ(warnings->texts,
