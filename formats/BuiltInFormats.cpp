@@ -9,6 +9,7 @@
 #include "formats/docx/writer/ThemeWriter.h"
 #include "model/rw/LegacyThemeReader.h"
 #include "model/rw/RtfThemeWriter.h"
+#include "model/validation/DocumentPostLoader.h"
 #include "model/validation/DocumentValidator.h"
 
 namespace Quiren::Tarnel {
@@ -22,6 +23,8 @@ void RegisterBuiltInFormats() {
     Docx::OpenXmlDocumentReader::Register();
     // The pass the flow-format writers rely on before they write.
     DocumentValidator::Register();
+    // The pass every load ends in.
+    DocumentPostLoader::Register();
     Docx::DocxSectPrBlockReader::Register();
     Docx::DocxDefaultThemeReader::RegisterResources();
     // The legacy formats keep their themes as packages the DOCX reader and writer handle.

@@ -1,5 +1,6 @@
 // The load road of Document: constructors that load, the load rounds (detection, reader,
 // decryption), the error conversion and the opening of files and URLs.
+#include <atomic>
 #include <filesystem>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "model/document/FileFormatDetector.h"
 #include "model/document/FileFormatInfo.h"
 #include "model/document/IDocumentReader.h"
+#include "model/document/PostLoadHook.h"
 #include "model/document/ProgressProcessors.h"
 #include "model/document/ReaderFactory.h"
 #include "model/fonts/FontInfoCollection.h"
@@ -72,7 +74,19 @@ Ref<FileFormatInfo> DetectConverted(Stream& stream) {
     }
 }
 
+// Written once at start-up, read by every load.
+std::atomic<PostLoadHook> postLoadHook{nullptr};
+
 }  // namespace
+
+PostLoadHook SetPostLoadHook(PostLoadHook hook) noexcept {
+    return postLoadHook.exchange(hook);
+}
+
+void RunPostLoadHook(Document& document, Loading::LoadOptions& loadOptions, LoadFormat loadFormat) {
+    if (PostLoadHook hook = postLoadHook.load())
+        hook(document, loadOptions, loadFormat);
+}
 
 std::exception_ptr FileFormatUtil::ConvertLoadException(std::exception_ptr error) {
     try {
@@ -207,8 +221,8 @@ Ref<Stream> Document::LoadRound(Stream& stream, Loading::LoadOptions& loadOption
 }
 
 void Document::PostLoadTasks(Loading::LoadOptions& loadOptions) {
-    // FIXME: the post-load pass (skipping field repair for the blank document) and, when the
-    // options ask, the update of dirty fields, once the validation and field engines exist.
+    RunPostLoadHook(*this, loadOptions, OriginalLoadFormat());
+    // FIXME: the update of dirty fields when the options ask, once the field engine exists.
     PostLoadingProgressProcessor(*this, &loadOptions).Execute(true);
     // The font table steers embedding on save from here on; the save hands its options back to
     // the settings, so a table left at its defaults would drop what the file asked for.

@@ -50,9 +50,10 @@ PreSaveHook SetPreSaveHook(PreSaveHook hook) noexcept {
     return preSaveHook.exchange(hook);
 }
 
-void RunPreSaveHook(SaveInfo& saveInfo) {
+std::unique_ptr<IPreSavePass> RunPreSaveHook(SaveInfo& saveInfo) {
     if (PreSaveHook hook = preSaveHook.load())
-        hook(saveInfo);
+        return hook(saveInfo);
+    return nullptr;
 }
 
 Ref<Saving::SaveOutputParameters> Document::Save(const String& fileName) {
@@ -112,9 +113,8 @@ Ref<Saving::SaveOutputParameters> Document::SaveCore(Stream& stream, const Strin
                                                      Saving::SaveOptions& saveOptions,
                                                      Ref<IDocumentWriter> writer) {
     savedFileName_ = fileName;
-    // FIXME: the layout options' preparation for a save, the reverting of what the pre-save pass
-    // changes, the field update of fixed-page saves and the bibliography, once layout, fields and
-    // the bibliography exist.
+    // FIXME: the layout options' preparation for a save, the field update of fixed-page saves and
+    // the bibliography, once layout, fields and the bibliography exist.
     SaveFormat format = saveOptions.SaveFormat();
     if (saveOptions.ProgressCallback() && !ProgressSupport::IsSavingProgressSupported(format)) {
         Warn(WarningType::Hint, WarningSource::Unknown,
@@ -124,9 +124,22 @@ Ref<Saving::SaveOutputParameters> Document::SaveCore(Stream& stream, const Strin
     if (!writer)
         writer = WriterFactory::CreateWriter(format);
     SaveInfo saveInfo(*this, &stream, fileName, saveOptions);
+    std::unique_ptr<IPreSavePass> pass;
     if (saveInfo.IsFlowFormat())
-        RunPreSaveHook(saveInfo);
-    return writer->SaveToStream(saveInfo);
+        pass = RunPreSaveHook(saveInfo);
+    if (!pass)
+        return writer->SaveToStream(saveInfo);
+    // The pass's changes are undone whatever the writer does, so a failed save leaves the tree as
+    // it was rather than half prepared for one format.
+    Ref<Saving::SaveOutputParameters> result;
+    try {
+        result = writer->SaveToStream(saveInfo);
+    } catch (...) {
+        pass->Revert();
+        throw;
+    }
+    pass->Revert();
+    return result;
 }
 
 }  // namespace Quiren::Tarnel

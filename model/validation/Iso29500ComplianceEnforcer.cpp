@@ -41,4 +41,6 @@ void Iso29500ComplianceEnforcer::UpdateCompatibilityOptions(Settings::Compatibil
     EnsureSetting(settings, String(u"differentiateMultirowTableHeaders"), String(u"1"), false);
 }
 
+void Iso29500ComplianceEnforcer::EnforceSectionCompliance(Section&) {}
+
 }  // namespace Quiren::Tarnel

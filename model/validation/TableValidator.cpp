@@ -13,7 +13,6 @@
 #include "model/revisions/records/EditRevision.h"
 #include "model/settings/CompatibilityOptions.h"
 #include "model/tables/Cell.h"
-#include "model/tables/FixedGridCalculator.h"
 #include "model/tables/Row.h"
 #include "model/tables/Table.h"
 #include "model/tables/properties/CellPr.h"
@@ -128,6 +127,8 @@ TableValidator::TableValidator(int32_t saveActions, SaveInfo& saveInfo) noexcept
       normalizeHorizontalMerge_((saveActions & kNormalizeHorizontalMerge) != 0),
       explicitAutoPreferredWidth_((saveActions & kExplicitAutoPreferredWidth) != 0),
       saveInfo_(saveInfo) {}
+
+TableValidator::~TableValidator() = default;
 
 int32_t TableValidator::WidthTolerance() noexcept {
     // 1 mm in points, then twips, rounded half to even.
@@ -252,7 +253,7 @@ VisitorAction TableValidator::VisitRowEnd(Row& row) {
         Table* table = row.ParentTable();
         if (HtmlBlockCollection* blocks = saveInfo_.Document().HtmlBlocks()) {
             blocks->Expand(pr, blockId.AsInt32(), !(table && table->IsNested()));
-            expandedRows_.push_back(&row);
+            expandedRows_.emplace_back(&row);
             saveInfo_.SetHasHtmlBlockRows(true);
         }
     }
@@ -260,7 +261,7 @@ VisitorAction TableValidator::VisitRowEnd(Row& row) {
 }
 
 void TableValidator::Revert() {
-    for (Row* row : expandedRows_)
+    for (const Ref<Row>& row : expandedRows_)
         HtmlBlockCollection::RemoveFormatting(*row->TablePr());
     expandedRows_.clear();
 }
@@ -271,17 +272,6 @@ void TableValidator::RemoveInvalidAttributes(Row& row) {
         AttrValue value = pr.GetDirectAttr(key);
         if (!value.IsNull() && value.AsInt32() < 0)
             pr.Remove(key);
-    }
-}
-
-void TableValidator::UpdateNestedTableGrids(Table& table, std::vector<Table*>& stack, bool afterLoad) {
-    stack.push_back(&table);
-    if (table.IsNested())
-        return;
-    while (!stack.empty()) {
-        Table* next = stack.back();
-        stack.pop_back();
-        Tables::FixedGridCalculator::UpdateTableGrid(next, afterLoad);
     }
 }
 

@@ -12,8 +12,10 @@
 #include <unordered_set>
 #include <vector>
 
+#include "base/core/Object.h"
 #include "base/core/String.h"
 #include "model/nodes/VisitorAction.h"
+#include "model/validation/DocumentValidatorActions.h"
 #include "model/warnings/WarningSource.h"
 #include "model/warnings/WarningType.h"
 
@@ -40,7 +42,11 @@ public:
     static constexpr int32_t kMaxTableWidth = 31680;
     static constexpr int32_t kMaxCellsPerRow = 63;
 
+    TableValidator(DocumentValidatorActions actions, SaveInfo& saveInfo) noexcept
+        : TableValidator(static_cast<int32_t>(actions), saveInfo) {}
+    // The same from the action bits (tests use the constants above).
     TableValidator(int32_t saveActions, SaveInfo& saveInfo) noexcept;
+    ~TableValidator();
     TableValidator(const TableValidator&) = delete;
     TableValidator& operator=(const TableValidator&) = delete;
 
@@ -58,11 +64,6 @@ public:
 
     // A negative grid-before or grid-after set directly on the row is removed.
     static void RemoveInvalidAttributes(Tables::Row& row);
-    // The grid update that runs when a table ends: the table joins `stack`; when it is an
-    // outermost table, the stack is emptied, each table getting its fixed grid updated (the
-    // outermost first, then the nested ones from the last ended to the first).
-    static void UpdateNestedTableGrids(Tables::Table& table, std::vector<Tables::Table*>& stack,
-                                       bool afterLoad);
 
     // Exposed for tests: the width tolerance in twips (1 mm).
     [[nodiscard]] static int32_t WidthTolerance() noexcept;
@@ -78,7 +79,7 @@ private:
     bool explicitAutoPreferredWidth_;
     SaveInfo& saveInfo_;
     std::unordered_set<const Tables::Table*> updatedTables_;
-    std::vector<Tables::Row*> expandedRows_;
+    std::vector<Ref<Tables::Row>> expandedRows_;  // held: Revert must not meet a freed row
 };
 
 }  // namespace Quiren::Tarnel

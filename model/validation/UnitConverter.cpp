@@ -3,6 +3,7 @@
 #include "base/util/MathUtil.h"
 #include "model/document/Document.h"
 #include "model/formatting/ParaPr.h"
+#include "model/formatting/SectPr.h"
 #include "model/nodes/Body.h"
 #include "model/nodes/HeaderFooter.h"
 #include "model/nodes/Inline.h"
@@ -21,57 +22,92 @@ int32_t SizeOf(const AttrValue& size) {
     return size.IsNull() ? 0 : size.AsInt32() * kTwipsPerHalfPoint;
 }
 
+struct UnitPair {
+    int32_t unitKey;
+    int32_t twipKey;
+};
+
+// In the order they are converted.
+constexpr UnitPair kUnitPairs[] = {
+    {ParaPr::kLineUnitBefore, ParaPr::kSpaceBefore},
+    {ParaPr::kLineUnitAfter, ParaPr::kSpaceAfter},
+    {ParaPr::kCharacterUnitRightIndent, ParaPr::kRightIndent},
+    {ParaPr::kCharacterUnitLeftIndent, ParaPr::kLeftIndent},
+    {ParaPr::kCharacterUnitFirstLineIndent, ParaPr::kFirstLineIndent},
+};
+
+bool IsSpacing(int32_t unitKey) noexcept {
+    return unitKey == ParaPr::kLineUnitBefore || unitKey == ParaPr::kLineUnitAfter;
+}
+
+// Converts one pair; false when nothing was set. `skipZero`: a unit value of 0 is ignored.
+bool ConvertPair(ParaPr& pr, const UnitPair& pair, int32_t factor, bool skipZero) {
+    if (IsSpacing(pair.unitKey) && pr.LineSpacingRule() == LineSpacingRule::Exactly) {
+        AttrValue current = pr.GetDirectAttr(pair.twipKey);
+        if (!current.IsNull() && current.AsInt32() > 0)
+            return false;
+    }
+    AttrValue value = pr.GetDirectAttr(pair.unitKey);
+    if (value.IsNull() || (skipZero && value.AsInt32() == 0))
+        return false;
+    pr.SetAttr(pair.twipKey, AttrValue::FromInt32(MathUtil::DoubleToInt(value.AsInt32() / 100.0 * factor)));
+    return true;
+}
+
 }  // namespace
 
-void UnitConverter::Convert(ParaPr& pr, int32_t fontSizeTwips) const {
-    struct Unit {
-        int32_t unitKey;
-        int32_t twipKey;
-        int32_t size;
-        bool isSpacing;
-    };
-    const Unit units[] = {
-        {ParaPr::kLineUnitBefore, ParaPr::kSpaceBefore, lineUnit_, true},
-        {ParaPr::kLineUnitAfter, ParaPr::kSpaceAfter, lineUnit_, true},
-        {ParaPr::kCharacterUnitRightIndent, ParaPr::kRightIndent, characterUnit_, false},
-        {ParaPr::kCharacterUnitLeftIndent, ParaPr::kLeftIndent, characterUnit_, false},
-        {ParaPr::kCharacterUnitFirstLineIndent, ParaPr::kFirstLineIndent, fontSizeTwips, false},
-    };
-    bool exact = pr.LineSpacingRule() == LineSpacingRule::Exactly;
-    for (const Unit& unit : units) {
-        AttrValue value = pr.GetDirectAttr(unit.unitKey);
-        if (value.IsNull() || value.AsInt32() == 0)
-            continue;
-        if (unit.isSpacing && exact) {
-            AttrValue current = pr.GetDirectAttr(unit.twipKey);
-            if (!current.IsNull() && current.AsInt32() > 0)
-                continue;
-        }
-        double twips = value.AsInt32() / 100.0 * unit.size;
-        pr.SetAttr(unit.twipKey, AttrValue::FromInt32(MathUtil::DoubleToInt(twips)));
+bool UnitConverter::Convert(ParaPr& pr, int32_t fontSizeTwips) const {
+    bool indentSet = false;
+    for (const UnitPair& pair : kUnitPairs) {
+        int32_t factor = IsSpacing(pair.unitKey) ? lineUnit_
+                         : pair.unitKey == ParaPr::kCharacterUnitFirstLineIndent ? fontSizeTwips
+                                                                                 : characterUnit_;
+        bool converted = ConvertPair(pr, pair, factor, true);
+        if (converted && (pair.twipKey == ParaPr::kLeftIndent || pair.twipKey == ParaPr::kFirstLineIndent))
+            indentSet = true;
     }
-    // FIXME: how a hanging indent in character units moves the left indent is not settled; the
-    // two indents are converted as they are.
+    return indentSet;
+}
+
+void UnitConverter::ConvertStyle(Style& style) const {
+    ParaPr& pr = *style.ParaPr();
+    int32_t fontSize = SizeOf(style.GetFontAttr(RunPr::kSize, true));
+    for (const UnitPair& pair : kUnitPairs) {
+        if (!pr.GetDirectAttr(pair.twipKey).IsNull())
+            continue;
+        int32_t factor = IsSpacing(pair.unitKey) ? lineUnit_
+                         : pair.unitKey == ParaPr::kCharacterUnitFirstLineIndent ? fontSize
+                                                                                 : characterUnit_;
+        if (!ConvertPair(pr, pair, factor, false) || pair.twipKey != ParaPr::kFirstLineIndent)
+            continue;
+        // A value the style would inherit anyway is not kept as its own.
+        AttrValue own = pr.GetDirectAttr(ParaPr::kFirstLineIndent);
+        AttrValue inherited = style.FetchInheritedParaAttr(ParaPr::kFirstLineIndent);
+        if (!inherited.IsNull() && inherited.AsInt32() == own.AsInt32())
+            pr.Remove(ParaPr::kFirstLineIndent);
+    }
 }
 
 VisitorAction UnitConverter::VisitDocumentStart(Document* document) {
     StyleCollection* styles = document->Styles();
-    characterUnit_ =
-        SizeOf(styles->GetByIstd(StyleCollection::kNormalIstd, false)
-                   ? styles->GetByIstd(StyleCollection::kNormalIstd, false)->GetFontAttr(RunPr::kSize, true)
-                   : styles->DefaultRunPr()->FetchAttr(RunPr::kSize));
+    // The styles are converted with the starting units, before the document's are known.
     for (int32_t i = 0; i < styles->Count(); ++i) {
         Style* style = styles->StyleAt(i);
-        if (style->Type() == StyleType::Paragraph)
-            Convert(*style->ParaPr(), SizeOf(style->GetFontAttr(RunPr::kSize, true)));
+        if (style->Type() == StyleType::Paragraph && style->ParaPr())
+            ConvertStyle(*style);
     }
+    Style* normal = styles->GetByIstd(StyleCollection::kNormalIstd, false);
+    // The size in half-points read as points, in twips, halved: ten twips per half-point.
+    characterUnit_ = SizeOf(normal ? normal->GetFontAttr(RunPr::kSize, true)
+                                   : styles->DefaultRunPr()->FetchAttr(RunPr::kSize));
     return VisitorAction::Continue;
 }
 
-VisitorAction UnitConverter::VisitBodyStart(Body*) {
-    // FIXME: the section's line pitch when its document grid is on, once sections carry their
-    // attributes.
+VisitorAction UnitConverter::VisitBodyStart(Body* body) {
     lineUnit_ = kDefaultLineUnit;
+    Section* section = body->ParentSection();
+    if (section && section->SectPr() && section->SectPr()->GridType() != SectionLayoutMode::Default)
+        lineUnit_ = section->SectPr()->LinePitch();
     return VisitorAction::Continue;
 }
 
@@ -91,7 +127,19 @@ VisitorAction UnitConverter::VisitParagraphStart(Paragraph* paragraph) {
     AttrValue size = source->GetDirectRunAttr(RunPr::kSize);
     if (size.IsNull())
         size = source->FetchInheritedRunAttr(RunPr::kSize);
-    Convert(*paragraph->ParaPr(), SizeOf(size));
+    ParaPr& pr = *paragraph->ParaPr();
+    if (!Convert(pr, SizeOf(size)))
+        return VisitorAction::Continue;
+    // A hanging indent in characters moves the left indent out by its amount.
+    AttrValue firstLineValue = paragraph->FetchParaAttr(ParaPr::kFirstLineIndent);
+    int32_t firstLine = firstLineValue.IsNull() ? 0 : firstLineValue.AsInt32();
+    if (firstLine < 0) {
+        int32_t left = -firstLine;
+        AttrValue characterLeft = paragraph->FetchParaAttr(ParaPr::kCharacterUnitLeftIndent);
+        if (!characterLeft.IsNull() && characterLeft.AsInt32() != 0)
+            left += pr.GetDirectAttr(ParaPr::kLeftIndent).IsNull() ? 0 : pr.GetDirectAttr(ParaPr::kLeftIndent).AsInt32();
+        pr.SetAttr(ParaPr::kLeftIndent, AttrValue::FromInt32(left));
+    }
     return VisitorAction::Continue;
 }
 

@@ -22,17 +22,17 @@ TEST(DocumentValidatorTest, TellsWhetherNotesOfEachKindExist) {
     auto options = MakeRef<Saving::OoxmlSaveOptions>(SaveFormat::Docx);
     SaveInfo info(*d.doc, nullptr, String(), *options);
     info.SetHasFootnotes(true);
-    DocumentValidator(info).Execute();
+    DocumentValidator().Execute(info);
     EXPECT_FALSE(info.HasFootnotes());
     EXPECT_FALSE(info.HasEndnotes());
 
     d.paragraph->AppendChild(MakeRef<Notes::Footnote>(d.doc.Get(), Notes::FootnoteType::Endnote));
-    DocumentValidator(info).Execute();
+    DocumentValidator().Execute(info);
     EXPECT_FALSE(info.HasFootnotes());
     EXPECT_TRUE(info.HasEndnotes());
 
     d.paragraph->AppendChild(MakeRef<Notes::Footnote>(d.doc.Get(), Notes::FootnoteType::Footnote));
-    DocumentValidator(info).Execute();
+    DocumentValidator().Execute(info);
     EXPECT_TRUE(info.HasFootnotes());
     EXPECT_TRUE(info.HasEndnotes());
 }
@@ -50,17 +50,18 @@ TEST(DocumentValidatorTest, PreparesCommentsForTheCommentsWriters) {
     d.paragraph->AppendChild(second);
     auto options = MakeRef<Saving::OoxmlSaveOptions>(SaveFormat::Docx);
     SaveInfo info(*d.doc, nullptr, String(), *options);
-    DocumentValidator(info).Execute();
+    DocumentValidator().Execute(info);
     EXPECT_NE(first->LastParagraph(), nullptr);
-    EXPECT_EQ(first->Id(), 5);
-    EXPECT_NE(second->Id(), 5);
+    // Comments are renumbered from 0 in the order met; the repeated id takes the next one.
+    EXPECT_EQ(first->Id(), 0);
+    EXPECT_EQ(second->Id(), 1);
     EXPECT_EQ(first->DurableId(), 77);
     EXPECT_EQ(second->DurableId(), 0);
     ASSERT_NE(d.doc->ComplianceInfo(), nullptr);
     EXPECT_EQ(d.doc->ComplianceInfo()->MsWordExtensionsVersion(), 16);
 
     second->SetDateTimeUtc(DateTime(2024, 1, 2, DateTimeKind::Utc));
-    DocumentValidator(info).Execute();
+    DocumentValidator().Execute(info);
     EXPECT_EQ(d.doc->ComplianceInfo()->MsWordExtensionsVersion(), 17);
 }
 
@@ -68,10 +69,12 @@ TEST(DocumentValidatorTest, PreparesCommentsForTheCommentsWriters) {
 int hookRuns = 0;
 bool hookSawFootnotes = false;
 
-void CountingHook(SaveInfo& saveInfo) {
+std::unique_ptr<IPreSavePass> CountingHook(SaveInfo& saveInfo) {
     ++hookRuns;
-    DocumentValidator(saveInfo).Execute();
+    auto pass = std::make_unique<DocumentValidator>();
+    pass->Execute(saveInfo);
     hookSawFootnotes = saveInfo.HasFootnotes();
+    return pass;
 }
 
 // Puts the registered hook back however the test ends.

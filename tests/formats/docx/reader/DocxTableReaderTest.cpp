@@ -17,6 +17,7 @@
 #include "formats/docx/reader/DocxTablePrReader.h"
 #include "formats/wordml/NrxTableGrid.h"
 #include "model/document/Document.h"
+#include "model/document/PostLoadHook.h"
 #include "model/formatting/Border.h"
 #include "model/formatting/FormatRevision.h"
 #include "model/formatting/Height.h"
@@ -69,7 +70,12 @@ struct TableLoaded {
     }
 };
 
+// What the reader builds, before the post-load pass joins adjacent tables and repairs the rest.
 TableLoaded LoadBody(const std::string& body, bool skipFormatting = false) {
+    struct WithoutPostLoadPass {
+        PostLoadHook registered = SetPostLoadHook(nullptr);
+        ~WithoutPostLoadPass() { SetPostLoadHook(registered); }
+    } withoutPass;
     TableLoaded loaded;
     auto options = MakeRef<Loading::LoadOptions>();
     options->SetWarningCallback(loaded.warnings);

@@ -1,0 +1,7 @@
+#include "model/validation/ComplexScriptRunUpdater.h"
+
+namespace Quiren::Tarnel {
+
+void ComplexScriptRunUpdater::DoProcess(Run&) {}
+
+}  // namespace Quiren::Tarnel
