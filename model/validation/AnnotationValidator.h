@@ -13,16 +13,16 @@
 
 #include "base/core/Object.h"
 #include "base/core/String.h"
+#include "model/nodes/Comment.h"
+#include "model/nodes/CommentRangeEnd.h"
+#include "model/nodes/CommentRangeStart.h"
+#include "model/nodes/EditableRangeEnd.h"
+#include "model/nodes/EditableRangeStart.h"
 #include "model/nodes/VisitorAction.h"
 
 namespace Quiren::Tarnel {
 
-class Comment;
-class CommentRangeEnd;
-class CommentRangeStart;
 class DocumentBase;
-class EditableRangeEnd;
-class EditableRangeStart;
 class IWarningCallback;
 class SaveInfo;
 

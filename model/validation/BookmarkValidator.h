@@ -16,6 +16,9 @@
 
 #include "base/core/Object.h"
 #include "base/core/String.h"
+#include "model/nodes/BookmarkEnd.h"
+#include "model/nodes/BookmarkStart.h"
+#include "model/nodes/Node.h"
 #include "model/nodes/StoryType.h"
 #include "model/warnings/WarningSource.h"
 #include "model/warnings/WarningType.h"
@@ -26,10 +29,7 @@ class Shape;
 
 namespace Quiren::Tarnel {
 
-class BookmarkEnd;
-class BookmarkStart;
 class IWarningCallback;
-class Node;
 
 // The number each building block of a glossary gets in bookmark keys, given on first sight.
 using BuildingBlockNumbers = std::unordered_map<const Node*, int32_t>;

@@ -15,6 +15,7 @@
 #include "base/core/Object.h"
 #include "base/core/String.h"
 #include "model/nodes/VisitorAction.h"
+#include "model/tables/Row.h"
 #include "model/validation/DocumentValidatorActions.h"
 #include "model/warnings/WarningSource.h"
 #include "model/warnings/WarningType.h"
