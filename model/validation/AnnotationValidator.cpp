@@ -106,7 +106,11 @@ bool AnnotationValidator::IsEmptyRange(const CommentItem& item) {
     return true;
 }
 
-void AnnotationValidator::RemoveRange(CommentItem& item) {
+namespace {
+
+// Takes the item's markers out of the tree (those still in it) and forgets them.
+template <typename Item>
+void RemoveMarkers(Item& item) {
     if (item.start && item.start->ParentNode())
         item.start->Remove();
     if (item.end && item.end->ParentNode())
@@ -115,13 +119,14 @@ void AnnotationValidator::RemoveRange(CommentItem& item) {
     item.end = {};
 }
 
+}  // namespace
+
+void AnnotationValidator::RemoveRange(CommentItem& item) {
+    RemoveMarkers(item);
+}
+
 void AnnotationValidator::RemoveRange(EditableItem& item) {
-    if (item.start && item.start->ParentNode())
-        item.start->Remove();
-    if (item.end && item.end->ParentNode())
-        item.end->Remove();
-    item.start = {};
-    item.end = {};
+    RemoveMarkers(item);
 }
 
 void AnnotationValidator::ValidateComments() {

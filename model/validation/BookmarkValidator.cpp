@@ -70,20 +70,24 @@ void BookmarkValidator::Warn(WarningType type, WarningSource source, const Strin
     WarningUtil::Warn(callback_, type, source, text);
 }
 
+template <typename Marker>
+bool BookmarkValidator::CutLongName(Marker& marker) const {
+    if (!cutLongNames_ || marker.Name().Length() <= kMaxNameLength)
+        return false;
+    marker.SetName(marker.Name().Substring(0, kMaxNameLength));
+    return true;
+}
+
 void BookmarkValidator::CutName(BookmarkStart& start) {
-    if (!cutLongNames_ || start.Name().Length() <= kMaxNameLength)
-        return;
-    start.SetName(start.Name().Substring(0, kMaxNameLength));
-    Warn(WarningType::UnexpectedContent, WarningSource::Unknown,
-         u"Bookmark name exceeded maximum allowed length was truncated.");
+    if (CutLongName(start))
+        Warn(WarningType::UnexpectedContent, WarningSource::Unknown,
+             u"Bookmark name exceeded maximum allowed length was truncated.");
 }
 
 void BookmarkValidator::CutName(BookmarkEnd& end) {
-    if (!cutLongNames_ || end.Name().Length() <= kMaxNameLength)
-        return;
-    end.SetName(end.Name().Substring(0, kMaxNameLength));
-    Warn(WarningType::DataLoss, WarningSource::Validator,
-         u"Bookmark name exceeded maximum allowed length was truncated.");
+    if (CutLongName(end))
+        Warn(WarningType::DataLoss, WarningSource::Validator,
+             u"Bookmark name exceeded maximum allowed length was truncated.");
 }
 
 bool BookmarkValidator::Postpone(Node& node) {

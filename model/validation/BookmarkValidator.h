@@ -95,6 +95,9 @@ private:
     void OnDocumentEnd();
     // Whether the node waits (it lies in the fallback of the shape being visited).
     bool Postpone(Node& node);
+    // Whether the name was cut to the longest allowed.
+    template <typename Marker>
+    bool CutLongName(Marker& marker) const;
     void CutName(BookmarkStart& start);
     void CutName(BookmarkEnd& end);
     void Warn(WarningType type, WarningSource source, const String& text) const;
