@@ -237,6 +237,11 @@ void ListCollection::RemoveListDef(const ListDef* definition) {
         list->ClearListDefCache();
 }
 
+void ListCollection::SortListDefsById() {
+    std::stable_sort(listDefs_.begin(), listDefs_.end(),
+                     [](const auto& a, const auto& b) { return a->ListDefId() < b->ListDefId(); });
+}
+
 int32_t ListCollection::GetNextAvailableListId() {
     if (maxListId_ == 0)
         for (const Ref<List>& list : lists_)

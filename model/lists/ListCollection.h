@@ -90,6 +90,8 @@ public:
     void AddList(Ref<List> list);
     void AddListDef(Ref<ListDef> definition) { listDefs_.push_back(std::move(definition)); }
     void RemoveListDef(const ListDef* definition);
+    // Definitions in ascending id order (stable, so equal ids keep their order).
+    void SortListDefsById();
 
     // Ids.
     int32_t GetNextAvailableListId();

@@ -216,8 +216,9 @@ TEST(DocumentValidatorTest, PreparesCommentsForTheCommentsWriters) {
     SaveInfo info(*d.doc, nullptr, String(), *options);
     DocumentValidator().Execute(info);
     EXPECT_NE(first->LastParagraph(), nullptr);
-    EXPECT_EQ(first->Id(), 5);
-    EXPECT_NE(second->Id(), 5);
+    // Comments are renumbered from 0 in the order met; the repeated id takes the next one.
+    EXPECT_EQ(first->Id(), 0);
+    EXPECT_EQ(second->Id(), 1);
     EXPECT_EQ(first->DurableId(), 77);
     EXPECT_EQ(second->DurableId(), 0);
     ASSERT_NE(d.doc->ComplianceInfo(), nullptr);

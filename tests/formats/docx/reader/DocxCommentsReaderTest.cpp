@@ -141,7 +141,8 @@ TEST(DocxCommentsReaderTest, CommentsEntryAloneGivesPlainCommentsAndMarksNothing
     const std::vector<Comment*> comments = loaded.Comments();
     ASSERT_EQ(comments.size(), 1u);
     Comment& comment = *comments[0];
-    EXPECT_EQ(comment.Id(), 3);
+    // Every load renumbers comments from 0 in the order met.
+    EXPECT_EQ(comment.Id(), 0);
     EXPECT_EQ(comment.Author(), u"Ann");
     EXPECT_EQ(comment.Initial(), u"A");
     EXPECT_FALSE(comment.Done());
@@ -157,15 +158,15 @@ TEST(DocxCommentsReaderTest, CommentsEntryAloneGivesPlainCommentsAndMarksNothing
     EXPECT_EQ(loaded.Record().MsWordExtensionsVersion(), 0);
     EXPECT_FALSE(loaded.Record().IsDocxExtensions());
 
-    // The range markers: a start without id makes nothing, "7.9" is 7.
+    // The range markers: a start without id makes nothing; the end "7.9" (read as 7) has no start,
+    // so the load's repairs drop it, and the pair of 3 takes the comment's new id.
     Ref<NodeCollection> starts = loaded.document->GetChildNodes(NodeType::CommentRangeStart, true);
     Ref<NodeCollection> ends = loaded.document->GetChildNodes(NodeType::CommentRangeEnd, true);
     ASSERT_EQ(starts->Count(), 1);
-    ASSERT_EQ(ends->Count(), 2);
-    EXPECT_EQ(static_cast<CommentRangeStart*>(starts->Item(0))->Id(), 3);
-    EXPECT_EQ(static_cast<CommentRangeEnd*>(ends->Item(0))->Id(), 3);
+    ASSERT_EQ(ends->Count(), 1);
+    EXPECT_EQ(static_cast<CommentRangeStart*>(starts->Item(0))->Id(), 0);
+    EXPECT_EQ(static_cast<CommentRangeEnd*>(ends->Item(0))->Id(), 0);
     EXPECT_EQ(static_cast<CommentRangeEnd*>(ends->Item(0))->DisplacedBy(), DisplacedByType::Previous);
-    EXPECT_EQ(static_cast<CommentRangeEnd*>(ends->Item(1))->Id(), 7);
 }
 
 TEST(DocxCommentsReaderTest, ExtensionEntriesGiveRepliesDoneDurableIdsUtcDatesAndReactions) {

@@ -1080,8 +1080,9 @@ TEST(DocxDocumentReaderTest, BookmarkColumnsDisplacementAndRepeatedIds) {
              "<w:r><w:t>x</w:t></w:r><w:bookmarkEnd w:id=\"3\"/><w:bookmarkEnd w:id=\"3\"/>"
              "<w:bookmarkEnd w:id=\"2\"/><w:bookmarkEnd w:id=\"1\"/></w:p>"));
     Paragraph& paragraph = NthParagraph(*loaded.document, 0);
-    // A second start on an open id names the end.
-    EXPECT_EQ(Dump(paragraph), "[cols[half[first[secondxsecond]half]cols]");
+    // A second start on an open id names the end, so both ends read "second"; the load's repairs
+    // then drop the second end and the start "first" that nothing closes.
+    EXPECT_EQ(Dump(paragraph), "[cols[half[secondxsecond]half]cols]");
     auto* columns = static_cast<BookmarkStart*>(paragraph.FirstChild());
     EXPECT_TRUE(columns->IsColumn());
     EXPECT_EQ(columns->FirstColumn(), 1);
