@@ -67,6 +67,13 @@ struct StyledTable {
         style->CellPr()->SetTopPadding(20);
         table = Tables::AppendTable(doc.Get(), 2, 2);
         table->SetStyle(style);
+        // The table validator's lasting repairs (cell widths of a table built in memory) are made
+        // once here, so that what follows compares only what a save must give back.
+        auto docx = MakeRef<Saving::OoxmlSaveOptions>(SaveFormat::Docx);
+        SaveInfo settle(*doc, nullptr, String(), *docx);
+        DocumentValidator pass;
+        pass.Execute(settle);
+        pass.Revert();
         before = Snapshot();
     }
     std::vector<Ref<AttrCollection>> Snapshot() const {
@@ -137,6 +144,13 @@ TEST(DocumentValidatorTest, AFailedSaveLeavesNoHalfPreparedTree) {
         WriterFactory::Factory factory;
         ~Restore() { WriterFactory::Register(SaveFormat::Rtf, factory); }
     } restore{registered};
+    // The repairs a good save to this format would keep are made first.
+    Ref<Saving::SaveOptions> rtf = Saving::SaveOptions::CreateSaveOptions(SaveFormat::Rtf);
+    SaveInfo settle(*t.doc, nullptr, String(), *rtf);
+    DocumentValidator pass;
+    pass.Execute(settle);
+    pass.Revert();
+    t.before = t.Snapshot();
     auto stream = MemoryStream::Create();
     EXPECT_THROW(t.doc->Save(stream.Get(), SaveFormat::Rtf), InvalidOperationException);
     EXPECT_TRUE(t.Unchanged());
