@@ -645,11 +645,11 @@ TEST(NodeImporterTest, ZOrdersStackAboveTheDestinationsShapes) {
 TEST(NodeImporterTest, DrawingMlTextBoxChainsAreRenumberedTogether) {
     auto source = MakeRef<Document>();
     Paragraph* paragraph = FirstParagraphOf(*source);
-    auto head = MakeRef<Drawing::Shape>(source.Get());
+    auto head = MakeRef<Drawing::Shape>(source.Get(), Drawing::ShapeMarkupLanguage::Dml);
     head->SetTextboxId(7);
     paragraph->AppendChild(head);
     for (int32_t seq : {2, 1}) {
-        auto member = MakeRef<Drawing::Shape>(source.Get());
+        auto member = MakeRef<Drawing::Shape>(source.Get(), Drawing::ShapeMarkupLanguage::Dml);
         member->SetLinkedTextboxId(7);
         member->SetLinkedTextboxSeq(seq);
         paragraph->AppendChild(member);
