@@ -19,11 +19,11 @@ test('a shape floats with the default distances and keeps what is set', () => {
   assert.strictEqual(shape.anchorLocked, false);
   shape.distanceLeft = 1;
   shape.wrapSide = WrapSide.Largest;
-  shape.zOrder = 7;
+  shape.zorder = 7;
   shape.allowOverlap = false;
   assert.strictEqual(shape.distanceLeft, 1);
   assert.strictEqual(shape.wrapSide, WrapSide.Largest);
-  assert.strictEqual(shape.zOrder, 7);
+  assert.strictEqual(shape.zorder, 7);
   assert.strictEqual(shape.allowOverlap, false);
 });
 
