@@ -22,6 +22,9 @@ enum class FlipOrientation : int32_t;
 enum class LayoutFlow : int32_t;
 enum class TextBoxWrapMode : int32_t;
 enum class TextBoxAnchor : int32_t;
+namespace Core::Dml {
+enum class DmlNodeType : int32_t;
+}
 
 class Graphic : public Object {
 public:
@@ -123,6 +126,13 @@ public:
     virtual void SetShadowColor(Quiren::Drawing::Color value) = 0;
     [[nodiscard]] virtual double ShadowTransparency() const = 0;
     virtual void SetShadowTransparency(double value) = 0;
+
+    // The kind of a DrawingML node; false for a graphic that is none (a VML graphic).
+    // FIXME: the DrawingML tree overrides it when it lands.
+    [[nodiscard]] virtual bool TryGetDmlNodeType(Core::Dml::DmlNodeType& type) const {
+        (void)type;
+        return false;
+    }
 
     // FIXME: OleFormat, Adjustments, TextPath, HorizontalRule, ShadowType, RemoveShadow and the
     // checked width and height setters come with their views and the size limits.

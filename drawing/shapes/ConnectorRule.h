@@ -12,6 +12,15 @@ namespace Quiren::Tarnel::Drawing {
 
 class ConnectorRule final : public Object {
 public:
+    ConnectorRule() = default;
+    // A rule of the binary format, which names the shapes by id.
+    ConnectorRule(int32_t startShapeId, int32_t endShapeId, int32_t startConnectionSite,
+                  int32_t endConnectionSite) noexcept
+        : startShapeId_(startShapeId),
+          endShapeId_(endShapeId),
+          startConnectionSite_(startConnectionSite),
+          endConnectionSite_(endConnectionSite) {}
+
     [[nodiscard]] const String& StartShapeRef() const noexcept { return startShapeRef_; }
     void SetStartShapeRef(String value) noexcept { startShapeRef_ = std::move(value); }
     [[nodiscard]] const String& EndShapeRef() const noexcept { return endShapeRef_; }

@@ -42,6 +42,7 @@ ShapeBase::ShapeBase(const ShapeBase& other)
       textboxId_(other.textboxId_),
       linkedTextboxId_(other.linkedTextboxId_),
       linkedTextboxSeq_(other.linkedTextboxSeq_),
+      chartAnchor_(other.chartAnchor_),
       markupLanguage_(other.markupLanguage_),
       isFallback_(other.isFallback_),
       boundsForRelativeSize_(other.boundsForRelativeSize_) {

@@ -28,11 +28,13 @@
 #include "drawing/placement/WrapType.h"
 #include "drawing/shapes/ConnectorType.h"
 #include "drawing/shapes/FlipOrientation.h"
+#include "drawing/shapes/LayoutFlow.h"
 #include "drawing/shapes/ShapeMarkupLanguage.h"
 #include "drawing/shapes/ShapePageFrame.h"
 #include "drawing/shapes/ShapePr.h"
 #include "drawing/shapes/ShapeType.h"
 #include "drawing/shapes/SizeD.h"
+#include "drawing/shapes/WrapSide.h"
 #include "model/formatting/Font.h"
 #include "model/formatting/IRunAttrSource.h"
 #include "model/formatting/RunPr.h"
@@ -347,6 +349,56 @@ public:
     // include); top-level shapes in a section only, never throws.
     void UpdateSizeAndPositionFromRelative(const ShapePageFrame& page);
     // ---- end of size, position, coordinate space and relative size ----
+    // Wrapping and anchoring (bodies in ShapeBaseWrapping.cpp). Distances are points, stored as
+    // whole EMUs; no setter checks its value.
+    [[nodiscard]] Drawing::WrapSide WrapSide() const;
+    void SetWrapSide(Drawing::WrapSide value);
+    [[nodiscard]] double DistanceTop() const { return DistanceOf(ShapePr::kDistanceTop); }
+    void SetDistanceTop(double value) { SetDistance(ShapePr::kDistanceTop, value); }
+    [[nodiscard]] double DistanceBottom() const { return DistanceOf(ShapePr::kDistanceBottom); }
+    void SetDistanceBottom(double value) { SetDistance(ShapePr::kDistanceBottom, value); }
+    [[nodiscard]] double DistanceLeft() const { return DistanceOf(ShapePr::kDistanceLeft); }
+    void SetDistanceLeft(double value) { SetDistance(ShapePr::kDistanceLeft, value); }
+    [[nodiscard]] double DistanceRight() const { return DistanceOf(ShapePr::kDistanceRight); }
+    void SetDistanceRight(double value) { SetDistance(ShapePr::kDistanceRight, value); }
+    [[nodiscard]] bool AllowOverlap() const { return FetchShapeAttr(ShapePr::kAllowOverlap).AsBool(); }
+    void SetAllowOverlap(bool value) {
+        SetShapeAttrInternal(ShapePr::kAllowOverlap, AttrValue::FromBool(value));
+    }
+    [[nodiscard]] bool AnchorLocked() const { return FetchShapeAttr(ShapePr::kAnchorLocked).AsBool(); }
+    void SetAnchorLocked(bool value) {
+        SetShapeAttrInternal(ShapePr::kAnchorLocked, AttrValue::FromBool(value));
+    }
+    [[nodiscard]] bool IsLayoutInCell() const { return FetchShapeAttr(ShapePr::kAllowInCell).AsBool(); }
+    void SetIsLayoutInCell(bool value) {
+        SetShapeAttrInternal(ShapePr::kAllowInCell, AttrValue::FromBool(value));
+    }
+    // Whether an inline shape needs a placeholder character in the DOC and RTF forms: every shape
+    // but pictures, OLE objects and controls, horizontal rules, WordArt and custom shapes.
+    [[nodiscard]] bool IsNeedDummyWhenInline() const;
+    [[nodiscard]] bool IsPseudoInline() const { return IsInline() && IsNeedDummyWhenInline(); }
+    // Where a shape of a chart's drawing is anchored: 0 for an absolute-size anchor, 1 for a
+    // relative-size one; `To` is the extent of an absolute-size anchor.
+    [[nodiscard]] int32_t AnchorType() const noexcept { return chartAnchor_.type; }
+    void SetAnchorType(int32_t value) noexcept { chartAnchor_.type = value; }
+    [[nodiscard]] Quiren::Drawing::PointF From() const noexcept { return chartAnchor_.from; }
+    void SetFrom(Quiren::Drawing::PointF value) noexcept { chartAnchor_.from = value; }
+    [[nodiscard]] Quiren::Drawing::PointF To() const noexcept { return chartAnchor_.to; }
+    void SetTo(Quiren::Drawing::PointF value) noexcept { chartAnchor_.to = value; }
+
+    // Text boxes and their chains (bodies in ShapeBaseWrapping.cpp).
+    [[nodiscard]] int32_t Txid() const { return FetchShapeAttr(ShapePr::kTxid).AsInt32(); }
+    void SetTxid(int32_t value) { SetShapeAttrInternal(ShapePr::kTxid, AttrValue::FromInt32(value)); }
+    // A DrawingML chain id, else a first child (past annotation markers) that is a block.
+    [[nodiscard]] bool HasTextbox() const;
+    // A shape: it has children. A group: some shape below it has.
+    [[nodiscard]] bool HasTextBoxes() const;
+    // A text box whose text is not only whitespace, or that holds a picture.
+    [[nodiscard]] bool HasNonEmptyTextbox() const;
+    // A VML shape's own value of the flow, else the default (the shape type's is not consulted).
+    // FIXME: a DrawingML shape answers Horizontal until the DrawingML tree gives its body's
+    // orientation.
+    [[nodiscard]] Drawing::LayoutFlow LayoutFlow() const;
 
 protected:
     // A shape of the markup; with a document it takes the document's next shape id.
@@ -360,6 +412,8 @@ private:
     [[nodiscard]] const Tarnel::RunPr& RunPrForRead() const;
     // The anchor's RunPr for writing, created empty when it is null.
     [[nodiscard]] Tarnel::RunPr& RunPrForWrite();
+    [[nodiscard]] double DistanceOf(int32_t key) const;
+    void SetDistance(int32_t key, double points);
 
     [[nodiscard]] static String NonNull(const String& value) { return value.IsNull() ? String(u"") : value; }
 
@@ -380,6 +434,11 @@ private:
     int32_t textboxId_ = 0;
     int32_t linkedTextboxId_ = 0;
     int32_t linkedTextboxSeq_ = 0;
+    struct ChartAnchor {
+        int32_t type = 0;
+        Quiren::Drawing::PointF from;
+        Quiren::Drawing::PointF to;
+    } chartAnchor_;
     ShapeMarkupLanguage markupLanguage_ = ShapeMarkupLanguage::Vml;
     bool isFallback_ = false;
     // The last absolute size computed from percentages.

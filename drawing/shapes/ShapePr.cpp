@@ -6,6 +6,7 @@
 #include "drawing/placement/RelativeVerticalSize.h"
 #include "drawing/shapes/ConnectorType.h"
 #include "drawing/shapes/FlipOrientation.h"
+#include "drawing/shapes/HandleRecords.h"
 #include "drawing/shapes/LayoutFlow.h"
 #include "drawing/shapes/ShapeType.h"
 #include "drawing/shapes/TextBoxAnchor.h"
@@ -23,7 +24,7 @@ namespace {
 // 458 FillDimensionType, 452 LineFillType, 461 ShapeLineStyle, 462 DashStyle, 464-469 arrow kinds,
 // 470 JoinStyle, 471 EndCap, 512 ShadowTypeCore, 576 PerspectiveType, 646 PlaneType, 713
 // ThreeDRenderMode, 772-774 BWMode, 777-778 diagram kinds, 832-835 callout kinds, 916
-// HorizontalRuleAlignment, 1280 EditAs, 4121-4122 PresetTextureCore: become typed with their enums.
+// HorizontalRuleAlignment, 4121-4122 PresetTextureCore: become typed with their enums.
 void FillDefaults(ShapePr& d) {
     d.SetAttr(4, AttrValue::FromInt32(0));
     for (int32_t key = 119; key <= 127; ++key)
@@ -230,7 +231,7 @@ void FillDefaults(ShapePr& d) {
     for (int32_t key = 951; key <= 958; ++key)
         d.SetAttr(key, AttrValue::FromBool(false));
     d.SetAttr(959, AttrValue::FromBool(true));
-    d.SetAttr(1280, AttrValue::FromInt32(-1));
+    d.SetAttr(1280, AttrValue::FromEnum(EditAs::Group));
     d.SetAttr(1281, AttrValue::FromInt32(0));
     d.SetAttr(1284, AttrValue());
     for (int32_t key = 1285; key <= 1286; ++key)

@@ -109,6 +109,13 @@ public:
     static constexpr int32_t kConnectorRule = 4156;
     static constexpr int32_t kTitle = 4157;
 
+    // Wrapping, text-box chains and groups.
+    static constexpr int32_t kTxid = 128;  // the text's identifier in the DOC and VML forms
+    static constexpr int32_t kWrapPolygon = 899;
+    static constexpr int32_t kAllowOverlap = 950;
+    static constexpr int32_t kEditAs = 1280;
+    static constexpr int32_t kAnchorLocked = 4099;
+
     // An empty store.
     static Ref<ShapePr> Create() { return Ref<ShapePr>(new ShapePr()); }
 

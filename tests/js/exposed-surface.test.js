@@ -353,7 +353,7 @@ Quiren.Tarnel.Drawing.ShapeLineStyle
 Quiren.Tarnel.Drawing.ShapeTextOrientation
 Quiren.Tarnel.Drawing.TextBoxAnchor Quiren.Tarnel.Drawing.TextBoxWrapMode
 Quiren.Tarnel.Drawing.TextPathAlignment Quiren.Tarnel.Drawing.TextureAlignment
-Quiren.Tarnel.Drawing.WrapSide Quiren.Tarnel.Drawing.Charts.AxisBound
+Quiren.Tarnel.Drawing.Charts.AxisBound
 Quiren.Tarnel.Drawing.Charts.AxisDisplayUnit Quiren.Tarnel.Drawing.Charts.AxisScaling
 Quiren.Tarnel.Drawing.Charts.AxisTickLabels Quiren.Tarnel.Drawing.Charts.BubbleSizeCollection
 Quiren.Tarnel.Drawing.Charts.Chart Quiren.Tarnel.Drawing.Charts.ChartAxis

@@ -6,6 +6,7 @@
 
 #include "base/core/Exceptions.h"
 #include "drawing/shapes/ConnectorType.h"
+#include "drawing/shapes/HandleRecords.h"
 #include "drawing/shapes/Shape.h"
 #include "drawing/shapes/ShapeZOrderSorter.h"
 #include "model/formatting/Border.h"
@@ -20,10 +21,9 @@ TEST(ShapePrTest, EmptyStoreAnswersTheDefaults) {
         int32_t key;
         int32_t value;
     };
-    for (const Row& row :
-         {Row{129, 91440}, Row{131, 91440}, Row{130, 45720}, Row{132, 45720}, Row{900, 114300},
-          Row{902, 114300}, Row{901, 0}, Row{903, 0}, Row{459, 9525}, Row{195, 2359296}, Row{1280, -1},
-          Row{716, -1250000}, Row{4127, 21600}, Row{4122, 255}}) {
+    for (const Row& row : {Row{129, 91440}, Row{131, 91440}, Row{130, 45720}, Row{132, 45720},
+                           Row{900, 114300}, Row{902, 114300}, Row{901, 0}, Row{903, 0}, Row{459, 9525},
+                           Row{195, 2359296}, Row{716, -1250000}, Row{4127, 21600}, Row{4122, 255}}) {
         SCOPED_TRACE(row.key);
         EXPECT_EQ(pr->FetchAttr(row.key).AsInt32(), row.value);
     }
@@ -31,6 +31,7 @@ TEST(ShapePrTest, EmptyStoreAnswersTheDefaults) {
     EXPECT_TRUE(pr->FetchAttr(944).AsBool());
     EXPECT_TRUE(pr->FetchAttr(950).AsBool());
     EXPECT_EQ(pr->FetchAttr(771).AsEnum<ConnectorType>(), ConnectorType::None);
+    EXPECT_EQ(pr->FetchAttr(1280).AsEnum<EditAs>(), EditAs::Group);
     EXPECT_EQ(pr->FetchAttr(385).AsColor(), 0xFFFFFFFFu);
     EXPECT_EQ(pr->FetchAttr(448).AsColor(), 0xFF000000u);
     EXPECT_EQ(pr->FetchAttr(513).AsColor(), 0xFF808080u);

@@ -24,7 +24,7 @@ struct Fixture {
     Ref<Shape> behind = Make(1, true);
     Ref<Shape> behindVml = Make(2, true, ShapeMarkupLanguage::Vml);
     Ref<Shape> inlineShape = Make(0);
-    Ref<GroupShape> group = MakeRef<GroupShape>(doc.Get());
+    Ref<GroupShape> group = MakeRef<GroupShape>(doc.Get(), ShapeMarkupLanguage::Dml);
     Ref<Shape> grouped = Make(7);
     Ref<Shape> headerFront = Make(5);
     Ref<Shape> headerBehind = Make(1, true, ShapeMarkupLanguage::Vml);
