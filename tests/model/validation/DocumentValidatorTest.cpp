@@ -2,17 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "base/core/Exceptions.h"
 #include "base/core/MemoryStream.h"
+#include "model/document/Document.h"
 #include "model/document/IDocumentWriter.h"
 #include "model/document/PreSaveHook.h"
 #include "model/document/SaveInfo.h"
 #include "model/document/WriterFactory.h"
+#include "model/formatting/ParaPr.h"
 #include "model/formatting/RunPr.h"
+#include "model/nodes/BookmarkStart.h"
 #include "model/nodes/Comment.h"
 #include "model/nodes/Footnote.h"
+#include "model/nodes/HtmlBlock.h"
 #include "model/nodes/NodeTestUtil.h"
 #include "model/nodes/Run.h"
 #include "model/nodes/SpecialChar.h"
@@ -22,6 +27,7 @@
 #include "model/saving/SaveOutputParameters.h"
 #include "model/styles/StyleCollection.h"
 #include "model/styles/TableStyle.h"
+#include "tests/formats/docx/DocxTestPackage.h"
 #include "tests/model/tables/TableFixture.h"
 
 namespace Quiren::Tarnel {
@@ -115,6 +121,33 @@ TEST(DocumentValidatorTest, RevertGivesBackAStyledTable) {
     docxPass.Execute(docxInfo);
     EXPECT_TRUE(t.Unchanged());
     docxPass.Revert();
+}
+
+// A row that came from an HTML block gets the block's margins for the save, and Revert takes them
+// off again, beside the styled table's expansion.
+TEST(DocumentValidatorTest, RevertGivesBackAnHtmlBlockRow) {
+    StyledTable t;
+    auto block = MakeRef<HtmlBlock>(7);
+    block->ParaPr()->SetAttr(ParaPr::kHtmlMarginLeft, AttrValue::FromInt32(360));
+    block->ParaPr()->SetAttr(ParaPr::kHtmlMarginBottom, AttrValue::FromInt32(120));
+    t.doc->HtmlBlocks()->Add(block);
+    Tables::Row* row = t.table->FirstRow()->NextRow();
+    row->TablePr()->SetHtmlBlockId(7);
+    t.before = t.Snapshot();
+
+    Ref<Saving::SaveOptions> html = Saving::SaveOptions::CreateSaveOptions(SaveFormat::Html);
+    SaveInfo info(*t.doc, nullptr, String(), *html);
+    DocumentValidator pass;
+    pass.Execute(info);
+    EXPECT_TRUE(info.HasHtmlBlockRows());
+    EXPECT_EQ(row->TablePr()->GetDirectAttr(HtmlBlockCollection::kTableLeftMarginKey).AsInt32(), 360);
+    EXPECT_EQ(row->TablePr()->GetDirectAttr(HtmlBlockCollection::kTableLeftMarginKey + 3).AsInt32(), 120);
+    EXPECT_TRUE(
+        t.table->FirstRow()->TablePr()->GetDirectAttr(HtmlBlockCollection::kTableLeftMarginKey).IsNull());
+    EXPECT_EQ(t.table->FirstRow()->TablePr()->LeftPadding(), 50);
+    pass.Revert();
+    EXPECT_TRUE(t.Unchanged());
+    EXPECT_EQ(row->TablePr()->HtmlBlockId(), 7);
 }
 
 // Its table styles are a DOCX reader's matter: a document made in memory keeps them.
@@ -270,6 +303,38 @@ TEST(DocumentValidatorTest, IsThePipelinesPreSaveHookOfFlowFormatSaves) {
     d.doc->Save(stream.Get(), SaveFormat::Docx);
     EXPECT_EQ(hookRuns, 1);
     EXPECT_TRUE(hookSawFootnotes);
+}
+
+BookmarkStart* FirstBookmark(Document& doc) {
+    return static_cast<BookmarkStart*>(doc.NextPreOrderOfType(&doc, NodeType::BookmarkStart));
+}
+
+// A bookmark name longer than the word processor takes is cut to 40 characters by a DOCX save; a
+// load keeps it whole, and so does the pass of a PDF save.
+TEST(DocumentValidatorTest, OnlyAPackageSaveCutsALongBookmarkName) {
+    const std::string name(41, 'b');
+    Ref<MemoryStream> package =
+        Testing::DocxTestPackage(
+            Testing::DocxTestDocument("<w:p><w:bookmarkStart w:id=\"1\" w:name=\"" + name +
+                                      "\"/><w:r><w:t>x</w:t></w:r><w:bookmarkEnd w:id=\"1\"/></w:p>"))
+            .Save();
+    auto loaded = MakeRef<Document>(package.Get());
+    ASSERT_NE(FirstBookmark(*loaded), nullptr);
+    EXPECT_EQ(FirstBookmark(*loaded)->Name().Length(), 41);
+
+    Ref<Saving::SaveOptions> pdf = Saving::SaveOptions::CreateSaveOptions(SaveFormat::Pdf);
+    SaveInfo info(*loaded, nullptr, String(), *pdf);
+    DocumentValidator pass;
+    pass.Execute(info);
+    EXPECT_EQ(FirstBookmark(*loaded)->Name().Length(), 41);
+    pass.Revert();
+
+    auto saved = MemoryStream::Create();
+    loaded->Save(saved.Get(), SaveFormat::Docx);
+    saved->SetPosition(0);
+    auto reread = MakeRef<Document>(saved.Get());
+    ASSERT_NE(FirstBookmark(*reread), nullptr);
+    EXPECT_EQ(FirstBookmark(*reread)->Name(), String::FromUtf8(std::string(40, 'b')));
 }
 
 }  // namespace
