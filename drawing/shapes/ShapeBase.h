@@ -286,6 +286,12 @@ public:
     [[nodiscard]] SizeD CalculateNotZeroSize() const;
     // A horizontal rule's legacy height (key 917, twips) becomes its height.
     void AdjustHorizontalRuleHeight();
+    // A free-form path (key 325) given in absolute twips, on a shape that has no size yet.
+    [[nodiscard]] bool RequiresBoundsRecalculation() const;
+    // Sizes and places the shape on its path's bounds and makes the path relative to them.
+    void UpdateSizeAndPosition();
+    // The bounds of the vertices stored on the shape itself; empty without any.
+    [[nodiscard]] Quiren::Drawing::RectangleF GetPathBoundingRect() const;
 
     // Coordinate space of the shape's children; sizes are never negative through the public setter
     // (ArgumentOutOfRangeException "value", "Local coordinate space size cannot be less than zero.").
