@@ -306,6 +306,9 @@ public:
     void SetCoordOriginX(int32_t value) { GraphicData().SetCoordOriginX(value); }
     [[nodiscard]] int32_t CoordOriginY() const { return GraphicData().CoordOriginY(); }
     void SetCoordOriginY(int32_t value) { GraphicData().SetCoordOriginY(value); }
+    // The coordinate size when both sides are positive; else, computed once and kept, each
+    // unset side from the bounds of the shape's path (a unit square without one).
+    [[nodiscard]] Quiren::Drawing::Size EffectiveCoordSize();
     [[nodiscard]] int32_t CoordSizeWidth() const { return GraphicData().CoordSizeWidth(); }
     [[nodiscard]] int32_t CoordSizeHeight() const { return GraphicData().CoordSizeHeight(); }
     [[nodiscard]] double Rotation() const { return GraphicData().Rotation(); }
@@ -449,6 +452,8 @@ private:
     bool isFallback_ = false;
     // The last absolute size computed from percentages.
     Quiren::Drawing::SizeF boundsForRelativeSize_;
+    // Set once by EffectiveCoordSize; (0, 0) until then.
+    Quiren::Drawing::Size effectiveCoordSize_;
     OwnedPtr<Tarnel::Font> font_;  // the anchor's facade, never copied
 };
 

@@ -239,6 +239,26 @@ Quiren::Drawing::Size ShapeBase::CoordSize() const {
     return {CoordSizeWidth(), CoordSizeHeight()};
 }
 
+Quiren::Drawing::Size ShapeBase::EffectiveCoordSize() {
+    const int32_t coordWidth = CoordSizeWidth();
+    const int32_t coordHeight = CoordSizeHeight();
+    if (coordWidth > 0 && coordHeight > 0)
+        return {coordWidth, coordHeight};
+    if (effectiveCoordSize_.Width == 0 && effectiveCoordSize_.Height == 0) {
+        RectangleF b = GetPathBoundingRect();
+        if (Quiren::Drawing::GeometryUtil::IsRectangleEmpty(b))
+            b = {0, 0, 1, 1};
+        // The bounds of int vertices span up to 2^32 - 1: a wider side keeps the largest int
+        // rather than turning negative.
+        const auto side = [](float length) {
+            return MathUtil::Truncate(std::min<double>(length, std::numeric_limits<int32_t>::max()));
+        };
+        effectiveCoordSize_ = {coordWidth > 0 ? coordWidth : side(b.Width),
+                               coordHeight > 0 ? coordHeight : side(b.Height)};
+    }
+    return effectiveCoordSize_;
+}
+
 void ShapeBase::SetCoordSize(const Quiren::Drawing::Size& value) {
     if (value.Width < 0 || value.Height < 0)
         throw ArgumentOutOfRangeException(u"value", u"Local coordinate space size cannot be less than zero.");

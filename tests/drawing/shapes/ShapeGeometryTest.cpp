@@ -159,6 +159,30 @@ TEST(ShapeGeometryTest, FreeFormShiftAcrossTheWholeIntRangeDoesNotWrap) {
     EXPECT_EQ(shape->Width(), 0.75);  // far beyond the page: the safe setter's value
 }
 
+TEST(ShapeGeometryTest, EffectiveCoordSizeFallsBackOnThePathOnce) {
+    GeometryDoc d;
+    using Quiren::Drawing::Size;
+    Shape* square = d.paragraph->AppendChild(MakeRef<Shape>(d.doc.Get()));
+    EXPECT_EQ(square->EffectiveCoordSize(), (Size{21600, 21600}));  // the shape's own
+    square->SetCoordSizeSafe({0, 0});
+    EXPECT_EQ(square->EffectiveCoordSize(), (Size{1, 1}));  // no path: the unit square
+
+    Shape* shape = d.paragraph->AppendChild(MakeRef<Shape>(d.doc.Get()));
+    shape->SetCoordSizeSafe({0, 500});
+    SetFreeFormPath(*shape, {{100, 0}, {1540, 720}});
+    EXPECT_EQ(shape->EffectiveCoordSize(), (Size{1440, 500}));
+    SetFreeFormPath(*shape, {{0, 0}, {10, 10}});  // the kept value does not follow the path
+    EXPECT_EQ(shape->EffectiveCoordSize(), (Size{1440, 500}));
+    shape->SetCoordSize({100, 200});
+    EXPECT_EQ(shape->EffectiveCoordSize(), (Size{100, 200}));
+
+    Shape* wide = d.paragraph->AppendChild(MakeRef<Shape>(d.doc.Get()));
+    wide->SetCoordSizeSafe({0, 0});
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    SetFreeFormPath(*wide, {{std::numeric_limits<int32_t>::min(), 0}, {kMax, 10}});
+    EXPECT_EQ(wide->EffectiveCoordSize(), (Size{kMax, 10}));
+}
+
 TEST(ShapeGeometryTest, CoordinateSpaceMapsChildrenIntoTheGroup) {
     GeometryDoc d;
     auto* group = d.paragraph->AppendChild(MakeRef<GroupShape>(d.doc.Get()));
