@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "base/collections/TypedList.h"
 #include "base/core/Enum.h"
 #include "base/core/Object.h"
 #include "base/core/String.h"
@@ -84,6 +85,9 @@ private:
     Ref<PathValue> x_;
     Ref<PathValue> y_;
 };
+
+// The vertices of a path, as a shape stores them.
+using PathPointList = Quiren::Collections::TypedList<Ref<PathPoint>>;
 
 // A text rectangle, in the order of the four numbers of a VML text rectangle.
 class PathRectangle final : public Object {

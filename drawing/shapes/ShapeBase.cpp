@@ -45,7 +45,8 @@ ShapeBase::ShapeBase(const ShapeBase& other)
       chartAnchor_(other.chartAnchor_),
       markupLanguage_(other.markupLanguage_),
       isFallback_(other.isFallback_),
-      boundsForRelativeSize_(other.boundsForRelativeSize_) {
+      boundsForRelativeSize_(other.boundsForRelativeSize_),
+      effectiveCoordSize_(other.effectiveCoordSize_) {
     // FIXME: the DrawingML node is cloned for the copy once the DrawingML tree exists; until then a
     // copy answers through its own VmlNode.
 }

@@ -286,6 +286,12 @@ public:
     [[nodiscard]] SizeD CalculateNotZeroSize() const;
     // A horizontal rule's legacy height (key 917, twips) becomes its height.
     void AdjustHorizontalRuleHeight();
+    // A free-form path (key 325) given in absolute twips, on a shape that has no size yet.
+    [[nodiscard]] bool RequiresBoundsRecalculation() const;
+    // Sizes and places the shape on its path's bounds and makes the path relative to them.
+    void UpdateSizeAndPosition();
+    // The bounds of the vertices stored on the shape itself; empty without any.
+    [[nodiscard]] Quiren::Drawing::RectangleF GetPathBoundingRect() const;
 
     // Coordinate space of the shape's children; sizes are never negative through the public setter
     // (ArgumentOutOfRangeException "value", "Local coordinate space size cannot be less than zero.").
@@ -300,6 +306,9 @@ public:
     void SetCoordOriginX(int32_t value) { GraphicData().SetCoordOriginX(value); }
     [[nodiscard]] int32_t CoordOriginY() const { return GraphicData().CoordOriginY(); }
     void SetCoordOriginY(int32_t value) { GraphicData().SetCoordOriginY(value); }
+    // The coordinate size when both sides are positive; else, computed once and kept, each
+    // unset side from the bounds of the shape's path (a unit square without one).
+    [[nodiscard]] Quiren::Drawing::Size EffectiveCoordSize();
     [[nodiscard]] int32_t CoordSizeWidth() const { return GraphicData().CoordSizeWidth(); }
     [[nodiscard]] int32_t CoordSizeHeight() const { return GraphicData().CoordSizeHeight(); }
     [[nodiscard]] double Rotation() const { return GraphicData().Rotation(); }
@@ -443,6 +452,8 @@ private:
     bool isFallback_ = false;
     // The last absolute size computed from percentages.
     Quiren::Drawing::SizeF boundsForRelativeSize_;
+    // Set once by EffectiveCoordSize; (0, 0) until then.
+    Quiren::Drawing::Size effectiveCoordSize_;
     OwnedPtr<Tarnel::Font> font_;  // the anchor's facade, never copied
 };
 

@@ -1,12 +1,17 @@
 // ShapeBase: size and position, the coordinate space of a shape's children, rotation, effect
 // extents and sizing from percentages.
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "base/core/Exceptions.h"
 #include "base/util/ConvertUtilCore.h"
 #include "base/util/MathUtil.h"
+#include "drawing/geometry/GeometryUtil.h"
+#include "drawing/shapes/PathRecords.h"
 #include "drawing/shapes/Shape.h"
 #include "drawing/shapes/ShapeBase.h"
 #include "drawing/shapes/ShapeSizeValidationHelper.h"
@@ -22,6 +27,7 @@ using Quiren::Drawing::RectangleF;
 using Quiren::Drawing::SizeF;
 
 // Keys of the shape store kept by this file.
+constexpr int32_t kGeomPathVertices = 325;          // PathPointList
 constexpr int32_t kGeomHorizontalRuleHeight = 917;  // twips
 constexpr int32_t kGeomWidthPercent = 1984;         // tenths of a percent
 constexpr int32_t kGeomHeightPercent = 1985;
@@ -37,6 +43,19 @@ constexpr int32_t kGeomEffectBottom = 4146;
 constexpr int32_t kGeomPercentNotSet = -10001;
 // The ratio of the aspect-ratio lock for a shape with no usable size.
 constexpr double kGeomFallbackSide = 216;
+
+// The vertex array stored on the shape itself, or null.
+PathPointList* OwnPathVertices(const ShapeBase& shape) {
+    return shape.GetDirectShapeAttr(kGeomPathVertices).As<PathPointList>();
+}
+
+// v - origin, computed wide: absolute vertices span the whole int range, so the difference can
+// leave it; such a vertex keeps the nearest value that fits.
+int32_t ShiftPathCoordinate(int32_t v, int64_t origin) noexcept {
+    const int64_t shifted = static_cast<int64_t>(v) - origin;
+    return static_cast<int32_t>(std::clamp<int64_t>(shifted, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
 
 // The rectangle turned a quarter about its centre.
 RectangleF TurnQuarter(const RectangleF& r) noexcept {
@@ -160,6 +179,51 @@ void ShapeBase::AdjustHorizontalRuleHeight() {
     RemoveShapeAttrInternal(kGeomHorizontalRuleHeight);
 }
 
+bool ShapeBase::RequiresBoundsRecalculation() const {
+    if (ShapeType() != Drawing::ShapeType::NonPrimitive || Width() != 0 || Height() != 0)
+        return false;
+    const PathPointList* vertices = OwnPathVertices(*this);
+    return vertices && vertices->Count() > 0;
+}
+
+RectangleF ShapeBase::GetPathBoundingRect() const {
+    const PathPointList* vertices = OwnPathVertices(*this);
+    if (!vertices)
+        return {};
+    std::vector<PointF> points;
+    points.reserve(static_cast<size_t>(vertices->Count()));
+    for (int32_t i = 0; i < vertices->Count(); ++i) {
+        const PathPoint* vertex = vertices->Item(i).Get();
+        // A vertex missing a value has no place; it does not widen the bounds.
+        if (vertex && vertex->X() && vertex->Y())
+            points.push_back(
+                {static_cast<float>(vertex->X()->Value()), static_cast<float>(vertex->Y()->Value())});
+    }
+    return Quiren::Drawing::GeometryUtil::GetBounds(points);
+}
+
+void ShapeBase::UpdateSizeAndPosition() {
+    const RectangleF b = GetPathBoundingRect();
+    if (Quiren::Drawing::GeometryUtil::IsRectangleEmpty(b))
+        return;
+    SetWidthSafe(ConvertUtilCore::TwipToPoint(static_cast<double>(b.Width)));
+    SetHeightSafe(ConvertUtilCore::TwipToPoint(static_cast<double>(b.Height)));
+    SetLeft(ConvertUtilCore::TwipToPoint(static_cast<double>(b.X)));
+    SetTop(ConvertUtilCore::TwipToPoint(static_cast<double>(b.Y)));
+    // The bounds come from int vertices, so their corner fits 64 bits exactly.
+    const auto originX = static_cast<int64_t>(std::trunc(b.X));
+    const auto originY = static_cast<int64_t>(std::trunc(b.Y));
+    const Ref<PathPointList> vertices(OwnPathVertices(*this));
+    for (int32_t i = 0; i < vertices->Count(); ++i) {
+        const PathPoint* vertex = vertices->Item(i).Get();
+        if (!vertex || !vertex->X() || !vertex->Y())
+            continue;
+        vertices->SetItem(i, MakeRef<PathPoint>(ShiftPathCoordinate(vertex->X()->Value(), originX),
+                                                ShiftPathCoordinate(vertex->Y()->Value(), originY)));
+    }
+    SetShapeAttrInternal(kGeomPathVertices, AttrValue::FromObject(vertices));
+}
+
 // Coordinate space and rotation.
 
 Point ShapeBase::CoordOrigin() const {
@@ -173,6 +237,26 @@ void ShapeBase::SetCoordOrigin(const Point& value) {
 
 Quiren::Drawing::Size ShapeBase::CoordSize() const {
     return {CoordSizeWidth(), CoordSizeHeight()};
+}
+
+Quiren::Drawing::Size ShapeBase::EffectiveCoordSize() {
+    const int32_t coordWidth = CoordSizeWidth();
+    const int32_t coordHeight = CoordSizeHeight();
+    if (coordWidth > 0 && coordHeight > 0)
+        return {coordWidth, coordHeight};
+    if (effectiveCoordSize_.Width == 0 && effectiveCoordSize_.Height == 0) {
+        RectangleF b = GetPathBoundingRect();
+        if (Quiren::Drawing::GeometryUtil::IsRectangleEmpty(b))
+            b = {0, 0, 1, 1};
+        // The bounds of int vertices span up to 2^32 - 1: a wider side keeps the largest int
+        // rather than turning negative.
+        const auto side = [](float length) {
+            return MathUtil::Truncate(std::min<double>(length, std::numeric_limits<int32_t>::max()));
+        };
+        effectiveCoordSize_ = {coordWidth > 0 ? coordWidth : side(b.Width),
+                               coordHeight > 0 ? coordHeight : side(b.Height)};
+    }
+    return effectiveCoordSize_;
 }
 
 void ShapeBase::SetCoordSize(const Quiren::Drawing::Size& value) {

@@ -5,6 +5,7 @@
 
 #include "base/core/Exceptions.h"
 #include "drawing/shapes/GroupShape.h"
+#include "drawing/shapes/PathRecords.h"
 #include "drawing/shapes/Shape.h"
 #include "drawing/shapes/ShapeSizeValidationHelper.h"
 #include "model/document/Document.h"
@@ -111,6 +112,75 @@ TEST(ShapeGeometryTest, HorizontalRuleTakesItsLegacyHeight) {
     rule->AdjustHorizontalRuleHeight();
     EXPECT_EQ(rule->Height(), 1.5);
     EXPECT_TRUE(rule->GetDirectShapeAttr(917).IsNull());
+}
+
+// Stores the vertices as a reader of an absolute free-form path does.
+Ref<PathPointList> SetFreeFormPath(Shape& shape,
+                                   std::initializer_list<std::pair<int32_t, int32_t>> vertices) {
+    auto list = MakeRef<PathPointList>();
+    for (const auto& [x, y] : vertices)
+        list->Add(MakeRef<PathPoint>(x, y));
+    shape.SetShapeAttrInternal(325, AttrValue::FromObject(list));
+    return list;
+}
+
+TEST(ShapeGeometryTest, AbsoluteFreeFormPathBecomesSizeAndPosition) {
+    GeometryDoc d;
+    Shape* shape = d.paragraph->AppendChild(MakeRef<Shape>(d.doc.Get()));
+    EXPECT_FALSE(shape->RequiresBoundsRecalculation());
+    shape->UpdateSizeAndPosition();  // no path: nothing to do
+    EXPECT_EQ(shape->Width(), 0);
+
+    const Ref<PathPointList> path = SetFreeFormPath(*shape, {{1440, 2880}, {2880, 4320}});
+    ASSERT_TRUE(shape->RequiresBoundsRecalculation());
+    shape->UpdateSizeAndPosition();
+    EXPECT_EQ(shape->Left(), 72);
+    EXPECT_EQ(shape->Top(), 144);
+    EXPECT_EQ(shape->Width(), 72);
+    EXPECT_EQ(shape->Height(), 72);
+    ASSERT_EQ(path->Count(), 2);
+    EXPECT_EQ(path->Item(0)->ToString(), u"X:0, Y:0");
+    EXPECT_EQ(path->Item(1)->ToString(), u"X:1440, Y:1440");
+    EXPECT_FALSE(shape->RequiresBoundsRecalculation());
+}
+
+TEST(ShapeGeometryTest, FreeFormShiftAcrossTheWholeIntRangeDoesNotWrap) {
+    GeometryDoc d;
+    Shape* shape = d.paragraph->AppendChild(MakeRef<Shape>(d.doc.Get()));
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    const Ref<PathPointList> path = SetFreeFormPath(*shape, {{kMin, 0}, {kMax, 10}});
+    shape->UpdateSizeAndPosition();
+    EXPECT_EQ(shape->Left(), kMin / 20.0);
+    // The span is 2^32 - 1 twips: a 32-bit shift would wrap the far vertex to -1.
+    EXPECT_EQ(path->Item(0)->X()->Value(), 0);
+    EXPECT_EQ(path->Item(1)->X()->Value(), kMax);
+    EXPECT_EQ(path->Item(1)->Y()->Value(), 10);
+    EXPECT_EQ(shape->Width(), 0.75);  // far beyond the page: the safe setter's value
+}
+
+TEST(ShapeGeometryTest, EffectiveCoordSizeFallsBackOnThePathOnce) {
+    GeometryDoc d;
+    using Quiren::Drawing::Size;
+    Shape* square = d.paragraph->AppendChild(MakeRef<Shape>(d.doc.Get()));
+    EXPECT_EQ(square->EffectiveCoordSize(), (Size{21600, 21600}));  // the shape's own
+    square->SetCoordSizeSafe({0, 0});
+    EXPECT_EQ(square->EffectiveCoordSize(), (Size{1, 1}));  // no path: the unit square
+
+    Shape* shape = d.paragraph->AppendChild(MakeRef<Shape>(d.doc.Get()));
+    shape->SetCoordSizeSafe({0, 500});
+    SetFreeFormPath(*shape, {{100, 0}, {1540, 720}});
+    EXPECT_EQ(shape->EffectiveCoordSize(), (Size{1440, 500}));
+    SetFreeFormPath(*shape, {{0, 0}, {10, 10}});  // the kept value does not follow the path
+    EXPECT_EQ(shape->EffectiveCoordSize(), (Size{1440, 500}));
+    shape->SetCoordSize({100, 200});
+    EXPECT_EQ(shape->EffectiveCoordSize(), (Size{100, 200}));
+
+    Shape* wide = d.paragraph->AppendChild(MakeRef<Shape>(d.doc.Get()));
+    wide->SetCoordSizeSafe({0, 0});
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    SetFreeFormPath(*wide, {{std::numeric_limits<int32_t>::min(), 0}, {kMax, 10}});
+    EXPECT_EQ(wide->EffectiveCoordSize(), (Size{kMax, 10}));
 }
 
 TEST(ShapeGeometryTest, CoordinateSpaceMapsChildrenIntoTheGroup) {
