@@ -2,7 +2,7 @@
 // sub-address, "\o" screen tip, "\t" target frame, "\s" document location take arguments; "\m" image
 // map, "\n" new window, "\h" no history are flags) and the switch table the code parser uses. It
 // keeps no state: every property reads or rewrites the field's parsed code, so a string property
-// is null when its part is missing and storing null removes the part.
+// is null when that switch or argument is missing and storing null removes it.
 //
 // Updating gives a field without a result (or with an error result) the text of its address and
 // sub-address; unlinking takes the Hyperlink character style off the result.

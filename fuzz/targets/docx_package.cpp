@@ -3,7 +3,7 @@
 // extension, and a chunk of another document named by `altChunk`. The input is a list of entries,
 // each one role byte (taken modulo 8), a two-byte little-endian length (cut to what is left) and
 // that many bytes; a later entry of a role replaces an earlier one:
-//   0 the main part's body content (the part relates "rIdChunk" to the chunk),
+//   0 the main entry's body content (it relates "rIdChunk" to the chunk),
 //   1 word/vbaData.xml,            2 word/vbaProject.bin (a small project when not given),
 //   3 word/customizations.xml,     4 word/attachedToolbars.bin (from the customizations, "rId1"),
 //   5 word/webextensions/taskpanes.xml, 6 its webextension1.xml ("rId1"),

@@ -24,8 +24,9 @@ public:
                        Ref<Saving::OoxmlComplianceInfo> complianceInfo,
                        WordML::NrxStoryReaderBase& storyReader, WordML::NrxSectPrReaderBase& sectPrReader);
 
-    // When the part `mainReader` reads relates to a glossary part, gives its document a new glossary
-    // document and reads the part into it. A relationship back to the part itself is ignored.
+    // When the entry `mainReader` reads relates to a glossary entry, gives its document a new
+    // glossary document and reads that entry into it. A relationship back to the reader's own entry
+    // is ignored.
     // A "w:guid" that is no GUID raises FormatException.
     static void ReadFromMain(DocxDocumentReader& mainReader);
 

@@ -97,11 +97,11 @@ public:
     // ActiveX controls: "w:control" in the current part with its "r:id", "w:name" and "w:shapeid",
     // and the control part "/word/activeX/activeX{n}.xml" it names.
     //
-    // A binary control: the part holds one "ax:ocx" element naming the root storage's class, and
+    // A binary control: its entry holds one "ax:ocx" element naming the root storage's class, and
     // its relationship "rId1" reaches "activeX{n}.bin", the compound file of the control.
     void WriteBinaryControl(Ss::MemoryStorage& root, const String& shapeName, const String& controlName,
                             int32_t shapeId, bool isInline);
-    // A control kept as markup: the part holds the markup stream, copied from its start.
+    // A control kept as markup: its entry holds the markup stream, copied from its start.
     void WriteOoxmlControl(Stream& markup, const String& controlName, int32_t shapeId, bool isInline);
     // The shape's name when it has characters, else the control's, else "OleControl {shape id}".
     [[nodiscard]] static String GetControlName(const String& shapeName, const String& controlName,
@@ -132,7 +132,7 @@ public:
 
 private:
     [[nodiscard]] OpcPackaging::OpcPackagePart& CurrentPart() const;
-    // "/word/embeddings/{prefix}{n}{extension}" below the current part; returns the part.
+    // "/word/embeddings/{prefix}{n}{extension}" below the current entry; returns the new entry.
     OpcPackaging::OpcPackagePart* CreateEmbeddedPart(const String& prefix, const String& relationshipType,
                                                      const String& contentType, String& relationshipId);
     // Opens the control part and returns it with its relationship id.

@@ -734,7 +734,7 @@ TEST(NodeImporterTest, PlaceholdersOfControlsComeAlongOnce) {
     }
 }
 
-// A control bound to a custom XML part the destination lacks brings a copy of the part.
+// A control bound to custom XML data the destination lacks brings a copy of that data.
 TEST(NodeImporterTest, BoundControlsBringTheirCustomXmlPart) {
     auto source = MakeRef<Document>();
     auto part = MakeRef<Markup::CustomXmlPart>();

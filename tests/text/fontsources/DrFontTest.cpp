@@ -35,9 +35,9 @@ private:
 
 // Script metrics of an em-1000 face; regular when they fit the size.
 Ref<Fonts::TTFont> ScriptFace(int32_t superscriptSize, int32_t style = 0) {
-    Testing::SyntheticFaceSpec spec;
-    spec.style = style;
-    Ref<Fonts::TTFont> face = Testing::MakeSyntheticFace(spec, {{u' ', 250, 1000}, {u'a', 500, 1000}});
+    Testing::SyntheticFaceTraits traits;
+    traits.style = style;
+    Ref<Fonts::TTFont> face = Testing::MakeSyntheticFace(traits, {{u' ', 250, 1000}, {u'a', 500, 1000}});
     face->SuperscriptSize = superscriptSize;
     face->SubscriptSize = 650;
     face->SuperscriptOffset = 350;
@@ -134,16 +134,16 @@ TEST(DrFontTest, DerivedMetricsOfTheFace) {
 }
 
 TEST(DrFontTest, BoldIsSimulatedOnlyOnARegularFace) {
-    Testing::SyntheticFaceSpec spec;
-    spec.family = u"SimSun";
+    Testing::SyntheticFaceTraits traits;
+    traits.family = u"SimSun";
     DrFont regular(10, Fonts::FontStyle::Bold | Fonts::FontStyle::Italic,
-                   Testing::MakeSyntheticFace(spec, {{u'a', 500, 1000}}));
+                   Testing::MakeSyntheticFace(traits, {{u'a', 500, 1000}}));
     EXPECT_TRUE(regular.IsSimulateBold());
     EXPECT_TRUE(regular.IsSimulateItalic());
     EXPECT_FLOAT_EQ(regular.GetCharWidthPoints(u'a'), 5 + 10.0f / 256);
     EXPECT_FLOAT_EQ(regular.GetRawCharWidthPoints(u'a'), 5);
-    spec.style = Fonts::FontStyle::Bold;
-    DrFont bold(10, Fonts::FontStyle::Bold, Testing::MakeSyntheticFace(spec, {{u'a', 500, 1000}}));
+    traits.style = Fonts::FontStyle::Bold;
+    DrFont bold(10, Fonts::FontStyle::Bold, Testing::MakeSyntheticFace(traits, {{u'a', 500, 1000}}));
     EXPECT_FALSE(bold.IsSimulateBold());
     EXPECT_FLOAT_EQ(bold.GetCharWidthPoints(u'a'), 5);
 }
@@ -175,9 +175,9 @@ TEST(DrFontTest, ClustersHoldOneGlyphPerCodePoint) {
 
 // A damaged face (an em of 0, a space without advance) gives non-finite values, never a failure.
 TEST(DrFontTest, DegenerateFaceMeasuresWithoutFailing) {
-    Testing::SyntheticFaceSpec spec;
-    spec.em = 0;
-    Ref<Fonts::TTFont> face = Testing::MakeSyntheticFace(spec, {{u' ', 0, 0}});
+    Testing::SyntheticFaceTraits traits;
+    traits.em = 0;
+    Ref<Fonts::TTFont> face = Testing::MakeSyntheticFace(traits, {{u' ', 0, 0}});
     face->SuperscriptSize = 500;
     DrFont font(10, Fonts::FontStyle::Bold, face, false, true, true, true, true, false);
     EXPECT_FALSE(std::isfinite(font.AvgCharWidthToHalfEmRatio()));

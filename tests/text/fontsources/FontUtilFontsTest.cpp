@@ -17,9 +17,9 @@ TEST(FontUtilFontsTest, SpaceShrinkabilityFromTheTable) {
     for (const Case& c : {Case{u"Comic Sans MS", 1, 425}, Case{u"Comic Sans MS", 0, 160},
                           Case{u"Arial", 1, 100}, Case{u"Georgia", 0, 0}}) {
         SCOPED_TRACE(String(std::u16string_view(c.family)).ToUtf8());
-        Testing::SyntheticFaceSpec spec;
-        spec.family = c.family;
-        DrFont font(10, c.style, Testing::MakeSyntheticFace(spec, {{u' ', 250, 1000}}));
+        Testing::SyntheticFaceTraits traits;
+        traits.family = c.family;
+        DrFont font(10, c.style, Testing::MakeSyntheticFace(traits, {{u' ', 250, 1000}}));
         EXPECT_EQ(FontUtil::GetSpaceShrinkability(1000, font, true), c.expected);
     }
 }
@@ -33,9 +33,9 @@ TEST(FontUtilFontsTest, SpaceShrinkabilityFromTheFace) {
     };
     for (const Case& c : {Case{400, 500}, Case{500, 500}, Case{700, 300}, Case{1000, 0}, Case{1400, 0}}) {
         SCOPED_TRACE(c.avgCharWidth);
-        Testing::SyntheticFaceSpec spec;
-        spec.avgCharWidth = c.avgCharWidth;
-        DrFont font(10, 0, Testing::MakeSyntheticFace(spec, {{u' ', 500, 1000}}));
+        Testing::SyntheticFaceTraits traits;
+        traits.avgCharWidth = c.avgCharWidth;
+        DrFont font(10, 0, Testing::MakeSyntheticFace(traits, {{u' ', 500, 1000}}));
         EXPECT_EQ(FontUtil::GetSpaceShrinkability(1000, font, false), c.expected);
     }
 }

@@ -11,23 +11,23 @@ namespace {
 
 // Latin letters and parentheses at 500 units of an em of 1000.
 Ref<Fonts::TTFont> LatinFace() {
-    Testing::SyntheticFaceSpec spec;
-    spec.family = u"Latin";
-    return Testing::MakeSyntheticFace(spec, {{u'a', 500, 1000},
-                                             {u'b', 500, 1000},
-                                             {u'c', 500, 1000},
-                                             {u'(', 300, 1000},
-                                             {u')', 300, 1000},
-                                             {u' ', 250, 1000},
-                                             {0x1D400, 700, 1000}});
+    Testing::SyntheticFaceTraits traits;
+    traits.family = u"Latin";
+    return Testing::MakeSyntheticFace(traits, {{u'a', 500, 1000},
+                                               {u'b', 500, 1000},
+                                               {u'c', 500, 1000},
+                                               {u'(', 300, 1000},
+                                               {u')', 300, 1000},
+                                               {u' ', 250, 1000},
+                                               {0x1D400, 700, 1000}});
 }
 
 // Hebrew letters and the Greek alpha at 600 units.
 Ref<Fonts::TTFont> FallbackFace() {
-    Testing::SyntheticFaceSpec spec;
-    spec.family = u"Fallback";
+    Testing::SyntheticFaceTraits traits;
+    traits.family = u"Fallback";
     return Testing::MakeSyntheticFace(
-        spec, {{0x05D0, 600, 1000}, {0x05D1, 600, 1000}, {0x05D2, 600, 1000}, {0x03B1, 600, 1000}});
+        traits, {{0x05D0, 600, 1000}, {0x05D1, 600, 1000}, {0x05D2, 600, 1000}, {0x03B1, 600, 1000}});
 }
 
 class FallbackProvider : public IDrFontProvider {

@@ -10,7 +10,7 @@
 
 namespace Quiren::Testing {
 
-struct SyntheticFaceSpec {
+struct SyntheticFaceTraits {
     const char16_t* family = u"Synthetic";
     int32_t style = 0;
     int32_t em = 1000;
@@ -25,17 +25,18 @@ struct SyntheticFaceSpec {
 
 // Glyph i + 1 is the i-th (character, advance width, advance height) entry; glyph 0 is missing.
 inline Ref<Fonts::TTFont> MakeSyntheticFace(
-    const SyntheticFaceSpec& spec, std::initializer_list<std::tuple<int32_t, int32_t, int32_t>> glyphs) {
+    const SyntheticFaceTraits& traits, std::initializer_list<std::tuple<int32_t, int32_t, int32_t>> glyphs) {
     auto font = MakeRef<Fonts::TTFont>();
-    font->FamilyName = String(std::u16string_view(spec.family));
+    font->FamilyName = String(std::u16string_view(traits.family));
     font->FullFontName = font->FamilyName;
-    font->Style = spec.style;
-    font->EmHeight = spec.em;
-    font->AvgCharWidth = spec.avgCharWidth;
-    font->IsCjkMetrics = spec.cjk;
-    font->OfficeLineMeasurements = MakeRef<FontLineMeasurements>(spec.ascent, spec.descent, spec.lineSpacing);
+    font->Style = traits.style;
+    font->EmHeight = traits.em;
+    font->AvgCharWidth = traits.avgCharWidth;
+    font->IsCjkMetrics = traits.cjk;
+    font->OfficeLineMeasurements =
+        MakeRef<FontLineMeasurements>(traits.ascent, traits.descent, traits.lineSpacing);
     font->Glyphs = MakeRef<Fonts::TTGlyphHashtable>(static_cast<int32_t>(glyphs.size()) + 1);
-    auto missing = MakeRef<Fonts::TTGlyph>(0, spec.missingAdvance, 0, spec.missingAdvance, 0);
+    auto missing = MakeRef<Fonts::TTGlyph>(0, traits.missingAdvance, 0, traits.missingAdvance, 0);
     font->Glyphs->AddGlyph(missing);
     font->Glyphs->SetMissingGlyph(missing);
     int32_t index = 1;

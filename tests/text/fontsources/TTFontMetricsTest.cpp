@@ -14,12 +14,12 @@ namespace Quiren {
 namespace {
 
 Ref<Fonts::TTFont> Face(int32_t ascent, int32_t descent, int32_t lineSpacing, bool cjk) {
-    Testing::SyntheticFaceSpec spec;
-    spec.ascent = ascent;
-    spec.descent = descent;
-    spec.lineSpacing = lineSpacing;
-    spec.cjk = cjk;
-    return Testing::MakeSyntheticFace(spec, {});
+    Testing::SyntheticFaceTraits traits;
+    traits.ascent = ascent;
+    traits.descent = descent;
+    traits.lineSpacing = lineSpacing;
+    traits.cjk = cjk;
+    return Testing::MakeSyntheticFace(traits, {});
 }
 
 // At 1000 points an em of 1000 units makes points equal design units.
@@ -53,12 +53,12 @@ TEST(TTFontMetricsTest, EastAsianFacesGetSyntheticLineMetrics) {
 }
 
 TEST(TTFontMetricsTest, Word97MetricsSnapToThousandthsOfTheEm) {
-    Testing::SyntheticFaceSpec spec;
-    spec.em = 2048;
-    spec.ascent = 1854;       // 905.27 thousandths: 905
-    spec.descent = 434;       // 211.91: 212
-    spec.lineSpacing = 2355;  // gap 67 units, 32.71: 33
-    Ref<Fonts::TTFont> face = Testing::MakeSyntheticFace(spec, {{u'A', 1229, 2048}});
+    Testing::SyntheticFaceTraits traits;
+    traits.em = 2048;
+    traits.ascent = 1854;       // 905.27 thousandths: 905
+    traits.descent = 434;       // 211.91: 212
+    traits.lineSpacing = 2355;  // gap 67 units, 32.71: 33
+    Ref<Fonts::TTFont> face = Testing::MakeSyntheticFace(traits, {{u'A', 1229, 2048}});
     TTFontHorizontalMetrics word97(face, 10, false, true, true);
     EXPECT_EQ(word97.GetCharWidthPoints(u'A', 10), 6.0f);
     EXPECT_FLOAT_EQ(word97.AscentPoints(), 9.05f);
@@ -72,15 +72,15 @@ TEST(TTFontMetricsTest, Word97MetricsSnapToThousandthsOfTheEm) {
 }
 
 TEST(TTFontMetricsTest, SimulatedBoldWidensOnlyListedFaces) {
-    Testing::SyntheticFaceSpec spec;
-    spec.family = u"SimSun";
-    TTFontHorizontalMetrics simSun(Testing::MakeSyntheticFace(spec, {{u'a', 500, 1000}}), 10.5f, true, true,
+    Testing::SyntheticFaceTraits traits;
+    traits.family = u"SimSun";
+    TTFontHorizontalMetrics simSun(Testing::MakeSyntheticFace(traits, {{u'a', 500, 1000}}), 10.5f, true, true,
                                    false);
     EXPECT_FLOAT_EQ(simSun.GetCharWidthPoints(u'a', 10.5f), 5.25f + 10.5f / 256);
     EXPECT_FLOAT_EQ(simSun.GetRawCharWidthPoints(u'a', 10.5f), 5.25f);
     EXPECT_FLOAT_EQ(simSun.GetTextWidthPoints(u"aa", 10.5f), 2 * (5.25f + 10.5f / 256));
-    spec.family = u"Arial";
-    TTFontHorizontalMetrics arial(Testing::MakeSyntheticFace(spec, {{u'a', 500, 1000}}), 10.5f, true, true,
+    traits.family = u"Arial";
+    TTFontHorizontalMetrics arial(Testing::MakeSyntheticFace(traits, {{u'a', 500, 1000}}), 10.5f, true, true,
                                   false);
     EXPECT_FLOAT_EQ(arial.GetCharWidthPoints(u'a', 10.5f), 5.25f);
     EXPECT_FLOAT_EQ(TTFontHorizontalMetrics::GetBoldSimulationScale(u"Lucida Console"),
@@ -98,15 +98,15 @@ TEST(TTFontMetricsTest, VerticalAdvancesAndTheirBold) {
 }
 
 TEST(TTFontMetricsTest, CourierNewDrawsItsListedMarksWithoutAdvance) {
-    Testing::SyntheticFaceSpec spec;
-    spec.family = u"courier new";
-    Ref<Fonts::TTFont> face = Testing::MakeSyntheticFace(spec, {{0x0301, 600, 1000}, {0x0302, 600, 1000}});
+    Testing::SyntheticFaceTraits traits;
+    traits.family = u"courier new";
+    Ref<Fonts::TTFont> face = Testing::MakeSyntheticFace(traits, {{0x0301, 600, 1000}, {0x0302, 600, 1000}});
     TTFontHorizontalMetrics metrics(face, 1000, false, true, false);
     EXPECT_EQ(metrics.GetCharWidthPoints(0x0301, 1000), 0.0f);
     EXPECT_FLOAT_EQ(metrics.GetCharWidthPoints(0x0302, 1000), 600);
-    spec.family = u"Liberation Mono";
-    TTFontHorizontalMetrics other(Testing::MakeSyntheticFace(spec, {{0x0301, 600, 1000}}), 1000, false, true,
-                                  false);
+    traits.family = u"Liberation Mono";
+    TTFontHorizontalMetrics other(Testing::MakeSyntheticFace(traits, {{0x0301, 600, 1000}}), 1000, false,
+                                  true, false);
     EXPECT_FLOAT_EQ(other.GetCharWidthPoints(0x0301, 1000), 600);
 }
 

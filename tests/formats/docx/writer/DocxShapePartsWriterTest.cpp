@@ -99,7 +99,7 @@ public:
         return names;
     }
 
-    // The relationships of the part of `type`, as "id type-tail target" lines.
+    // The relationships of `type` from the entry, as "id type-tail target" lines.
     static std::vector<std::string> RelsOf(OpcPackaging::OpcPackagePart& part, const String& type) {
         std::vector<std::string> lines;
         for (const auto& [id, relationship] : part.Rels()) {
