@@ -211,8 +211,8 @@ void ShapeBase::UpdateSizeAndPosition() {
     SetLeft(ConvertUtilCore::TwipToPoint(static_cast<double>(b.X)));
     SetTop(ConvertUtilCore::TwipToPoint(static_cast<double>(b.Y)));
     // The bounds come from int vertices, so their corner fits 64 bits exactly.
-    const auto originX = static_cast<int64_t>(std::trunc(b.X));
-    const auto originY = static_cast<int64_t>(std::trunc(b.Y));
+    const int64_t originX = MathUtil::CastDoubleToInt(b.X);
+    const int64_t originY = MathUtil::CastDoubleToInt(b.Y);
     const Ref<PathPointList> vertices(OwnPathVertices(*this));
     for (int32_t i = 0; i < vertices->Count(); ++i) {
         const PathPoint* vertex = vertices->Item(i).Get();

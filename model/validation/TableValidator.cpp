@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "base/core/Exceptions.h"
+#include "base/util/MathUtil.h"
 #include "model/document/Document.h"
 #include "model/document/SaveInfo.h"
 #include "model/formatting/SectPr.h"
@@ -81,7 +82,7 @@ int64_t MaxAllowedWidth(Table& table) {
         static_cast<int64_t>(sectPr->PageWidth()) - sectPr->LeftMargin() - sectPr->RightMargin();
     const Tables::PreferredWidth* preferred = table.PreferredWidth();
     if (preferred && preferred->IsPercent())
-        return static_cast<int64_t>(
+        return MathUtil::CastDoubleToInt(
             std::nearbyint(static_cast<double>(textWidth) * preferred->Value() / 100.0));
     return textWidth;
 }
@@ -132,7 +133,7 @@ TableValidator::~TableValidator() = default;
 
 int32_t TableValidator::WidthTolerance() noexcept {
     // 1 mm in points, then twips, rounded half to even.
-    static const int32_t tolerance = static_cast<int32_t>(std::nearbyint(2.834645669291339 * 20.0));
+    static const int32_t tolerance = MathUtil::DoubleToInt(2.834645669291339 * 20.0);
     return tolerance;
 }
 
@@ -327,7 +328,7 @@ void TableValidator::ShrinkCells(Table& table, int32_t width) {
         int64_t sum = 0;
         for (Cell* cell = row->FirstCell(); cell; cell = cell->NextCell()) {
             CellPr& pr = *cell->CellPr();
-            int32_t scaled = static_cast<int32_t>(std::nearbyint(pr.Width() * ratio));
+            int32_t scaled = MathUtil::DoubleToInt(pr.Width() * ratio);
             pr.SetWidth(scaled);
             sum += scaled;
             lastCell = cell;
